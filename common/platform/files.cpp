@@ -1,0 +1,97 @@
+#include "common/platform/files.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace common::platform {
+
+namespace {
+
+std::string errnoText() { return std::strerror(errno); }
+
+std::string tempPathBeside(const std::string& path) {
+    static std::mt19937_64 rng{std::random_device{}()};
+    fs::path p(path);
+    std::ostringstream name;
+    name << "." << p.filename().string() << ".tmp" << std::hex << rng();
+    return (p.parent_path() / name.str()).string();
+}
+
+}  // namespace
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw FileError("Cannot open file \"" + path + "\": " + errnoText());
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) throw FileError("Cannot read file \"" + path + "\"");
+    return ss.str();
+}
+
+void writeFileAtomic(const std::string& path, const std::string& bytes) {
+    const std::string tmp = tempPathBeside(path);
+    FILE* f = std::fopen(tmp.c_str(), "wb");
+    if (!f) throw FileError("Cannot create file \"" + path + "\": " + errnoText());
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    ok = (std::fflush(f) == 0) && ok;
+    ok = (::fsync(fileno(f)) == 0) && ok;
+    ok = (std::fclose(f) == 0) && ok;
+    if (!ok) {
+        std::remove(tmp.c_str());
+        throw FileError("Cannot write file \"" + path + "\": " + errnoText());
+    }
+    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+        std::string why = errnoText();
+        std::remove(tmp.c_str());
+        throw FileError("Cannot replace file \"" + path + "\": " + why);
+    }
+}
+
+void copyFile(const std::string& from, const std::string& to) { writeFileAtomic(to, readFile(from)); }
+
+bool fileExists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+bool folderExists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+bool makeFolders(const std::string& path) {
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    return folderExists(path);
+}
+
+std::optional<std::int64_t> modificationTime(const std::string& path) {
+    std::error_code ec;
+    auto t = fs::last_write_time(path, ec);
+    if (ec) return std::nullopt;
+    auto sys = std::chrono::file_clock::to_sys(t);
+    return std::chrono::duration_cast<std::chrono::seconds>(sys.time_since_epoch()).count();
+}
+
+bool setWorkingDirectory(const std::string& path) { return ::chdir(path.c_str()) == 0; }
+
+bool removeFile(const std::string& path) {
+    std::error_code ec;
+    return fs::remove(path, ec);
+}
+
+std::string fileName(const std::string& path) {
+    auto pos = path.find_last_of('/');
+    return pos == std::string::npos ? path : path.substr(pos + 1);
+}
+
+}  // namespace common::platform

@@ -1,0 +1,34 @@
+#pragma once
+// File helpers of the platform layer: whole-file reads, writes that go aside and are
+// renamed over the target, folders and modification times.
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+namespace common::platform {
+
+// A file operation that failed; what() names the operation and the path.
+class FileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+std::string readFile(const std::string& path);                        // throws FileError
+void writeFileAtomic(const std::string& path, const std::string& bytes);  // throws FileError
+void copyFile(const std::string& from, const std::string& to);         // atomic; throws FileError
+
+bool fileExists(const std::string& path);    // a regular file
+bool folderExists(const std::string& path);
+// Creates the folder and every missing parent; false when it could not.
+bool makeFolders(const std::string& path);
+// Seconds since the epoch of the last modification, or nothing when the file is missing.
+std::optional<std::int64_t> modificationTime(const std::string& path);
+bool setWorkingDirectory(const std::string& path);
+bool removeFile(const std::string& path);
+
+// The file name of a path (after the last "/").
+std::string fileName(const std::string& path);
+
+}  // namespace common::platform

@@ -1,0 +1,100 @@
+#include "common/platform/qt_ui.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTimer>
+#include <QUrl>
+
+namespace common::platform {
+
+std::string QtUi::displayText(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            out += '\n';
+            if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::string QtUi::qtFilter(const std::string& filter) {
+    QStringList parts = QString::fromStdString(filter).split('|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1];
+        patterns.replace(';', ' ');
+        out << parts[i] + " (" + patterns + ")";
+    }
+    return out.join(";;").toStdString();
+}
+
+Answer QtUi::message(MsgKind kind, const std::string& text, Buttons buttons) {
+    QMessageBox box(parent_);
+    box.setWindowTitle(QString::fromStdString(title_));
+    box.setText(QString::fromStdString(displayText(text)));
+    box.setTextFormat(Qt::PlainText);
+    switch (kind) {
+        case MsgKind::Warning: box.setIcon(QMessageBox::Warning); break;
+        case MsgKind::Error: box.setIcon(QMessageBox::Critical); break;
+        case MsgKind::Information: box.setIcon(QMessageBox::Information); break;
+    }
+    switch (buttons) {
+        case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
+        case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
+        case Buttons::NoOk: box.setStandardButtons(QMessageBox::No | QMessageBox::Ok); break;
+        case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    }
+    switch (box.exec()) {
+        case QMessageBox::Yes: return Answer::Yes;
+        case QMessageBox::No: return Answer::No;
+        case QMessageBox::Cancel: return Answer::Cancel;
+        case QMessageBox::Ok: return Answer::Ok;
+        default:
+            // Closed without a button: the safe answer of each kind.
+            if (buttons == Buttons::YesNo || buttons == Buttons::NoOk) return Answer::No;
+            if (buttons == Buttons::OkCancel) return Answer::Cancel;
+            return Answer::Ok;
+    }
+}
+
+std::optional<std::string> QtUi::openFileName(const FileDialogRequest& r) {
+    QString path = QFileDialog::getOpenFileName(parent_, QString::fromStdString(r.title),
+                                                QString::fromStdString(r.directory),
+                                                QString::fromStdString(qtFilter(r.filter)));
+    if (path.isEmpty()) return std::nullopt;
+    return path.toStdString();
+}
+
+std::optional<std::string> QtUi::saveFileName(const FileDialogRequest& r) {
+    QFileDialog dlg(parent_, QString::fromStdString(r.title), QString::fromStdString(r.directory),
+                    QString::fromStdString(qtFilter(r.filter)));
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    dlg.setDefaultSuffix(QString::fromStdString(r.defaultSuffix));
+    dlg.setOption(QFileDialog::DontConfirmOverwrite, !r.confirmOverwrite);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
+    return dlg.selectedFiles().first().toStdString();
+}
+
+void QtUi::processEvents() { QCoreApplication::processEvents(); }
+
+void QtUi::waitForTick(int intervalMs) {
+    QEventLoop loop;
+    QTimer::singleShot(intervalMs, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool QtUi::openUrl(const std::string& urlOrPath) {
+    QString s = QString::fromStdString(urlOrPath);
+    QUrl url = s.startsWith('/') ? QUrl::fromLocalFile(s) : QUrl(s);
+    return QDesktopServices::openUrl(url);
+}
+
+}  // namespace common::platform

@@ -1,0 +1,33 @@
+#pragma once
+#include "common/platform/ui.h"
+
+class QWidget;
+
+namespace common::platform {
+
+// The real seam: Qt message boxes, file dialogs and event loop.
+class QtUi : public Ui {
+public:
+    explicit QtUi(std::string appTitle) : title_(std::move(appTitle)) {}
+    // Dialogs are centred over this window when set.
+    void setParentWindow(QWidget* w) { parent_ = w; }
+
+    Answer message(MsgKind kind, const std::string& text, Buttons buttons) override;
+    std::optional<std::string> openFileName(const FileDialogRequest& request) override;
+    std::optional<std::string> saveFileName(const FileDialogRequest& request) override;
+    int showModal(ModalDialog& dialog) override { return dialog.execModal(); }
+    void processEvents() override;
+    void waitForTick(int intervalMs) override;
+    bool openUrl(const std::string& urlOrPath) override;
+
+    // "All Files|*.*|Excel|*.XLS;*.XLSX" in Qt's "All Files (*.*);;Excel (*.XLS *.XLSX)".
+    static std::string qtFilter(const std::string& filter);
+    // Carriage-return paragraphs as the toolkit's line breaks.
+    static std::string displayText(const std::string& text);
+
+private:
+    std::string title_;
+    QWidget* parent_ = nullptr;
+};
+
+}  // namespace common::platform

@@ -1,0 +1,65 @@
+#pragma once
+// The seam for tests: records every box word for word, answers questions and file
+// dialogs from queues, and fails the test on anything nobody expected.
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/platform/ui.h"
+
+namespace common::platform {
+
+struct RecordedMessage {
+    MsgKind kind;
+    std::string text;
+    Buttons buttons;
+    Answer answer;
+};
+
+class ScriptedUi : public Ui {
+public:
+    // Queue the answer to the next question (a box with more than an OK button).
+    void answer(Answer a) { answers_.push_back(a); }
+    // Queue the result of the next open or save dialog (nothing = cancelled).
+    void openWith(std::optional<std::string> path) { openPaths_.push_back(std::move(path)); }
+    void saveWith(std::optional<std::string> path) { savePaths_.push_back(std::move(path)); }
+    // Queue how the next showing of the named dialog goes: the handler may work the
+    // dialog (its model) and returns the modal result.
+    void onModal(const std::string& dialogName, std::function<int(ModalDialog&)> handler) {
+        modals_[dialogName].push_back(std::move(handler));
+    }
+
+    Answer message(MsgKind kind, const std::string& text, Buttons buttons) override;
+    std::optional<std::string> openFileName(const FileDialogRequest& request) override;
+    std::optional<std::string> saveFileName(const FileDialogRequest& request) override;
+    int showModal(ModalDialog& dialog) override;
+    void processEvents() override { ++eventPumps; }
+    void waitForTick(int intervalMs) override { ticks.push_back(intervalMs); }
+    bool openUrl(const std::string& urlOrPath) override {
+        openedUrls.push_back(urlOrPath);
+        return true;
+    }
+
+    // Texts of all boxes in order.
+    std::vector<std::string> texts() const;
+    // True when every queued answer, path and dialog handler was used.
+    bool allUsed() const;
+
+    std::vector<RecordedMessage> messages;
+    std::vector<FileDialogRequest> openRequests, saveRequests;
+    std::vector<std::string> modalShown;
+    std::vector<std::string> openedUrls;
+    std::vector<int> ticks;
+    int eventPumps = 0;
+
+private:
+    std::deque<Answer> answers_;
+    std::deque<std::optional<std::string>> openPaths_, savePaths_;
+    std::map<std::string, std::deque<std::function<int(ModalDialog&)>>> modals_;
+};
+
+}  // namespace common::platform

@@ -1,0 +1,64 @@
+#pragma once
+// The one seam through which the programs show anything modal or wait on the event
+// loop. The Qt implementation serves the real programs; the scripted one serves tests.
+
+#include <optional>
+#include <string>
+
+namespace common::platform {
+
+enum class MsgKind { Warning, Error, Information };
+enum class Buttons { Ok, YesNo, NoOk, OkCancel };
+enum class Answer { Ok, Cancel, Yes, No };
+
+// Modal results as the dialogs return them.
+enum ModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrBack = 4 };
+
+// Paragraphs of a message are separated by two carriage returns.
+inline constexpr const char* CR = "\r";
+inline constexpr const char* CRCR = "\r\r";
+
+struct FileDialogRequest {
+    std::string title;
+    // Pairs of a description and its patterns, separated by "|":
+    // "All Files|*.*|Excel|*.XLS;*.XLSX".
+    std::string filter;
+    std::string directory;
+    std::string defaultSuffix;     // save dialogs: appended when the name has none
+    bool confirmOverwrite = true;  // save dialogs
+};
+
+// A dialog that can be shown modally; implemented by every Qt dialog class.
+class ModalDialog {
+public:
+    virtual ~ModalDialog() = default;
+    // The dialog's class name ("TVerifyDlog"), by which tests script it.
+    virtual std::string dialogName() const = 0;
+    // Shows the dialog and returns its modal result once it closes.
+    virtual int execModal() = 0;
+};
+
+class Ui {
+public:
+    virtual ~Ui() = default;
+
+    // A message box; boxes with one OK button return Answer::Ok.
+    virtual Answer message(MsgKind kind, const std::string& text, Buttons buttons) = 0;
+    // Open and save dialogs; nothing when the user cancels.
+    virtual std::optional<std::string> openFileName(const FileDialogRequest& request) = 0;
+    virtual std::optional<std::string> saveFileName(const FileDialogRequest& request) = 0;
+    virtual int showModal(ModalDialog& dialog) = 0;
+    // Lets pending events (repaints, timers) run during long work.
+    virtual void processEvents() = 0;
+    // Waits, pumping events, until the next tick of a timer of the given interval.
+    virtual void waitForTick(int intervalMs) = 0;
+    // Opens a file path or a web address with the system's default handler.
+    virtual bool openUrl(const std::string& urlOrPath) = 0;
+};
+
+// Shorthands for the common boxes.
+inline void showWarning(Ui& ui, const std::string& text) { ui.message(MsgKind::Warning, text, Buttons::Ok); }
+inline void showError(Ui& ui, const std::string& text) { ui.message(MsgKind::Error, text, Buttons::Ok); }
+inline void showInformation(Ui& ui, const std::string& text) { ui.message(MsgKind::Information, text, Buttons::Ok); }
+
+}  // namespace common::platform

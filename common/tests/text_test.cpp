@@ -1,0 +1,24 @@
+#include <gtest/gtest.h>
+
+#include "common/text.h"
+
+TEST(Text, ParseInt) {
+    EXPECT_EQ(common::parseInt("12"), 12);
+    EXPECT_EQ(common::parseInt(" -7 "), -7);
+    EXPECT_EQ(common::parseInt("+3"), 3);
+    EXPECT_EQ(common::parseInt("012"), 12);
+    EXPECT_FALSE(common::parseInt(""));
+    EXPECT_FALSE(common::parseInt("1.5"));
+    EXPECT_FALSE(common::parseInt("12a"));
+    EXPECT_EQ(common::intOr0("x"), 0);
+}
+
+TEST(Text, ParseDecimal) {
+    EXPECT_DOUBLE_EQ(*common::parseDecimal("4.2"), 4.2);
+    EXPECT_DOUBLE_EQ(*common::parseDecimal(".307"), 0.307);
+    EXPECT_DOUBLE_EQ(*common::parseDecimal("-1"), -1.0);
+    EXPECT_FALSE(common::parseDecimal("1.2.3"));
+    EXPECT_FALSE(common::parseDecimal("."));
+    EXPECT_FALSE(common::parseDecimal(""));
+    EXPECT_DOUBLE_EQ(common::decimalOr0("abc"), 0.0);
+}

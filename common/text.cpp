@@ -1,0 +1,62 @@
+#include "common/text.h"
+
+#include <cctype>
+#include <charconv>
+#include <cstdlib>
+
+namespace common {
+
+std::string upper(std::string_view s) {
+    std::string out(s);
+    for (auto& c : out) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string lower(std::string_view s) {
+    std::string out(s);
+    for (auto& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string trim(std::string_view s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+    return std::string(s.substr(b, e - b));
+}
+
+bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
+bool endsWith(std::string_view s, std::string_view suffix) {
+    return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
+}
+
+std::optional<long long> parseInt(std::string_view s) {
+    std::string t = trim(s);
+    std::string_view v = t;
+    if (!v.empty() && v.front() == '+') v.remove_prefix(1);
+    if (v.empty()) return std::nullopt;
+    long long out = 0;
+    auto [ptr, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
+    if (ec != std::errc() || ptr != v.data() + v.size()) return std::nullopt;
+    return out;
+}
+
+std::optional<double> parseDecimal(std::string_view s) {
+    std::string t = trim(s);
+    if (t.empty()) return std::nullopt;
+    bool digit = false, point = false;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        char c = t[i];
+        if ((c == '-' || c == '+') && i == 0) continue;
+        if (c == '.' && !point) { point = true; continue; }
+        if (std::isdigit(static_cast<unsigned char>(c))) { digit = true; continue; }
+        return std::nullopt;
+    }
+    if (!digit) return std::nullopt;
+    return std::strtod(t.c_str(), nullptr);
+}
+
+long long intOr0(std::string_view s) { return parseInt(s).value_or(0); }
+double decimalOr0(std::string_view s) { return parseDecimal(s).value_or(0.0); }
+
+}  // namespace common

@@ -1,0 +1,24 @@
+#pragma once
+// Small text helpers shared by both programs.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace common {
+
+std::string upper(std::string_view s);
+std::string lower(std::string_view s);
+std::string trim(std::string_view s);
+bool startsWith(std::string_view s, std::string_view prefix);
+bool endsWith(std::string_view s, std::string_view suffix);
+
+// A whole decimal integer ("-12", "+7", surrounding blanks allowed); nothing otherwise.
+std::optional<long long> parseInt(std::string_view s);
+// A decimal number ("4.2", ".307", "-1"); nothing when the text is not one.
+std::optional<double> parseDecimal(std::string_view s);
+// Lenient forms for settings that may be damaged: 0 when the text is not a number.
+long long intOr0(std::string_view s);
+double decimalOr0(std::string_view s);
+
+}  // namespace common

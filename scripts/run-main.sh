@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# The main job: an unattended Tallymark sort of the bundled sample list in a fresh
+# home folder, printing to PDF files in out/print/.
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="${BUILD_DIR:-$root/build}"
+bash "$root/scripts/build.sh"
+
+out="$root/out"
+home="$out/home"
+rm -rf "$home"
+mkdir -p "$home/Documents" "$out/print"
+export HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_DOCUMENTS_DIR="$home/Documents"
+export XDG_CONFIG_HOME="$home/.config" QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+export TALLYMARK_PDF_FOLDER="$out/print"
+
+sample="$home/Documents/Tallymark Sample.xls"
+cp "$build/bin/resources/Tallymark Sample.xls" "$sample" 2>/dev/null || true
+set +e
+"$build/bin/tallymark" "$sample" NOWARN
+rc=$?
+set -e
+echo "tallymark ended with exit code $rc"
+echo "Data folder:"
+find "$XDG_DATA_HOME/Tallymark" -type f | sort | sed "s|$home/||"
+echo "Printed:"
+ls -1 "$out/print"
+exit $rc

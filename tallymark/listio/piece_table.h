@@ -1,0 +1,40 @@
+#pragma once
+// One row per record of the mailing list; row 0 is a placeholder so records count from 1.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tallymark {
+
+struct PieceTable {
+    // ZIP5 of an accepted piece; its negative for a piece without +4 in a co-sacked
+    // mailing; -(reason * 100000 + ZIP5) for a rejected one.
+    std::vector<int32_t> pieceZipKey;
+    std::vector<std::string> pieceText;
+    std::vector<std::string> pieceCityState;
+    std::vector<int32_t> pieceInCounty;
+    std::vector<std::string> RejectedZips;
+
+    // Clears every column and gives each its row-0 seed; pieceText stays empty when
+    // withText is false (the drivers seed it before they read a list).
+    void reset(bool withText);
+};
+
+struct PieceCounters {
+    int32_t pieceCount = 0;
+    int32_t rejectCount = 0;
+    int32_t inCountyCount = 0;
+    int32_t nonbarcodedCount = 0;
+};
+
+inline void PieceTable::reset(bool withText) {
+    pieceZipKey.assign(1, 0);
+    pieceText.clear();
+    if (withText) pieceText.emplace_back();
+    pieceCityState.assign(1, "0");
+    pieceInCounty.assign(1, 0);
+    RejectedZips.assign(1, std::string());
+}
+
+}  // namespace tallymark

@@ -1,0 +1,26 @@
+#pragma once
+#include <functional>
+
+#include "common/platform/user_paths.h"
+#include "tallymark/state.h"
+
+namespace tallymark {
+
+// The commands that start-up may run from the command line or the splash.
+struct StartupCommands {
+    std::function<void()> versionCheck;
+    std::function<void()> sortWizard;  // TMainWindow.SortWizard1Click
+    std::function<void()> sortDriver;  // TMainWindow.SortOneFileClick
+};
+
+// After the splash's 5 seconds: the version check (when asked for), then the end of a
+// failed start-up or, with two or more arguments, the Sort Wizard.
+void splashTimerActions(State& s, const StartupCommands& c);
+// Once every window exists, in a mode start: the version check (when asked for), then
+// the wizard ("IDATA") or the sort driver ("NOSTOP", "NOWARN").
+void modeActions(State& s, const StartupCommands& c, bool wizard);
+
+// The program entry: creates the windows, runs start-up and the event loop.
+int runTallymark(int argc, char** argv);
+
+}  // namespace tallymark

@@ -1,0 +1,52 @@
+#pragma once
+// The main window: menu bar, and the controls that serve as the progress display while
+// a list is read, sorted or saved. Hidden between runs.
+
+#include <QLabel>
+#include <QMainWindow>
+
+#include "tallymark/shell.h"
+#include "tallymark/state.h"
+
+class QAction;
+class QMenu;
+
+namespace tallymark {
+
+class TMainWindow : public QMainWindow, public Shell {
+    Q_OBJECT
+public:
+    explicit TMainWindow(State& state);
+
+    // Shell
+    void hideProgressDisplay() override;
+    void quitApplication() override;
+
+    // Opens HelpFolder + page with the system's default handler.
+    void helpReader(const std::string& page);
+
+    QAction* action(const QString& objectName) const;
+    QLabel* TopLabel = nullptr;
+    QLabel* BottomLabel = nullptr;
+    QLabel* Stckr = nullptr;
+    QLabel* Image1 = nullptr;
+    QLabel* Image2 = nullptr;
+
+signals:
+    void aboutRequested();
+
+public slots:
+    void About2Click();
+    void QuitClick();
+    void pagesetupClick();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    QAction* addItem(QMenu* menu, const char* objectName, const char* caption);
+    void buildMenus();
+    State& state_;
+};
+
+}  // namespace tallymark

@@ -1,0 +1,106 @@
+#include "tallymark/startup/shared_tables.h"
+
+#include "common/platform/files.h"
+#include "tallymark/startup/settings_files.h"
+#include "tallymark/startup/tray_capacities.h"
+#include "tallymark/startup/zone_chart.h"
+
+namespace tallymark {
+
+namespace {
+
+const char* kNotInstalled =
+    "Tallymark was not installed properly. Tallymark will close. Please uninstall Tallymark and start with a fresh "
+    "copy.";
+
+// Every file the tables come from, so that a damaged installation stops here rather
+// than in the middle of a sort.
+bool installationComplete(const State& s) {
+    for (const char* f : kSortingTableFiles)
+        if (!common::platform::fileExists(s.folders.TableFolder + f)) return false;
+    return common::platform::fileExists(s.folders.TableFolder + kZoneMasterFile);
+}
+
+}  // namespace
+
+void setupfiles(State& s) {
+    if (!installationComplete(s)) {
+        common::platform::showError(s.ui(), kNotInstalled);
+        s.startupFailed = true;
+        return;
+    }
+    // 2. Every table starts empty.
+    s.settings.clear();
+    s.sortingTables.clear();
+    s.pieces = {};
+    s.sort = {};
+    s.tablesCreated = true;
+
+    std::string stamp;
+    try {
+        s.sortingTables.load(s.folders.TableFolder);
+        s.settings.LocalZoneChart.load(s.folders.SettingsFolder + kZoneChartFile);
+        common::LineList* lists[] = {&s.settings.MailTypeSettings, &s.settings.MailerSettings,
+                                 &s.settings.PeriodicalSettings, &s.settings.ExtrasSettings,
+                                 &s.settings.PrefsSettings, &s.settings.TagFontSettings, &s.settings.StatementInfo};
+        for (std::size_t i = 0; i < 7; ++i) lists[i]->load(s.folders.SettingsFolder + kSettingsFiles[i]);
+        stamp = zoneFileStamp(s.folders.TableFolder);
+    } catch (const common::platform::FileError&) {
+        common::platform::showError(s.ui(), kNotInstalled);
+        s.startupFailed = true;
+        return;
+    }
+
+    loadAllPriceTables(s.priceTables);
+
+    try {
+        migrateMailType(s);
+        setuptraysizes(s);
+        migrateOtherSettings(s);
+    } catch (const common::platform::FileError&) {
+        common::platform::showError(
+            s.ui(),
+            "Sorry, Tallymark is unable to save some of the necessary tables and cannot continue. It is likely that "
+            "the Tallymark folder in your Application Support folder is locked or marked read-only, perhaps because "
+            "you upgraded your Mac OS. Please contact us for help resolving this.");
+        s.startupFailed = true;
+        return;
+    }
+    // The files that are never rewritten are still read at their full length.
+    s.settings.MailerSettings.padTo(kMailerLines);
+    s.settings.ExtrasSettings.padTo(kExtrasLines);
+
+    // 8. Zone chart check.
+    const std::string& zip = s.settings.MailerSettings.get(3);
+    if (!zip.empty()) {
+        const common::LineList& chart = s.settings.LocalZoneChart;
+        if (stamp != chart.get(1000) || zip.substr(0, 3) != chart.get(0)) installLocalZoneChart(s);
+    }
+
+    // 9.
+    s.pieces.reset(true);
+    s.sort.reset();
+}
+
+void emptyTables(State& s) {
+    s.pieces.reset(false);
+    s.sort.reset();
+    if (s.services.shell) s.services.shell->hideProgressDisplay();
+}
+
+void FreeTables(State& s) {
+    s.settings.clear();
+    s.sortingTables.clear();
+    s.priceTables = {};
+    s.pieces = {};
+    s.sort = {};
+    s.tablesCreated = false;
+}
+
+void EndApplication(State& s) {
+    FreeTables(s);
+    s.welcomeTag = 100;
+    if (s.services.shell) s.services.shell->quitApplication();
+}
+
+}  // namespace tallymark

@@ -1,0 +1,111 @@
+#include "tallymark/startup/startup.h"
+
+#include "common/platform/files.h"
+#include "common/text.h"
+#include "tallymark/startup/settings_files.h"
+#include "tallymark/startup/shared_tables.h"
+#include "tallymark/startup/version_check.h"
+
+namespace tallymark {
+
+using namespace common::platform;
+
+std::string commandLineMode(const State& s) {
+    const std::string m = common::upper(s.argument(2));
+    return (m == "IDATA" || m == "NOSTOP" || m == "NOWARN") ? m : std::string();
+}
+
+void setProgramTexts(State& s) {
+    s.programVersion = "8.13.7";
+    s.releaseDate = "June 2016";
+    s.tablesSwitchDate = QDateTime(QDate(2016, 7, 1), QTime(0, 0));
+}
+
+std::string tableFolderFor(const std::string& resourcesFolder, const QDateTime& now, const QDateTime& switchDate) {
+    return resourcesFolder + (now >= switchDate ? "secondtables/" : "firsttables/");
+}
+
+void buildFolders(State& s, const UserPaths& paths) {
+    Folders& f = s.folders;
+    f.ResourcesFolder = resourcesFolderFor(paths.executableDir, "tallymark");
+    f.HelpFolder = f.ResourcesFolder + "help/";
+    f.BitmapsFolder = f.ResourcesFolder + "bitmaps/";
+    f.TableFolder = tableFolderFor(f.ResourcesFolder, s.services.clock->now(), s.tablesSwitchDate);
+    f.DefaultsFolder = f.ResourcesFolder + "defaultsettings/";
+    f.DataFolder = paths.appDataRoot + "/Tallymark/";
+    f.SettingsFolder = f.DataFolder + "tables/";
+    f.MailersFolder = f.DataFolder + "mailers/";
+    f.DocumentsFolder = paths.documents + "/";
+}
+
+namespace {
+
+bool createFolder(State& s, const std::string& path) {
+    if (folderExists(path)) return true;
+    if (makeFolders(path)) return true;
+    showError(s.ui(), "Sorry, Tallymark is unable to create the directory " + path + " and cannot continue." +
+                          " Please contact us for help resolving this.");
+    s.startupFailed = true;
+    return false;
+}
+
+void copySampleWorkbooks(State& s) {
+    for (const char* name : {"Tallymark Sample.xls", "Harrowgate Sample.xls"}) {
+        const std::string target = s.folders.DocumentsFolder + name;
+        const std::string source = s.folders.ResourcesFolder + name;
+        if (fileExists(target) || !fileExists(source)) continue;
+        try {
+            copyFile(source, target);
+        } catch (const FileError&) {
+            // A sample that cannot be copied is not worth stopping for.
+        }
+    }
+}
+
+}  // namespace
+
+std::string versionCaption(const State& s) { return s.programVersion + " - Updated " + s.releaseDate; }
+
+StartupAction firstRoutine(State& s, const UserPaths& paths) {
+    setProgramTexts(s);
+    buildFolders(s, paths);
+    loadVersionServer(s);
+
+    createFolder(s, s.folders.DataFolder);
+    createFolder(s, s.folders.SettingsFolder);
+    if (folderExists(s.folders.SettingsFolder) && !folderExists(s.folders.MailersFolder))
+        createFolder(s, s.folders.MailersFolder);
+
+    try {
+        installtables(s, kZoneChartFile);
+        for (const char* name : {"mailtype.dat", "mailer.dat", "per.dat", "extras.dat", "prefs.dat",
+                                 "statement.dat", "fonts.dat"})
+            installdefaults(s, name);
+    } catch (const FileError&) {
+        showError(s.ui(),
+                  std::string("Sorry, Tallymark is unable to save some of the necessary tables and cannot continue.") +
+                      " It is likely that the Tallymark folder in your Application Support folder is locked or "
+                      "marked read-only, perhaps because you upgraded your Mac OS. Please contact us for help "
+                      "resolving this.");
+        s.startupFailed = true;
+    }
+
+    if (!s.startupFailed) {
+        copySampleWorkbooks(s);
+        setWorkingDirectory(s.folders.DocumentsFolder);
+        setupfiles(s);
+    }
+    if (s.startupFailed) {
+        EndApplication(s);
+        return StartupAction::End;
+    }
+
+    const std::string mode = commandLineMode(s);
+    if (mode.empty()) {
+        if (s.welcomeTag != 100) s.welcomeTag = 0;
+        return StartupAction::Splash;
+    }
+    return mode == "IDATA" ? StartupAction::SortWizard : StartupAction::SortDriver;
+}
+
+}  // namespace tallymark

@@ -1,0 +1,50 @@
+#include "tallymark/startup/version_check.h"
+
+#include <QByteArray>
+
+#include "common/platform/files.h"
+#include "common/text.h"
+
+namespace tallymark {
+
+namespace {
+std::string enc(const std::string& v) {
+    return QByteArray::fromStdString(v).toPercentEncoding().toStdString();
+}
+}  // namespace
+
+std::string versionQuery(const State& s) {
+    const auto& mt = s.settings.MailTypeSettings;
+    return "pw=" + enc(s.versionServer.password) + "&force=f" + "&version=" + enc(s.programVersion) +
+           "&platform=MAC" + "&class=" + enc(mt.get(1)) + "&sizecat=" + enc(mt.get(3)) +
+           "&pricecat=" + enc(mt.get(2)) + "&barcoding=" + enc(mt.get(11)) +
+           "&entry=" + enc(s.settings.MailerSettings.get(4)) + "&tagsize=" + enc(s.settings.TagFontSettings.get(7));
+}
+
+void loadVersionServer(State& s) {
+    const std::string path = s.folders.ResourcesFolder + "versioncheck.dat";
+    if (!common::platform::fileExists(path)) return;
+    try {
+        common::LineList l;
+        l.load(path);
+        s.versionServer.baseUrl = common::trim(l.get(0));
+        s.versionServer.password = l.get(1);
+        if (auto t = common::parseInt(l.get(2)); t && *t > 0) s.versionServer.timeoutMs = static_cast<int>(*t);
+    } catch (const common::platform::FileError&) {
+        // No server known: the check is skipped, as any failure of it is.
+    }
+}
+
+void versionCheck(State& s) {
+    if (s.versionServer.baseUrl.empty() || !s.services.http) return;
+    common::platform::HttpRequest r;
+    r.url = s.versionServer.baseUrl + "/cgi-bin/version.pl?" + versionQuery(s);
+    r.headers = {{"Accept", "text/html, */*"},
+                 {"User-Agent", "Mozilla/5.0 (Windows NT 6.1; WOW64; rv:12.0) Gecko/20100101 Firefox/12.0"}};
+    r.maxRedirects = 2;
+    r.timeoutMs = s.versionServer.timeoutMs;
+    const auto body = s.services.http->get(r);
+    if (body && !body->empty() && body->find("USPS") != std::string::npos) common::platform::showWarning(s.ui(), *body);
+}
+
+}  // namespace tallymark

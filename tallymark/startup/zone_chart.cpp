@@ -1,0 +1,49 @@
+#include "tallymark/startup/zone_chart.h"
+
+#include "common/text.h"
+
+namespace tallymark {
+
+namespace {
+// The leading ZIP prefix of a text as an integer, as the master file's rows are read.
+std::optional<long long> prefixNumber(const std::string& text) { return common::parseInt(text.substr(0, 3)); }
+}  // namespace
+
+std::string zoneFileStamp(const std::string& tableFolder) {
+    common::LineList master;
+    master.load(tableFolder + kZoneMasterFile);
+    return master.get(0).substr(0, 8);
+}
+
+void installLocalZoneChart(State& s) {
+    common::LineList master;
+    master.load(s.folders.TableFolder + kZoneMasterFile);
+    common::LineList& chart = s.settings.LocalZoneChart;
+    chart.padTo(kZoneChartLines);
+
+    const std::string p = s.settings.MailerSettings.get(3).substr(0, 3);
+    chart.set(0, p);
+    chart.set(1000, master.get(0).substr(0, 8));
+
+    // A ZIP that does not begin with digits matches no row.
+    const auto mine = prefixNumber(p);
+    bool found = false;
+    for (std::size_t r = 1; mine && r < master.count(); ++r) {
+        const std::string& row = master[r];
+        if (prefixNumber(row) != mine) continue;
+        found = true;
+        // Destination i is at 1-based position 2i + 2; a short row leaves blanks.
+        for (std::size_t i = 1; i <= 999; ++i) {
+            const std::size_t pos = 2 * i + 1;
+            chart.set(i, pos < row.size() ? std::string(1, row[pos]) : std::string());
+        }
+    }
+    if (found)
+        chart.save(s.folders.SettingsFolder + kZoneChartFile);
+    else
+        common::platform::showWarning(s.ui(),
+                                  "Sorry, your zone chart could not be installed. Please make sure your mailing zip "
+                                  "code on the mailer information screen is correct.");
+}
+
+}  // namespace tallymark

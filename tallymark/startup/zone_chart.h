@@ -1,0 +1,13 @@
+#pragma once
+#include "tallymark/state.h"
+
+namespace tallymark {
+
+// Rebuilds LocalZoneChart from TableFolder's master zone file for the mailer's 3-digit
+// prefix, and saves it when the master file has a row for that prefix; warns otherwise.
+void installLocalZoneChart(State& s);
+
+// The first 8 characters of the master zone file's first line.
+std::string zoneFileStamp(const std::string& tableFolder);
+
+}  // namespace tallymark
