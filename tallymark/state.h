@@ -9,7 +9,10 @@
 #include "common/platform/clock.h"
 #include "common/platform/http.h"
 #include "common/platform/ui.h"
+#include "common/progress_display.h"
+#include "tallymark/listio/list_state.h"
 #include "tallymark/listio/piece_table.h"
+#include "tallymark/presort/presort_state.h"
 #include "tallymark/presort/sort_tables.h"
 #include "tallymark/presort/sorting_tables.h"
 #include "tallymark/prices/price_tables.h"
@@ -29,6 +32,7 @@ struct Services {
     common::platform::Clock* clock = nullptr;
     common::platform::HttpClient* http = nullptr;
     Shell* shell = nullptr;
+    common::ProgressDisplay* progress = nullptr;
 };
 
 // Where the version server is; a setting of the installation, not of the mailing.
@@ -66,6 +70,10 @@ struct State {
     PieceTable pieces;
     PieceCounters counters;
     SortTables sort;
+
+    // Each subsystem keeps its own values in its own part.
+    ListState list;
+    PresortState presort;
 
     // 1 while the after-sort batch prints.
     uint8_t freshSortFlag = 0;

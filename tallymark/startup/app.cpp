@@ -47,6 +47,7 @@ int runTallymark(int argc, char** argv) {
 
     TMainWindow mainWindow(state);
     state.services.shell = &mainWindow;
+    state.services.progress = &mainWindow.progress();
     ui.setParentWindow(&mainWindow);
 
     const StartupAction action = firstRoutine(state, common::platform::systemUserPaths());

@@ -14,7 +14,7 @@
 namespace tallymark {
 
 namespace {
-const QColor kTeal(0, 128, 128);
+using common::kTeal;
 constexpr double kScale = 1.333;
 
 QLabel* progressLabel(QWidget* parent, const char* name, int points) {
@@ -134,13 +134,23 @@ void TMainWindow::buildMenus() {
     lists->setObjectName("PrintSortingLists1");
 }
 
-void TMainWindow::hideProgressDisplay() {
-    for (QWidget* w : {static_cast<QWidget*>(Image1), static_cast<QWidget*>(Stckr), static_cast<QWidget*>(TopLabel),
-                       static_cast<QWidget*>(BottomLabel), static_cast<QWidget*>(Image2)})
-        w->hide();
-    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-    unsetCursor();
-    hide();
+void WindowProgress::refresh() {
+    auto label = [](QLabel* w, const Label& l) {
+        w->setText(QString::fromStdString(l.text));
+        w->setVisible(l.visible);
+    };
+    label(window_.TopLabel, TopLabel);
+    label(window_.BottomLabel, BottomLabel);
+    label(window_.Stckr, Stckr);
+    window_.Image1->setPixmap(QPixmap::fromImage(Image1));
+    window_.Image1->setVisible(image1Visible);
+    window_.Image2->setPixmap(QPixmap::fromImage(Image2));
+    window_.Image2->setVisible(image2Visible);
+    if (busyCursor)
+        window_.setCursor(Qt::WaitCursor);
+    else
+        window_.unsetCursor();
+    window_.setVisible(windowVisible);
 }
 
 void TMainWindow::quitApplication() { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMainWindow>
 
+#include "common/progress_display.h"
 #include "tallymark/shell.h"
 #include "tallymark/state.h"
 
@@ -13,14 +14,25 @@ class QMenu;
 
 namespace tallymark {
 
+class TMainWindow;
+
+// The progress display of the main window: refresh() shows the model in the widgets.
+class WindowProgress : public common::ProgressDisplay {
+public:
+    explicit WindowProgress(TMainWindow& w) : window_(w) {}
+    void refresh() override;
+
+private:
+    TMainWindow& window_;
+};
+
 class TMainWindow : public QMainWindow, public Shell {
     Q_OBJECT
 public:
     explicit TMainWindow(State& state);
 
-    // Shell
-    void hideProgressDisplay() override;
     void quitApplication() override;
+    WindowProgress& progress() { return progress_; }
 
     // Opens HelpFolder + page with the system's default handler.
     void helpReader(const std::string& page);
@@ -47,6 +59,7 @@ private:
     QAction* addItem(QMenu* menu, const char* objectName, const char* caption);
     void buildMenus();
     State& state_;
+    WindowProgress progress_{*this};
 };
 
 }  // namespace tallymark

@@ -85,7 +85,7 @@ void setupfiles(State& s) {
 void emptyTables(State& s) {
     s.pieces.reset(false);
     s.sort.reset();
-    if (s.services.shell) s.services.shell->hideProgressDisplay();
+    if (s.services.progress) s.services.progress->hideAll();
 }
 
 void FreeTables(State& s) {

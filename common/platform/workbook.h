@@ -1,0 +1,57 @@
+#pragma once
+// Our spreadsheet layer: open an .xls or .xlsx workbook, read its sheets cell by cell as
+// text, edit cells and rows, and save it. An .xlsx is edited in place: every part of the
+// file that is not touched is written back byte for byte.
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace common::platform {
+
+class WorkbookError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+enum class WorkbookFormat {
+    Xlsx,      // Excel 2007 and later
+    Xls97,     // Excel 97-2003 (BIFF8)
+    XlsOlder,  // a workbook from before Excel 97 (BIFF2-5)
+};
+
+class Workbook {
+public:
+    virtual ~Workbook() = default;
+
+    // Opens by content, not by extension. Throws WorkbookError when the file is missing,
+    // damaged or not a workbook.
+    static std::unique_ptr<Workbook> open(const std::string& path);
+
+    virtual WorkbookFormat format() const = 0;
+
+    // Sheets are numbered from 1; one sheet is active at a time (sheet 1 after opening).
+    virtual int sheetCount() const = 0;
+    virtual void setActiveSheet(int sheet) = 0;
+    virtual int activeSheet() const = 0;
+    virtual std::string activeSheetName() const = 0;
+
+    // Of the active sheet: the last row that holds anything, and the number of columns
+    // that hold data (the last used column). Rows and columns are numbered from 1.
+    virtual int rowCount() const = 0;
+    virtual int colCount() const = 0;
+    // The cell's content as text, as the cell shows it (numbers without a needless
+    // ".0", dates in the cell's date form); "" for an empty or missing cell.
+    virtual std::string cellText(int row, int col) const = 0;
+
+    // Write side.
+    virtual void setCellText(int row, int col, const std::string& text) = 0;
+    // Deletes rows first..last of the active sheet, shifting the rows below up.
+    virtual void deleteRows(int first, int last) = 0;
+    // Inserts count copies of row `source` before row `before`, shifting rows down.
+    virtual void insertRowCopies(int source, int before, int count) = 0;
+    // Writes the workbook to path, aside and renamed over it. Throws WorkbookError.
+    virtual void save(const std::string& path) = 0;
+};
+
+}  // namespace common::platform
