@@ -1,0 +1,82 @@
+#pragma once
+// The 20-digit tracking code of an Intelligent Mail barcode: barcode identifier (2),
+// service type identifier (3), Mailer ID (6 or 9) and serial number (9 or 6).
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "common/line_list.h"
+
+namespace ostrand {
+
+// OstrandPrefsSettings lines that the tracking code reads.
+namespace prefs_line {
+constexpr std::size_t kMailerId = 9;
+constexpr std::size_t kMailClass = 11;
+constexpr std::size_t kImbService = 12;
+constexpr std::size_t kAcsType = 13;
+constexpr std::size_t kImbTracing = 14;
+constexpr std::size_t kNotification = 22;
+constexpr std::size_t kSecureDestruction = 23;
+}  // namespace prefs_line
+
+// The setup choices that pick a service type identifier, as the IMb setup dialog
+// stores them. A value outside its range gives no identifier when it is needed.
+struct ServiceSetup {
+    int mailClass = 0;     // 0 First-Class, 1 Standard, 2 Periodicals, 3 Bound Printed Matter
+    int acsType = 0;       // 0 none, 1 manual, 2 traditional, 3 One-Code, 4 full-service
+    int notification = 0;  // 0 ASR 1, 1 ASR 2, 2 CSR 1, 3 CSR 2, 4 RSR 2, 5 TRSR 2
+    bool secureDestruction = false;
+    int imbService = 0;  // 0 basic, 1 full service, 2 nonautomation (ids of basic)
+    bool tracing = false;
+};
+
+// The choices as held in OstrandPrefsSettings; a line that is not a number reads as -1,
+// and "t"/"f" lines count as yes unless they are "f".
+ServiceSetup serviceSetupFrom(const common::LineList& OstrandPrefsSettings);
+
+// The 3-digit identifier of ServiceTypeIdTable for a setup, or "" when it has none.
+std::string_view serviceTypeIdFor(const ServiceSetup& setup);
+
+// The identifier for the setup in OstrandPrefsSettings, or "".
+std::string FindserviceCode(const common::LineList& OstrandPrefsSettings);
+
+// One row of ServiceTypeIdTable: the identifiers of a mail class and ACS type, for a
+// notification option and secure destruction choice (-1: that choice is not read).
+struct ServiceTypeIdRow {
+    int mailClass;
+    int acsType;
+    int notification;
+    int secureDestruction;
+    // basic, basic with tracing, full service, full service with tracing; "" for none.
+    // Rows whose ACS type does not read the IMb service repeat the pair.
+    std::array<std::string_view, 4> ids;
+};
+std::span<const ServiceTypeIdRow> ServiceTypeIdTable();
+
+// "00", "10", "20", "30", "40" or "50" from the start of the piece's endorsement line.
+std::string barcodeIdentifier(std::string_view endorsement);
+
+// Barcode identifier + service type identifier + Mailer ID (line 9) + serial as given.
+std::string createTracking(const common::LineList& OstrandPrefsSettings, std::string_view endorsement,
+                           std::string_view serial);
+
+// The 5-digit ReplyServiceTypeTable entry ("00" + service type id), or "" for a reply
+// type outside 0..4.
+std::string_view replyServiceType(int replyType, bool midBased, bool tracing);
+
+// The tracking code of a single reply-mail code: table entry + Mailer ID + serial
+// 000001 (9-digit Mailer ID) or 000001001 (6-digit Mailer ID).
+std::string replyTrackingCode(int replyType, bool midBased, bool tracing, std::string_view mailerId);
+
+// Serial numbers: 9 digits with a 6-digit Mailer ID, 6 digits with a 9-digit one.
+std::size_t serialLength(std::string_view mailerId);
+// The serial left-padded with "0" to serialLength; a longer text is kept as it is.
+std::string padSerial(std::string_view serial, std::string_view mailerId);
+// The serial counter after one step: it wraps to 1 before reaching 999999999 (6-digit
+// Mailer ID) or 999999 (9-digit), so those values are never used.
+long long advanceSerial(long long counter, std::string_view mailerId);
+
+}  // namespace ostrand

@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTest>
+
+#include "startup_fixture.h"
+#include "tallymark/startup/app.h"
+#include "tallymark/startup/main_window.h"
+#include "tallymark/startup/startup.h"
+#include "tallymark/startup/welcome_dlog.h"
+
+using namespace tallymark;
+using tallymark::testing::StartupFixture;
+
+TEST(MainWindow, MenuBarCaptions) {
+    StartupFixture f;
+    TMainWindow w(f.state);
+    const std::pair<const char*, const char*> items[] = {
+        {"About2", "About Tallymark"},
+        {"Quit", "Quit"},
+        {"PrintPostageStatement1", "Print Postage Statement"},
+        {"PrintInstructions1", "Print Mail Preparation Instructions"},
+        {"PrintQualificationReport1", "Print Price Qualification Report"},
+        {"PntTags1", "Print Tray/Sack Tags"},
+        {"pagesetup", "Page Setup"},
+        {"SortWizard1", "Sort Wizard"},
+        {"SortOneFile", "Sort But Skip Mailing Setup Screens"},
+        {"VerifyWOSorting", "Verify Without Sorting"},
+        {"MailType1", "Mail Categories"},
+        {"MailerInformation", "Mailer Information"},
+        {"Periodicals1", "Periodicals Settings"},
+        {"ExtraParcelServices", "Extra Services for Parcels"},
+        {"StatementInfo1", "Statement Information"},
+        {"Preferences", "Preferences"},
+        {"SetTagFonts1", "Tag Style and Fonts"},
+        {"StandardRates", "Standard Class Prices"},
+        {"FirstClassRates", "First Class Prices"},
+        {"PeriodicalRates", "Periodical Class Prices"},
+        {"BoundPrintedMatterRates", "Bound Printed Matter Prices"},
+        {"ParcelSelectLightweightRates", "Parcel Select Lightweight Prices"},
+        {"ExtraServicesPrices", "Extra Parcel Services Prices"},
+        {"CompletePriceList", "Complete USPS Price List (Web)"},
+        {"Contents1", "Table of Contents"},
+        {"ForAscii1", "For Comma-sep, Tab-sep (.csv, .txt, .tab)"},
+        {"FordBaseUsers1", "For dBase Files (.dbf)"},
+        {"ForExcelFiles1", "For Excel Files (.xls, .xlsx)"},
+        {"ForFilemakerProUsers1", "For Filemaker Pro Files"},
+        {"Bulkmail101", "Bulkmail 101"},
+    };
+    for (const auto& [name, caption] : items) {
+        QAction* a = w.action(name);
+        ASSERT_NE(a, nullptr) << name;
+        EXPECT_EQ(a->text().toStdString(), caption);
+    }
+    QStringList menus;
+    for (QAction* a : w.menuBar()->actions()) menus << a->text();
+    EXPECT_EQ(menus, (QStringList{"Tallymark", "File", "Sort Your File", "Settings", "Postage Rates",
+                                  "Instructions/Help"}));
+    EXPECT_EQ(w.windowTitle(), "Tallymark");
+}
+
+TEST(MainWindow, ProgressDisplayShowsTheModel) {
+    StartupFixture f;
+    TMainWindow w(f.state);
+    auto& p = w.progress();
+    p.windowVisible = true;
+    p.TopLabel = {"Reading", true};
+    p.BottomLabel = {"list.txt", true};
+    p.image1Visible = true;
+    p.refresh();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.TopLabel->text(), "Reading");
+    EXPECT_TRUE(w.TopLabel->isVisible());
+    EXPECT_TRUE(w.Image1->isVisible());
+    EXPECT_FALSE(w.Image2->isVisible());
+    p.hideAll();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_FALSE(w.TopLabel->isVisibleTo(&w));
+    EXPECT_FALSE(w.Image1->isVisibleTo(&w));
+}
+
+TEST(MainWindow, QuitFreesTheTablesAndEnds) {
+    StartupFixture f;
+    firstRoutine(f.state, f.paths);
+    TMainWindow w(f.state);
+    f.state.services.shell = &f.shell;
+    w.action("Quit")->trigger();
+    EXPECT_EQ(f.shell.quits, 1);
+    EXPECT_EQ(f.state.welcomeTag, 100);
+    EXPECT_TRUE(f.state.settings.MailTypeSettings.empty());
+}
+
+TEST(Splash, AboutShowsOkAndNoTimer) {
+    StartupFixture f;
+    setProgramTexts(f.state);
+    TMainWindow w(f.state);
+    TWelcomeDlog splash(f.state, &w);
+    QObject::connect(&w, &TMainWindow::aboutRequested, &splash, &TWelcomeDlog::FormShow);
+    w.action("About2")->trigger();
+    EXPECT_EQ(f.state.welcomeTag, 1);
+    EXPECT_TRUE(splash.isVisible());
+    EXPECT_TRUE(splash.okBtn->isVisible());
+    EXPECT_FALSE(splash.Timer.isActive());
+    EXPECT_EQ(splash.Version->text(), "8.13.7 - Updated June 2016");
+    QTest::mouseClick(splash.okBtn, Qt::LeftButton);
+    EXPECT_FALSE(splash.isVisible());
+}
+
+TEST(Splash, TimerRunsTheCheckAndTheWizardAClickSkipsBoth) {
+    for (bool click : {false, true}) {
+        StartupFixture f;
+        f.state.arguments = {"list.txt", "SORT"};
+        firstRoutine(f.state, f.paths);
+        int checks = 0, wizards = 0;
+        StartupCommands commands{[&] { ++checks; }, [&] { ++wizards; }, nullptr};
+        TWelcomeDlog splash(f.state, nullptr);
+        QObject::connect(&splash, &TWelcomeDlog::splashTimedOut, [&] { splashTimerActions(f.state, commands); });
+        splash.FormShow();
+        EXPECT_TRUE(splash.Timer.isActive());
+        EXPECT_EQ(splash.Timer.interval(), 5000);
+        EXPECT_FALSE(splash.okBtn->isVisible());
+        if (click) {
+            QTest::mouseClick(&splash, Qt::LeftButton);
+            EXPECT_FALSE(splash.Timer.isActive());
+        } else {
+            splash.Timer.stop();
+            splash.TimerTimer();
+        }
+        EXPECT_FALSE(splash.isVisible());
+        EXPECT_EQ(checks, click ? 0 : 1);
+        EXPECT_EQ(wizards, click ? 0 : 1);
+    }
+}
+
+TEST(Splash, TimerActions) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        std::string line11;
+        int tag;
+        bool failed;
+        int checks, wizards, quits;
+    } cases[] = {
+        {"one argument: check only", {"list.txt"}, "t", 0, false, 1, 0, 0},
+        {"check off", {"list.txt", "x"}, "f", 0, false, 0, 1, 0},
+        {"after About the check does not run", {}, "t", 1, false, 0, 0, 0},
+        {"a failed start ends the program", {"a", "b"}, "t", 0, true, 1, 0, 1},
+    };
+    for (const auto& c : cases) {
+        StartupFixture f;
+        f.state.arguments = c.args;
+        f.state.settings.PrefsSettings.set(11, c.line11);
+        f.state.welcomeTag = c.tag;
+        f.state.startupFailed = c.failed;
+        int checks = 0, wizards = 0;
+        splashTimerActions(f.state, {[&] { ++checks; }, [&] { ++wizards; }, nullptr});
+        EXPECT_EQ(checks, c.checks) << c.name;
+        EXPECT_EQ(wizards, c.wizards) << c.name;
+        EXPECT_EQ(f.shell.quits, c.quits) << c.name;
+    }
+}
+
+TEST(Splash, ModeActionsRunTheCheckThenTheCommand) {
+    StartupFixture f;
+    f.state.settings.PrefsSettings.set(11, "t");
+    std::vector<std::string> order;
+    StartupCommands c{[&] { order.push_back("check"); }, [&] { order.push_back("wizard"); },
+                      [&] { order.push_back("sort"); }};
+    modeActions(f.state, c, true);
+    modeActions(f.state, c, false);
+    EXPECT_EQ(order, (std::vector<std::string>{"check", "wizard", "check", "sort"}));
+}

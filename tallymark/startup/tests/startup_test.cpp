@@ -1,0 +1,235 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include "startup_fixture.h"
+#include "tallymark/startup/shared_tables.h"
+#include "tallymark/startup/startup.h"
+
+using namespace tallymark;
+using tallymark::testing::StartupFixture;
+using Lines = std::vector<std::string>;
+
+namespace {
+const char* kUnableToSave =
+    "Sorry, Tallymark is unable to save some of the necessary tables and cannot continue. It is likely that the "
+    "Tallymark folder in your Application Support folder is locked or marked read-only, perhaps because you upgraded "
+    "your Mac OS. Please contact us for help resolving this.";
+const char* kNotInstalled =
+    "Tallymark was not installed properly. Tallymark will close. Please uninstall Tallymark and start with a fresh "
+    "copy.";
+}  // namespace
+
+TEST(Startup, TableFolderSwitchesOnTheFirstOfJuly2016) {
+    const QDateTime sw(QDate(2016, 7, 1), QTime(0, 0));
+    EXPECT_EQ(tableFolderFor("/r/", QDateTime(QDate(2016, 6, 30), QTime(23, 59)), sw), "/r/firsttables/");
+    EXPECT_EQ(tableFolderFor("/r/", QDateTime(QDate(2016, 7, 1), QTime(0, 0)), sw), "/r/secondtables/");
+    EXPECT_EQ(tableFolderFor("/r/", QDateTime(QDate(2026, 12, 14), QTime(9, 0)), sw), "/r/secondtables/");
+}
+
+TEST(Startup, FreshHomeGetsFoldersSettingsAndSamples) {
+    StartupFixture f;
+    f.clock.set(QDateTime(QDate(2016, 6, 30), QTime(23, 59)));
+    StartupFixture::write(f.resources() + "Tallymark Sample.xls", {"sample"});
+    const std::string cwd = std::filesystem::current_path().string();
+
+    EXPECT_EQ(firstRoutine(f.state, f.paths), StartupAction::Splash);
+    EXPECT_TRUE(f.ui.messages.empty());
+    EXPECT_FALSE(f.state.startupFailed);
+    EXPECT_EQ(f.state.programVersion, "8.13.7");
+    EXPECT_EQ(versionCaption(f.state), "8.13.7 - Updated June 2016");
+    EXPECT_EQ(f.state.folders.TableFolder, f.resources() + "firsttables/");
+    EXPECT_EQ(f.state.folders.HelpFolder, f.resources() + "help/");
+    EXPECT_EQ(f.state.folders.DocumentsFolder, f.paths.documents + "/");
+    EXPECT_TRUE(common::platform::folderExists(f.dataFolder() + "mailers/"));
+    for (const char* name : {"mailtype.dat", "mailer.dat", "per.dat", "extras.dat", "prefs.dat", "statement.dat",
+                             "fonts.dat", "zonechrt.dat"})
+        EXPECT_TRUE(common::platform::fileExists(f.settingsFolder() + name)) << name;
+    EXPECT_EQ(common::platform::readFile(f.paths.documents + "/Tallymark Sample.xls"), "sample\n");
+    EXPECT_FALSE(common::platform::fileExists(f.paths.documents + "/Harrowgate Sample.xls"));
+    EXPECT_EQ(std::filesystem::current_path().string(), f.paths.documents);
+    EXPECT_EQ(f.state.welcomeTag, 0);
+    // Tables loaded, work tables seeded, prices laid out.
+    EXPECT_EQ(f.state.sortingTables.byName("zonelist.dat").get(0), "firsttables/zonelist.dat");
+    EXPECT_EQ(f.state.settings.PrefsSettings.count(), 14u);
+    EXPECT_EQ(f.state.pieces.pieceZipKey, std::vector<int32_t>{0});
+    EXPECT_EQ(f.state.pieces.pieceText, std::vector<std::string>{""});
+    EXPECT_EQ(f.state.sort.containerLevel, std::vector<std::string>{""});
+    EXPECT_EQ(f.state.priceTables.StandardLetterPrices.automation.rows(), 14);
+    EXPECT_EQ(f.state.trayCapacities.letterTrayCapacity, 210);
+    ASSERT_EQ(chdir(cwd.c_str()), 0);
+}
+
+TEST(Startup, AnExistingSampleWorkbookIsNeverOverwritten) {
+    StartupFixture f;
+    StartupFixture::write(f.resources() + "Tallymark Sample.xls", {"new"});
+    StartupFixture::write(f.paths.documents + "/Tallymark Sample.xls", {"mine"});
+    firstRoutine(f.state, f.paths);
+    EXPECT_EQ(common::platform::readFile(f.paths.documents + "/Tallymark Sample.xls"), "mine\n");
+}
+
+TEST(Startup, ExistingSettingsAreKept) {
+    StartupFixture f;
+    StartupFixture::write(f.settingsFolder() + "mailer.dat", {"", "CITY", "OH", "", "1", "MY CO", "", ""});
+    firstRoutine(f.state, f.paths);
+    EXPECT_EQ(f.state.settings.MailerSettings[5], "MY CO");
+    EXPECT_EQ(StartupFixture::read(f.settingsFolder() + "mailer.dat")[5], "MY CO");
+}
+
+TEST(Startup, CommandLineModes) {
+    struct Case {
+        Lines args;
+        StartupAction action;
+        std::string mode;
+    } cases[] = {
+        {{}, StartupAction::Splash, ""},
+        {{"list.txt"}, StartupAction::Splash, ""},
+        {{"list.txt", "SORT"}, StartupAction::Splash, ""},
+        {{"list.txt", "nostop"}, StartupAction::SortDriver, "NOSTOP"},
+        {{"list.txt", "NoWarn"}, StartupAction::SortDriver, "NOWARN"},
+        {{"list.txt", "IDATA", "Sheet2"}, StartupAction::SortWizard, "IDATA"},
+    };
+    for (const auto& c : cases) {
+        StartupFixture f;
+        f.state.arguments = c.args;
+        EXPECT_EQ(firstRoutine(f.state, f.paths), c.action);
+        EXPECT_EQ(commandLineMode(f.state), c.mode);
+        EXPECT_EQ(f.state.welcomeTag, c.action == StartupAction::Splash ? 0 : 2);
+    }
+}
+
+TEST(Startup, FolderThatCannotBeCreatedEndsTheProgram) {
+    StartupFixture f;
+    // A file where the data folder's parent should be.
+    StartupFixture::write(f.paths.appDataRoot, {"not a folder"});
+    EXPECT_EQ(firstRoutine(f.state, f.paths), StartupAction::End);
+    const std::string data = f.dataFolder(), settings = f.settingsFolder();
+    EXPECT_EQ(f.ui.texts(), (Lines{"Sorry, Tallymark is unable to create the directory " + data +
+                                       " and cannot continue. Please contact us for help resolving this.",
+                                   "Sorry, Tallymark is unable to create the directory " + settings +
+                                       " and cannot continue. Please contact us for help resolving this.",
+                                   kUnableToSave}));
+    for (const auto& m : f.ui.messages) EXPECT_EQ(m.kind, common::platform::MsgKind::Error);
+    EXPECT_TRUE(f.state.startupFailed);
+    EXPECT_EQ(f.shell.quits, 1);
+    EXPECT_EQ(f.state.welcomeTag, 100);
+    EXPECT_FALSE(f.state.tablesCreated);
+}
+
+TEST(Startup, MissingSortingTablesEndTheProgram) {
+    for (const char* missing : {"tdchrt.dat", "zonelist.dat", "zonefile.dat"}) {
+        StartupFixture f;
+        std::filesystem::remove(f.resources() + "secondtables/" + missing);
+        EXPECT_EQ(firstRoutine(f.state, f.paths), StartupAction::End) << missing;
+        EXPECT_EQ(f.ui.texts(), Lines{kNotInstalled}) << missing;
+        EXPECT_EQ(f.shell.quits, 1);
+    }
+}
+
+TEST(Startup, MissingDefaultSettingsFileEndsTheProgram) {
+    StartupFixture f;
+    std::filesystem::remove(f.resources() + "defaultsettings/per.dat");
+    EXPECT_EQ(firstRoutine(f.state, f.paths), StartupAction::End);
+    EXPECT_EQ(f.ui.texts(), Lines{kUnableToSave});
+    // The files before it in the order were installed.
+    EXPECT_TRUE(common::platform::fileExists(f.settingsFolder() + "mailer.dat"));
+    EXPECT_FALSE(common::platform::fileExists(f.settingsFolder() + "extras.dat"));
+}
+
+TEST(Startup, ZoneChartIsRebuiltForTheMailersPrefix) {
+    StartupFixture f;
+    StartupFixture::write(f.settingsFolder() + "mailer.dat", {"", "COLUMBUS", "OH", "43215", "0", "CO", "", ""});
+    firstRoutine(f.state, f.paths);
+    const common::LineList chart = StartupFixture::read(f.settingsFolder() + "zonechrt.dat");
+    ASSERT_EQ(chart.count(), 1001u);
+    EXPECT_EQ(chart[0], "432");
+    EXPECT_EQ(chart[1], "5");
+    EXPECT_EQ(chart[999], "5");
+    EXPECT_EQ(chart[1000], "ED201601");
+    EXPECT_EQ(f.state.settings.LocalZoneChart, chart);
+    EXPECT_TRUE(f.ui.messages.empty());
+}
+
+TEST(Startup, ZoneChartCheckByStampAndPrefix) {
+    struct Case {
+        const char* name;
+        std::string zip, chartPrefix, chartStamp;
+        bool rebuilt;
+    } cases[] = {
+        {"empty ZIP never rebuilds", "", "000", "OLDSTAMP", false},
+        {"same prefix and stamp", "01234", "012", "ED201601", false},
+        {"new edition", "01234", "012", "ED201512", true},
+        {"new prefix", "43215", "012", "ED201601", true},
+    };
+    for (const auto& c : cases) {
+        StartupFixture f;
+        // The bundled chart carries the user's prefix, so installtables keeps the user's copy.
+        std::vector<std::string> chart(1001, "9");
+        chart[0] = c.chartPrefix;
+        chart[1000] = c.chartStamp;
+        for (const char* ed : {"firsttables/", "secondtables/"}) StartupFixture::write(f.resources() + ed + "zonechrt.dat", chart);
+        StartupFixture::write(f.settingsFolder() + "zonechrt.dat", chart);
+        StartupFixture::write(f.settingsFolder() + "mailer.dat", {"", "C", "OH", c.zip, "0", "CO", "", ""});
+        firstRoutine(f.state, f.paths);
+        EXPECT_EQ(f.state.settings.LocalZoneChart[1] != "9", c.rebuilt) << c.name;
+    }
+}
+
+TEST(Startup, InstalledZoneChartFollowsTheBundledCopysPrefix) {
+    struct Case {
+        const char* name;
+        Lines existing;
+        bool replaced;
+    } cases[] = {
+        {"missing", {}, true},
+        {"empty", {"<empty>"}, true},
+        {"other prefix", {"432", "7"}, true},
+        {"same prefix", {"000", "7"}, false},
+    };
+    for (const auto& c : cases) {
+        StartupFixture f;
+        if (!c.existing.empty()) {
+            common::platform::makeFolders(f.settingsFolder());
+            if (c.existing[0] == "<empty>")
+                common::platform::writeFileAtomic(f.settingsFolder() + "zonechrt.dat", "");
+            else
+                StartupFixture::write(f.settingsFolder() + "zonechrt.dat", c.existing);
+        }
+        firstRoutine(f.state, f.paths);
+        const auto chart = StartupFixture::read(f.settingsFolder() + "zonechrt.dat");
+        EXPECT_EQ(chart.count() == 1001, c.replaced) << c.name;
+    }
+}
+
+TEST(SharedTables, EmptyTablesLeavesRowZeroAndHidesTheDisplay) {
+    StartupFixture f;
+    firstRoutine(f.state, f.paths);
+    f.state.pieces.pieceZipKey.push_back(43215);
+    f.state.pieces.pieceText.push_back("record");
+    f.state.sort.packagePieces.push_back(10);
+    f.state.sort.containerLabel.push_back("COLUMBUS OH 432");
+    f.progress.windowVisible = f.progress.image1Visible = f.progress.TopLabel.visible = true;
+    f.progress.busyCursor = true;
+    emptyTables(f.state);
+    EXPECT_EQ(f.state.pieces.pieceZipKey, std::vector<int32_t>{0});
+    EXPECT_TRUE(f.state.pieces.pieceText.empty());
+    EXPECT_EQ(f.state.pieces.pieceCityState, std::vector<std::string>{"0"});
+    EXPECT_EQ(f.state.sort.packagePieces, std::vector<int32_t>{0});
+    EXPECT_EQ(f.state.sort.containerLabel, std::vector<std::string>{""});
+    EXPECT_FALSE(f.progress.windowVisible || f.progress.image1Visible || f.progress.TopLabel.visible ||
+                 f.progress.busyCursor);
+    // Settings and sorting tables stay.
+    EXPECT_EQ(f.state.settings.MailTypeSettings.count(), 13u);
+    EXPECT_FALSE(f.state.sortingTables.byName("tdchrt.dat").empty());
+}
+
+TEST(SharedTables, FreeTablesIsSafeTwiceAndAfterAFailedStart) {
+    StartupFixture f;
+    FreeTables(f.state);
+    firstRoutine(f.state, f.paths);
+    EndApplication(f.state);
+    EndApplication(f.state);
+    EXPECT_TRUE(f.state.settings.MailTypeSettings.empty());
+    EXPECT_TRUE(f.state.sortingTables.byName("tdchrt.dat").empty());
+    EXPECT_EQ(f.shell.quits, 2);
+}

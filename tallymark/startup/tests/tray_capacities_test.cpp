@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include "tallymark/startup/tray_capacities.h"
+
+using tallymark::TrayCapacities;
+using tallymark::computeTrayCapacities;
+
+namespace {
+// mailtype.dat from class, size, weight mode, weight, columns, stack, machinability.
+common::LineList mailType(const char* cls, const char* size, const char* mode, const char* weight, const char* cols,
+                          const char* stack, const char* mach = "0") {
+    return common::LineList({"", cls, "0", size, mode, weight, cols, stack, "0", "70", mach, "0", "0"});
+}
+}  // namespace
+
+TEST(TrayCapacities, WorkedExamplesAndLimits) {
+    struct Case {
+        const char* name;
+        common::LineList mt;
+        TrayCapacities expected;
+    } cases[] = {
+        // flatMin, flatCap, letter, letterFull, short, shortFull, emm, emmFull, package
+        {"S=50 C=1 no weight", mailType("0", "0", "0", "", "1", "50"), {82, 112, 210, 180, 102, 87, 217, 187, 60}},
+        {"S=10 C=2 W=16 Standard flats", mailType("0", "2", "1", "16", "2", "10"), {18, 44, 42, 37, 20, 18, 43, 39, 12}},
+        {"S=10 C=2 W=40 Standard flats", mailType("0", "2", "1", "40", "2", "10"), {18, 28, 42, 37, 20, 18, 43, 39, 8}},
+        {"First-Class flats keep the package count", mailType("1", "2", "1", "40", "2", "10"),
+         {18, 28, 42, 37, 20, 18, 43, 39, 12}},
+        {"Periodicals other parcels are limited", mailType("2", "4", "1", "40", "1", "10"),
+         {18, 22, 42, 37, 20, 18, 43, 39, 8}},
+        {"nonmachinable BPM parcels under 160 oz are limited", mailType("3", "4", "1", "40", "1", "10", "1"),
+         {18, 22, 42, 37, 20, 18, 43, 39, 8}},
+        {"machinable BPM parcels are not", mailType("3", "4", "1", "40", "1", "10", "0"),
+         {18, 22, 42, 37, 20, 18, 43, 39, 12}},
+        {"Standard letters are not", mailType("0", "0", "1", "40", "1", "10"), {18, 22, 42, 37, 20, 18, 43, 39, 12}},
+        {"weight mode 0 ignores the weight", mailType("0", "2", "0", "40", "2", "10"),
+         {18, 44, 42, 37, 20, 18, 43, 39, 12}},
+        {"a tray of exactly 1120 oz keeps its count", mailType("0", "2", "1", "35", "1", "14.3"),
+         {24, 32, 60, 53, 29, 25, 62, 54, 9}},
+        {"a package of exactly 320 oz keeps its count", mailType("0", "2", "1", "20", "1", "13.4"),
+         {23, 30, 56, 49, 27, 23, 58, 51, 16}},
+        {"damaged numbers give zero capacities", mailType("0", "0", "0", "", "x", ""), {2, 0, 0, 2, 0, 0, 0, 2, 0}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(computeTrayCapacities(c.mt), c.expected) << c.name;
+}

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "startup_fixture.h"
+#include "tallymark/startup/zone_chart.h"
+
+using namespace tallymark;
+using tallymark::testing::StartupFixture;
+using tallymark::testing::zoneRow;
+
+namespace {
+
+const char* kNoChart =
+    "Sorry, your zone chart could not be installed. Please make sure your mailing zip code on the mailer "
+    "information screen is correct.";
+
+struct ZoneChart : StartupFixture {
+    ZoneChart() {
+        state.folders.TableFolder = resources() + "secondtables/";
+        state.folders.SettingsFolder = settingsFolder();
+        common::platform::makeFolders(settingsFolder());
+        state.settings.MailerSettings = common::LineList({"", "C", "ST", "01234", "0", "CO", "", ""});
+        std::vector<std::string> old(1001, "x");
+        old[0] = "999";
+        old[1000] = "OLDSTAMP";
+        state.settings.LocalZoneChart = common::LineList(old);
+    }
+    // A row whose destination i has zone character zones[i % zones.size()].
+    static std::string patternRow(const std::string& origin, const std::string& zones) {
+        std::string row = origin;
+        for (int i = 1; i <= 999; ++i) row += std::string(1, zones[i % zones.size()]) + "|";
+        return row;
+    }
+};
+
+}  // namespace
+
+TEST(ZoneChart, DestinationIAtPosition2iPlus2AndTheLastMatchingRowWins) {
+    ZoneChart f;
+    const std::string row = ZoneChart::patternRow("012", "12345678");
+    ASSERT_EQ(row[3], '2');     // destination 1 at position 4
+    ASSERT_EQ(row[1999], '8');  // destination 999 (999 % 8 = 7) at position 2000
+    f.writeZoneFile(f.state.folders.TableFolder, "ED201607",
+                    {zoneRow("011", '7'), zoneRow("12", '4'), row, zoneRow("013", '7')});
+    installLocalZoneChart(f.state);
+    const common::LineList& c = f.state.settings.LocalZoneChart;
+    EXPECT_EQ(c[0], "012");
+    EXPECT_EQ(c[1000], "ED201607");
+    EXPECT_EQ(c[1], "2");
+    EXPECT_EQ(c[7], "8");
+    EXPECT_EQ(c[8], "1");
+    EXPECT_EQ(c[999], "8");
+    EXPECT_EQ(StartupFixture::read(f.settingsFolder() + "zonechrt.dat"), c);
+    EXPECT_TRUE(f.ui.messages.empty());
+}
+
+TEST(ZoneChart, APrefixWrittenWithoutItsLeadingZeroMatches) {
+    ZoneChart f;
+    f.writeZoneFile(f.state.folders.TableFolder, "ED201607", {zoneRow("12 ", '6')});
+    installLocalZoneChart(f.state);
+    EXPECT_EQ(f.state.settings.LocalZoneChart[500], "6");
+}
+
+TEST(ZoneChart, NoRowWarnsAndSavesNothing) {
+    struct Case {
+        const char* name;
+        std::string zip;
+    } cases[] = {{"no such prefix", "55501"}, {"not digits", "AB123"}, {"empty", ""}};
+    for (const auto& c : cases) {
+        ZoneChart f;
+        f.state.settings.MailerSettings.set(3, c.zip);
+        f.writeZoneFile(f.state.folders.TableFolder, "ED201607", {zoneRow("012", '3')});
+        installLocalZoneChart(f.state);
+        EXPECT_EQ(f.ui.texts(), std::vector<std::string>{kNoChart}) << c.name;
+        EXPECT_FALSE(common::platform::fileExists(f.settingsFolder() + "zonechrt.dat")) << c.name;
+        // Lines 0 and 1000 take the new values; the zones stay.
+        EXPECT_EQ(f.state.settings.LocalZoneChart[0], c.zip.substr(0, 3));
+        EXPECT_EQ(f.state.settings.LocalZoneChart[1000], "ED201607");
+        EXPECT_EQ(f.state.settings.LocalZoneChart[1], "x");
+    }
+}
+
+TEST(ZoneChart, AShortRowAndAShortChartAreSafe) {
+    ZoneChart f;
+    f.state.settings.LocalZoneChart = common::LineList({"012"});
+    f.writeZoneFile(f.state.folders.TableFolder, "ED201699", {"0121 2 3"});
+    installLocalZoneChart(f.state);
+    const common::LineList& c = f.state.settings.LocalZoneChart;
+    ASSERT_EQ(c.count(), 1001u);
+    EXPECT_EQ(c[1], "1");
+    EXPECT_EQ(c[3], "3");
+    EXPECT_EQ(c[4], "");
+    EXPECT_EQ(c[1000], "ED201699");
+}
