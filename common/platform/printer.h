@@ -1,0 +1,124 @@
+#pragma once
+// The printer and its canvas as the print routines use them: positions and sizes in
+// printer dots. Backends: Qt (the system's default printer, or PDF files) and a
+// recording one that writes every call as a line of text, for exact tests.
+
+#include <QColor>
+#include <QImage>
+#include <QRectF>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace common::platform {
+
+struct Resolution {
+    int x = 0, y = 0;
+    bool operator==(const Resolution&) const = default;
+};
+
+struct FontSpec {
+    std::string family = "Arial";
+    double pointSize = 12;
+    bool bold = false;
+    bool italic = false;
+    bool operator==(const FontSpec&) const = default;
+};
+
+class Canvas {
+public:
+    virtual ~Canvas() = default;
+    virtual void setFont(const FontSpec& f) = 0;
+    virtual FontSpec font() const = 0;
+    virtual void setFillColor(const QColor& c) = 0;
+    virtual void setStroke(const QColor& c, double thickness) = 0;
+    // Extent of a text in dots in the current font (unrounded).
+    virtual double textWidth(const std::string& text) = 0;
+    virtual double textHeight(const std::string& text) = 0;
+    // Draws the text with its top-left corner at (x, y), in the fill colour.
+    virtual void drawText(double x, double y, const std::string& text) = 0;
+    virtual void drawLine(double x1, double y1, double x2, double y2) = 0;
+    virtual void drawRect(const QRectF& r) = 0;  // outline in the stroke colour
+    virtual void fillRect(const QRectF& r) = 0;  // fill colour
+    virtual void drawImage(const QRectF& target, const QImage& image) = 0;
+};
+
+class Printer {
+public:
+    virtual ~Printer() = default;
+    // False when no printer is set as the default (the reports then warn).
+    virtual bool available() const = 0;
+    // The printer's resolution entries in its own order.
+    virtual std::vector<Resolution> resolutions() const = 0;
+    virtual Resolution resolution() const = 0;
+    virtual void selectResolution(Resolution r) = 0;
+    // Selects the offered resolution nearest to r; 0 x 0 when none is offered.
+    virtual void selectNearestResolution(Resolution r);
+    // Printable area in dots at the current resolution.
+    virtual int pageWidth() const = 0;
+    virtual int pageHeight() const = 0;
+    // The printable (page) and paper rectangles of the page format, in points.
+    virtual QRectF pageRectPoints() const = 0;
+    virtual QRectF paperRectPoints() const = 0;
+
+    virtual void setTitle(const std::string& title) = 0;
+    virtual void beginDocument() = 0;
+    virtual void newPage() = 0;
+    virtual void endDocument() = 0;
+    virtual Canvas& canvas() = 0;
+};
+
+// The printer of a running program: writes PDF files into the folder named by the
+// environment variable PDF_PRINTER_FOLDER when it is set, else uses the system's
+// default printer.
+std::unique_ptr<Printer> defaultPrinter();
+
+// Writes each print job as a PDF file in a folder, one file per document, named after
+// the job title.
+std::unique_ptr<Printer> pdfFolderPrinter(const std::string& folder);
+
+// Records every call as a line; text extents are fixed (0.5 x size wide per character,
+// 1.2 x size high, size in dots) so layouts can be checked exactly.
+class RecordingPrinter : public Printer, public Canvas {
+public:
+    RecordingPrinter(std::vector<Resolution> offered = {{300, 300}, {600, 600}}, double pageWidthInches = 8.0,
+                     double pageHeightInches = 10.5);
+    std::vector<std::string> log;
+    bool isAvailable = true;
+    QRectF pageRect{18, 18, 576, 756}, paperRect{0, 0, 612, 792};
+
+    bool available() const override { return isAvailable; }
+    std::vector<Resolution> resolutions() const override { return offered_; }
+    Resolution resolution() const override { return current_; }
+    void selectResolution(Resolution r) override;
+    int pageWidth() const override;
+    int pageHeight() const override;
+    QRectF pageRectPoints() const override { return pageRect; }
+    QRectF paperRectPoints() const override { return paperRect; }
+    void setTitle(const std::string& title) override;
+    void beginDocument() override;
+    void newPage() override;
+    void endDocument() override;
+    Canvas& canvas() override { return *this; }
+
+    void setFont(const FontSpec& f) override;
+    FontSpec font() const override { return font_; }
+    void setFillColor(const QColor& c) override;
+    void setStroke(const QColor& c, double thickness) override;
+    double textWidth(const std::string& text) override;
+    double textHeight(const std::string& text) override;
+    void drawText(double x, double y, const std::string& text) override;
+    void drawLine(double x1, double y1, double x2, double y2) override;
+    void drawRect(const QRectF& r) override;
+    void fillRect(const QRectF& r) override;
+    void drawImage(const QRectF& target, const QImage& image) override;
+
+private:
+    double sizeInDots() const;
+    std::vector<Resolution> offered_;
+    Resolution current_;
+    double widthIn_, heightIn_;
+    FontSpec font_;
+};
+
+}  // namespace common::platform

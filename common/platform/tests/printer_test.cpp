@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "common/platform/files.h"
+#include "common/platform/printer.h"
+
+using namespace common::platform;
+
+TEST(Printer, NearestResolution) {
+    struct Case {
+        std::vector<Resolution> offered;
+        Resolution want, got;
+    } cases[] = {
+        {{{150, 150}, {200, 200}}, {300, 300}, {200, 200}},
+        {{{600, 600}, {360, 360}, {1200, 1200}}, {300, 300}, {360, 360}},
+        {{}, {300, 300}, {0, 0}},
+    };
+    for (const auto& c : cases) {
+        RecordingPrinter p(c.offered);
+        p.selectNearestResolution(c.want);
+        EXPECT_EQ(p.resolution(), c.got);
+    }
+}
+
+TEST(Printer, RecordingCanvasLogsEveryCall) {
+    RecordingPrinter p;
+    p.selectResolution({300, 300});
+    p.setTitle("Job");
+    p.beginDocument();
+    p.canvas().setFont({"Arial", 12, true, false});
+    EXPECT_DOUBLE_EQ(p.canvas().textWidth("abcd"), 100.0);  // 12 pt = 50 dots at 300 dpi
+    p.canvas().drawText(10, 20, "Hi");
+    p.canvas().fillRect(QRectF(1, 2, 3, 4));
+    p.newPage();
+    p.endDocument();
+    EXPECT_EQ(p.log, (std::vector<std::string>{"resolution 300x300", "title Job", "begin", "font Arial 12 bold",
+                                               "text 10,20 Hi", "fillrect 1,2 3x4", "page", "end"}));
+    EXPECT_EQ(p.pageWidth(), 2400);
+}
+
+TEST(Printer, PdfFolderPrinterWritesOneFilePerDocument) {
+    QTemporaryDir dir;
+    auto p = pdfFolderPrinter(dir.path().toStdString());
+    ASSERT_TRUE(p->available());
+    p->selectResolution({300, 300});
+    EXPECT_EQ(p->pageWidth(), 2550);
+    for (int i = 0; i < 2; ++i) {
+        p->setTitle("Tallymark Tray/Tags");
+        p->beginDocument();
+        p->canvas().setFont({"DejaVu Sans", 16, false, false});
+        p->canvas().drawText(300, 300, "Hello printer");
+        p->newPage();
+        p->canvas().drawText(300, 300, "Second page");
+        p->endDocument();
+    }
+    const std::string first = dir.path().toStdString() + "/Tallymark Tray-Tags.pdf";
+    ASSERT_TRUE(fileExists(first));
+    ASSERT_TRUE(fileExists(dir.path().toStdString() + "/Tallymark Tray-Tags 2.pdf"));
+    QProcess text;
+    text.start("pdftotext", {QString::fromStdString(first), "-"});
+    ASSERT_TRUE(text.waitForFinished(20000));
+    const QString out = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(out.contains("Hello printer")) << out.toStdString();
+    EXPECT_TRUE(out.contains("Second page"));
+    EXPECT_EQ(out.count('\f'), 2);
+}
