@@ -1,0 +1,247 @@
+#include "ostrand/imb/delivery_point.h"
+
+#include <algorithm>
+#include <array>
+
+#include "common/text.h"
+
+namespace ostrand {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isLetter(char c) { return c >= 'A' && c <= 'Z'; }
+bool hasDigit(std::string_view s) { return std::any_of(s.begin(), s.end(), isDigit); }
+
+std::string trimBlanks(std::string_view s) {
+    std::size_t b = 0, e = s.size();
+    while (b < e && s[b] == ' ') ++b;
+    while (e > b && s[e - 1] == ' ') --e;
+    return std::string(s.substr(b, e - b));
+}
+
+std::string collapseBlanks(std::string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (char c : s)
+        if (c != ' ' || out.empty() || out.back() != ' ') out += c;
+    return out;
+}
+
+// A designator word that is also a street word ("123 FRONT ST", "9 LOT RD") leaves the
+// next street word as its "unit"; a unit without a digit that is more than one letter
+// long is such a word, not a unit number.
+bool isUnitText(std::string_view unit) {
+    if (hasDigit(unit)) return true;
+    return std::count_if(unit.begin(), unit.end(), isLetter) <= 1;
+}
+
+// The delivery point of a secondary unit, once fractions and punctuation are dealt with.
+std::string unitDeliveryPoint(const std::string& unit) {
+    std::string digits;
+    int letters = 0;
+    for (char c : unit) {
+        if (isDigit(c)) digits += c;
+        if (isLetter(c)) ++letters;
+    }
+    if (digits.empty() && letters == 0) return "99";
+    if (letters == 0) {
+        if (digits.size() == 1) return "0" + digits;
+        if (digits.size() == 2) return digits;
+        if (digits.size() == 3) return computed("0" + digits);
+        return computed(std::string_view(digits).substr(digits.size() - 4));
+    }
+    if (digits.empty()) {
+        const auto last = std::find_if(unit.rbegin(), unit.rend(), isLetter);
+        return std::to_string(int(*last) + 8);
+    }
+    const auto lastAlnum = std::find_if(unit.rbegin(), unit.rend(), [](char c) { return isDigit(c) || isLetter(c); });
+    if (isLetter(*lastAlnum)) {
+        const auto digitBefore = std::find_if(lastAlnum + 1, unit.rend(), isDigit);
+        const int value = 10 * (*digitBefore - '0') + int(common::intOr0(alpha(*lastAlnum)));
+        const std::string text = std::to_string(value);
+        if (text.size() == 1) return "0" + text;
+        if (text.size() == 3) return text.substr(1);
+        return text;
+    }
+    const char firstLetter = *std::find_if(unit.begin(), unit.end(), isLetter);
+    const std::string value = alpha(firstLetter);
+    return std::string(1, value.size() == 1 ? value[0] : value[1]) + *lastAlnum;
+}
+
+constexpr std::array<std::string_view, 21> kBoxAndRoutePrefixes = {
+    "PO ",          "RR",          "HC",          "P O ",        "R R",
+    "H C",          "P.O. ",       "R.R.",        "H.C.",        "P. O. ",
+    "R. R.",        "H. C.",       "POST OFFICE ", "RURAL ROUTE ", "HIGHWAY CONTRACT ROUTE ",
+    "RURAL RTE ",   "HIGHWAY CONTRACT RTE ",       "CMR ",        "PSC ",
+    "UNIT ",        "BOX ",
+};
+
+bool isOrdinal(std::string_view word) {
+    static constexpr std::string_view kThree[] = {"1ST", "2ND", "3RD", "4TH", "5TH",
+                                                  "6TH", "7TH", "8TH", "9TH", "0TH"};
+    static constexpr std::string_view kFour[] = {"11TH", "12TH", "13TH"};
+    for (std::string_view e : kThree)
+        if (word.ends_with(e)) return true;
+    for (std::string_view e : kFour)
+        if (word.ends_with(e)) return true;
+    return false;
+}
+
+// A word that holds a digit with nothing but digits from that digit to its end.
+bool endsInNumber(std::string_view word) {
+    const std::size_t first = word.find_first_of("0123456789");
+    if (first == std::string_view::npos) return false;
+    return std::all_of(word.begin() + std::ptrdiff_t(first), word.end(), isDigit);
+}
+
+}  // namespace
+
+common::LineList makeSecondaryDesignators() {
+    return common::LineList({"APARTMENT", "APT",   "BASEMENT", "BSMT",      "BUILDING", "BLDG",  "DEPARTMENT",
+                             "DEPT",      "FLOOR", "FL",       "FRONT",     "FRNT",     "HANGER", "HNGR",
+                             "KEY",       "LOBBY", "LBBY",     "LOT",       "LOWER",    "LOWR",  "OFFICE",
+                             "OFC",       "PENTHOUSE", "PH",   "PIER",      "REAR",     "ROOM",  "RM",
+                             "SIDE",      "SLIP",  "SPACE",    "SPC",       "STOP",     "SUITE", "STE",
+                             "TRAILER",   "TRLR",  "UNIT",     "UPPER",     "UPPR",     "#"});
+}
+
+std::string checkSecond(std::string_view D, std::string_view street) {
+    static constexpr std::string_view kSuffixes[] = {" ", ". ", "# ", " #", ". #", " NO. ", " NO ", ". NO. ", ". NO "};
+    std::string unit;
+    auto takeAfter = [&](const std::string& pattern) {
+        const std::size_t pos = street.find(pattern);
+        if (pos != std::string_view::npos) unit = std::string(street.substr(pos + pattern.size()));
+    };
+    for (std::string_view suffix : kSuffixes) takeAfter(" " + std::string(D) + std::string(suffix));
+    if (D == "#") takeAfter(" #");
+
+    while (unit.size() >= 2 && unit.front() == ' ') unit.erase(0, 1);
+    while (unit.size() >= 2 && unit.back() == ' ') unit.pop_back();
+    if (unit == " " || std::count(unit.begin(), unit.end(), ' ') > 1) unit.clear();
+    return unit;
+}
+
+std::string alpha(char letter) {
+    if (!isLetter(letter)) return {};
+    if (letter == 'J') return "0";
+    int value = letter - 64;
+    if (value > 10) value += 10;
+    if (value > 30) value += 10;
+    return std::to_string(value);
+}
+
+std::string computed(std::string_view u) {
+    const int h = (u[0] - '0') * 10 + (u[1] - '0');
+    const int l = (u[2] - '0') * 10 + (u[3] - '0');
+    const int value = h != 0 ? (l % 25) + (h % 4) * 25 : l;
+    return value < 10 ? "0" + std::to_string(value) : std::to_string(value);
+}
+
+char deliveryPointCheckDigit(std::string_view digits) {
+    int sum = 0;
+    for (char c : digits)
+        if (isDigit(c)) sum += c - '0';
+    return char('0' + (10 - sum % 10) % 10);
+}
+
+std::string deliveryPointText(std::string_view zipS, std::string_view deliveryPoint) {
+    std::string digits(zipS);
+    digits += deliveryPoint;
+    return "/" + digits + deliveryPointCheckDigit(digits) + "/";
+}
+
+std::string Highrise(std::string_view streetS, std::string_view zipS, const common::LineList& SecondaryDesignators) {
+    const std::string street = collapseBlanks(trimBlanks(common::upper(streetS)));
+
+    std::string unit;
+    for (const std::string& word : SecondaryDesignators.lines()) {
+        unit = checkSecond(word, street);
+        if (!unit.empty() && isUnitText(unit)) break;
+        unit.clear();
+    }
+    if (unit.empty()) return Ostrand(streetS, zipS, "");
+
+    // A unit that starts with another designator ("BLDG 5") gives the number after it.
+    for (const std::string& word : SecondaryDesignators.lines()) {
+        std::string inner = checkSecond(word, " " + unit);
+        if (!inner.empty()) {
+            unit = std::move(inner);
+            break;
+        }
+    }
+
+    // A number followed by a fraction keeps the number; a fraction alone gives 00.
+    const std::size_t blank = unit.find(' ');
+    if (blank != std::string::npos && unit.find('/', blank + 1) != std::string::npos) unit.resize(blank);
+    if (unit.find('/') != std::string::npos) unit = "00";
+    std::erase_if(unit, [](char c) { return c == '.' || c == '-' || c == ' '; });
+
+    return deliveryPointText(zipS, unitDeliveryPoint(unit));
+}
+
+std::string Ostrand(std::string_view streetS, std::string_view zipS, std::string_view dpS) {
+    if (!dpS.empty()) return deliveryPointText(zipS, dpS);
+    if (streetS.empty()) return deliveryPointText(zipS, "99");
+
+    // Leading blanks would make the first word empty and hide the number behind it.
+    std::string line = trimBlanks(common::upper(streetS));
+
+    const bool boxLine = std::any_of(kBoxAndRoutePrefixes.begin(), kBoxAndRoutePrefixes.end(),
+                                     [&](std::string_view p) { return line.starts_with(p); });
+    if (boxLine) {
+        const std::size_t box = line.find("BOX ");
+        line = box == std::string::npos ? "99" : line.substr(box + 4);
+    }
+
+    // Primary number candidate: the first word, or a numeric second word ("N 123 ...",
+    // the box number of "RR 2 BOX ..." lines) unless the line reads like "12 42 ST".
+    std::string candidate;
+    std::string second;
+    const std::size_t blank1 = line.find(' ');
+    if (blank1 == std::string::npos) {
+        candidate = line;
+    } else {
+        candidate = line.substr(0, blank1);
+        const std::size_t blank2 = line.find(' ', blank1 + 1);
+        second = line.substr(blank1 + 1, blank2 == std::string::npos ? std::string::npos : blank2 - blank1 - 1);
+        if (endsInNumber(second)) {
+            const bool twoLetterLastWord = blank2 != std::string::npos && line.size() == blank2 + 3;
+            if (boxLine || !twoLetterLastWord) candidate = second;
+        }
+    }
+
+    if (!hasDigit(candidate)) {
+        if (blank1 == std::string::npos) {
+            candidate.clear();
+        } else if (!second.empty() && isDigit(second[0]) && !isOrdinal(second) &&
+                   second.find('/') == std::string::npos) {
+            candidate = second;
+        }
+    }
+
+    while (!candidate.empty() && isLetter(candidate.back())) candidate.pop_back();
+
+    std::string collected;
+    bool fraction = false;
+    for (auto it = candidate.rbegin(); it != candidate.rend(); ++it) {
+        if (*it == '/') {
+            fraction = true;
+            break;
+        }
+        if (!isDigit(*it)) break;
+        collected.insert(collected.begin(), *it);
+        if (collected.size() == 2) {
+            fraction = candidate.find('/') != std::string::npos;
+            break;
+        }
+    }
+    std::string dp;
+    if (fraction || collected.empty())
+        dp = "99";
+    else
+        dp = collected.size() == 1 ? "0" + collected : collected;
+    return deliveryPointText(zipS, dp);
+}
+
+}  // namespace ostrand

@@ -1,0 +1,40 @@
+#pragma once
+// The two-digit delivery point of an address, derived from its street line when a
+// mailing list has no delivery point column, and the delivery point check digit.
+// Both entry routines return a DeliveryPointText of 14 characters:
+// "/" + 9-digit ZIP + 2-digit delivery point + check digit + "/".
+
+#include <string>
+#include <string_view>
+
+#include "common/line_list.h"
+
+namespace ostrand {
+
+// The 41 secondary-unit words in the order they are tried (the last one is "#").
+common::LineList makeSecondaryDesignators();
+
+// From the secondary unit (apartment, suite ...) of the street line, else as Ostrand
+// with an empty delivery point.
+std::string Highrise(std::string_view streetS, std::string_view zipS, const common::LineList& SecondaryDesignators);
+
+// From dpS when it is given, else from the primary number (or box number) of the line.
+std::string Ostrand(std::string_view streetS, std::string_view zipS, std::string_view dpS);
+
+// The unit text that follows designator word D in the street line, or "".
+std::string checkSecond(std::string_view D, std::string_view street);
+
+// The value of a unit letter as decimal text ("J" 0, "A".."I" 1..9, "K".."T" 21..30,
+// "U".."Z" 41..46); "" for a character that is not a letter A-Z.
+std::string alpha(char letter);
+
+// A 2-digit delivery point from a unit number of exactly four digits.
+std::string computed(std::string_view fourDigits);
+
+// The check digit of ZIP + delivery point: (10 - digit sum mod 10) mod 10.
+char deliveryPointCheckDigit(std::string_view digits);
+
+// "/" + zip + delivery point + check digit + "/".
+std::string deliveryPointText(std::string_view zipS, std::string_view deliveryPoint);
+
+}  // namespace ostrand

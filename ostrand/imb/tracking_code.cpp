@@ -1,0 +1,203 @@
+#include "ostrand/imb/tracking_code.h"
+
+#include "common/text.h"
+
+namespace ostrand {
+
+namespace {
+
+constexpr int kAny = -1;
+
+// Classes, ACS types and notification options as numbered in the settings.
+enum : int { FirstClass = 0, Standard = 1, Periodicals = 2, BoundPrinted = 3 };
+enum : int { NoAcs = 0, Manual = 1, Traditional = 2, OneCode = 3, FullServiceAcs = 4 };
+enum : int { Asr1 = 0, Asr2 = 1, Csr1 = 2, Csr2 = 3, Rsr2 = 4, Trsr2 = 5 };
+
+// Rows for the ACS types that read the IMb service: basic, basic + tracing, full
+// service, full service + tracing. Rows for One-Code and full-service ACS do not read
+// it and repeat (no tracing, tracing). A combination without a row has no identifier.
+constexpr ServiceTypeIdRow kServiceTypeIds[] = {
+    // First-Class Mail
+    {FirstClass, NoAcs, kAny, kAny, {"300", "310", "260", "270"}},
+    {FirstClass, Manual, kAny, kAny, {"700", "040", "036", "041"}},
+    {FirstClass, Traditional, Asr1, kAny, {"501", "500", "505", "503"}},
+    {FirstClass, Traditional, Asr2, kAny, {"507", "506", "509", "508"}},
+    {FirstClass, Traditional, Csr1, 0, {"517", "515", "521", "519"}},
+    {FirstClass, Traditional, Csr1, 1, {"528", "527", "523", "525"}},
+    {FirstClass, Traditional, Csr2, 0, {"510", "530", "512", "511"}},
+    {FirstClass, Traditional, Csr2, 1, {"531", "526", "533", "532"}},
+    {FirstClass, Traditional, Rsr2, kAny, {"535", "534", "537", "536"}},
+    {FirstClass, Traditional, Trsr2, kAny, {"543", "538", "545", "544"}},
+    {FirstClass, OneCode, Asr1, kAny, {"230", "220", "230", "220"}},
+    {FirstClass, OneCode, Asr2, kAny, {"080", "140", "080", "140"}},
+    {FirstClass, OneCode, Csr1, 0, {"504", "502", "504", "502"}},
+    {FirstClass, OneCode, Csr1, 1, {"520", "518", "520", "518"}},
+    {FirstClass, OneCode, Csr2, 0, {"082", "240", "082", "240"}},
+    {FirstClass, OneCode, Csr2, 1, {"315", "321", "315", "321"}},
+    {FirstClass, OneCode, Rsr2, kAny, {"341", "340", "341", "340"}},
+    {FirstClass, OneCode, Trsr2, kAny, {"345", "344", "345", "344"}},
+    {FirstClass, FullServiceAcs, Asr1, kAny, {"320", "314", "320", "314"}},
+    {FirstClass, FullServiceAcs, Asr2, kAny, {"081", "141", "081", "141"}},
+    {FirstClass, FullServiceAcs, Csr1, 0, {"516", "514", "516", "514"}},
+    {FirstClass, FullServiceAcs, Csr1, 1, {"524", "522", "524", "522"}},
+    {FirstClass, FullServiceAcs, Csr2, 0, {"083", "241", "083", "241"}},
+    {FirstClass, FullServiceAcs, Csr2, 1, {"335", "331", "335", "331"}},
+    {FirstClass, FullServiceAcs, Rsr2, kAny, {"343", "342", "343", "342"}},
+    {FirstClass, FullServiceAcs, Trsr2, kAny, {"232", "222", "232", "222"}},
+    // Standard Mail
+    {Standard, NoAcs, kAny, kAny, {"301", "311", "261", "271"}},
+    {Standard, Manual, kAny, kAny, {"702", "042", "037", "043"}},
+    {Standard, Traditional, Asr1, kAny, {"540", "539", "542", "541"}},
+    {Standard, Traditional, Asr2, kAny, {"547", "546", "551", "549"}},
+    {Standard, Traditional, Csr1, kAny, {"560", "559", "562", "561"}},
+    {Standard, Traditional, Csr2, kAny, {"565", "564", "568", "566"}},
+    {Standard, Traditional, Rsr2, kAny, {"570", "569", "572", "571"}},
+    {Standard, OneCode, Asr1, kAny, {"090", "142", "090", "142"}},
+    {Standard, OneCode, Asr2, kAny, {"334", "585", "334", "585"}},
+    {Standard, OneCode, Csr1, kAny, {"092", "242", "092", "242"}},
+    {Standard, OneCode, Csr2, kAny, {"513", "586", "513", "586"}},
+    {Standard, OneCode, Rsr2, kAny, {"272", "262", "272", "262"}},
+    {Standard, FullServiceAcs, Asr1, kAny, {"091", "143", "091", "143"}},
+    {Standard, FullServiceAcs, Asr2, kAny, {"550", "548", "550", "548"}},
+    {Standard, FullServiceAcs, Csr1, kAny, {"093", "243", "093", "243"}},
+    {Standard, FullServiceAcs, Csr2, kAny, {"567", "231", "567", "231"}},
+    {Standard, FullServiceAcs, Rsr2, kAny, {"529", "587", "529", "587"}},
+    // Periodicals (no row without ACS)
+    {Periodicals, Manual, kAny, kAny, {"704", "044", "264", "274"}},
+    {Periodicals, Traditional, kAny, kAny, {"600", "599", "602", "601"}},
+    {Periodicals, OneCode, kAny, kAny, {"784", "244", "784", "244"}},
+    {Periodicals, FullServiceAcs, kAny, kAny, {"038", "045", "038", "045"}},
+    // Bound Printed Matter
+    {BoundPrinted, NoAcs, kAny, kAny, {"401", "451", "265", "351"}},
+    {BoundPrinted, Manual, kAny, kAny, {"706", "452", "466", "352"}},
+    {BoundPrinted, Traditional, Asr1, kAny, {"603", "458", "604", "358"}},
+    {BoundPrinted, Traditional, Asr2, kAny, {"606", "459", "608", "359"}},
+    {BoundPrinted, Traditional, Csr1, kAny, {"613", "460", "614", "360"}},
+    {BoundPrinted, Traditional, Csr2, kAny, {"616", "461", "618", "361"}},
+    {BoundPrinted, Traditional, Rsr2, kAny, {"620", "462", "622", "362"}},
+    {BoundPrinted, OneCode, Asr1, kAny, {"424", "453", "424", "453"}},
+    {BoundPrinted, OneCode, Asr2, kAny, {"605", "454", "605", "454"}},
+    {BoundPrinted, OneCode, Csr1, kAny, {"431", "455", "431", "455"}},
+    {BoundPrinted, OneCode, Csr2, kAny, {"615", "456", "615", "456"}},
+    {BoundPrinted, OneCode, Rsr2, kAny, {"619", "457", "619", "457"}},
+    {BoundPrinted, FullServiceAcs, Asr1, kAny, {"423", "353", "423", "353"}},
+    {BoundPrinted, FullServiceAcs, Asr2, kAny, {"607", "354", "607", "354"}},
+    {BoundPrinted, FullServiceAcs, Csr1, kAny, {"430", "355", "430", "355"}},
+    {BoundPrinted, FullServiceAcs, Csr2, kAny, {"617", "356", "617", "356"}},
+    {BoundPrinted, FullServiceAcs, Rsr2, kAny, {"621", "357", "621", "357"}},
+};
+
+// Reply types 0-1, 2 and 3-4; columns plain, tracing, MID-based, MID-based + tracing.
+constexpr std::string_view kReplyServiceTypes[3][4] = {
+    {"00708", "00052", "00072", "00032"},
+    {"00701", "00051", "00071", "00031"},
+    {"00703", "00050", "00070", "00030"},
+};
+
+struct IdentifierPrefix {
+    std::string_view text;
+    std::string_view identifier;
+};
+
+constexpr IdentifierPrefix kIdentifierPrefixes[] = {
+    {"FIRM", "10"},     {"CAR-RT", "10"},      {"CR LOT", "10"},      {"ECRLOT", "10"},
+    {"ECRWSH", "10"},   {"ECRWSS", "10"},      {"5-DIGIT", "20"},     {"SCH 5-DIGIT", "20"},
+    {"3-DIGIT", "30"},  {"SCH 3-DIGIT", "30"}, {"ALL FOR ADC", "40"}, {"ORIGIN", "50"},
+    {"MIXED ADC", "50"},
+};
+
+int choiceOf(const common::LineList& prefs, std::size_t line) {
+    const auto value = common::parseInt(prefs.get(line));
+    if (!value || *value < 0 || *value > 99) return -1;
+    return int(*value);
+}
+
+bool inRange(int v, int low, int high) { return v >= low && v <= high; }
+
+}  // namespace
+
+std::span<const ServiceTypeIdRow> ServiceTypeIdTable() { return kServiceTypeIds; }
+
+ServiceSetup serviceSetupFrom(const common::LineList& prefs) {
+    ServiceSetup s;
+    s.mailClass = choiceOf(prefs, prefs_line::kMailClass);
+    s.acsType = choiceOf(prefs, prefs_line::kAcsType);
+    s.notification = choiceOf(prefs, prefs_line::kNotification);
+    s.secureDestruction = prefs.get(prefs_line::kSecureDestruction) != "f";
+    s.imbService = choiceOf(prefs, prefs_line::kImbService);
+    s.tracing = prefs.get(prefs_line::kImbTracing) != "f";
+    return s;
+}
+
+std::string_view serviceTypeIdFor(const ServiceSetup& s) {
+    if (!inRange(s.mailClass, FirstClass, BoundPrinted) || !inRange(s.acsType, NoAcs, FullServiceAcs)) return {};
+    // Which choices this class and ACS type read; a choice that is not read may hold anything.
+    const bool readsNotification = s.acsType >= Traditional && s.mailClass != Periodicals;
+    const bool readsService = s.acsType <= Traditional;
+    if (readsNotification && !inRange(s.notification, Asr1, Trsr2)) return {};
+    if (readsService && !inRange(s.imbService, 0, 2)) return {};
+    const int secure = s.secureDestruction ? 1 : 0;
+    const std::size_t column = (readsService && s.imbService == 1 ? 2u : 0u) + (s.tracing ? 1u : 0u);
+    for (const ServiceTypeIdRow& row : kServiceTypeIds) {
+        if (row.mailClass != s.mailClass || row.acsType != s.acsType) continue;
+        if (row.notification != kAny && row.notification != s.notification) continue;
+        if (row.secureDestruction != kAny && row.secureDestruction != secure) continue;
+        return row.ids[column];
+    }
+    return {};
+}
+
+std::string FindserviceCode(const common::LineList& OstrandPrefsSettings) {
+    return std::string(serviceTypeIdFor(serviceSetupFrom(OstrandPrefsSettings)));
+}
+
+std::string barcodeIdentifier(std::string_view endorsement) {
+    const std::string text = common::upper(endorsement);
+    std::string_view rest = text;
+    while (!rest.empty() && (rest.front() == '*' || rest.front() == ' ')) rest.remove_prefix(1);
+    std::string_view identifier = "00";
+    for (const IdentifierPrefix& p : kIdentifierPrefixes)
+        if (rest.starts_with(p.text)) identifier = p.identifier;
+    return std::string(identifier);
+}
+
+std::string createTracking(const common::LineList& OstrandPrefsSettings, std::string_view endorsement,
+                           std::string_view serial) {
+    std::string tracking = barcodeIdentifier(endorsement);
+    tracking += FindserviceCode(OstrandPrefsSettings);
+    tracking += OstrandPrefsSettings.get(prefs_line::kMailerId);
+    tracking += serial;
+    return tracking;
+}
+
+std::string_view replyServiceType(int replyType, bool midBased, bool tracing) {
+    static constexpr int kGroup[5] = {0, 0, 1, 2, 2};
+    if (!inRange(replyType, 0, 4)) return {};
+    return kReplyServiceTypes[kGroup[replyType]][(midBased ? 2 : 0) + (tracing ? 1 : 0)];
+}
+
+std::string replyTrackingCode(int replyType, bool midBased, bool tracing, std::string_view mailerId) {
+    std::string tracking(replyServiceType(replyType, midBased, tracing));
+    tracking += mailerId;
+    tracking += "000001";
+    if (tracking.size() == 17) tracking += "001";
+    return tracking;
+}
+
+std::size_t serialLength(std::string_view mailerId) { return mailerId.size() == 9 ? 6 : 9; }
+
+std::string padSerial(std::string_view serial, std::string_view mailerId) {
+    const std::size_t length = serialLength(mailerId);
+    std::string padded;
+    if (serial.size() < length) padded.assign(length - serial.size(), '0');
+    padded += serial;
+    return padded;
+}
+
+long long advanceSerial(long long counter, std::string_view mailerId) {
+    const long long limit = mailerId.size() == 9 ? 999999 : 999999999;
+    const long long next = counter + 1;
+    return next >= limit ? 1 : next;
+}
+
+}  // namespace ostrand
