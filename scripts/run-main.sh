@@ -4,7 +4,9 @@
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"
-bash "$root/scripts/build.sh"
+log="$(mktemp)"
+if ! bash "$root/scripts/build.sh" > "$log" 2>&1; then cat "$log"; exit 1; fi
+rm -f "$log"
 
 out="$root/out"
 home="$out/home"
@@ -12,7 +14,8 @@ rm -rf "$home"
 mkdir -p "$home/Documents" "$out/print"
 export HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_DOCUMENTS_DIR="$home/Documents"
 export XDG_CONFIG_HOME="$home/.config" QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
-export TALLYMARK_PDF_FOLDER="$out/print"
+export PDF_PRINTER_FOLDER="$out/print" XDG_RUNTIME_DIR="$out/runtime"
+mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
 sample="$home/Documents/Tallymark Sample.xls"
 cp "$build/bin/resources/Tallymark Sample.xls" "$sample" 2>/dev/null || true

@@ -54,7 +54,7 @@ int runTallymark(int argc, char** argv) {
     if (action == StartupAction::End) return 1;
 
     TWelcomeDlog welcome(state, &mainWindow);
-    mainWindow.hide();
+    mainWindow.progress().hideAll();
 
     StartupCommands commands;
     commands.versionCheck = [&] { versionCheck(state); };

@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QPageSetupDialog>
 #include <QPrinter>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "tallymark/startup/shared_tables.h"
@@ -66,6 +67,8 @@ TMainWindow::TMainWindow(State& state) : state_(state) {
     layout->addWidget(BottomLabel);
     setCentralWidget(central);
     resize(static_cast<int>(458 * kScale + 0.5), static_cast<int>(283 * kScale + 0.5));
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
     buildMenus();
 }
 
@@ -150,7 +153,17 @@ void WindowProgress::refresh() {
         window_.setCursor(Qt::WaitCursor);
     else
         window_.unsetCursor();
-    window_.setVisible(windowVisible);
+    // Without a global menu bar the menus live in this window, so it stays open between
+    // runs with only its progress controls hidden.
+    window_.setVisible(windowVisible || !TMainWindow::globalMenuBar());
+}
+
+bool TMainWindow::globalMenuBar() {
+#ifdef Q_OS_MACOS
+    return true;
+#else
+    return false;
+#endif
 }
 
 void TMainWindow::quitApplication() { QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection); }

@@ -33,6 +33,9 @@ public:
 
     void quitApplication() override;
     WindowProgress& progress() { return progress_; }
+    // True where the menus live in a menu bar of their own (macOS), so this window
+    // can hide between runs.
+    static bool globalMenuBar();
 
     // Opens HelpFolder + page with the system's default handler.
     void helpReader(const std::string& page);

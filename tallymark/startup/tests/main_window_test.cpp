@@ -78,7 +78,7 @@ TEST(MainWindow, ProgressDisplayShowsTheModel) {
     EXPECT_TRUE(w.Image1->isVisible());
     EXPECT_FALSE(w.Image2->isVisible());
     p.hideAll();
-    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.isVisible(), !TMainWindow::globalMenuBar());
     EXPECT_FALSE(w.TopLabel->isVisibleTo(&w));
     EXPECT_FALSE(w.Image1->isVisibleTo(&w));
 }
