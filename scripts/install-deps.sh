@@ -9,6 +9,7 @@ PACKAGES=(
   libzip-dev libpugixml-dev libfreexl-dev libgsf-1-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   poppler-utils zbar-tools zint
+  python3-openpyxl
   fonts-dejavu-core
 )
 

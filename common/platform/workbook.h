@@ -1,7 +1,9 @@
 #pragma once
 // Our spreadsheet layer: open an .xls or .xlsx workbook, read its sheets cell by cell as
 // text, edit cells and rows, and save it. An .xlsx is edited in place: every part of the
-// file that is not touched is written back byte for byte.
+// file that is not touched is written back byte for byte. An .xls is saved as an Excel 97
+// (BIFF8) workbook that keeps the sheets, the cell values and their number formats, and
+// nothing else of the original (fonts, colours, widths, formulas, other streams).
 
 #include <memory>
 #include <stdexcept>
@@ -37,20 +39,28 @@ public:
     virtual std::string activeSheetName() const = 0;
 
     // Of the active sheet: the last row that holds anything, and the number of columns
-    // that hold data (the last used column). Rows and columns are numbered from 1.
+    // that hold data (the last used column). Rows and columns are numbered from 1. A cell
+    // with a value counts, even an empty text; a cell with only formatting does not.
+    // May throw WorkbookError when the sheet's part of an .xlsx is damaged (sheets are
+    // read when first used), as may cellText and the write side.
     virtual int rowCount() const = 0;
     virtual int colCount() const = 0;
-    // The cell's content as text, as the cell shows it (numbers without a needless
-    // ".0", dates in the cell's date form); "" for an empty or missing cell.
+    // The cell's content as text, as the cell shows it through its number format
+    // ("02134" for 2134 shown as 00000, dates in the cell's date form, General numbers
+    // without a needless ".0"), TRUE/FALSE, an error code, or the cached result of a
+    // formula; "" for an empty or missing cell.
     virtual std::string cellText(int row, int col) const = 0;
 
-    // Write side.
+    // Write side. Rows moved by deleteRows or insertRowCopies keep their values; formulas
+    // on the sheet become the values they showed, as do formulas that are overwritten.
+    // An empty text clears the cell.
     virtual void setCellText(int row, int col, const std::string& text) = 0;
     // Deletes rows first..last of the active sheet, shifting the rows below up.
     virtual void deleteRows(int first, int last) = 0;
     // Inserts count copies of row `source` before row `before`, shifting rows down.
     virtual void insertRowCopies(int source, int before, int count) = 0;
-    // Writes the workbook to path, aside and renamed over it. Throws WorkbookError.
+    // Writes the workbook in its own kind to path, aside and renamed over it. Throws
+    // WorkbookError (an .xls sheet holds at most 65536 rows and 256 columns).
     virtual void save(const std::string& path) = 0;
 };
 

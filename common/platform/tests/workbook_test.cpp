@@ -1,0 +1,736 @@
+#include <freexl.h>
+#include <gsf/gsf-outfile-msole.h>
+#include <gsf/gsf-outfile.h>
+#include <gsf/gsf-output-stdio.h>
+#include <gsf/gsf-utils.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "common/platform/files.h"
+#include "common/platform/workbook.h"
+#include "common/platform/workbook_format.h"
+
+namespace fs = std::filesystem;
+using namespace common::platform;
+using Grid = std::vector<std::vector<std::string>>;
+
+namespace {
+
+std::string fixture(const std::string& name) { return std::string(TM_TEST_DATA_DIR) + "/" + name; }
+
+// A fresh folder per test, removed afterwards.
+class TempDir {
+public:
+    TempDir() {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+        std::replace(name.begin(), name.end(), '/', '_');
+        path_ = fs::temp_directory_path() / ("tm_workbook_" + name + "_" + std::to_string(::getpid()));
+        fs::remove_all(path_);
+        fs::create_directories(path_);
+    }
+    ~TempDir() { fs::remove_all(path_); }
+    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    std::string copy(const std::string& fixtureName) const {
+        std::string to = file(fixtureName);
+        fs::copy_file(fixture(fixtureName), to);
+        return to;
+    }
+
+private:
+    fs::path path_;
+};
+
+Grid grid(const Workbook& wb) {
+    Grid g;
+    for (int r = 1; r <= wb.rowCount(); ++r) {
+        g.emplace_back();
+        for (int c = 1; c <= wb.colCount(); ++c) g.back().push_back(wb.cellText(r, c));
+    }
+    return g;
+}
+
+const std::vector<std::string> kEmptyRow(10, "");
+
+// The first sheet of mailing.fods as a spreadsheet shows it.
+Grid mailingGrid(const std::string& j5) {
+    return {
+        {"Name", "Address", "City", "State", "ZIP", "Count", "Amount", "Joined", "Member", "Double"},
+        {"Ann Smith", "12 Elm St", "Boston", "MA", "02134", "12", "3.5", "1/5/2024", "TRUE", "24"},
+        {"Bob Jones Jr", "", "Dallas", "TX", "75201-1234", "-7", "1234567.891", "12/31/99", "FALSE", "-14"},
+        kEmptyRow,
+        {"Zo\u00eb M\u00fcller & <Co>", "  PO Box 9  ", "Holtsville", "NY", "00501", "1,234,567", "1.50", "25%", "", j5},
+        {"0.1", "1.23457E+11", "0.333333333", "", "", "", "", "", "", ""},
+        kEmptyRow,  // rows 7 and 8 hold formulas whose value is an empty text
+        kEmptyRow,
+    };
+}
+
+const Grid kSecondGrid = {{"x", "", ""}, {"", "", ""}, {"", "", "42"}, {"", "", ""}, {"", "last", ""}};
+
+// ---- zip access for checks of the written archives
+
+std::map<std::string, std::string> rawEntries(const std::string& path, bool compressed) {
+    int err = 0;
+    zip_t* za = zip_open(path.c_str(), ZIP_RDONLY, &err);
+    EXPECT_NE(za, nullptr) << path;
+    std::map<std::string, std::string> out;
+    if (!za) return out;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(za, 0); ++i) {
+        zip_stat_t st;
+        zip_stat_index(za, zip_uint64_t(i), 0, &st);
+        zip_file_t* f = zip_fopen_index(za, zip_uint64_t(i), compressed ? ZIP_FL_COMPRESSED : 0);
+        std::string data(size_t(compressed ? st.comp_size : st.size), '\0');
+        if (!data.empty()) zip_fread(f, data.data(), data.size());
+        zip_fclose(f);
+        out[st.name] = data;
+    }
+    zip_discard(za);
+    return out;
+}
+
+// Rewrites the archive at `path`: each entry of `replace` is set to its content, or
+// removed when the content is "-".
+void editZip(const std::string& path, const std::map<std::string, std::string>& replace) {
+    int err = 0;
+    zip_t* za = zip_open(path.c_str(), 0, &err);
+    ASSERT_NE(za, nullptr);
+    for (const auto& [name, data] : replace) {
+        zip_int64_t idx = zip_name_locate(za, name.c_str(), 0);
+        if (data == "-") {
+            ASSERT_EQ(zip_delete(za, zip_uint64_t(idx)), 0);
+        } else {
+            zip_source_t* s = zip_source_buffer(za, data.data(), data.size(), 0);
+            if (idx >= 0)
+                ASSERT_EQ(zip_file_replace(za, zip_uint64_t(idx), s, 0), 0);
+            else
+                ASSERT_GE(zip_file_add(za, name.c_str(), s, 0), 0);
+        }
+    }
+    ASSERT_EQ(zip_close(za), 0);
+}
+
+std::string run(const std::string& command) {
+    std::string out;
+    FILE* p = ::popen(command.c_str(), "r");
+    if (!p) return out;
+    char buf[4096];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    ::pclose(p);
+    return out;
+}
+
+bool haveOpenpyxl() { return fs::exists("/usr/bin/python3") && run("/usr/bin/python3 -c 'import openpyxl; print(1)' 2>/dev/null") == "1\n"; }
+
+}  // namespace
+
+// ---- reading
+
+struct FixtureCase {
+    const char* file;
+    WorkbookFormat format;
+    const char* j5;  // a formula's text result: LibreOffice's .xls export stores 0 for it
+};
+
+void PrintTo(const FixtureCase& c, std::ostream* os) { *os << c.file; }
+
+class ReadFixture : public ::testing::TestWithParam<FixtureCase> {};
+
+TEST_P(ReadFixture, ShowsEveryCellAsTheSpreadsheetDoes) {
+    const FixtureCase& fc = GetParam();
+    auto wb = Workbook::open(fixture(fc.file));
+    EXPECT_EQ(wb->format(), fc.format);
+    ASSERT_EQ(wb->sheetCount(), 3);
+    EXPECT_EQ(wb->activeSheet(), 1);
+    EXPECT_EQ(wb->activeSheetName(), "Mailing List");
+    EXPECT_EQ(wb->rowCount(), 8);
+    EXPECT_EQ(wb->colCount(), 10);
+    EXPECT_EQ(grid(*wb), mailingGrid(fc.j5));
+    EXPECT_EQ(wb->cellText(0, 1), "");
+    EXPECT_EQ(wb->cellText(1, 0), "");
+    EXPECT_EQ(wb->cellText(500, 3), "");
+    EXPECT_EQ(wb->cellText(1, 300), "");
+
+    wb->setActiveSheet(2);
+    EXPECT_EQ(wb->activeSheetName(), "Second");
+    EXPECT_EQ(grid(*wb), kSecondGrid);
+    wb->setActiveSheet(3);
+    EXPECT_EQ(wb->activeSheetName(), "Empty");
+    EXPECT_EQ(wb->rowCount(), 0);
+    EXPECT_EQ(wb->colCount(), 0);
+    EXPECT_THROW(wb->setActiveSheet(4), WorkbookError);
+    EXPECT_THROW(wb->setActiveSheet(0), WorkbookError);
+    EXPECT_EQ(wb->activeSheet(), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, ReadFixture,
+                         ::testing::Values(FixtureCase{"mailing.xlsx", WorkbookFormat::Xlsx, "xNY"},
+                                           FixtureCase{"mailing.xls", WorkbookFormat::Xls97, "0"},
+                                           FixtureCase{"mailing-gnumeric.xls", WorkbookFormat::Xls97, "xNY"},
+                                           FixtureCase{"mailing-biff5.xls", WorkbookFormat::XlsOlder, "xNY"}),
+                         [](const auto& info) {
+                             std::string n = info.param.file;
+                             std::replace_if(n.begin(), n.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+                             return n;
+                         });
+
+TEST(Workbook, ReadsInlineStringsBooleansAndDatesOfAnotherWriter) {
+    auto wb = Workbook::open(fixture("inline.xlsx"));
+    EXPECT_EQ(wb->format(), WorkbookFormat::Xlsx);
+    ASSERT_EQ(wb->sheetCount(), 2);
+    EXPECT_EQ(wb->activeSheetName(), "Inline");
+    Grid expected = {
+        {"Name", "ZIP", "Joined", "Flag", "Note"},
+        {"Ann", "02134", "1/5/2024", "TRUE", "  spaced  "},
+        {"Bob", "75201", "12/31/99", "FALSE", ""},
+        {"Cy & <Co>", "00501", "2/29/2024 13:45", "", "aAb"},  // "_x0041_" is an escaped "A"
+    };
+    EXPECT_EQ(grid(*wb), expected);
+    wb->setActiveSheet(2);
+    EXPECT_EQ(wb->activeSheetName(), "Other");
+    EXPECT_EQ(grid(*wb), (Grid{{"", ""}, {"", "z"}}));
+}
+
+TEST(Workbook, SheetPartsAreFoundThroughTheRelationshipsAndMayUseAPrefix) {
+    // Sheet order comes from the workbook part, not from part names; elements may carry
+    // a namespace prefix, and rows and cells may leave out their references.
+    TempDir dir;
+    std::string path = dir.copy("mailing.xlsx");
+    auto original = rawEntries(path, false);
+    std::string rels = original["xl/_rels/workbook.xml.rels"];
+    // Swap the targets of the first two sheets.
+    auto swap = [&](std::string s) {
+        const std::string a = "worksheets/sheet1.xml", b = "worksheets/sheet2.xml";
+        size_t pa = s.find(a), pb = s.find(b);
+        s.replace(pb, b.size(), "worksheets/TMP.xml");
+        s.replace(pa, a.size(), b);
+        s.replace(s.find("worksheets/TMP.xml"), 18, a);
+        return s;
+    };
+    const std::string prefixed =
+        "<?xml version=\"1.0\"?><x:worksheet xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+        "<x:dimension ref=\"A1:B2\"/><x:sheetData><x:row><x:c t=\"inlineStr\"><x:is><x:t>p</x:t></x:is></x:c>"
+        "<x:c><x:v>7</x:v></x:c></x:row><x:row r=\"3\"><x:c r=\"C3\" t=\"inlineStr\"><x:is><x:r><x:t>q</x:t></x:r>"
+        "<x:r><x:t>r</x:t></x:r></x:is></x:c></x:row></x:sheetData></x:worksheet>";
+    editZip(path, {{"xl/_rels/workbook.xml.rels", swap(rels)}, {"xl/worksheets/sheet1.xml", prefixed}});
+    auto wb = Workbook::open(path);
+    EXPECT_EQ(wb->activeSheetName(), "Mailing List");
+    EXPECT_EQ(grid(*wb), kSecondGrid);
+    wb->setActiveSheet(2);
+    EXPECT_EQ(grid(*wb), (Grid{{"p", "7", ""}, {"", "", ""}, {"", "", "qr"}}));
+    wb->setCellText(2, 2, "new");
+    wb->deleteRows(1, 1);
+    wb->save(path);
+    auto back = Workbook::open(path);
+    back->setActiveSheet(2);
+    EXPECT_EQ(grid(*back), (Grid{{"", "new", ""}, {"", "", "qr"}}));
+    EXPECT_NE(rawEntries(path, false)["xl/worksheets/sheet1.xml"].find("<x:c r=\"B1\" t=\"inlineStr\"><x:is><x:t>new</x:t>"),
+              std::string::npos);
+}
+
+// ---- number formats
+
+struct FormatCase {
+    double value;
+    const char* format;
+    const char* shown;
+};
+
+TEST(WorkbookFormat, NumbersShowAsTheirFormatSays) {
+    const FormatCase cases[] = {
+        {2134, "00000", "02134"},
+        {752011234, "00000-0000", "75201-1234"},
+        {21341234, "00000\\-0000", "02134-1234"},
+        {5551234, "[<=9999999]###-####;(###) ###-####", "555-1234"},
+        {8005551234, "[<=9999999]###-####;(###) ###-####", "(800) 555-1234"},
+        {1234567.891, "#,##0.00", "1,234,567.89"},
+        {-1234.5, "#,##0.00", "-1,234.50"},
+        {-1234.5, "#,##0.00;(#,##0.00)", "(1,234.50)"},
+        {-1234.5, "#,##0.00_);[Red]\\(#,##0.00\\)", "(1,234.50)"},
+        {0, "0.00;(0.00);\"zero\"", "zero"},
+        {0.256, "0.0%", "25.6%"},
+        {12345.678, "0.00E+00", "1.23E+04"},
+        {0.000123, "0.0E+00", "1.2E-04"},
+        {1234, "\"$\"#,##0", "$1,234"},
+        {1234.5, "[$\u20ac-407]#,##0.00", "\u20ac1,234.50"},
+        {1234567, "#,##0,", "1,235"},
+        {3, "0.00 \"lbs\"", "3.00 lbs"},
+        {0.5, "#.##", ".5"},
+        {7, "000.0#", "007.0"},
+        {42, "@", "42"},
+        {3.5, "General", "3.5"},
+        {45296, "m/d/yyyy", "1/5/2024"},
+        {36525, "mm/dd/yy", "12/31/99"},
+        {45296, "d-mmm-yy", "5-Jan-24"},
+        {45296, "dddd, mmmm d, yyyy", "Friday, January 5, 2024"},
+        {45296.5729166667, "m/d/yyyy h:mm", "1/5/2024 13:45"},
+        {45296.5729166667, "yyyy-mm-dd hh:mm:ss", "2024-01-05 13:45:00"},
+        {0.5729166667, "h:mm AM/PM", "1:45 PM"},
+        {0.0001, "h:mm:ss.00", "0:00:08.64"},
+        {1.5, "[h]:mm:ss", "36:00:00"},
+        {60, "m/d/yyyy", "2/29/1900"},  // the spreadsheet's own 29 February 1900
+        {61, "m/d/yyyy", "3/1/1900"},
+        {1, "m/d/yyyy", "1/1/1900"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(wb::formatNumber(c.value, c.format), c.shown) << c.format << " " << c.value;
+    EXPECT_EQ(wb::formatNumber(0, "m/d/yyyy", true), "1/1/1904");
+    EXPECT_EQ(wb::builtinNumberFormat(14), "m/d/yyyy");
+    EXPECT_EQ(wb::builtinNumberFormatId("0.00%"), 10);
+    EXPECT_EQ(wb::serialFromDate(2024, 1, 5), 45296);
+    EXPECT_EQ(wb::serialFromDate(1900, 1, 1), 1);
+}
+
+TEST(WorkbookFormat, GeneralShowsAtMostElevenCharacters) {
+    const std::pair<double, const char*> cases[] = {
+        {0, "0"},
+        {-7, "-7"},
+        {12, "12"},
+        {0.1 + 0.2, "0.3"},
+        {1.0 / 3, "0.333333333"},
+        {12345.6789012, "12345.6789"},
+        {99999999999, "99999999999"},
+        {123456789012, "1.23457E+11"},
+        {1e15, "1E+15"},
+        {0.0001234, "0.0001234"},
+        {0.00001234, "1.234E-05"},
+        {-123456789012, "-1.23457E+11"},
+    };
+    for (const auto& [v, shown] : cases) EXPECT_EQ(wb::generalNumber(v), shown) << v;
+}
+
+// ---- writing .xlsx
+
+TEST(Workbook, XlsxEditsKeepEveryOtherPartByteForByte) {
+    TempDir dir;
+    std::string path = dir.copy("mailing.xlsx");
+    auto before = rawEntries(path, true);
+    {
+        auto wb = Workbook::open(path);
+        wb->setCellText(2, 1, "Ann Jones");     // was a shared string
+        wb->setCellText(2, 11, "  K2  ");       // a new column, blanks kept
+        wb->setCellText(3, 10, "was formula");  // was a formula
+        wb->setCellText(5, 1, "");              // cleared
+        wb->setCellText(20, 2, "line\nbreak & <tag> _x0041_\x01");
+        wb->deleteRows(7, 8);        // the trailing rows of empty texts
+        EXPECT_EQ(wb->rowCount(), 18);
+        wb->deleteRows(4, 4);        // the empty row
+        wb->insertRowCopies(2, 1, 1);  // a copy of the first record on top
+        wb->save(path);
+    }
+    auto wb = Workbook::open(path);
+    const std::vector<std::string> ann = {"Ann Jones", "12 Elm St", "Boston", "MA", "02134", "12", "3.5", "1/5/2024", "TRUE", "24", "  K2  "};
+    Grid expected = {
+        ann,
+        {"Name", "Address", "City", "State", "ZIP", "Count", "Amount", "Joined", "Member", "Double", ""},
+        ann,
+        {"Bob Jones Jr", "", "Dallas", "TX", "75201-1234", "-7", "1234567.891", "12/31/99", "FALSE", "was formula", ""},
+        {"", "  PO Box 9  ", "Holtsville", "NY", "00501", "1,234,567", "1.50", "25%", "", "xNY", ""},
+        {"0.1", "1.23457E+11", "0.333333333", "", "", "", "", "", "", "", ""},
+    };
+    for (int r = 7; r <= 17; ++r) expected.push_back(std::vector<std::string>(11, ""));
+    expected.push_back(std::vector<std::string>(11, ""));
+    expected.back()[1] = "line\nbreak & <tag> _x0041_\x01";
+    EXPECT_EQ(grid(*wb), expected);
+    wb->setActiveSheet(2);
+    EXPECT_EQ(grid(*wb), kSecondGrid);
+
+    // Only the edited sheet was rewritten; the others are the same stored bytes.
+    auto after = rawEntries(path, true);
+    ASSERT_EQ(after.size(), before.size());
+    for (const auto& [name, data] : before) {
+        if (name == "xl/worksheets/sheet1.xml") continue;
+        EXPECT_EQ(after[name], data) << name;
+    }
+    std::string sheet = rawEntries(path, false)["xl/worksheets/sheet1.xml"];
+    EXPECT_NE(sheet.find("<dimension ref=\"A1:K18\"/>"), std::string::npos);
+    EXPECT_EQ(sheet.find("<f"), std::string::npos) << "moved rows keep their values, not formulas";
+    EXPECT_NE(sheet.find("<c r=\"B18\" t=\"inlineStr\">"), std::string::npos);
+
+    if (!haveOpenpyxl()) GTEST_SKIP() << "openpyxl is not installed: no check by a second reader";
+    std::string script =
+        "import openpyxl\n"
+        "ws = openpyxl.load_workbook('" + path + "')['Mailing List']\n"
+        "print(ws.max_row, ws.max_column)\n"
+        "for ref in ['A1', 'K1', 'A2', 'J4', 'E5', 'B18']: print(repr(ws[ref].value))\n";
+    std::string script_path = dir.file("check.py");
+    writeFileAtomic(script_path, script);
+    EXPECT_EQ(run("/usr/bin/python3 " + script_path + " 2>&1"),
+              "18 11\n'Ann Jones'\n'  K2  '\n'Name'\n'was formula'\n'00501'\n"
+              // openpyxl leaves the escapes of characters XML cannot hold as they are
+              "'line\\nbreak & <tag> _x005F_x0041__x0001_'\n");
+}
+
+TEST(Workbook, XlsxUnchangedSaveIsAByteCopy) {
+    TempDir dir;
+    auto wb = Workbook::open(fixture("mailing.xlsx"));
+    EXPECT_EQ(wb->cellText(2, 5), "02134");
+    wb->save(dir.file("copy.xlsx"));
+    EXPECT_EQ(readFile(dir.file("copy.xlsx")), readFile(fixture("mailing.xlsx")));
+}
+
+TEST(Workbook, XlsxDroppingASharedFormulaDropsTheCalculationChain) {
+    // A shared formula (B1:B3 from B1) listed in a calculation chain; overwriting its
+    // first cell turns the group into values and removes the now wrong chain.
+    TempDir dir;
+    std::string path = dir.copy("mailing.xlsx");
+    auto parts = rawEntries(path, false);
+    std::string sheet =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
+        "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><dimension ref=\"A1:B3\"/>"
+        "<sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c><c r=\"B1\"><f t=\"shared\" ref=\"B1:B3\" si=\"0\">A1*2</f><v>2</v></c></row>"
+        "<row r=\"2\"><c r=\"A2\"><v>2</v></c><c r=\"B2\"><f t=\"shared\" si=\"0\"/><v>4</v></c></row>"
+        "<row r=\"3\"><c r=\"A3\"><v>3</v></c><c r=\"B3\"><f t=\"shared\" si=\"0\"/><v>6</v></c></row></sheetData></worksheet>";
+    std::string types = parts["[Content_Types].xml"];
+    types.insert(types.find("</Types>"),
+                 "<Override PartName=\"/xl/calcChain.xml\" ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.calcChain+xml\"/>");
+    std::string rels = parts["xl/_rels/workbook.xml.rels"];
+    rels.insert(rels.find("</Relationships>"),
+                "<Relationship Id=\"rId99\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/calcChain\" Target=\"calcChain.xml\"/>");
+    std::string chain = "<?xml version=\"1.0\"?><calcChain xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\">"
+                        "<c r=\"B1\" i=\"1\"/><c r=\"B2\"/><c r=\"B3\"/></calcChain>";
+    editZip(path, {{"xl/worksheets/sheet1.xml", sheet}, {"[Content_Types].xml", types},
+                   {"xl/_rels/workbook.xml.rels", rels}, {"xl/calcChain.xml", chain}});
+
+    auto wb = Workbook::open(path);
+    EXPECT_EQ(grid(*wb), (Grid{{"1", "2"}, {"2", "4"}, {"3", "6"}}));
+    wb->setCellText(1, 2, "x");
+    wb->save(path);
+    auto after = rawEntries(path, false);
+    EXPECT_EQ(after.count("xl/calcChain.xml"), 0u);
+    EXPECT_EQ(after["[Content_Types].xml"].find("calcChain"), std::string::npos);
+    EXPECT_EQ(after["xl/_rels/workbook.xml.rels"].find("calcChain"), std::string::npos);
+    EXPECT_EQ(after["xl/worksheets/sheet1.xml"].find("<f"), std::string::npos);
+    EXPECT_EQ(grid(*Workbook::open(path)), (Grid{{"1", "x"}, {"2", "4"}, {"3", "6"}}));
+}
+
+TEST(Workbook, XlsxRowMovesCarryMergedRanges) {
+    TempDir dir;
+    std::string path = dir.copy("mailing.xlsx");
+    std::string sheet = rawEntries(path, false)["xl/worksheets/sheet2.xml"];
+    sheet.insert(sheet.find("<printOptions"),
+                 "<mergeCells count=\"3\"><mergeCell ref=\"A1:B1\"/><mergeCell ref=\"A2:C3\"/><mergeCell ref=\"B5:C5\"/></mergeCells>");
+    editZip(path, {{"xl/worksheets/sheet2.xml", sheet}});
+    auto wb = Workbook::open(path);
+    wb->setActiveSheet(2);
+    wb->deleteRows(3, 3);           // drops A2:C3, moves B5:C5 up
+    wb->insertRowCopies(1, 2, 2);   // moves B4:C4 down by two
+    wb->save(path);
+    std::string out = rawEntries(path, false)["xl/worksheets/sheet2.xml"];
+    EXPECT_NE(out.find("<mergeCells count=\"2\"><mergeCell ref=\"A1:B1\"/><mergeCell ref=\"B6:C6\"/></mergeCells>"),
+              std::string::npos) << out;
+    auto back = Workbook::open(path);
+    back->setActiveSheet(2);
+    EXPECT_EQ(grid(*back), (Grid{{"x", ""}, {"x", ""}, {"x", ""}, {"", ""}, {"", ""}, {"", "last"}}));
+}
+
+// ---- writing .xls
+
+// What freexl itself reads from a file, cell by cell, without our layer.
+struct FreexlView {
+    unsigned biff = 0;
+    std::vector<std::string> sheets;
+    std::map<std::pair<unsigned, unsigned>, std::string> firstSheet;  // (row, col) 0-based
+};
+
+FreexlView readWithFreexl(const std::string& path) {
+    FreexlView v;
+    const void* h = nullptr;
+    EXPECT_EQ(freexl_open(path.c_str(), &h), FREEXL_OK);
+    EXPECT_NE(h, nullptr);
+    if (!h) return v;
+    unsigned int count = 0;
+    freexl_get_info(h, FREEXL_BIFF_VERSION, &v.biff);
+    freexl_get_info(h, FREEXL_BIFF_SHEET_COUNT, &count);
+    for (unsigned short i = 0; i < count; ++i) {
+        const char* name = nullptr;
+        freexl_get_worksheet_name(h, i, &name);
+        v.sheets.push_back(name ? name : "");
+    }
+    freexl_select_active_worksheet(h, 0);
+    unsigned int rows = 0;
+    unsigned short cols = 0;
+    freexl_worksheet_dimensions(h, &rows, &cols);
+    for (unsigned r = 0; r < rows; ++r)
+        for (unsigned short c = 0; c < cols; ++c) {
+            FreeXL_CellValue cv;
+            if (freexl_get_cell_value(h, r, c, &cv) != FREEXL_OK) continue;
+            if (cv.type == FREEXL_CELL_INT) v.firstSheet[{r, c}] = std::to_string(cv.value.int_value);
+            else if (cv.type == FREEXL_CELL_DOUBLE) v.firstSheet[{r, c}] = wb::generalNumber(cv.value.double_value);
+            else if (cv.type != FREEXL_CELL_NULL) v.firstSheet[{r, c}] = cv.value.text_value;
+        }
+    freexl_close(h);
+    return v;
+}
+
+class XlsRoundTrip : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(XlsRoundTrip, EditsSurviveAsBiff8WithTheirNumberFormats) {
+    TempDir dir;
+    std::string path = dir.copy(GetParam());
+    {
+        auto wb = Workbook::open(path);
+        wb->setCellText(2, 1, "Ann Jones");
+        wb->setCellText(2, 11, "  K2 \u03a9  ");
+        wb->setCellText(5, 1, "");
+        wb->setCellText(12, 2, "row 12");
+        wb->deleteRows(7, 8);
+        wb->deleteRows(4, 4);
+        wb->insertRowCopies(2, 1, 1);
+        wb->setActiveSheet(2);
+        wb->setCellText(1, 1, "y");
+        wb->setActiveSheet(1);
+        wb->save(path);
+    }
+    auto wb = Workbook::open(path);
+    EXPECT_EQ(wb->format(), WorkbookFormat::Xls97);
+    Grid expected = mailingGrid(std::string(GetParam()) == "mailing.xls" ? "0" : "xNY");
+    expected.resize(6);
+    expected.erase(expected.begin() + 3);
+    expected[1][0] = "Ann Jones";
+    expected[3][0] = "";
+    expected.insert(expected.begin(), expected[1]);
+    for (auto& row : expected) row.push_back("");
+    expected[0][10] = expected[2][10] = "  K2 \u03a9  ";
+    for (int r = 7; r <= 10; ++r) expected.push_back(std::vector<std::string>(11, ""));
+    expected.back()[1] = "row 12";
+    EXPECT_EQ(grid(*wb), expected);
+    wb->setActiveSheet(2);
+    Grid second = kSecondGrid;
+    second[0][0] = "y";
+    EXPECT_EQ(grid(*wb), second);
+
+    // freexl reads the same workbook: BIFF8, the sheets, the texts and raw numbers.
+    FreexlView fx = readWithFreexl(path);
+    EXPECT_EQ(fx.biff, unsigned(FREEXL_BIFF_VER_8));
+    EXPECT_EQ(fx.sheets, (std::vector<std::string>{"Mailing List", "Second", "Empty"}));
+    EXPECT_EQ(fx.firstSheet[std::make_pair(0u, 0u)], "Ann Jones");
+    EXPECT_EQ(fx.firstSheet[std::make_pair(0u, 4u)], "2134");
+    EXPECT_EQ(fx.firstSheet[std::make_pair(0u, 7u)], "2024-01-05");  // a date to freexl: the format came along
+    EXPECT_EQ(fx.firstSheet[std::make_pair(0u, 10u)], "  K2 \u03a9  ");
+    EXPECT_EQ(fx.firstSheet[std::make_pair(4u, 4u)], "00501");
+    EXPECT_EQ(fx.firstSheet[std::make_pair(9u, 1u)], "row 12");
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, XlsRoundTrip,
+                         ::testing::Values("mailing.xls", "mailing-gnumeric.xls", "mailing-biff5.xls"),
+                         [](const auto& info) {
+                             std::string n = info.param;
+                             std::replace_if(n.begin(), n.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+                             return n;
+                         });
+
+TEST(Workbook, XlsStringTableSpansContinueRecords) {
+    // Enough text to cut the shared strings into several records, with strings that are
+    // cut in the middle, 8-bit and 16-bit ones among them.
+    TempDir dir;
+    std::string path = dir.copy("mailing.xls");
+    auto wb = Workbook::open(path);
+    wb->setActiveSheet(3);
+    std::vector<std::string> texts;
+    for (int i = 0; i < 1500; ++i) {
+        std::string t = "entry " + std::to_string(i) + (i % 7 == 0 ? " \u00e9\u03a9" : "");
+        texts.push_back(t);
+        wb->setCellText(i + 1, 1, t);
+    }
+    std::string longText;
+    for (int i = 0; i < 3000; ++i) longText += "abc\u00e9";
+    std::string wideText;
+    for (int i = 0; i < 5000; ++i) wideText += "\u03a9";
+    wb->setCellText(1, 2, longText);
+    wb->setCellText(2, 2, wideText);
+    wb->setCellText(3, 2, "entry 3");  // the same text twice
+    wb->save(path);
+
+    auto back = Workbook::open(path);
+    back->setActiveSheet(3);
+    ASSERT_EQ(back->rowCount(), 1500);
+    for (int i = 0; i < 1500; ++i) ASSERT_EQ(back->cellText(i + 1, 1), texts[size_t(i)]) << i;
+    EXPECT_EQ(back->cellText(1, 2), longText);
+    EXPECT_EQ(back->cellText(2, 2), wideText);
+    EXPECT_EQ(back->cellText(3, 2), "entry 3");
+}
+
+TEST(Workbook, XlsSaveRefusesWhatBiff8CannotHold) {
+    TempDir dir;
+    std::string path = dir.copy("mailing.xls");
+    std::string original = readFile(path);
+    auto wb = Workbook::open(path);
+    wb->setCellText(65537, 1, "too far");
+    EXPECT_THROW(wb->save(path), WorkbookError);
+    EXPECT_EQ(readFile(path), original);
+    wb->setCellText(65537, 1, "");  // an empty cell there is fine
+    wb->save(path);
+    // Rows 7 and 8 held nothing but empty texts, which .xls does not keep.
+    EXPECT_EQ(Workbook::open(path)->rowCount(), 6);
+}
+
+// ---- row moves, as the presort write-back uses them
+
+class Reorder : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Reorder, CopiesBelowThenDeletingTheOriginalsPermutesTheRows) {
+    TempDir dir;
+    std::string path = dir.copy(GetParam());
+    auto wb = Workbook::open(path);
+    wb->setActiveSheet(3);
+    const int P = 300;
+    for (int i = 1; i <= P; ++i) {
+        wb->setCellText(i, 1, "r" + std::to_string(i));
+        wb->setCellText(i, 2, std::to_string(i * 10));
+    }
+    std::vector<int> order(P);
+    for (int i = 0; i < P; ++i) order[size_t(i)] = i + 1;
+    std::shuffle(order.begin(), order.end(), std::mt19937(7));
+    for (int k = 0; k < P; ++k) wb->insertRowCopies(order[size_t(k)], P + k + 1, 1);
+    EXPECT_EQ(wb->rowCount(), 2 * P);
+    wb->deleteRows(1, P);
+    wb->save(path);
+    auto back = Workbook::open(path);
+    back->setActiveSheet(3);
+    ASSERT_EQ(back->rowCount(), P);
+    for (int k = 0; k < P; ++k) {
+        ASSERT_EQ(back->cellText(k + 1, 1), "r" + std::to_string(order[size_t(k)])) << k;
+        ASSERT_EQ(back->cellText(k + 1, 2), std::to_string(order[size_t(k)] * 10)) << k;
+    }
+    back->setActiveSheet(1);
+    EXPECT_EQ(back->cellText(2, 5), "02134");
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, Reorder, ::testing::Values("mailing.xlsx", "mailing.xls"),
+                         [](const auto& info) { return std::string(info.param).find("xlsx") != std::string::npos ? "xlsx" : "xls"; });
+
+TEST(Workbook, RowEditsOutsideTheDataAndBadArguments) {
+    for (const char* file : {"mailing.xlsx", "mailing.xls"}) {
+        SCOPED_TRACE(file);
+        auto wb = Workbook::open(fixture(file));
+        wb->insertRowCopies(50, 2, 3);  // copies of an empty row: the rows below move down
+        EXPECT_EQ(wb->cellText(5, 1), "Ann Smith");
+        EXPECT_EQ(wb->rowCount(), 11);
+        wb->deleteRows(100, 200);       // nothing there
+        EXPECT_EQ(wb->rowCount(), 11);
+        wb->deleteRows(2, 4);
+        EXPECT_EQ(wb->cellText(2, 1), "Ann Smith");
+        EXPECT_THROW(wb->deleteRows(3, 2), WorkbookError);
+        EXPECT_THROW(wb->deleteRows(0, 2), WorkbookError);
+        EXPECT_THROW(wb->insertRowCopies(0, 1, 1), WorkbookError);
+        EXPECT_THROW(wb->setCellText(0, 1, "x"), WorkbookError);
+        EXPECT_THROW(wb->setCellText(1, 0, "x"), WorkbookError);
+        EXPECT_THROW(wb->save("/nonexistent-folder/list.xlsx"), WorkbookError);
+    }
+}
+
+// ---- damaged input
+
+TEST(Workbook, DamagedFilesGiveAClearError) {
+    TempDir dir;
+    std::string xlsx = readFile(fixture("mailing.xlsx"));
+    std::string xls = readFile(fixture("mailing.xls"));
+    struct Case {
+        const char* name;
+        std::string bytes;
+        const char* says;
+    };
+    std::vector<Case> cases = {
+        {"empty.xlsx", "", "is empty"},
+        {"half.xlsx", xlsx.substr(0, xlsx.size() / 2), "damaged"},
+        {"text.xlsx", "Name,ZIP\nAnn,02134\n", "not an Excel workbook"},
+        {"half.xls", xls.substr(0, 3000), "damaged"},
+        {"garbage.xls", xls.substr(0, 512) + std::string(4096, '\x5a'), "damaged"},
+        {"old.xls", std::string("\x09\x04\x06\x00\x00\x00\x10\x00", 8) + std::string(200, '\0'), "before Excel 5"},
+        {"list.xls", "just some text", "not an Excel workbook"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string path = dir.file(c.name);
+        writeFileAtomic(path, c.bytes);
+        try {
+            auto wb = Workbook::open(path);
+            (void)wb->rowCount();
+            ADD_FAILURE() << "no error";
+        } catch (const WorkbookError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.name), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(Workbook::open(dir.file("missing.xlsx")), WorkbookError);
+
+    // Compound files without a workbook: a password-protected .xlsx holds an encrypted
+    // package, a word-processor document its own stream.
+    gsf_init();
+    for (const auto& [name, stream, says] : {std::tuple{"secret.xlsx", "EncryptedPackage", "protected by a password"},
+                                            std::tuple{"letter.xls", "WordDocument", "not an Excel workbook"}}) {
+        SCOPED_TRACE(name);
+        std::string path = dir.file(name);
+        GsfOutput* out = gsf_output_stdio_new(path.c_str(), nullptr);
+        GsfOutfile* ole = gsf_outfile_msole_new(out);
+        GsfOutput* child = gsf_outfile_new_child(ole, stream, FALSE);
+        const std::string junk(5000, '\x33');
+        gsf_output_write(child, junk.size(), reinterpret_cast<const guint8*>(junk.data()));
+        gsf_output_close(child);
+        g_object_unref(child);
+        gsf_output_close(GSF_OUTPUT(ole));
+        g_object_unref(ole);
+        g_object_unref(out);
+        try {
+            Workbook::open(path);
+            ADD_FAILURE() << "no error";
+        } catch (const WorkbookError& e) {
+            EXPECT_NE(std::string(e.what()).find(says), std::string::npos) << e.what();
+        }
+    }
+
+    // Damaged parts inside a sound archive.
+    struct PartCase {
+        const char* name;
+        std::map<std::string, std::string> edit;
+        const char* says;
+    };
+    const std::vector<PartCase> parts = {
+        {"nosheet.xlsx", {{"xl/worksheets/sheet2.xml", "-"}}, "the part of its sheet \"Second\" is missing"},
+        {"badxml.xlsx", {{"xl/worksheets/sheet1.xml", "<worksheet><sheetData><row r=\"1\">"}}, "not valid XML"},
+        {"norows.xlsx", {{"xl/worksheets/sheet1.xml", "<worksheet><sheetData><row r=\"2\"/><row r=\"1\"/></sheetData></worksheet>"}},
+         "out of order"},
+        {"noworkbook.xlsx", {{"xl/workbook.xml", "-"}}, "not an Excel workbook"},
+    };
+    for (const auto& c : parts) {
+        SCOPED_TRACE(c.name);
+        std::string path = dir.file(c.name);
+        writeFileAtomic(path, xlsx);
+        editZip(path, c.edit);
+        try {
+            auto wb = Workbook::open(path);
+            (void)wb->cellText(1, 1);
+            ADD_FAILURE() << "no error";
+        } catch (const WorkbookError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+    }
+}
+
+// LibreOffice, when it is installed, reads our .xls the way we do ("as shown" export).
+TEST(Workbook, XlsOpensInLibreOffice) {
+    if (run("command -v soffice").empty()) GTEST_SKIP() << "LibreOffice is not installed";
+    TempDir dir;
+    std::string xls = dir.file("list.xls");
+    auto src = Workbook::open(fixture("mailing.xls"));
+    src->setCellText(2, 1, "Ann Jones");
+    src->save(xls);
+    run("cd '" + dir.file("") + "' && soffice --headless -env:UserInstallation=file://" + dir.file("profile") +
+        " --convert-to 'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true' list.xls >/dev/null 2>&1");
+    std::string csv = readFile(dir.file("list.csv"));
+    EXPECT_NE(csv.find("Ann Jones,12 Elm St,Boston,MA,02134,12,3.5,1/5/2024,"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("Bob Jones Jr,,Dallas,TX,75201-1234,-7,1234567.891,12/31/99,"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\"1,234,567\",1.50,25%"), std::string::npos) << csv;
+}

@@ -1,0 +1,39 @@
+#include "common/platform/workbook.h"
+
+#include "common/platform/files.h"
+#include "common/platform/workbook_internal.h"
+
+namespace common::platform {
+
+namespace wb {
+
+std::string quotedName(const std::string& path) { return "\"" + fileName(path) + "\""; }
+
+}  // namespace wb
+
+std::unique_ptr<Workbook> Workbook::open(const std::string& path) {
+    std::string bytes;
+    try {
+        bytes = readFile(path);
+    } catch (const FileError& e) {
+        throw WorkbookError(e.what());
+    }
+    const std::string name = wb::quotedName(path);
+    if (bytes.empty()) throw WorkbookError("The workbook " + name + " is empty.");
+
+    auto startsWith = [&](std::string_view sig) { return bytes.compare(0, sig.size(), sig) == 0; };
+    if (startsWith(std::string_view("PK\x03\x04", 4))) return wb::openXlsx(path, std::move(bytes));
+    if (startsWith(std::string_view("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)))
+        return wb::openXls(path, std::move(bytes));
+    // A bare BIFF2-4 worksheet starts with its BOF record, outside any compound file.
+    if (bytes.size() >= 4 && bytes[0] == '\x09' &&
+        (bytes[1] == '\x00' || bytes[1] == '\x02' || bytes[1] == '\x04') &&
+        (bytes[2] == '\x04' || bytes[2] == '\x06') && bytes[3] == '\x00')
+        throw WorkbookError("The workbook " + name +
+                            " was made by a version of Excel before Excel 5 and cannot be read.");
+    if (startsWith(std::string_view("PK", 2)))
+        throw WorkbookError("The workbook " + name + " is damaged: it is not a complete zip archive.");
+    throw WorkbookError("The file " + name + " is not an Excel workbook.");
+}
+
+}  // namespace common::platform

@@ -1,0 +1,406 @@
+// The BIFF8 writer: a workbook stream with fonts, number formats, cell formats, the shared
+// string table and one worksheet substream per sheet, in a compound file made by libgsf.
+
+#include <gsf/gsf-outfile-msole.h>
+#include <gsf/gsf-outfile.h>
+#include <gsf/gsf-output-memory.h>
+#include <gsf/gsf-utils.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <mutex>
+#include <unordered_map>
+
+#include "common/platform/workbook_format.h"
+#include "common/platform/workbook_internal.h"
+
+namespace common::platform::wb {
+
+namespace {
+
+constexpr size_t kMaxRecord = 8224;
+constexpr int kMaxRows = 65536;
+constexpr int kMaxCols = 256;
+constexpr int kFirstCustomFormat = 164;
+constexpr int kStyleXfs = 15;  // XF 0-14 are style formats, 15 the default cell format
+
+class Bytes {
+public:
+    void u8(unsigned v) { b_.push_back(char(v & 0xFF)); }
+    void u16(unsigned v) { u8(v); u8(v >> 8); }
+    void u32(uint32_t v) { u16(v & 0xFFFF); u16(v >> 16); }
+    void f64(double d) {
+        uint64_t bits;
+        std::memcpy(&bits, &d, sizeof bits);
+        for (int i = 0; i < 8; ++i) u8(unsigned(bits >> (8 * i)));
+    }
+    void raw(const std::string& s) { b_ += s; }
+    size_t size() const { return b_.size(); }
+    std::string& str() { return b_; }
+
+private:
+    std::string b_;
+};
+
+// A string as BIFF8 stores it: 8-bit when every character fits, else UTF-16LE.
+struct Chars {
+    bool wide = false;
+    size_t count = 0;
+    std::string bytes;
+};
+
+Chars encode(const std::string& utf8) {
+    std::u16string u = utf8ToUtf16(utf8);
+    Chars c;
+    c.count = u.size();
+    for (char16_t ch : u)
+        if (ch > 0xFF) c.wide = true;
+    for (char16_t ch : u) {
+        c.bytes += char(ch & 0xFF);
+        if (c.wide) c.bytes += char(ch >> 8);
+    }
+    return c;
+}
+
+class Stream {
+public:
+    void record(unsigned type, const std::string& body) {
+        out_.u16(type);
+        out_.u16(unsigned(body.size()));
+        out_.raw(body);
+    }
+    size_t size() const { return out_.size(); }
+    std::string& str() { return out_.str(); }
+
+private:
+    Bytes out_;
+};
+
+std::string bof(unsigned kind) {
+    Bytes b;
+    b.u16(0x0600);  // BIFF8
+    b.u16(kind);    // 0x0005 workbook globals, 0x0010 worksheet
+    b.u16(0x0DBB);  // build
+    b.u16(0x07CC);  // year
+    b.u32(0);       // file history
+    b.u32(0x06);    // lowest version that can read the file
+    return b.str();
+}
+
+std::string font() {
+    Bytes b;
+    b.u16(200);     // 10 points, in twips
+    b.u16(0);       // attributes
+    b.u16(0x7FFF);  // automatic colour
+    b.u16(400);     // normal weight
+    b.u16(0);       // no super/subscript
+    b.u8(0);        // no underline
+    b.u8(0);        // family
+    b.u8(0);        // character set
+    b.u8(0);
+    Chars name = encode("Arial");
+    b.u8(unsigned(name.count));
+    b.u8(name.wide ? 1 : 0);
+    b.raw(name.bytes);
+    return b.str();
+}
+
+std::string xf(unsigned format, bool style) {
+    Bytes b;
+    b.u16(0);                         // font 0
+    b.u16(format);                    // number format
+    b.u16(style ? 0xFFF5 : 0x0001);   // locked; a style has no parent, a cell's parent is style 0
+    b.u8(0x20);                       // bottom aligned
+    b.u8(0);                          // no rotation
+    b.u8(0);                          // no indent
+    b.u8(style ? 0 : (format ? 0x04 : 0));  // a cell format names its own number format
+    b.u32(0);                         // no borders
+    b.u32(0);
+    b.u16(0x20C0);                    // pattern colours: automatic
+    return b.str();
+}
+
+// The shared string table, cut into CONTINUE records at character boundaries, and its
+// index (EXTSST): where every dsst-th string starts.
+class SstWriter {
+public:
+    SstWriter(uint32_t total, uint32_t unique) : dsst_(std::max<uint32_t>(8, (unique + 127) / 128)) {
+        cur_.u32(total);
+        cur_.u32(unique);
+    }
+    void add(const Chars& s) {
+        // A string's header never straddles two records.
+        if (cur_.size() + 3 > kMaxRecord) flush();
+        if (count_++ % dsst_ == 0) marks_.push_back({records_.size(), cur_.size()});
+        cur_.u16(unsigned(s.count));
+        cur_.u8(s.wide ? 1 : 0);
+        const size_t unit = s.wide ? 2 : 1;
+        size_t done = 0;
+        while (done < s.count) {
+            size_t room = (kMaxRecord - cur_.size()) / unit;
+            if (room == 0) {
+                flush();
+                cur_.u8(s.wide ? 1 : 0);  // a continued string repeats its width flag
+                continue;
+            }
+            size_t take = std::min(room, s.count - done);
+            cur_.raw(s.bytes.substr(done * unit, take * unit));
+            done += take;
+        }
+    }
+    void finish(Stream& out) {
+        flush();
+        std::vector<size_t> starts;
+        for (size_t i = 0; i < records_.size(); ++i) {
+            starts.push_back(out.size());
+            out.record(i == 0 ? 0x00FC : 0x003C, records_[i]);
+        }
+        Bytes ext;
+        ext.u16(dsst_);
+        for (const auto& [record, offset] : marks_) {
+            ext.u32(uint32_t(starts[record] + 4 + offset));  // the string in the stream
+            ext.u16(unsigned(4 + offset));                    // ... and in its record
+            ext.u16(0);
+        }
+        out.record(0x00FF, ext.str());
+    }
+
+private:
+    void flush() {
+        records_.push_back(std::move(cur_.str()));
+        cur_ = Bytes();
+    }
+    uint32_t dsst_;
+    uint32_t count_ = 0;
+    Bytes cur_;
+    std::vector<std::string> records_;
+    std::vector<std::pair<size_t, size_t>> marks_;  // record, offset in its body
+};
+
+// Whether a cell is written at all.
+bool written(const Biff8Cell& c) {
+    return c.kind != Biff8Cell::Kind::Empty && !(c.kind == Biff8Cell::Kind::Text && c.text.empty());
+}
+
+}  // namespace
+
+std::string writeBiff8Stream(const Biff8Book& book) {
+    // Check what BIFF8 cannot hold before writing anything.
+    for (const auto& sheet : book.sheets) {
+        if (sheet.rows.size() > size_t(kMaxRows)) {
+            size_t last = sheet.rows.size();
+            while (last > 0 && std::none_of(sheet.rows[last - 1].begin(), sheet.rows[last - 1].end(), written))
+                --last;
+            if (last > size_t(kMaxRows))
+                throw WorkbookError("The sheet \"" + sheet.name + "\" has more than 65536 rows, too many for an .xls workbook.");
+        }
+        for (const auto& row : sheet.rows) {
+            for (size_t c = 0; c < row.size(); ++c) {
+                if (!written(row[c])) continue;
+                if (c >= size_t(kMaxCols))
+                    throw WorkbookError("The sheet \"" + sheet.name + "\" has more than 256 columns, too many for an .xls workbook.");
+                if (row[c].kind == Biff8Cell::Kind::Text && row[c].text.size() > 32767 &&
+                    utf8ToUtf16(row[c].text).size() > 32767)
+                    throw WorkbookError("A cell of the sheet \"" + sheet.name + "\" holds more than 32767 characters.");
+            }
+        }
+    }
+
+    // Number formats: built-in ones by their id, the others numbered from 164.
+    std::vector<unsigned> formatIds(book.formats.size(), 0);
+    std::vector<std::pair<unsigned, std::string>> customFormats;
+    for (size_t i = 0; i < book.formats.size(); ++i) {
+        int id = builtinNumberFormatId(book.formats[i]);
+        if (id < 0) {
+            id = kFirstCustomFormat + int(customFormats.size());
+            customFormats.emplace_back(unsigned(id), book.formats[i]);
+        }
+        formatIds[i] = unsigned(id);
+    }
+    // Cell XFs: 15 is General; each other format used gets its own.
+    std::vector<unsigned> xfOfFormat(book.formats.size(), kStyleXfs);
+    std::vector<unsigned> cellXfs;  // format ids of XF 16 ...
+    for (const auto& sheet : book.sheets)
+        for (const auto& row : sheet.rows)
+            for (const auto& c : row)
+                if (c.format != 0 && c.format < book.formats.size() && xfOfFormat[c.format] == kStyleXfs &&
+                    formatIds[c.format] != 0) {
+                    xfOfFormat[c.format] = unsigned(kStyleXfs + 1 + cellXfs.size());
+                    cellXfs.push_back(formatIds[c.format]);
+                }
+
+    // Shared strings, in order of first use.
+    std::unordered_map<std::string, uint32_t> sstIndex;
+    std::vector<const std::string*> sstStrings;
+    uint32_t sstTotal = 0;
+    for (const auto& sheet : book.sheets)
+        for (const auto& row : sheet.rows)
+            for (const auto& c : row)
+                if (c.kind == Biff8Cell::Kind::Text && !c.text.empty()) {
+                    ++sstTotal;
+                    auto [it, added] = sstIndex.emplace(c.text, uint32_t(sstStrings.size()));
+                    if (added) sstStrings.push_back(&it->first);
+                }
+
+    Stream s;
+    s.record(0x0809, bof(0x0005));
+    {
+        Bytes b;
+        b.u16(1200);  // UTF-16
+        s.record(0x0042, b.str());
+    }
+    {
+        Bytes b;
+        b.u16(0); b.u16(0); b.u16(0x3A5C); b.u16(0x23BE);
+        b.u16(0x0038);
+        b.u16(unsigned(book.activeSheet)); b.u16(0); b.u16(1); b.u16(0x0258);
+        s.record(0x003D, b.str());  // WINDOW1
+    }
+    {
+        Bytes b;
+        b.u16(book.date1904 ? 1 : 0);
+        s.record(0x0022, b.str());  // DATEMODE
+    }
+    for (int i = 0; i < 4; ++i) s.record(0x0031, font());
+    for (const auto& [id, code] : customFormats) {
+        Bytes b;
+        b.u16(id);
+        Chars c = encode(code);
+        b.u16(unsigned(c.count));
+        b.u8(c.wide ? 1 : 0);
+        b.raw(c.bytes);
+        s.record(0x041E, b.str());
+    }
+    for (int i = 0; i < kStyleXfs; ++i) s.record(0x00E0, xf(0, true));
+    s.record(0x00E0, xf(0, false));
+    for (unsigned id : cellXfs) s.record(0x00E0, xf(id, false));
+    {
+        Bytes b;
+        b.u16(0x8000);  // built-in style, XF 0
+        b.u8(0);        // Normal
+        b.u8(0xFF);
+        s.record(0x0293, b.str());  // STYLE
+    }
+    std::vector<size_t> boundsheetAt;
+    for (const auto& sheet : book.sheets) {
+        Bytes b;
+        b.u32(0);  // where the sheet starts, filled in below
+        b.u8(0);   // visible
+        b.u8(0);   // worksheet
+        Chars name = encode(sheet.name.empty() ? "Sheet" : sheet.name);
+        b.u8(unsigned(std::min<size_t>(name.count, 31)));
+        b.u8(name.wide ? 1 : 0);
+        b.raw(name.bytes.substr(0, std::min<size_t>(name.count, 31) * (name.wide ? 2 : 1)));
+        boundsheetAt.push_back(s.size() + 4);
+        s.record(0x0085, b.str());
+    }
+    {
+        SstWriter sst(sstTotal, uint32_t(sstStrings.size()));
+        for (const std::string* str : sstStrings) sst.add(encode(*str));
+        sst.finish(s);
+    }
+    s.record(0x000A, "");
+
+    for (size_t si = 0; si < book.sheets.size(); ++si) {
+        const auto& sheet = book.sheets[si];
+        uint32_t start = uint32_t(s.size());
+        for (int k = 0; k < 4; ++k) s.str()[boundsheetAt[si] + size_t(k)] = char((start >> (8 * k)) & 0xFF);
+
+        s.record(0x0809, bof(0x0010));
+        int firstRow = -1, lastRow = -1, firstCol = -1, lastCol = -1;
+        for (size_t r = 0; r < sheet.rows.size(); ++r)
+            for (size_t c = 0; c < sheet.rows[r].size(); ++c)
+                if (written(sheet.rows[r][c])) {
+                    if (firstRow < 0) firstRow = int(r);
+                    lastRow = int(r);
+                    firstCol = firstCol < 0 ? int(c) : std::min(firstCol, int(c));
+                    lastCol = std::max(lastCol, int(c));
+                }
+        {
+            Bytes b;
+            b.u32(firstRow < 0 ? 0 : uint32_t(firstRow));
+            b.u32(firstRow < 0 ? 0 : uint32_t(lastRow + 1));
+            b.u16(firstCol < 0 ? 0 : unsigned(firstCol));
+            b.u16(firstCol < 0 ? 0 : unsigned(lastCol + 1));
+            b.u16(0);
+            s.record(0x0200, b.str());  // DIMENSIONS
+        }
+        for (size_t r = 0; r < sheet.rows.size() && int(r) <= lastRow; ++r) {
+            const auto& row = sheet.rows[r];
+            for (size_t c = 0; c < row.size(); ++c) {
+                const Biff8Cell& cell = row[c];
+                unsigned ixfe = cell.format < xfOfFormat.size() ? xfOfFormat[cell.format] : kStyleXfs;
+                Bytes b;
+                b.u16(unsigned(r));
+                b.u16(unsigned(c));
+                b.u16(ixfe);
+                switch (cell.kind) {
+                    case Biff8Cell::Kind::Empty: continue;
+                    case Biff8Cell::Kind::Text:
+                        // An empty text is left out: readers choke on empty shared strings.
+                        if (cell.text.empty()) continue;
+                        b.u32(sstIndex.at(cell.text));
+                        s.record(0x00FD, b.str());  // LABELSST
+                        break;
+                    case Biff8Cell::Kind::Number:
+                        b.f64(cell.number);
+                        s.record(0x0203, b.str());  // NUMBER
+                        break;
+                    case Biff8Cell::Kind::Bool:
+                    case Biff8Cell::Kind::Error:
+                        b.u8(cell.code);
+                        b.u8(cell.kind == Biff8Cell::Kind::Error ? 1 : 0);
+                        s.record(0x0205, b.str());  // BOOLERR
+                        break;
+                }
+            }
+        }
+        {
+            Bytes b;
+            b.u16(si == size_t(book.activeSheet) ? 0x06B6 : 0x00B6);
+            b.u16(0); b.u16(0);
+            b.u16(0x40); b.u16(0);
+            b.u16(0); b.u16(0);
+            b.u32(0);
+            s.record(0x023E, b.str());  // WINDOW2
+        }
+        s.record(0x000A, "");
+    }
+    // Short streams are padded to the size of a regular stream, as spreadsheet programs
+    // expect the workbook outside the small-block area.
+    if (s.size() < 4096) s.str().append(4096 - s.size(), '\0');
+    return std::move(s.str());
+}
+
+std::string wrapInCompoundFile(const std::string& workbookStream) {
+    static std::once_flag once;
+    std::call_once(once, [] { gsf_init(); });
+    GsfOutput* mem = gsf_output_memory_new();
+    GsfOutfile* ole = mem ? gsf_outfile_msole_new(mem) : nullptr;
+    GsfOutput* child = ole ? gsf_outfile_new_child(GSF_OUTFILE(ole), "Workbook", FALSE) : nullptr;
+    bool ok = child && gsf_output_write(child, workbookStream.size(),
+                                        reinterpret_cast<const guint8*>(workbookStream.data()));
+    if (child) {
+        ok = gsf_output_close(child) && ok;
+        g_object_unref(child);
+    }
+    if (ole) {
+        ok = gsf_output_close(GSF_OUTPUT(ole)) && ok;
+        g_object_unref(ole);
+    }
+    std::string out;
+    if (mem) {
+        if (ok) {
+            gsf_off_t size = gsf_output_size(mem);
+            const guint8* data = gsf_output_memory_get_bytes(GSF_OUTPUT_MEMORY(mem));
+            if (data && size > 0) out.assign(reinterpret_cast<const char*>(data), size_t(size));
+        }
+        if (!gsf_output_is_closed(mem)) gsf_output_close(mem);
+        g_object_unref(mem);
+    }
+    if (!ok || out.empty()) throw WorkbookError("The .xls workbook could not be assembled.");
+    return out;
+}
+
+}  // namespace common::platform::wb
