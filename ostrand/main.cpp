@@ -1,7 +1,3 @@
-#include <QApplication>
+#include "ostrand/imb/app.h"
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Ostrand");
-    return 0;
-}
+int main(int argc, char** argv) { return ostrand::runOstrand(argc, argv); }

@@ -109,6 +109,11 @@ common::LineList makeSecondaryDesignators() {
 std::string checkSecond(std::string_view D, std::string_view street) {
     static constexpr std::string_view kSuffixes[] = {" ", ". ", "# ", " #", ". #", " NO. ", " NO ", ". NO. ", ". NO "};
     std::string unit;
+    // Every pattern begins with " " + D, and most lines hold none of the designators.
+    bool present = false;
+    for (std::size_t at = street.find(D); at != std::string_view::npos && !present; at = street.find(D, at + 1))
+        present = at > 0 && street[at - 1] == ' ';
+    if (!present) return unit;
     auto takeAfter = [&](const std::string& pattern) {
         const std::size_t pos = street.find(pattern);
         if (pos != std::string_view::npos) unit = std::string(street.substr(pos + pattern.size()));
@@ -151,7 +156,8 @@ std::string deliveryPointText(std::string_view zipS, std::string_view deliveryPo
     return "/" + digits + deliveryPointCheckDigit(digits) + "/";
 }
 
-std::string Highrise(std::string_view streetS, std::string_view zipS, const common::LineList& SecondaryDesignators) {
+std::string deliveryPointFromStreet(std::string_view streetS, std::string_view zipS,
+                                    const common::LineList& SecondaryDesignators) {
     const std::string street = collapseBlanks(trimBlanks(common::upper(streetS)));
 
     std::string unit;
@@ -160,7 +166,7 @@ std::string Highrise(std::string_view streetS, std::string_view zipS, const comm
         if (!unit.empty() && isUnitText(unit)) break;
         unit.clear();
     }
-    if (unit.empty()) return Ostrand(streetS, zipS, "");
+    if (unit.empty()) return primaryDeliveryPoint(streetS, zipS, "");
 
     // A unit that starts with another designator ("BLDG 5") gives the number after it.
     for (const std::string& word : SecondaryDesignators.lines()) {
@@ -180,7 +186,7 @@ std::string Highrise(std::string_view streetS, std::string_view zipS, const comm
     return deliveryPointText(zipS, unitDeliveryPoint(unit));
 }
 
-std::string Ostrand(std::string_view streetS, std::string_view zipS, std::string_view dpS) {
+std::string primaryDeliveryPoint(std::string_view streetS, std::string_view zipS, std::string_view dpS) {
     if (!dpS.empty()) return deliveryPointText(zipS, dpS);
     if (streetS.empty()) return deliveryPointText(zipS, "99");
 

@@ -14,12 +14,13 @@ namespace ostrand {
 // The 41 secondary-unit words in the order they are tried (the last one is "#").
 common::LineList makeSecondaryDesignators();
 
-// From the secondary unit (apartment, suite ...) of the street line, else as Ostrand
-// with an empty delivery point.
-std::string Highrise(std::string_view streetS, std::string_view zipS, const common::LineList& SecondaryDesignators);
+// From the secondary unit (apartment, suite ...) of the street line, else from its
+// primary number (primaryDeliveryPoint with an empty delivery point).
+std::string deliveryPointFromStreet(std::string_view streetS, std::string_view zipS,
+                                    const common::LineList& SecondaryDesignators);
 
 // From dpS when it is given, else from the primary number (or box number) of the line.
-std::string Ostrand(std::string_view streetS, std::string_view zipS, std::string_view dpS);
+std::string primaryDeliveryPoint(std::string_view streetS, std::string_view zipS, std::string_view dpS);
 
 // The unit text that follows designator word D in the street line, or "".
 std::string checkSecond(std::string_view D, std::string_view street);

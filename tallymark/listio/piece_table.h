@@ -26,6 +26,8 @@ struct PieceCounters {
     int32_t rejectCount = 0;
     int32_t inCountyCount = 0;
     int32_t nonbarcodedCount = 0;
+    // dBase records skipped because their deletion flag was set; counted by every read.
+    int32_t deletedRecordCount = 0;
 };
 
 inline void PieceTable::reset(bool withText) {

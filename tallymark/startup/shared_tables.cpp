@@ -86,6 +86,7 @@ void emptyTables(State& s) {
     s.pieces.reset(false);
     s.sort.reset();
     if (s.services.progress) s.services.progress->hideAll();
+    s.list.inputWorkbook.reset(); s.list.inputKind.clear();  // the list of this run is released
 }
 
 void FreeTables(State& s) {

@@ -7,7 +7,7 @@ namespace {
 const common::LineList kDesignators = ostrand::makeSecondaryDesignators();
 
 std::string deliveryPointOf(const std::string& street, const std::string& zip = "123456789") {
-    const std::string text = ostrand::Highrise(street, zip, kDesignators);
+    const std::string text = ostrand::deliveryPointFromStreet(street, zip, kDesignators);
     EXPECT_EQ(text.size(), 14u) << street;
     EXPECT_EQ(text.front(), '/');
     EXPECT_EQ(text.back(), '/');
@@ -102,9 +102,9 @@ TEST(DeliveryPoint, PrimaryNumbersAndBoxes) {
 }
 
 TEST(DeliveryPoint, GivenDeliveryPointAndCheckDigit) {
-    EXPECT_EQ(ostrand::Ostrand("PO BOX 77", "123456789", "01"), "/123456789014/");  // digit sum 46
-    EXPECT_EQ(ostrand::Ostrand("", "123456789", "05"), "/123456789050/");           // sum 50
-    EXPECT_EQ(ostrand::Ostrand("", "123456789", ""), "/123456789997/");             // 99, sum 63
+    EXPECT_EQ(ostrand::primaryDeliveryPoint("PO BOX 77", "123456789", "01"), "/123456789014/");  // digit sum 46
+    EXPECT_EQ(ostrand::primaryDeliveryPoint("", "123456789", "05"), "/123456789050/");           // sum 50
+    EXPECT_EQ(ostrand::primaryDeliveryPoint("", "123456789", ""), "/123456789997/");             // 99, sum 63
     EXPECT_EQ(ostrand::deliveryPointCheckDigit("12345678901"), '4');
     EXPECT_EQ(ostrand::deliveryPointCheckDigit("00000000000"), '0');
     EXPECT_EQ(ostrand::deliveryPointCheckDigit("99999999999"), '1');

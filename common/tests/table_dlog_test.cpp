@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "common/table_dlog.h"
+#include "common/text_records.h"
+
+using common::TableSelectorModel;
+using common::TTableDlog;
+
+TEST(TableSelector, WorkbookSheets) {
+    TableSelectorModel m;
+    m.formShow(common::kKindExcel, {"Customers", "", "Members"});
+    EXPECT_EQ(m.caption, "Sheet Selector");
+    EXPECT_EQ(m.label1, "The Excel file you selected has more than one sheet.");
+    EXPECT_EQ(m.label2, "Double-click on the sheet you would like to use:");
+    EXPECT_FALSE(m.doubleClick(1));  // an empty row: the dialog stays open
+    EXPECT_FALSE(m.doubleClick(7));
+    EXPECT_TRUE(m.doubleClick(2));
+    EXPECT_EQ(m.sheetIndex, 3);
+    EXPECT_EQ(m.sheetName, "Members");
+    m.cancel();
+    EXPECT_EQ(m.sheetIndex, 0);
+    EXPECT_EQ(m.sheetName, "");
+}
+
+TEST(TableSelector, OtherKindsKeepTheDesignTexts) {
+    TableSelectorModel m;
+    m.formShow(common::kKindDbase, {"A"});
+    EXPECT_EQ(m.caption, "Table Selector");
+    EXPECT_EQ(m.label1, "The database you selected has more than one table.");
+    EXPECT_TRUE(m.rows.empty());
+}
+
+TEST(TableSelector, DoubleClickInTheGridClosesWithTheSheet) {
+    TTableDlog dlg;
+    dlg.model().formShow(common::kKindExcel, {"One", "Two"});
+    QTimer::singleShot(0, &dlg, [&] {
+        ASSERT_EQ(dlg.TablesGrid->rowCount(), 2);
+        EXPECT_EQ(dlg.TablesGrid->item(1, 0)->text(), "Two");
+        EXPECT_EQ(dlg.windowTitle(), "Sheet Selector");
+        emit dlg.TablesGrid->cellDoubleClicked(1, 0);
+    });
+    EXPECT_EQ(dlg.execModal(), common::platform::mrOk);
+    EXPECT_EQ(dlg.model().sheetIndex, 2);
+    EXPECT_EQ(dlg.model().sheetName, "Two");
+}
+
+TEST(TableSelector, CancelChoosesNothing) {
+    TTableDlog dlg;
+    dlg.model().formShow(common::kKindExcel, {"One", "Two"});
+    QTimer::singleShot(0, &dlg, [&] { dlg.CancelBtn->click(); });
+    EXPECT_EQ(dlg.execModal(), common::platform::mrCancel);
+    EXPECT_EQ(dlg.model().sheetName, "");
+}

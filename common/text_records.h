@@ -1,0 +1,97 @@
+#pragma once
+// Text mailing lists as both programs read them: the list kinds, the character encoding
+// a list is read in, its kind from the first line, its field count, the splitting of one
+// record into fields, and the three-way vote used when columns are guessed.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/platform/ui.h"
+
+namespace common {
+
+// The list kinds, exactly as stored in inputKind and compared.
+inline constexpr const char* kKindExcel = "Excel";
+inline constexpr const char* kKindDbase = "dBase";
+inline constexpr const char* kKindAccess = "Access";
+inline constexpr const char* kKindAccess2007 = "Access2007";
+inline constexpr const char* kKindPave = "Pave";
+inline constexpr const char* kKindComma = "Ascii Comma-Delimited";
+inline constexpr const char* kKindMerge = "Ascii Merge";
+inline constexpr const char* kKindTab = "Ascii Tab-Delimited";
+inline constexpr const char* kKindTabMerge = "Ascii Tab-Merge";
+inline constexpr const char* kKindBar = "Ascii Bar-Delimited";
+inline constexpr const char* kKindMergeIndex = "Ascii MergeIndex";
+inline constexpr const char* kKindTabMergeIndex = "Ascii TabMergeIndex";
+
+// Where the format warning sends users for help; the installation's own address.
+inline constexpr const char* kSupportAddress = "support@tallymark.example";
+
+// Text kinds all begin with these five characters.
+bool isTextKind(std::string_view kind);
+bool isCommaKind(std::string_view kind);
+// The tab kinds, the bar kind included.
+bool isTabKind(std::string_view kind);
+// Kinds whose first line holds field names rather than a record.
+bool hasHeaderLine(std::string_view kind);
+
+// How a text list's bytes are decoded. Ansi is the 8-bit fallback (Windows-1252,
+// bijective, so the bytes can be restored when the list is written back).
+enum class TextEncoding { Utf8, Ansi };
+
+// Strict UTF-8: false for any invalid sequence (overlong forms, surrogates, stray
+// continuation bytes, code points past U+10FFFF).
+bool isValidUtf8(std::string_view bytes);
+std::string ansiToUtf8(std::string_view bytes);
+// The reverse of ansiToUtf8; characters outside the code page become "?".
+std::string utf8ToAnsi(std::string_view utf8);
+
+// A text file decoded into lines (LF, CRLF and CR all end a line; a final line break
+// adds no line). A UTF-8 byte-order mark is not part of the first line.
+struct TextFile {
+    std::vector<std::string> lines;
+    TextEncoding encoding = TextEncoding::Ansi;
+    bool byteOrderMark = false;
+};
+
+// Decodes bytes by the encoding rule: UTF-8 when the bytes are valid UTF-8, else the
+// 8-bit fallback. Bytes that hold a NUL are not text: no lines in either encoding.
+TextFile decodeTextList(std::string_view bytes);
+// Decodes bytes with an encoding already chosen (invalid UTF-8 becomes U+FFFD).
+TextFile decodeTextWith(std::string_view bytes, TextEncoding encoding);
+std::vector<std::string> splitLines(std::string_view text);
+
+// Reads and decodes a whole file with a known encoding; throws platform::FileError.
+TextFile readTextFile(const std::string& path, TextEncoding encoding);
+
+// The kind of a text list from its first line, or "" after a warning. `program` names
+// the program in the messages ("Tallymark"). Sets encoding; the decoded file is left in
+// *file when given, so the caller need not read it again. unreadable is set when the
+// file could not be read at all (the caller then clears its list kind).
+std::string asciiType(platform::Ui& ui, const std::string& program, const std::string& path,
+                      TextEncoding& encoding, TextFile* file = nullptr, bool* unreadable = nullptr);
+
+// The number of fields of each record, or 0 after a warning: lines 1 and 2 (line 1 alone
+// in a one-line list) must split into the same nonzero number of fields.
+int AsciiFldCtr(platform::Ui& ui, const std::string& program, const std::vector<std::string>& lines,
+                std::string_view kind, TextEncoding encoding);
+
+// The number of fields parseAsciiRecord finds in a record.
+int countAsciiFields(std::string_view record, std::string_view kind, TextEncoding encoding);
+
+// Splits one record into fields by the kind's rule. Afterwards `fields` holds at least
+// fieldCount entries; fields beyond the count are kept after them, never dropped.
+//  - comma kinds: the common CSV rules; a field opened by a quote runs to its closing
+//    quote, a doubled quote inside it is one quote, and text after the closing quote up
+//    to the next comma stays in the field. In a list read with the 8-bit fallback "Ò"
+//    and "Ó" (old curly-quote bytes) are quote characters as well.
+//  - tab kinds split at TAB, the bar kind at "|" (a trailing bar ends the record); a
+//    field that begins and ends with a double quote loses those two quotes.
+void parseAsciiRecord(int fieldCount, std::string_view record, std::vector<std::string>& fields,
+                      std::string_view kind, TextEncoding encoding);
+
+// Majority of three column candidates; -1 when all three differ.
+int bestGuess(int first, int second, int third);
+
+}  // namespace common

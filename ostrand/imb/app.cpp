@@ -1,0 +1,94 @@
+#include "ostrand/imb/app.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QSpinBox>
+#include <cstdlib>
+#include <iostream>
+
+#include "ostrand/imb/commands.h"
+#include "ostrand/imb/dialog_support.h"
+#include "ostrand/imb/main_window.h"
+#include "ostrand/imb/startup.h"
+#include "ostrand/imb/welcome_dlog.h"
+
+namespace ostrand {
+
+using namespace common::platform;
+
+Answer UnattendedUi::message(MsgKind, const std::string& text, Buttons buttons) {
+    log_ << QtUi::displayText(text) << "\n" << std::flush;
+    switch (buttons) {
+        case Buttons::YesNo: return Answer::Yes;
+        default: return Answer::Ok;
+    }
+}
+
+int UnattendedUi::showModal(ModalDialog& dialog) {
+    if (auto* c = dynamic_cast<Confirmable*>(&dialog)) return c->confirmUnattended();
+    return mrCancel;
+}
+
+bool QtPrintService::printerAvailable() { return defaultPrinter()->available(); }
+
+std::optional<int> QtPrintService::printDialog() {
+    QDialog dlg;
+    dlg.setWindowTitle("Print");
+    auto* form = new QFormLayout(&dlg);
+    form->addRow("Pages:", new QLabel("1 to 1", &dlg));
+    auto* copies = new QSpinBox(&dlg);
+    copies->setObjectName("copies");
+    copies->setRange(1, 999);
+    copies->setValue(1);
+    form->addRow("Copies:", copies);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
+    form->addRow(buttons);
+    if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+    return copies->value();
+}
+
+Printer* QtPrintService::printer() {
+    if (!printer_) printer_ = defaultPrinter();
+    return printer_.get();
+}
+
+int runOstrand(int argc, char** argv) {
+    QApplication::setApplicationName("Ostrand");
+    QApplication app(argc, argv);
+    QApplication::setApplicationDisplayName("Ostrand");
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    State state;
+    for (int i = 1; i < argc; ++i) state.arguments.emplace_back(argv[i]);
+    QtUi qtUi("Ostrand");
+    UnattendedUi unattended(qtUi, std::cerr);
+    const char* flag = std::getenv(kUnattendedVariable);
+    const bool batch = flag && *flag && std::string(flag) != "0";
+    SystemClock clock;
+    QtPrintService print;
+    state.services.ui = batch ? static_cast<Ui*>(&unattended) : &qtUi;
+    state.services.clock = &clock;
+    state.services.print = &print;
+
+    TMainWindow mainWindow(state);
+    state.services.shell = &mainWindow;
+    state.services.progress = &mainWindow.progress();
+    qtUi.setParentWindow(&mainWindow);
+
+    if (!initialization(state, systemUserPaths())) return 1;
+    TwelcomeDlog welcome(state, &mainWindow);
+    mainWindow.hide();
+
+    QObject::connect(&mainWindow, &TMainWindow::aboutRequested, &welcome, &TwelcomeDlog::FormShow);
+    QObject::connect(&welcome, &TwelcomeDlog::splashTimedOut, [&] { Timer1Timer(state); });
+    state.welcomeTag = 0;
+    welcome.FormShow();
+    return app.exec();
+}
+
+}  // namespace ostrand

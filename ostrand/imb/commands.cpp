@@ -1,0 +1,43 @@
+#include "ostrand/imb/commands.h"
+
+#include "ostrand/imb/imb_setup_dlog.h"
+#include "ostrand/imb/list_opening.h"
+#include "ostrand/imb/single_code_dlog.h"
+#include "ostrand/imb/startup.h"
+
+namespace ostrand {
+
+int IMBSetup(State& s) {
+    ImbSetupModel model(s);
+    model.Tag = 1;
+    model.FormShow();
+    TImbSetUpDlog dlg(model);
+    return s.ui().showModal(dlg);
+}
+
+void AddBarcodestoaFile1Click(State& s) {
+    const int result = IMBSetup(s);
+    if (result == common::platform::mrCancel && s.handoffMode) {
+        EndApplication(s);
+        return;
+    }
+    if (result != common::platform::mrOk) return;
+    fileReader(s);
+    if (s.handoffMode) EndApplication(s);
+}
+
+void OneAddressataTime1Click(State& s) {
+    SingleCodeModel model(s);
+    model.Tag = 1;
+    model.FormShow();
+    TsingleCodeDlog dlg(model);
+    s.ui().showModal(dlg);
+}
+
+void Timer1Timer(State& s) {
+    if (!s.handoffMode) return;
+    s.OstrandPrefsSettings.set(prefs_line::kSaveMode, "0");  // in memory only
+    AddBarcodestoaFile1Click(s);
+}
+
+}  // namespace ostrand

@@ -1,0 +1,45 @@
+#pragma once
+// What Ostrand's Qt dialogs share: the confirmation of an unattended run, and the small
+// widget helpers that give controls their names.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+namespace ostrand {
+
+// A dialog that an unattended run confirms as the user would with Next or Finish,
+// without showing it. Returns the modal result.
+class Confirmable {
+public:
+    virtual ~Confirmable() = default;
+    virtual int confirmUnattended() = 0;
+};
+
+inline QPushButton* namedButton(QWidget* parent, const char* name, const char* text) {
+    auto* b = new QPushButton(QString::fromUtf8(text), parent);
+    b->setObjectName(name);
+    // A focused button is the default button while it has the focus.
+    b->setAutoDefault(true);
+    return b;
+}
+
+inline QLabel* namedLabel(QWidget* parent, const char* name, const char* text) {
+    auto* l = new QLabel(QString::fromUtf8(text), parent);
+    l->setObjectName(name);
+    l->setWordWrap(true);
+    return l;
+}
+
+// An edit that takes typed digits only, up to maxLength of them.
+inline QLineEdit* digitEdit(QWidget* parent, const char* name, int maxLength) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setMaxLength(maxLength);
+    e->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QString("[0-9]{0,%1}").arg(maxLength)), e));
+    return e;
+}
+
+}  // namespace ostrand

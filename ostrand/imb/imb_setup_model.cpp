@@ -1,0 +1,229 @@
+#include "ostrand/imb/imb_setup_model.h"
+
+#include "common/text.h"
+#include "ostrand/imb/startup.h"
+
+namespace ostrand {
+
+using common::platform::showWarning;
+
+namespace {
+
+bool allDigits(const std::string& t) { return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos; }
+
+// A group index from a settings line; -1 (no change) when the line is not a number.
+int lineIndex(const common::LineList& prefs, std::size_t line) {
+    const auto n = common::parseInt(prefs.get(line));
+    return n && *n >= 0 && *n < 100 ? static_cast<int>(*n) : -1;
+}
+
+const char* tf(bool on) { return on ? "t" : "f"; }
+
+}  // namespace
+
+bool ImbSetupModel::secureDestructionPossible() const {
+    const int n = notification.index;
+    return service.index != isNonauto && !oels && acsType.index >= iaTraditional && (n == inCsr1 || n == inCsr2);
+}
+
+void ImbSetupModel::FormShow() {
+    if (Tag == 1) {
+        Tag = 0;
+        const common::LineList& p = s_.OstrandPrefsSettings;
+        namespace pl = prefs_line;
+        // The stored choices first; a hand-off overrides those it carries as numbers.
+        MailerID = p.get(pl::kMailerId);
+        mailClass.set(lineIndex(p, pl::kMailClass));
+        service.set(lineIndex(p, pl::kImbService));
+        SaveMode.set(lineIndex(p, pl::kSaveMode));
+        FileName.set(lineIndex(p, pl::kFileName));
+        oels = p.get(pl::kOels) == "t";
+        if (s_.handoffMode) {
+            namespace hf = handoff_field;
+            MailerID = s_.HandoffFields.get(hf::kMailerId);
+            const std::string code = s_.HandoffFields.get(hf::kMailTypeCode);
+            switch (code.empty() ? ' ' : code.front()) {
+                case 'F': mailClass.set(icFirstClass); break;
+                case 'S': mailClass.set(icStandard); break;
+                case 'P': mailClass.set(icPeriodicals); break;
+                case 'B': mailClass.set(icBoundPrinted); break;
+                default: break;
+            }
+            if (auto n = handoffNumber(s_, hf::kBarcodeType)) service.set(*n);
+            if (auto n = handoffNumber(s_, hf::kOutputChoice)) SaveMode.set(*n);
+            if (auto n = handoffNumber(s_, hf::kFileNameChoice)) FileName.set(*n);
+            const bool flats = !code.empty() && code.back() == 'F';
+            const auto oelColumn = handoffNumber(s_, hf::kEndorsementColumn);
+            oels = flats && (oelColumn ? *oelColumn != -1 : p.get(pl::kOels) == "t");
+        }
+        serialNo = p.get(pl::kSerialCounter);
+        acsType.set(lineIndex(p, pl::kAcsType));
+        IMBTracing = p.get(pl::kImbTracing) == "t";
+        serialType.set(lineIndex(p, pl::kSerialOption));
+        notification.set(lineIndex(p, pl::kNotification));
+        SecureDestruction = p.get(pl::kSecureDestruction) == "t";
+    }
+    classsetup();
+    serviceSetUp();
+    saveModeSetUp();
+}
+
+void ImbSetupModel::classsetup() {
+    acsType.enabled[iaNone] = true;
+    if (acsType.index == iaNone || acsType.index == iaManual) {
+        notification.boxEnabled = false;
+    } else {
+        notification.enabled[inAsr2] = notification.enabled[inCsr2] = notification.enabled[inTrsr2] = true;
+        notification.boxEnabled = true;
+    }
+    if (secureDestructionPossible()) SecureDestructionEnabled = true;
+    auto noSecureDestruction = [&] {
+        SecureDestruction = false;
+        SecureDestructionEnabled = false;
+    };
+    switch (mailClass.index) {
+        case icFirstClass:
+            if (!secureDestructionPossible()) noSecureDestruction();
+            break;
+        case icStandard:
+        case icBoundPrinted:
+            if (notification.index == inTrsr2) notification.index = inRsr2;
+            notification.enabled[inTrsr2] = false;
+            noSecureDestruction();
+            break;
+        case icPeriodicals:
+            if (acsType.index == iaNone) acsType.index = iaManual;
+            acsType.enabled[iaNone] = false;
+            notification.boxEnabled = false;
+            noSecureDestruction();
+            break;
+        default: break;
+    }
+}
+
+void ImbSetupModel::serviceSetUp() {
+    if (service.index == isFull) {
+        if (acsType.index == iaOneCode) acsType.index = iaFullService;
+        acsType.enabled[iaOneCode] = false;
+        acsType.enabled[iaFullService] = true;
+    } else {
+        if (acsType.index == iaFullService) acsType.index = iaOneCode;
+        acsType.enabled[iaFullService] = false;
+        acsType.enabled[iaOneCode] = true;
+    }
+    if (service.index == isNonauto) {
+        SecureDestruction = false;
+        SecureDestructionEnabled = false;
+    } else if (mailClass.index == icFirstClass && secureDestructionPossible()) {
+        SecureDestructionEnabled = true;
+    }
+    serialSetUp();
+}
+
+void ImbSetupModel::serialSetUp() {
+    if (IMBTracing) {
+        if (serialType.index == soUniqueMailing) serialType.index = soUniqueAddress;
+        serialType.enabled[soUniqueMailing] = false;
+    } else {
+        serialType.enabled[soUniqueMailing] = true;
+    }
+    if (serialType.index == soSerialsInFile) {
+        serialNoEnabled = false;
+    } else {
+        serialNoEnabled = true;
+        serialLabel = serialType.index == soUniqueAddress ? "First serial number for this mailing:"
+                                                           : "Serial number for this mailing:";
+    }
+}
+
+void ImbSetupModel::saveModeSetUp() { FileName.boxEnabled = SaveMode.index == 1; }
+
+void ImbSetupModel::chooseClass(int i) {
+    mailClass.set(i);
+    classsetup();
+}
+void ImbSetupModel::chooseService(int i) {
+    service.set(i);
+    serviceSetUp();
+}
+void ImbSetupModel::chooseAcs(int i) {
+    acsType.set(i);
+    classsetup();
+}
+void ImbSetupModel::chooseNotification(int i) {
+    notification.set(i);
+    classsetup();
+}
+void ImbSetupModel::chooseSerialOption(int i) {
+    serialType.set(i);
+    serialSetUp();
+}
+void ImbSetupModel::chooseSaveMode(int i) {
+    SaveMode.set(i);
+    saveModeSetUp();
+}
+void ImbSetupModel::chooseFileName(int i) { FileName.set(i); }
+void ImbSetupModel::setOels(bool on) {
+    oels = on;
+    classsetup();
+}
+void ImbSetupModel::setTracing(bool on) {
+    IMBTracing = on;
+    serialSetUp();
+}
+void ImbSetupModel::setSecureDestruction(bool on) {
+    if (SecureDestructionEnabled) SecureDestruction = on;
+}
+
+bool ImbSetupModel::next() {
+    common::platform::Ui& ui = s_.ui();
+    // The edit takes typed digits only; a handed-over Mailer ID is held to the same.
+    if ((MailerID.size() != 6 && MailerID.size() != 9) || !allDigits(MailerID)) {
+        showWarning(ui, "Sorry, your mailer ID must be a 6-digit or 9-digit number. It is assigned to you by USPS. "
+                        "(It is NOT the same as your permit number.)");
+        return false;
+    }
+    const int option = serialType.index;
+    if (!serialNo.empty() && option != soSerialsInFile) {
+        if (common::intOr0(serialNo) == 0 && allDigits(serialNo)) {
+            showWarning(ui, "Sorry, the serial number cannot be 0.");
+            return false;
+        }
+        if (MailerID.size() == 9 && serialNo.size() > 6) {
+            showWarning(ui,
+                        "Sorry, if you have a 9-digit mailer ID, the starting serial number may not be larger than "
+                        "999,999. If you mail more than 1 million pieces of the same mail class in a 45 day period, "
+                        "you must get a new 6-digit mailer ID from USPS.");
+            return false;
+        }
+    }
+    if (serialNo.empty() && option == soUniqueAddress) {
+        showWarning(ui, "You must fill in a starting number for the serial number assigned to each piece of mail.");
+        return false;
+    }
+    if (serialNo.empty() && option == soUniqueMailing) {
+        showWarning(ui, "You must fill in a serial number for this mailing.");
+        return false;
+    }
+
+    common::LineList& p = s_.OstrandPrefsSettings;
+    namespace pl = prefs_line;
+    p.set(pl::kSaveMode, std::to_string(SaveMode.index));
+    p.set(pl::kFileName, std::to_string(FileName.index));
+    p.set(pl::kMailerId, MailerID);
+    if (serialNoEnabled) p.set(pl::kSerialCounter, serialNo);
+    p.set(pl::kMailClass, std::to_string(mailClass.index));
+    p.set(pl::kImbService, std::to_string(service.index));
+    p.set(pl::kAcsType, std::to_string(acsType.index));
+    p.set(pl::kImbTracing, tf(IMBTracing));
+    p.set(pl::kOels, tf(oels));
+    p.set(pl::kSerialOption, std::to_string(serialType.index));
+    p.set(pl::kNotification, std::to_string(notification.index));
+    p.set(pl::kSecureDestruction, tf(SecureDestruction));
+    savePrefs(s_);
+    return true;
+}
+
+void ImbSetupModel::help() { s_.ui().openUrl(s_.folders.HelpFolder + "imbsetup.html"); }
+
+}  // namespace ostrand

@@ -1,0 +1,447 @@
+#include "ostrand/imb/list_opening.h"
+
+#include <filesystem>
+
+#include "common/platform/files.h"
+#include "common/table_dlog.h"
+#include "common/text.h"
+#include "ostrand/imb/barcoding_run.h"
+#include "ostrand/imb/list_records.h"
+#include "ostrand/imb/startup.h"
+#include "ostrand/imb/verify_imb_dlog.h"
+#include "ostrand/imb/verify_imb_model.h"
+#include "tallymark/listio/dbase.h"
+
+namespace ostrand {
+
+using common::platform::fileName;
+using common::platform::showWarning;
+
+namespace {
+
+constexpr const char* kProgram = "Ostrand";
+
+void setBusy(State& s, bool busy) {
+    if (common::ProgressDisplay* d = s.services.progress) {
+        d->busyCursor = busy;
+        d->refresh();
+    }
+}
+
+bool allDigits(std::string_view t) { return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos; }
+
+void couldNotRead(State& s, const std::string& path) {
+    showWarning(s.ui(), std::string(kProgram) + " could not read " + fileName(path) +
+                            ". If the file is already open in another application, try closing it. Also, make sure "
+                            "it does not require a password to open. ");
+}
+
+void measureText(State& s, const std::string& path) {
+    ListState& L = s.list;
+    common::TextFile file;
+    const std::string kind = common::asciiType(s.ui(), kProgram, path, L.inputEncoding, &file);
+    if (kind.empty()) return;
+    L.inputKind = kind;
+    L.inputByteOrderMark = file.byteOrderMark;
+    L.textLines = std::move(file.lines);
+    L.fieldCount = common::AsciiFldCtr(s.ui(), kProgram, L.textLines, kind, L.inputEncoding);
+    if (L.fieldCount == 0) return;
+    const int header = common::hasHeaderLine(kind) ? 1 : 0;
+    L.recordCount = std::max(0, static_cast<int>(L.textLines.size()) - header);
+}
+
+void measureDbase(State& s, const std::string& path) {
+    ListState& L = s.list;
+    tallymark::DbfLayout layout;
+    const tallymark::DbfStatus status = tallymark::readDbfLayout(path, layout);
+    if (status == tallymark::DbfStatus::TooLong) {
+        setBusy(s, false);
+        showWarning(s.ui(), "Sorry, but the records in this file have too many characters for Ostrand to handle.");
+        L.inputKind.clear();
+        return;
+    }
+    std::string bytes;
+    if (status == tallymark::DbfStatus::Ok) {
+        try {
+            bytes = common::platform::readFile(path);
+        } catch (const common::platform::FileError&) {
+            bytes.clear();
+        }
+    }
+    // The header must describe the file as it is before anything is read from it.
+    const std::size_t needed = static_cast<std::size_t>(layout.headerLength) +
+                               std::size_t(layout.recordCount) * static_cast<std::size_t>(layout.recordLength);
+    if (status != tallymark::DbfStatus::Ok || bytes.size() < needed) {
+        setBusy(s, false);
+        showWarning(s.ui(), std::string(kProgram) + " could not read " + fileName(path) +
+                                ". The file is damaged or is not a dBase file.");
+        L.inputKind.clear();
+        return;
+    }
+    L.dbfBytes = std::move(bytes);
+    L.DbfFieldLengths = layout.lengths;
+    L.dbfFieldNames = layout.names;
+    L.dbfHeaderLength = layout.headerLength;
+    L.dbfRecordLength = layout.recordLength;
+    L.fieldCount = layout.fieldCount();
+    L.recordCount = static_cast<int>(layout.recordCount);
+}
+
+void measureWorkbook(State& s, const std::string& path) {
+    ListState& L = s.list;
+    try {
+        L.inputWorkbook = L.openWorkbook ? L.openWorkbook(path) : common::platform::Workbook::open(path);
+        common::platform::Workbook& wb = *L.inputWorkbook;
+        if (wb.format() == common::platform::WorkbookFormat::XlsOlder)
+            showWarning(s.ui(), fileName(path) + " was created by a version of Excel before Excel 97." +
+                                    " Ostrand may not handle this file correctly. You should use Excel to convert "
+                                    "this file to a newer version of Excel." +
+                                    " You can cancel on the next screen if you wish to update your file.");
+        std::vector<std::string> names;
+        for (int k = 1; k <= wb.sheetCount(); ++k) {
+            wb.setActiveSheet(k);
+            names.push_back(wb.activeSheetName());
+        }
+        if (names.size() == 1) {
+            L.inputSheetIndex = 1;
+            L.inputSheetName = names[0];
+        } else if (names.size() > 1) {
+            const std::string wanted = s.HandoffFields.get(handoff_field::kSheetName);
+            for (std::size_t k = 0; s.handoffMode && k < names.size(); ++k) {
+                if (!wanted.empty() && names[k] == wanted) {
+                    L.inputSheetIndex = static_cast<int>(k) + 1;
+                    L.inputSheetName = names[k];
+                    break;
+                }
+            }
+            if (L.inputSheetName.empty()) {
+                common::TTableDlog dlg;
+                dlg.model().formShow(common::kKindExcel, names);
+                setBusy(s, false);
+                s.ui().showModal(dlg);
+                setBusy(s, true);
+                if (!dlg.model().sheetName.empty()) {
+                    L.inputSheetIndex = dlg.model().sheetIndex;
+                    L.inputSheetName = dlg.model().sheetName;
+                }
+            }
+        }
+        if (L.inputSheetName.empty()) return;
+        wb.setActiveSheet(L.inputSheetIndex);
+        L.fieldCount = wb.colCount();
+        // Trailing empty rows are left out of the run; the workbook itself is not changed.
+        int rows = wb.rowCount();
+        auto rowEmpty = [&](int r) {
+            for (int c = 1; c <= L.fieldCount; ++c)
+                if (!wb.cellText(r, c).empty()) return false;
+            return true;
+        };
+        while (rows >= 1 && rowEmpty(rows)) --rows;
+        L.recordCount = rows;
+    } catch (const std::exception&) {
+        setBusy(s, false);
+        showWarning(s.ui(), std::string(kProgram) + " could not read " + fileName(path) +
+                                ". The file may be in use by another application.");
+        L.recordCount = 0;
+        L.inputWorkbook.reset();
+    }
+}
+
+void measurePave(State& s, const std::string& path) {
+    ListState& L = s.list;
+    try {
+        common::TextFile file = common::decodeTextList(common::platform::readFile(path));
+        L.inputEncoding = file.encoding;
+        L.inputByteOrderMark = file.byteOrderMark;
+        L.textLines = std::move(file.lines);
+    } catch (const common::platform::FileError&) {
+        setBusy(s, false);
+        couldNotRead(s, path);
+        L.inputKind.clear();
+        return;
+    }
+    // Line 0 is the header record; every other line is a piece.
+    L.recordCount = std::max(0, static_cast<int>(L.textLines.size()) - 1);
+    L.fieldCount = 4;
+}
+
+// The fields of sample record `pass` (0 to 2) for the guess; false when the list has
+// no such record.
+bool sampleFields(const ListState& L, int pass, std::vector<std::string>& fields) {
+    fields.clear();
+    if (common::isTextKind(L.inputKind)) {
+        const std::size_t line = static_cast<std::size_t>(pass) + (common::hasHeaderLine(L.inputKind) ? 1 : 0);
+        if (line >= L.textLines.size()) return false;
+        common::parseAsciiRecord(L.fieldCount, L.textLines[line], fields, L.inputKind, L.inputEncoding);
+        return true;
+    }
+    if (L.inputKind == common::kKindDbase) return listRecord(L, 1, fields);  // the first record, every pass
+    if (L.inputKind == common::kKindExcel) return pass + 1 <= L.recordCount && listRecord(L, pass + 1, fields);
+    return false;
+}
+
+struct HeaderWords {
+    int ImbColumns::*column;
+    std::vector<const char*> words;
+};
+
+}  // namespace
+
+std::string kindByExtension(const std::string& path) {
+    const std::string name = fileName(path);
+    const std::size_t dot = name.rfind('.');
+    if (dot == std::string::npos) return {};
+    const std::string ext = common::upper(name.substr(dot));
+    if (ext == ".DBF" || ext == ".DBT") return common::kKindDbase;
+    if (ext == ".MDB") return common::kKindAccess;
+    if (ext == ".XLS" || ext == ".XLSX") return common::kKindExcel;
+    if (ext == ".ACCDB") return common::kKindAccess2007;
+    if (ext == ".SET") return common::kKindPave;
+    return {};
+}
+
+void columnsFromHeaderNames(const std::vector<std::string>& rawNames, ImbColumns& c) {
+    std::vector<std::string> names;
+    names.reserve(rawNames.size());
+    for (const auto& n : rawNames) names.push_back(common::upper(common::trim(n)));
+    auto find = [&](const char* word) {
+        for (std::size_t i = 0; i < names.size(); ++i)
+            if (names[i] == word) return static_cast<int>(i);
+        return -1;
+    };
+    // Each word found sets its column: of two words of one group the later one wins.
+    auto apply = [&](int& column, std::initializer_list<const char*> words) {
+        bool found = false;
+        for (const char* w : words) {
+            const int i = find(w);
+            if (i >= 0) {
+                column = i;
+                found = true;
+            }
+        }
+        return found;
+    };
+    const bool zip4Found = apply(c.zip4Column, {"ZIP4", "MNSZIP4", "PLUS4_CODE"});
+    if (zip4Found)
+        apply(c.zip5Column, {"ZIP", "ZIPCODE", "ZIP CODE", "ZIP_CODE", "ZIP5", "MNSZIP"});
+    else
+        apply(c.zipColumn, {"ZIP", "ZIPCODE", "ZIP CODE", "ZIP_CODE", "ZIP+4", "OWNERZIP", "TAXPAYERZIP",
+                            "FULLZIPCODE"});
+    apply(c.addressColumn,
+          {"ADDR1", "ADDRESS", "ADDRESS1", "TAXPAYERADDR1", "STREETNO", "MNSADD1", "DELIVERY_LINE_1"});
+    apply(c.barcodeColumn, {"USER5", "BARCODE", "BAR CODE"});
+    apply(c.deliveryPointColumn, {"DELIVERY POINT", "DELIVERY PT", "DELIVERY PT.", "DELIVERYPOINT", "DELVPOINT",
+                                  "DELVPT", "DEL POINT", "DEL PT", "DEL. POINT", "DEL. PT.", "DP", "OWNERDELIVERYPT",
+                                  "MNSDPBC", "DELIVERY_POINT"});
+    apply(c.endorsementColumn, {"OEL", "ENDORSEMENT", "USER9"});
+    apply(c.serialColumn, {"POSTAL ID", "SERIAL"});
+}
+
+SampleCandidates examineSample(std::vector<std::string> fields, const ImbColumns& known, bool nineDigitMailerId,
+                               bool barKind) {
+    SampleCandidates c;
+    c.endorsement = known.endorsementColumn;
+    c.serial = known.serialColumn;
+    for (int k = 0; k < ImbColumns::kCount; ++k) {
+        const int col = known[k];
+        if (col >= 0 && col < static_cast<int>(fields.size())) fields[col].clear();
+    }
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        std::string& f = fields[i];
+        while (f.size() > 1 && f.back() == ' ') f.pop_back();
+        const int n = static_cast<int>(i);
+        const std::size_t len = f.size();
+        switch (len) {
+            case 2:
+            case 3:
+                if (c.deliveryPoint == -1 && allDigits(f)) c.deliveryPoint = n;
+                break;
+            case 4:
+                if (c.zip4 == -1 && c.zip == -1 && allDigits(f)) c.zip4 = n;
+                break;
+            case 5:
+                if (c.zip5 == -1 && c.zip == -1 && allDigits(f)) c.zip5 = n;
+                break;
+            case 6:
+                if (nineDigitMailerId && c.serial == -1 && allDigits(f)) c.serial = n;
+                break;
+            case 9:
+                if (c.zip == -1 && allDigits(f)) c.zip = n;
+                break;
+            case 10:
+                if (c.zip == -1 && allDigits(f.substr(0, 5)) && allDigits(f.substr(6)) && f[5] >= '-') c.zip = n;
+                break;
+            case 65:
+                if (c.barcode == -1 && f.find_first_not_of("ADTFadtf") == std::string::npos) c.barcode = n;
+                break;
+            default:
+                if (len >= 13 && c.endorsement == -1 && f.starts_with("***")) c.endorsement = n;
+                break;
+        }
+        if ((len == 9 || len == 10) && c.zip != -1) c.zip5 = c.zip4 = -1;
+        if (c.endorsement == -1 && f.starts_with("**")) c.endorsement = n;
+        // The last long field before the first ZIP or barcode field is taken for the street.
+        if (!barKind && c.zip5 == -1 && c.zip4 == -1 && c.zip == -1 && c.barcode == -1 && len > 2) c.address = n;
+    }
+    return c;
+}
+
+void identifyColumns(State& s) {
+    ListState& L = s.list;
+    const common::LineList& p = s.OstrandPrefsSettings;
+    std::vector<std::string> names;
+    if (common::isTextKind(L.inputKind) || L.inputKind == common::kKindDbase)
+        listFieldNames(L, names);
+    else if (L.inputKind == common::kKindExcel)
+        listRecord(L, 1, names);
+
+    ImbColumns& c = L.columns;
+    c = ImbColumns{};
+    columnsFromHeaderNames(names, c);
+
+    const bool needed = !(((c.zip5Column != -1 && c.zip4Column != -1) || c.zipColumn != -1) &&
+                          (c.endorsementColumn != -1 || p.get(prefs_line::kOels) != "t") &&
+                          (c.addressColumn != -1 || c.deliveryPointColumn != -1) &&
+                          (c.barcodeColumn != -1 || p.get(prefs_line::kSaveMode) != "0") && c.serialColumn != -1);
+    if (needed) {
+        const bool nineDigit = p.get(prefs_line::kMailerId).size() == 9;
+        const bool bar = L.inputKind == common::kKindBar;
+        // A list of fewer than three records is judged by the records it has: a missing
+        // one repeats the first one's candidates.
+        SampleCandidates pass[3];
+        std::vector<std::string> fields;
+        for (int k = 0; k < 3; ++k)
+            pass[k] = sampleFields(L, k, fields) ? examineSample(fields, c, nineDigit, bar) : pass[0];
+        auto vote = [&](int& column, int SampleCandidates::*m) {
+            if (column == -1) column = common::bestGuess(pass[0].*m, pass[1].*m, pass[2].*m);
+        };
+        vote(c.zip5Column, &SampleCandidates::zip5);
+        vote(c.zip4Column, &SampleCandidates::zip4);
+        vote(c.zipColumn, &SampleCandidates::zip);
+        vote(c.deliveryPointColumn, &SampleCandidates::deliveryPoint);
+        vote(c.addressColumn, &SampleCandidates::address);
+        vote(c.endorsementColumn, &SampleCandidates::endorsement);
+        vote(c.barcodeColumn, &SampleCandidates::barcode);
+        vote(c.serialColumn, &SampleCandidates::serial);
+    }
+
+    if (c.deliveryPointColumn != -1) c.addressColumn = -1;
+    if (c.zip5Column == -1 || c.zip4Column == -1)
+        c.zip5Column = c.zip4Column = -1;
+    else
+        c.zipColumn = -1;
+}
+
+void fillListTransfer(State& s) {
+    ListState& L = s.list;
+    common::LineList& t = L.ListTransfer;
+    t.clear();
+    t.append(L.inputKind);
+    t.append(L.path);
+    t.append(std::to_string(L.recordCount));
+    t.append(std::to_string(L.fieldCount));
+    for (int i = 0; i < ImbColumns::kCount; ++i) t.append(std::to_string(L.columns[i]));
+}
+
+void measureList(State& s, const std::string& path) {
+    ListState& L = s.list;
+    L.release();
+    L.inputKind = kindByExtension(path);
+    L.inputSheetName.clear();
+    L.inputSheetIndex = 0;
+    L.DbfFieldLengths.clear();
+    L.dbfFieldNames.clear();
+    L.inputByteOrderMark = false;
+    L.path = path;
+    L.recordCount = 0;
+    L.fieldCount = 0;
+    L.columns = ImbColumns{};
+
+    const std::string& kind = L.inputKind;
+    if (kind.empty())
+        measureText(s, path);
+    else if (kind == common::kKindDbase)
+        measureDbase(s, path);
+    else if (kind == common::kKindExcel)
+        measureWorkbook(s, path);
+    else if (kind == common::kKindPave)
+        measurePave(s, path);
+    // Access files are recognised and not read.
+}
+
+void fileReader(State& s) {
+    ListState& L = s.list;
+    common::ProgressDisplay* d = s.services.progress;
+    if (d) {
+        d->Image1 = QImage(200, 200, QImage::Format_ARGB32);
+        d->Image2 = QImage(100, 100, QImage::Format_ARGB32);
+        d->Image1.fill(common::kTeal);
+        d->Image2.fill(common::kTeal);
+    }
+
+    std::string path;
+    if (s.handoffMode) {
+        path = s.HandoffFields.get(handoff_field::kListPath);
+    } else {
+        common::platform::FileDialogRequest request;
+        request.title = "Find the file that holds your mailing list:";
+        request.filter = kOpenListFilter;
+        const std::string last = s.OstrandPrefsSettings.get(prefs_line::kLastList);
+        if (!last.empty()) request.directory = std::filesystem::path(last).parent_path().string();
+        path = s.ui().openFileName(request).value_or("");
+        if (path == "*.*") path.clear();
+        if (!path.empty() && path != last) {
+            s.OstrandPrefsSettings.set(prefs_line::kLastList, path);
+            savePrefs(s);
+        }
+    }
+
+    if (!path.empty()) {
+        setBusy(s, true);
+        measureList(s, path);
+        const bool pave = L.inputKind == common::kKindPave;
+        if (L.recordCount >= 1 && !pave) {
+            identifyColumns(s);
+            fillListTransfer(s);
+            setBusy(s, false);
+            if (common::upper(s.argument(2)) == "NOSTOP") {
+                // Without the dialog its checks still guard the run.
+                if (auto failure = finishRuleFailure(s, L.columns, L.inputKind)) {
+                    showWarning(s.ui(), *failure);
+                    L.recordCount = 0;
+                }
+            } else {
+                VerifyImbModel model(s);
+                model.Tag = 1;
+                model.FormShow();
+                TVerifyIMBDlog dlg(model);
+                if (s.ui().showModal(dlg) == common::platform::mrCancel) {
+                    L.recordCount = 0;
+                } else {
+                    for (int i = 0; i < ImbColumns::kCount; ++i) {
+                        const auto n = common::parseInt(L.ListTransfer.get(kTransferFirstColumn + i));
+                        L.columns[i] = n ? static_cast<int>(*n) : -1;
+                    }
+                }
+            }
+        }
+        if (pave) {
+            L.columns = ImbColumns{};
+            L.columns.zip5Column = 1;
+            L.columns.zip4Column = 2;
+            L.columns.deliveryPointColumn = 3;
+        }
+        if (L.recordCount >= 1) inputRdr(s);
+    }
+
+    setBusy(s, false);
+    if (d) {
+        d->TopLabel.visible = d->BottomLabel.visible = false;
+        d->Image1.fill(common::kTeal);
+        d->Image2.fill(common::kTeal);
+        d->hideAll();
+    }
+    L.release();
+}
+
+}  // namespace ostrand

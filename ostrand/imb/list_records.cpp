@@ -1,0 +1,93 @@
+#include "ostrand/imb/list_records.h"
+
+#include "tallymark/listio/dbase.h"
+
+namespace ostrand {
+
+namespace {
+
+std::string piece(std::string_view s, std::size_t at, std::size_t length) {
+    if (at >= s.size()) return {};
+    return std::string(s.substr(at, length));
+}
+
+}  // namespace
+
+const std::string* textRecordLine(const ListState& list, int r) {
+    if (r < 1) return nullptr;
+    const std::size_t line = static_cast<std::size_t>(r - 1) + (common::hasHeaderLine(list.inputKind) ? 1 : 0);
+    if (line >= list.textLines.size()) return nullptr;
+    return &list.textLines[line];
+}
+
+void paveFields(std::string_view record, std::vector<std::string>& fields) {
+    fields.resize(4);
+    fields[0] = piece(record, 0, kPaveKeptLength);
+    fields[1] = piece(record, kPaveZip5At, 5);
+    fields[2] = piece(record, kPaveZip4At, 4);
+    fields[3] = piece(record, kPaveDpAt, 2);
+}
+
+std::string_view dbfRecord(const ListState& list, int r) {
+    if (r < 1 || list.dbfRecordLength <= 0) return {};
+    const std::size_t at = static_cast<std::size_t>(list.dbfHeaderLength) +
+                           static_cast<std::size_t>(r - 1) * static_cast<std::size_t>(list.dbfRecordLength);
+    if (at + static_cast<std::size_t>(list.dbfRecordLength) > list.dbfBytes.size()) return {};
+    return std::string_view(list.dbfBytes).substr(at, static_cast<std::size_t>(list.dbfRecordLength));
+}
+
+std::size_t dbfFieldOffset(const ListState& list, int column) {
+    std::size_t offset = 1;
+    for (int k = 1; k <= column && k < static_cast<int>(list.DbfFieldLengths.size()); ++k)
+        offset += static_cast<std::size_t>(list.DbfFieldLengths[k]);
+    return offset;
+}
+
+bool listFieldNames(const ListState& list, std::vector<std::string>& fields) {
+    const std::string& kind = list.inputKind;
+    if (common::isTextKind(kind)) {
+        if (list.textLines.empty()) return false;
+        std::string_view splitAs = kind;
+        if (kind == common::kKindMerge) splitAs = common::kKindMergeIndex;
+        if (kind == common::kKindTabMerge) splitAs = common::kKindTabMergeIndex;
+        common::parseAsciiRecord(list.fieldCount, list.textLines.front(), fields, splitAs, list.inputEncoding);
+        return true;
+    }
+    if (kind == common::kKindDbase) {
+        fields = list.dbfFieldNames;
+        return true;
+    }
+    return false;
+}
+
+bool listRecord(const ListState& list, int r, std::vector<std::string>& fields) {
+    const std::string& kind = list.inputKind;
+    if (common::isTextKind(kind)) {
+        const std::string* line = textRecordLine(list, r);
+        if (!line) return false;
+        common::parseAsciiRecord(list.fieldCount, *line, fields, kind, list.inputEncoding);
+        return true;
+    }
+    if (kind == common::kKindDbase) {
+        const std::string_view raw = dbfRecord(list, r);
+        if (raw.empty()) return false;
+        fields.clear();
+        tallymark::cutDbfFields(raw, list.DbfFieldLengths, list.fieldCount - 1, fields);
+        return true;
+    }
+    if (kind == common::kKindExcel) {
+        if (!list.inputWorkbook || r < 1 || r > list.recordCount) return false;
+        fields.assign(static_cast<std::size_t>(std::max(list.fieldCount, 0)), std::string());
+        for (int c = 1; c <= list.fieldCount; ++c) fields[c - 1] = list.inputWorkbook->cellText(r, c);
+        return true;
+    }
+    if (kind == common::kKindPave) {
+        // Line 0 is the header record.
+        if (r < 1 || static_cast<std::size_t>(r) >= list.textLines.size()) return false;
+        paveFields(list.textLines[static_cast<std::size_t>(r)], fields);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace ostrand

@@ -1,0 +1,175 @@
+#include "ostrand/imb/single_code.h"
+
+#include <cmath>
+#include <limits>
+
+#include "common/text.h"
+#include "ostrand/imb/startup.h"
+
+namespace ostrand {
+
+using common::platform::Printer;
+
+namespace {
+
+bool allDigits(const std::string& t) { return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos; }
+bool validMailerId(const std::string& t) { return (t.size() == 6 || t.size() == 9) && allDigits(t); }
+int dots(double v) { return static_cast<int>(std::lround(v)); }
+
+}  // namespace
+
+void SingleCodeModel::FormShow() {
+    if (Tag == 1) {
+        const common::LineList& p = s_.OstrandPrefsSettings;
+        namespace pl = prefs_line;
+        clearFields();
+        const auto type = common::parseInt(p.get(pl::kReplyType));
+        replyType = type && *type >= 0 && *type <= 4 ? static_cast<int>(*type) : 0;
+        mailerID = p.get(pl::kMailerId);
+        imbtracing = p.get(pl::kReplyTracing) == "t";
+        MIDbased = p.get(pl::kMidBasedReply) == "t";
+        ModifyControls();
+        Tag = 0;
+    }
+}
+
+void SingleCodeModel::ModifyControls() { dpEnabled = replyType >= 2; }
+
+void SingleCodeModel::clearFields() {
+    PrintBtnEnabled = false;
+    Zip.clear();
+    zip4.clear();
+    dp.clear();
+    barcode.clear();
+    ModifyControls();
+}
+
+void SingleCodeModel::chooseReplyType(int type) {
+    if (type < 0 || type > 4) return;
+    replyType = type;
+    clearFields();
+}
+
+void SingleCodeModel::setMailerID(const std::string& text) {
+    mailerID = text;
+    // Only a whole Mailer ID replaces the one the barcodes, tags and placards use.
+    if (validMailerId(mailerID)) s_.OstrandPrefsSettings.set(prefs_line::kMailerId, mailerID);
+    CreateCode();
+}
+void SingleCodeModel::setZip(const std::string& text) {
+    Zip = text;
+    CreateCode();
+}
+void SingleCodeModel::setZip4(const std::string& text) {
+    zip4 = text;
+    CreateCode();
+}
+void SingleCodeModel::setDp(const std::string& text) {
+    if (!dpEnabled) return;
+    dp = text;
+    CreateCode();
+}
+void SingleCodeModel::setMIDbased(bool on) {
+    MIDbased = on;
+    CreateCode();
+}
+void SingleCodeModel::setTracing(bool on) {
+    imbtracing = on;
+    CreateCode();
+}
+
+void SingleCodeModel::CreateCode() {
+    const bool businessReply = replyType == 0 || replyType == 1;
+    const bool complete = validMailerId(mailerID) && Zip.size() == 5 && allDigits(Zip) && zip4.size() == 4 &&
+                          allDigits(zip4) && ((dp.size() == 2 && allDigits(dp)) || businessReply);
+    barcode.clear();
+    PrintBtnEnabled = false;
+    if (!complete) return;
+    // The code is made from the Mailer ID as typed here.
+    common::LineList prefs = s_.OstrandPrefsSettings;
+    prefs.set(prefs_line::kMailerId, mailerID);
+    const ImbBarcode code =
+        createIMBarcode(prefs, choices(), Zip + zip4, businessReply ? std::string() : dp, "", "", "y");
+    if (!code.ok()) return;
+    barcode = code.bars;
+    PrintBtnEnabled = true;
+}
+
+void SingleCodeModel::close() {
+    common::LineList& p = s_.OstrandPrefsSettings;
+    namespace pl = prefs_line;
+    if (validMailerId(mailerID)) p.set(pl::kMailerId, mailerID);
+    p.set(pl::kReplyType, std::to_string(replyType));
+    p.set(pl::kReplyTracing, imbtracing ? "t" : "f");
+    p.set(pl::kMidBasedReply, MIDbased ? "t" : "f");
+    savePrefs(s_);
+}
+
+void SingleCodeModel::help() { s_.ui().openUrl(s_.folders.HelpFolder + "reply.html"); }
+
+void SingleCodeModel::printCode() {
+    PrintService* print = s_.services.print;
+    if (!print || !print->printerAvailable()) {
+        common::platform::showWarning(s_.ui(), "Sorry, no printer is selected as default. Please set a default "
+                                               "printer in your system preferences and try again.");
+        return;
+    }
+    const std::optional<int> copies = print->printDialog();
+    if (!copies) return;
+    Printer* printer = print->printer();
+    if (!printer) return;
+    const DotsPerPoint dpp = GetPrinterDPI(*printer);
+    for (int copy = 0; copy < *copies; ++copy) printReplyBarcode(*printer, dpp, barcode);
+}
+
+DotsPerPoint GetPrinterDPI(Printer& printer) {
+    const auto offered = printer.resolutions();
+    const int pageWidth = printer.pageWidth();
+    const common::platform::Resolution* best = nullptr;
+    long bestWidth = std::numeric_limits<long>::max();
+    for (const auto& r : offered) {
+        const long width = std::lround(r.x * 8.5);
+        if (width >= pageWidth && width < bestWidth) {
+            best = &r;
+            bestWidth = width;
+        }
+    }
+    if (best && best->x >= 300) {
+        printer.selectResolution(*best);
+    } else {
+        // 300 x 300 when the printer offers it; otherwise its current resolution stays.
+        for (const auto& r : offered)
+            if (r.x == 300 && r.y == 300) printer.selectResolution(r);
+    }
+    const auto selected = printer.resolution();
+    return {selected.x / 72.0, selected.y / 72.0};
+}
+
+void printReplyBarcode(Printer& printer, const DotsPerPoint& dpp, const std::string& bars) {
+    const QColor black(0, 0, 0);
+    printer.setTitle("Print Single Barcode");
+    printer.beginDocument();
+    auto& c = printer.canvas();
+    c.setFillColor(black);
+    c.setStroke(black, dots(1.4 * dpp.x));
+    const int x0 = dots(72 * dpp.x);
+    const int y0 = dots(72 * dpp.y);
+    // Bar ends in points above (negative) and below the centre line.
+    auto ends = [](char letter) -> std::pair<double, double> {
+        switch (letter) {
+            case 'A': return {-5.256, 1.764};
+            case 'D': return {-1.764, 5.256};
+            case 'F': return {-5.256, 5.256};
+            default: return {-1.692, 1.764};
+        }
+    };
+    for (std::size_t i = 0; i < bars.size(); ++i) {
+        const int x = x0 + dots(static_cast<double>(i) * 3.25 * dpp.x);
+        const auto [top, bottom] = ends(bars[i]);
+        c.drawLine(x, y0 - dots(-top * dpp.y), x, y0 + dots(bottom * dpp.y));
+    }
+    c.setStroke(black, 1);
+    printer.endDocument();
+}
+
+}  // namespace ostrand

@@ -1,0 +1,69 @@
+#pragma once
+// The single reply-mail barcode: the dialog's rules without widgets, the printer
+// resolution choice, and the printing of one code.
+
+#include <string>
+
+#include "common/platform/printer.h"
+#include "ostrand/imb/encoder.h"
+#include "ostrand/state.h"
+
+namespace ostrand {
+
+class SingleCodeModel {
+public:
+    explicit SingleCodeModel(State& s) : s_(s) {}
+
+    int Tag = 0;
+
+    // The controls.
+    int replyType = 0;  // 0 business, 1 qualified business, 2 permit, 3 courtesy, 4 metered
+    bool MIDbased = false, imbtracing = false;
+    std::string mailerID, Zip, zip4, dp;
+    std::string barcode;  // the 65 letters, or ""
+    bool dpEnabled = false;
+    bool PrintBtnEnabled = false;
+
+    // FormShow: with Tag 1 the choices and Mailer ID come from the settings.
+    void FormShow();
+    // A different reply type, or the Clear button: the address fields start again.
+    void chooseReplyType(int type);
+    void clearFields();
+    void ModifyControls();
+
+    // Key-up in the edits and changes of the two check boxes re-encode the code.
+    void setMailerID(const std::string& text);
+    void setZip(const std::string& text);
+    void setZip4(const std::string& text);
+    void setDp(const std::string& text);
+    void setMIDbased(bool on);
+    void setTracing(bool on);
+    void CreateCode();
+
+    // CloseBtnClick: keeps the choices (and a valid Mailer ID) and saves prefs.dat.
+    void close();
+    void help();
+    // PrintBtnClick.
+    void printCode();
+
+    ReplyMailChoices choices() const { return {replyType, MIDbased, imbtracing}; }
+
+private:
+    State& s_;
+};
+
+// Printer dots per point (1/72 inch) of one printing unit.
+struct DotsPerPoint {
+    double x = 0, y = 0;
+};
+
+// Selects the printer resolution: the offered one whose 8.5-inch width is the smallest
+// that reaches the page width, when that is at least 300 dpi; else 300 x 300 when
+// offered, else the printer's current resolution.
+DotsPerPoint GetPrinterDPI(common::platform::Printer& printer);
+
+// One print job with the 65 bars of `bars`, the first bar one inch right of the
+// canvas's origin and the bars centred one inch below it.
+void printReplyBarcode(common::platform::Printer& printer, const DotsPerPoint& dpp, const std::string& bars);
+
+}  // namespace ostrand

@@ -1,0 +1,54 @@
+#pragma once
+// The single reply-mail barcode dialog: shows a SingleCodeModel, draws its bars and
+// forwards typing and clicks.
+
+#include <QDialog>
+#include <array>
+
+#include "common/platform/ui.h"
+#include "ostrand/imb/dialog_support.h"
+#include "ostrand/imb/single_code.h"
+
+class QCheckBox;
+class QRadioButton;
+
+namespace ostrand {
+
+class TsingleCodeDlog : public QDialog, public common::platform::ModalDialog {
+    Q_OBJECT
+public:
+    explicit TsingleCodeDlog(SingleCodeModel& model, QWidget* parent = nullptr);
+
+    SingleCodeModel& model() { return model_; }
+    std::string dialogName() const override { return "TsingleCodeDlog"; }
+    int execModal() override;
+    void showModel();
+
+    std::array<QRadioButton*, 5> replyRadios{};
+    QCheckBox* MIDbased = nullptr;
+    QCheckBox* imbtracing = nullptr;
+    QLineEdit* mailerID = nullptr;
+    QLineEdit* Zip = nullptr;
+    QLineEdit* zip4 = nullptr;
+    QLineEdit* dp = nullptr;
+    QLineEdit* barcode = nullptr;
+    QPushButton* HelpBtn = nullptr;
+    QPushButton* ClearBtn = nullptr;
+    QPushButton* PrintBtn = nullptr;
+    QPushButton* CloseBtn = nullptr;
+
+public slots:
+    void ClearBtnClick();
+    void PrintBtnClick();
+    void CloseBtnClick();
+    void HelpBtnClick();
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    SingleCodeModel& model_;
+    bool updating_ = false;
+};
+
+}  // namespace ostrand

@@ -1,0 +1,205 @@
+#include "ostrand/imb/startup.h"
+
+#include <cstdlib>
+
+#include "common/platform/files.h"
+#include "common/text.h"
+#include "ostrand/imb/delivery_point.h"
+#include "ostrand/imb/encoder.h"
+
+namespace ostrand {
+
+using namespace common::platform;
+
+namespace {
+
+// What a missing fonts.dat stands for: the tag fonts of a fresh installation.
+const std::vector<std::string> kDefaultTagFonts = {"", "Arial", "14", "14", "12", "12", "12", "0", "f"};
+
+// Copies a settings file from the defaults when the user has none yet.
+void copyDefault(State& s, const char* name) {
+    const std::string target = s.folders.OstrandDataFolder + name;
+    const std::string source = s.folders.DefaultsFolder + name;
+    if (fileExists(target) || !fileExists(source)) return;
+    try {
+        common::LineList lines;
+        lines.load(source);
+        lines.save(target);
+    } catch (const FileError&) {
+        // The start-up below then works from built-in values.
+    }
+}
+
+}  // namespace
+
+void setProgramTexts(State& s) {
+    s.programVersion = "3.6.7";
+    s.releaseDate = "July 2016";
+}
+
+void buildFolders(State& s, const UserPaths& paths) {
+    Folders& f = s.folders;
+    f.ResourcesFolder = resourcesFolderFor(paths.executableDir, "ostrand") + "ostrand/";
+    f.HelpFolder = f.ResourcesFolder + "help/";
+    f.DefaultsFolder = f.ResourcesFolder + "defaultsettings/";
+    f.OstrandDataFolder = paths.appDataRoot + "/Ostrand/";
+    f.DataFolder = paths.appDataRoot + "/Tallymark/";
+    f.DocumentsFolder = paths.documents + "/";
+}
+
+std::string versionCaption(const State& s) { return "Version " + s.programVersion + " - Updated " + s.releaseDate; }
+
+bool initialization(State& s, const UserPaths& paths) {
+    setProgramTexts(s);
+    buildFolders(s, paths);
+
+    const std::string& data = s.folders.OstrandDataFolder;
+    if (!folderExists(data) && !makeFolders(data)) {
+        showError(s.ui(), "Sorry, Ostrand is unable to create the directory " + data + " and cannot continue." +
+                              " Please contact us for help resolving this.");
+        s.startupFailed = true;
+        return false;
+    }
+    copyDefault(s, "fonts.dat");
+    copyDefault(s, "prefs.dat");
+
+    const std::string sample = "Ostrand Sample.xls";
+    const std::string target = s.folders.DocumentsFolder + sample;
+    const std::string source = s.folders.ResourcesFolder + sample;
+    if (!fileExists(target) && fileExists(source)) {
+        try {
+            copyFile(source, target);
+        } catch (const FileError&) {
+            // A sample that cannot be copied is not worth stopping for.
+        }
+    }
+    setWorkingDirectory(s.folders.DocumentsFolder);
+    return true;
+}
+
+void migratePrefsSettings(State& s, std::size_t loadedLineCount) {
+    common::LineList& p = s.OstrandPrefsSettings;
+    namespace pl = prefs_line;
+
+    // A: layouts of fewer than 25 lines get the newer lines with fresh values.
+    if (loadedLineCount < pl::kLineCount) {
+        p.padTo(22);
+        const char* fresh[] = {"000000000", "1", "1", "0", "0", "f", "f", "0", "0", "f", "2", "1"};
+        for (std::size_t i = 0; i < std::size(fresh); ++i) p.set(9 + i, fresh[i]);
+        if (loadedLineCount < 19) {
+            // The oldest layout kept its choices one line higher.
+            p.set(8, p.get(6));
+            p.set(6, p.get(5));
+            p.set(5, p.get(4));
+            p.set(4, p.get(3));
+            p.set(3, p.get(2));
+            p.set(2, p.get(1));
+            p.set(pl::kMigrated, "1");
+        }
+        if (p.count() < 23) p.append("0");
+        if (p.count() < 24) p.append("f");
+        if (p.count() < 25) p.append("f");
+        savePrefs(s);
+    }
+    // B: the notification option was once a yes/no line.
+    if (p.get(pl::kNotification) == "t" || p.get(pl::kNotification) == "f") {
+        p.set(pl::kNotification, "0");
+        savePrefs(s);
+    }
+    // C: the serial options 1 and 2 swapped places once.
+    if (!p.get(pl::kMigrationMarker).empty()) {
+        p.set(pl::kMigrationMarker, "");
+        if (p.get(pl::kSerialOption) == "2")
+            p.set(pl::kSerialOption, "1");
+        else if (p.get(pl::kSerialOption) == "1")
+            p.set(pl::kSerialOption, "2");
+        savePrefs(s);
+    }
+}
+
+void setupfiles(State& s) {
+    codewordtochartable();
+
+    s.OstrandPrefsSettings.clear();
+    try {
+        s.OstrandPrefsSettings.load(s.folders.OstrandDataFolder + "prefs.dat");
+    } catch (const FileError&) {
+        // No settings at all: the migration below builds a complete list.
+    }
+    migratePrefsSettings(s, s.OstrandPrefsSettings.count());
+
+    s.OstrandTagFontSettings.clear();
+    try {
+        s.OstrandTagFontSettings.load(s.folders.OstrandDataFolder + "fonts.dat");
+    } catch (const FileError&) {
+        s.OstrandTagFontSettings = common::LineList(kDefaultTagFonts);
+    }
+    if (s.OstrandTagFontSettings.count() == 7) s.OstrandTagFontSettings.append("0");
+    if (s.OstrandTagFontSettings.count() == 8) s.OstrandTagFontSettings.append("f");
+
+    s.SecondaryDesignators = makeSecondaryDesignators();
+    HandoffToOstrand(s);
+}
+
+std::vector<std::string> splitHandoffLine(const std::string& line) {
+    // Tallymark separates the fields with TABs only; a "|" may be part of a path.
+    std::vector<std::string> fields(handoff_field::kCount);
+    std::size_t field = 0;
+    for (char c : line) {
+        if (c == '\t') {
+            if (++field >= fields.size()) break;
+            continue;
+        }
+        fields[field].push_back(c);
+    }
+    return fields;
+}
+
+void HandoffToOstrand(State& s) {
+    s.handoffLines.clear();
+    s.HandoffFields.clear();
+    s.handoffMode = false;
+    const std::string path = s.folders.DataFolder + "tmostr";
+    const auto modified = modificationTime(path);
+    if (!modified) return;
+    const long long age = s.services.clock->now().toSecsSinceEpoch() - *modified;
+    if (std::llabs(age) > kHandoffFreshSeconds) return;
+    try {
+        s.handoffLines.load(path);
+    } catch (const FileError&) {
+        return;
+    }
+    if (s.handoffLines.empty()) return;
+    s.HandoffFields = common::LineList(splitHandoffLine(s.handoffLines.at(0)));
+    s.handoffMode = true;
+}
+
+std::optional<int> handoffNumber(const State& s, int field) {
+    const auto n = common::parseInt(s.HandoffFields.get(static_cast<std::size_t>(field)));
+    if (!n || *n < -1 || *n > 1000000) return std::nullopt;
+    return static_cast<int>(*n);
+}
+
+bool savePrefs(State& s) {
+    const std::string path = s.folders.OstrandDataFolder + "prefs.dat";
+    try {
+        s.OstrandPrefsSettings.save(path);
+        return true;
+    } catch (const FileError&) {
+        showWarning(s.ui(), "Sorry, Ostrand could not save its settings in " + path +
+                                ". The folder may be locked or marked read-only.");
+        return false;
+    }
+}
+
+void EndApplication(State& s) {
+    s.list.release();
+    s.SecondaryDesignators.clear();
+    s.OstrandPrefsSettings.clear();
+    s.OstrandTagFontSettings.clear();
+    s.handoffLines.clear();
+    s.HandoffFields.clear();
+    if (s.services.shell) s.services.shell->quitApplication();
+}
+
+}  // namespace ostrand

@@ -1,0 +1,84 @@
+#pragma once
+// Ostrand's start-up: version texts, folders, first-run copies, its two settings files
+// with the migration of older layouts, and the reading of Tallymark's hand-off file.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/platform/user_paths.h"
+#include "ostrand/imb/tracking_code.h"
+#include "ostrand/state.h"
+
+namespace ostrand {
+
+// OstrandPrefsSettings lines (those of the tracking code are in tracking_code.h).
+namespace prefs_line {
+constexpr std::size_t kMigrated = 1;
+constexpr std::size_t kSaveMode = 2;       // "0" into the list, "1" a separate file
+constexpr std::size_t kFileName = 3;       // "0" Barcode.txt, "1" ask
+constexpr std::size_t kTagMailType = 6;
+constexpr std::size_t kTagCompany = 7;
+constexpr std::size_t kTagCityState = 8;
+constexpr std::size_t kSerialCounter = 10;
+constexpr std::size_t kOels = 15;
+constexpr std::size_t kReplyType = 17;
+constexpr std::size_t kReplyTracing = 18;
+constexpr std::size_t kSerialOption = 19;  // "0" per piece, "1" per mailing, "2" from the list
+constexpr std::size_t kMigrationMarker = 20;
+constexpr std::size_t kLastList = 21;
+constexpr std::size_t kMidBasedReply = 24;
+constexpr std::size_t kLineCount = 25;
+}  // namespace prefs_line
+
+// HandoffFields numbers.
+namespace handoff_field {
+constexpr int kMailerId = 1;
+constexpr int kMailTypeCode = 2;
+constexpr int kBarcodeType = 3;
+constexpr int kOutputChoice = 4;
+constexpr int kFileNameChoice = 5;
+constexpr int kZipColumn = 6;
+constexpr int kZip5Column = 7;
+constexpr int kZip4Column = 8;
+constexpr int kEndorsementColumn = 9;
+constexpr int kListPath = 10;
+constexpr int kSheetName = 11;
+constexpr int kCount = 12;
+}  // namespace handoff_field
+
+// A hand-off file counts when it was modified at most this many seconds ago.
+inline constexpr long long kHandoffFreshSeconds = 60;
+
+void setProgramTexts(State& s);
+// Every folder path from the user's folders and the executable's folder.
+void buildFolders(State& s, const common::platform::UserPaths& paths);
+// "Version 3.6.7 - Updated July 2016".
+std::string versionCaption(const State& s);
+
+// Folders, first-run copies and the working directory. False when the data folder could
+// not be made: the error has been shown and the program must end.
+bool initialization(State& s, const common::platform::UserPaths& paths);
+
+// Character tables, settings files with their migrations, the secondary-unit words and
+// the hand-off.
+void setupfiles(State& s);
+
+// The three migration steps of prefs.dat; each step that changes the list saves it.
+void migratePrefsSettings(State& s, std::size_t loadedLineCount);
+
+// Reads DataFolder + "tmostr" when it is fresh, filling HandoffFields and handoffMode.
+void HandoffToOstrand(State& s);
+// The 12 fields of a hand-off line: split at TAB only, missing fields empty, text after
+// field 11 ignored.
+std::vector<std::string> splitHandoffLine(const std::string& line);
+// A hand-off field as a whole number; nothing when it is not one (a hand-edited file).
+std::optional<int> handoffNumber(const State& s, int field);
+
+// Saves OstrandPrefsSettings; a failure is reported and the settings stay in memory.
+bool savePrefs(State& s);
+
+// Frees the settings and the hand-off, then asks the application to end.
+void EndApplication(State& s);
+
+}  // namespace ostrand

@@ -1,0 +1,400 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "common/platform/workbook.h"
+#include "ostrand/imb/barcoding_run.h"
+#include "ostrand/imb/encoder.h"
+#include "ostrand/imb/list_opening.h"
+#include "ostrand/imb/verify_imb_dlog.h"
+#include "fake_workbook.h"
+#include "ostrand_fixture.h"
+
+using namespace ostrand;
+using common::platform::Answer;
+using common::platform::ModalDialog;
+using common::platform::mrOk;
+using ostrand::testing::FakeWorkbook;
+using ostrand::testing::OstrandFixture;
+using ostrand::testing::WorkbookHandle;
+
+namespace {
+
+// The bars of a First-Class basic barcode without ACS (service type 300) as the encoder,
+// checked on its own against the standard's examples, makes them.
+std::string bars(const std::string& serial, const std::string& routing, const std::string& mailerId = "123456",
+                 const std::string& identifier = "00", const std::string& serviceType = "300") {
+    const auto b = encodeImb(identifier + serviceType + mailerId + serial, routing);
+    EXPECT_TRUE(b.has_value()) << serial << " " << routing;
+    return b.value_or("?");
+}
+
+const char* kWizard = "If you are using the USPS Postal Wizard web site to electronically submit your paperwork, the "
+                      "site will ask you for the ";
+
+struct RunFixture : OstrandFixture {
+    RunFixture() {
+        start();
+        setRunSettings();
+    }
+    std::string path;
+
+    // Opens the list through the open dialog; the field identification dialog is
+    // confirmed after `adjust` has worked it.
+    void run(const std::string& name, const std::string& bytes,
+             std::function<void(VerifyImbModel&)> adjust = nullptr) {
+        path = documents() + name;
+        writeText(path, bytes);
+        runPath(adjust);
+    }
+    void runPath(std::function<void(VerifyImbModel&)> adjust = nullptr) {
+        ui.openWith(path);
+        ui.onModal("TVerifyIMBDlog", [adjust](ModalDialog& d) {
+            auto& m = dynamic_cast<TVerifyIMBDlog&>(d).model();
+            if (adjust) adjust(m);
+            EXPECT_TRUE(m.finish());
+            return int(mrOk);
+        });
+        fileReader(state);
+    }
+    std::string report() const {
+        for (const auto& m : ui.messages)
+            if (m.kind == common::platform::MsgKind::Information) return m.text;
+        return "";
+    }
+    std::string counter() const { return readLines(dataFolder() + "prefs.dat").get(prefs_line::kSerialCounter); }
+};
+
+std::string dbfTable(const std::vector<std::pair<std::string, int>>& fields, const std::vector<std::string>& rows) {
+    int recordLength = 1;
+    for (const auto& f : fields) recordLength += f.second;
+    const int headerLength = 32 + 32 * static_cast<int>(fields.size()) + 1;
+    std::string h(32, '\0');
+    h[0] = 0x03;
+    h[4] = static_cast<char>(rows.size());
+    h[8] = static_cast<char>(headerLength & 0xFF);
+    h[9] = static_cast<char>(headerLength >> 8);
+    h[10] = static_cast<char>(recordLength & 0xFF);
+    h[11] = static_cast<char>(recordLength >> 8);
+    for (const auto& [name, width] : fields) {
+        std::string d(32, '\0');
+        d.replace(0, name.size(), name);
+        d[11] = 'C';
+        d[16] = static_cast<char>(width);
+        h += d;
+    }
+    h += '\r';
+    for (const auto& r : rows) h += r;
+    h += '\x1A';
+    return h;
+}
+
+std::string padded(const std::string& s, std::size_t width) {
+    std::string out = s.substr(0, width);
+    out.resize(width, ' ');
+    return out;
+}
+
+}  // namespace
+
+TEST(BarcodingRun, MergeListGainsBarcodeAndSerialFields) {
+    RunFixture f;
+    f.run("List.txt", "Name,Address,Zip,Zip4\n"
+                      "Ann,123 Main St,12345,6789\n"
+                      "Bo,\"12 Elm St, Apt 5\",23456,7890\n"
+                      "Cy,PO Box 77,bad,1234\n"
+                      ",,,\n");
+    EXPECT_EQ(f.readText(f.path), "Name,Address,Zip,Zip4,barcode,serial\n"
+                                  "Ann,123 Main St,12345,6789,\"" + bars("000000001", "12345678923") + "\",\"000000001\"\n"
+                                  "Bo,\"12 Elm St, Apt 5\",23456,7890,\"" + bars("000000002", "23456789005") +
+                                  "\",\"000000002\"\n"
+                                  "Cy,PO Box 77,bad,1234,\"\",\"\"\n"
+                                  ",,,,\"\",\"\"\n");
+    EXPECT_EQ(f.report(), std::string("2 barcodes have been added to list.txt.\r"
+                                      "1 record had a blank or improper zip code and was skipped.\r\r") +
+                              kWizard + "lowest and highest piece IDs for this mailing.\r" +
+                              "The lowest piece ID for this mailing is: 000000001.\r"
+                              "The highest piece ID for this mailing is: 000000002.");
+    EXPECT_EQ(f.counter(), "3");
+    EXPECT_TRUE(f.ui.allUsed());
+}
+
+TEST(BarcodingRun, CommaListKeepsEmbeddedQuotesWhenFieldsAreFilled) {
+    RunFixture f;
+    f.run("list.csv", "\"Ann \"\"The Ace\"\"\",123 Main St,123456789,old bars,\n"
+                      "Bo,7 Oak Ave,234567890,,\n",
+          [](VerifyImbModel& m) {
+              m.choose(fbBarcode, 3);
+              m.choose(fbSerialWrite, 4);
+          });
+    EXPECT_EQ(f.readText(f.path), "\"Ann \"\"The Ace\"\"\",\"123 Main St\",\"123456789\",\"" +
+                                      bars("000000001", "12345678923") + "\",\"000000001\"\n" +
+                                      "\"Bo\",\"7 Oak Ave\",\"234567890\",\"" + bars("000000002", "23456789007") +
+                                      "\",\"000000002\"\n");
+}
+
+TEST(BarcodingRun, TabAndBarLists) {
+    {
+        RunFixture f;
+        f.run("list.txt", "Name\tAddress\tZip\tBarcode\n\"Ann\"\t123 Main St\t12345-6789\told\n"
+                          "Bo\t9 Elm St\t12345 6789\t\n");
+        EXPECT_EQ(f.readText(f.path), "Name\tAddress\tZip\tBarcode\tserial\n\"Ann\"\t123 Main St\t12345-6789\t" +
+                                          bars("000000001", "12345678923") + "\t000000001\n" +
+                                          "Bo\t9 Elm St\t12345 6789\t\t\n");
+    }
+    {
+        RunFixture f;
+        f.state.OstrandPrefsSettings.set(prefs_line::kSerialOption, "1");
+        f.run("list.txt", "Name|Address|Zip|\nAnn|123 Main St|123456789|\nBo|5 Elm St|123456789\n");
+        const std::string b1 = bars("000000001", "12345678923"), b2 = bars("000000001", "12345678905");
+        EXPECT_EQ(f.readText(f.path), "Name|Address|Zip|barcode|serial|\nAnn|123 Main St|123456789|" + b1 +
+                                          "|000000001|\nBo|5 Elm St|123456789|" + b2 + "|000000001|\n");
+        EXPECT_EQ(f.report(), std::string("2 barcodes have been added to list.txt.\r\r") + kWizard +
+                                  "Mailing ID (serial number) for this mailing.\r"
+                                  "The Mailing ID for this mailing is: 000000001.");
+        EXPECT_EQ(f.counter(), "2");
+    }
+}
+
+TEST(BarcodingRun, SeparateFileHasOneLinePerRecord) {
+    RunFixture f;
+    f.state.OstrandPrefsSettings.set(prefs_line::kSaveMode, "1");
+    const std::string list = "Name,Address,Zip,Zip4\nAnn,123 Main St,12345,6789\nBo,\"9 Elm\",bad,\n"
+                             "\"Cy\",4 Oak St,12345,6789\n";
+    f.run("list.txt", list);
+    EXPECT_EQ(f.readText(f.path), list);
+    EXPECT_EQ(f.readText(f.documents() + "Barcode.txt"),
+              "barcode,serial\n" + bars("000000001", "12345678923") + ",000000001\n\"\",\"\"\n\"" +
+                  bars("000000002", "12345678904") + "\",\"000000002\"\n");
+    EXPECT_EQ(f.report().substr(0, f.report().find('\r')),
+              "2 barcodes for list.txt have been saved in " + f.documents() + "Barcode.txt.");
+}
+
+TEST(BarcodingRun, SeparateFileNameAskedFor) {
+    RunFixture f;
+    f.state.OstrandPrefsSettings.set(prefs_line::kSaveMode, "1");
+    f.state.OstrandPrefsSettings.set(prefs_line::kFileName, "1");
+    const std::string out = f.root + "/codes.txt";
+    f.ui.saveWith(out);
+    f.run("list.txt", "A\t12 Main St\t123456789\n");
+    ASSERT_EQ(f.ui.saveRequests.size(), 1u);
+    EXPECT_EQ(f.ui.saveRequests[0].title, "Choose a file (or name a new file) for the barcodes:");
+    EXPECT_EQ(f.readText(out), bars("000000001", "12345678912") + "\t000000001\n");
+
+    RunFixture g;
+    g.state.OstrandPrefsSettings.set(prefs_line::kSaveMode, "1");
+    g.state.OstrandPrefsSettings.set(prefs_line::kFileName, "1");
+    g.ui.saveWith(std::nullopt);
+    g.run("list.txt", "A\t12 Main St\t123456789\n");
+    EXPECT_TRUE(g.ui.messages.empty());  // cancelled: no run, no report
+    EXPECT_EQ(g.counter(), "1");
+}
+
+TEST(BarcodingRun, DeliveryPointField) {
+    RunFixture f;
+    // ZIP 123456789 with delivery point 01 has the check digit 4.
+    f.run("list.txt", "Name,Zip,DP\nA,123456789,1\nB,123456789,014\nC,123456789,015\nD,123456789,0123\n"
+                      "E,123456789,\nF,123456789,7a\n");
+    const std::string text = f.readText(f.path);
+    EXPECT_NE(text.find("A,123456789,1,\"" + bars("000000001", "12345678901") + "\""), std::string::npos);
+    EXPECT_NE(text.find("B,123456789,014,\"" + bars("000000002", "12345678901") + "\""), std::string::npos);
+    EXPECT_NE(text.find("C,123456789,015,\"\",\"\""), std::string::npos);
+    EXPECT_EQ(f.report().substr(0, f.report().find("\r\r")),
+              "2 barcodes have been added to list.txt.\r"
+              "4 records had blank or improper delivery point codes and were skipped.");
+}
+
+TEST(BarcodingRun, SerialCounterWrapsBeforeItsLimit) {
+    RunFixture f;
+    f.setRunSettings("123456789", "0", "999998");
+    f.run("list.txt", "A\t12 Main St\t123456789\nB\t13 Main St\t123456789\n");
+    EXPECT_EQ(f.readText(f.path), "A\t12 Main St\t123456789\t" + bars("999998", "12345678912", "123456789") +
+                                      "\t999998\nB\t13 Main St\t123456789\t" +
+                                      bars("000001", "12345678913", "123456789") + "\t000001\n");
+    EXPECT_EQ(f.counter(), "2");
+    EXPECT_NE(f.report().find("The lowest piece ID for this mailing is: 000001.\r"
+                              "The highest piece ID for this mailing is: 999998."),
+              std::string::npos);
+}
+
+TEST(BarcodingRun, SerialsFromTheList) {
+    RunFixture f;
+    f.setRunSettings("123456789", "2", "500");
+    f.run("list.txt", "Name,Address,Zip,Serial\nA,12 Main St,123456789,42\nB,13 Main St,123456789,\n"
+                      "C,14 Main St,123456789,1234567\nD,15 Main St,123456789,x1\nE,16 Main St,123456789,000043\n");
+    const std::string text = f.readText(f.path);
+    // No serial field is added or written; only a barcode field.
+    EXPECT_EQ(text.substr(0, text.find('\n')), "Name,Address,Zip,Serial,barcode");
+    EXPECT_NE(text.find("A,12 Main St,123456789,42,\"" + bars("000042", "12345678912", "123456789") + "\""),
+              std::string::npos);
+    EXPECT_EQ(f.report(), std::string("2 barcodes have been added to list.txt.\r"
+                                      "3 records had blank or improper serial numbers and were skipped.\r\r") +
+                              kWizard + "lowest and highest piece IDs for this mailing.\r" +
+                              "The lowest piece ID for this mailing is: 000042.\r"
+                              "The highest piece ID for this mailing is: 000043.");
+    EXPECT_EQ(f.counter(), "500");
+}
+
+TEST(BarcodingRun, EndorsementLineSetsTheBarcodeIdentifier) {
+    RunFixture f;
+    f.state.OstrandPrefsSettings.set(prefs_line::kOels, "t");
+    f.run("list.txt", "Name,Address,Zip,OEL\nA,12 Main St,123456789,***ECRLOT C001\n"
+                      "B,13 Main St,123456789,**5-DIGIT 12345\n");
+    const std::string text = f.readText(f.path);
+    EXPECT_NE(text.find(bars("000000001", "12345678912", "123456", "10")), std::string::npos);
+    EXPECT_NE(text.find(bars("000000002", "12345678913", "123456", "20")), std::string::npos);
+}
+
+TEST(BarcodingRun, DbaseFieldsWrittenInPlace) {
+    RunFixture f;
+    const std::vector<std::pair<std::string, int>> fields = {
+        {"NAME", 10}, {"ADDRESS", 20}, {"ZIP", 9}, {"BARCODE", 70}, {"SERIAL", 9}};
+    const std::string live1 = " " + padded("Ann", 10) + padded("123 Main St", 20) + "123456789" +
+                              padded("old", 70) + padded("x", 9);
+    const std::string deleted = "*" + padded("Gone", 10) + padded("1 Main St", 20) + "123456789" + padded("", 70) +
+                                padded("", 9);
+    const std::string live2 = " " + padded("Bo", 10) + padded("9 Elm St", 20) + "12345    " + padded("old", 70) +
+                              padded("7", 9);
+    const std::string table = dbfTable(fields, {live1, deleted, live2});
+    f.run("list.dbf", table);
+    const std::string want1 = " " + padded("Ann", 10) + padded("123 Main St", 20) + "123456789" +
+                              padded(bars("000000001", "12345678923"), 70) + "000000001";
+    const std::string want2 = " " + padded("Bo", 10) + padded("9 Elm St", 20) + "12345    " + padded("", 70) +
+                              padded("", 9);
+    std::string expected = table;
+    const std::size_t header = 32 + 32 * 5 + 1;
+    expected.replace(header, live1.size(), want1);
+    expected.replace(header + 2 * live1.size(), live2.size(), want2);
+    EXPECT_EQ(f.readText(f.path), expected);
+    EXPECT_EQ(f.report().substr(0, f.report().find('\r')), "1 barcodes have been added to list.dbf.");
+    EXPECT_NE(f.report().find("1 record had a blank or improper zip code and was skipped."), std::string::npos);
+}
+
+TEST(BarcodingRun, PaveListGivesATstFile) {
+    RunFixture f;
+    const std::string header = "HEADER RECORD " + std::string(130, 'h');
+    auto record = [](const std::string& zip5, const std::string& zip4, const std::string& dp) {
+        return padded("JOHN Q PUBLIC", 67) + padded("SPRINGFIELD", 28) + "IL" + zip5 + zip4 + dp;
+    };
+    const std::string r1 = record("12345", "6789", "01") + "TAIL 031 MORE";
+    const std::string r2 = record("23456", "7890", "05");
+    const std::string r3 = record("2345 ", "7890", "05") + "T";
+    ASSERT_EQ(r2.size(), 108u);
+    f.path = f.documents() + "mail.set";
+    f.writeText(f.path, header + "\n" + r1 + "\n" + r2 + "\n" + r3 + "\n");
+    f.writeText(f.documents() + "mail.tst", "an earlier result");
+    f.ui.answer(Answer::No);
+    f.ui.openWith(f.path);
+    fileReader(f.state);
+    EXPECT_EQ(f.ui.texts(), std::vector<std::string>{"mail.tst already exists. Do you want to replace it with the "
+                                                     "barcoded list?"});
+    EXPECT_EQ(f.readText(f.documents() + "mail.tst"), "an earlier result");
+
+    f.ui.answer(Answer::Ok);
+    f.ui.openWith(f.path);
+    fileReader(f.state);
+    const std::string t1 = "00300123456000000001", t2 = "00300123456000000002";
+    EXPECT_EQ(f.readText(f.documents() + "mail.tst"),
+              header + "\n" + r1.substr(0, 108) + t1 + "12345678901" + "TAIL 031 MORE\n" + r2 + t2 + "23456789005\n" +
+                  r3.substr(0, 108) + std::string(31, ' ') + "T\n");
+    EXPECT_EQ(f.report().substr(0, f.report().find('\r')), "2 barcodes have been added to mail.tst.");
+}
+
+TEST(BarcodingRun, WorkbookCells) {
+    FakeWorkbook wb({{"S", {{"NAME", "ADDRESS", "ZIP", "BARCODE"}, {"A", "12 Main St", "123456789", "x"},
+                           {"B", "9 Elm", "", "old"}}, 2}});
+    RunFixture f;
+    f.state.list.openWorkbook = [&](const std::string&) { return std::make_unique<WorkbookHandle>(wb); };
+    f.run("list.xlsx", "");
+    EXPECT_EQ(wb.cellText(1, 4), "BARCODE");  // the header row is not written
+    EXPECT_EQ(wb.cellText(2, 4), bars("000000001", "12345678912"));
+    EXPECT_EQ(wb.cellText(3, 4), "");  // a record without a barcode is cleared
+    EXPECT_EQ(wb.savedTo, std::vector<std::string>{f.path});
+    EXPECT_EQ(f.report().substr(0, f.report().find('\r')), "1 barcodes have been added to list.xlsx.");
+
+    // A save that fails is reported as such, never as barcodes added.
+    wb.failSave = true;
+    RunFixture g;
+    g.state.list.openWorkbook = [&](const std::string&) { return std::make_unique<WorkbookHandle>(wb); };
+    g.run("list.xlsx", "");
+    EXPECT_EQ(g.ui.texts(), std::vector<std::string>{
+                                "Sorry, Ostrand could not save the barcodes in the file list.xlsx. It may be open in "
+                                "another application, locked or marked read-only. You may correct the problem and "
+                                "re-run the file."});
+}
+
+TEST(BarcodingRun, RealWorkbookRoundTrip) {
+    RunFixture f;
+    f.path = f.documents() + "list.xlsx";
+    std::filesystem::copy_file(std::string(TM_TEST_DATA_DIR) + "/list.xlsx", f.path);
+    f.runPath();
+    auto wb = common::platform::Workbook::open(f.path);
+    EXPECT_EQ(wb->cellText(1, 5), "BARCODE");
+    EXPECT_EQ(wb->cellText(2, 5), bars("000000001", "12345678923"));
+    EXPECT_EQ(wb->cellText(3, 5), bars("000000002", "23456789005"));
+    EXPECT_EQ(wb->cellText(2, 1), "Ann Lee");
+}
+
+TEST(BarcodingRun, SetupsThatCannotMakeBarcodesStopTheRun) {
+    const std::string list = "A\t12 Main St\t123456789\n";
+    {
+        // Standard Mail with traditional ACS and TRSR 2 has no service type.
+        RunFixture f;
+        f.state.OstrandPrefsSettings.set(prefs_line::kMailClass, "1");
+        f.state.OstrandPrefsSettings.set(prefs_line::kAcsType, "2");
+        f.state.OstrandPrefsSettings.set(prefs_line::kNotification, "5");
+        f.run("list.txt", list);
+        EXPECT_EQ(f.ui.texts(), std::vector<std::string>{
+                                    "Sorry, Ostrand cannot make barcodes with the choices saved in the Intelligent "
+                                    "Barcode Setup screen: they give no USPS service type. Please go through the setup "
+                                    "again and check your class of mail, address correction and notification options."});
+        EXPECT_EQ(f.readText(f.path), list);
+    }
+    {
+        RunFixture f;
+        f.state.OstrandPrefsSettings.set(prefs_line::kMailerId, "12345");
+        f.run("list.txt", list);
+        EXPECT_EQ(f.ui.texts().size(), 1u);
+        EXPECT_EQ(f.readText(f.path), list);
+    }
+}
+
+TEST(BarcodingRun, FailedWriteIsReportedAsAFailure) {
+    RunFixture f;
+    f.path = f.documents() + "list.txt";
+    f.writeText(f.path, "A\t12 Main St\t123456789\n");
+    measureList(f.state, f.path);
+    identifyColumns(f.state);
+    // Something takes the list's place before the barcodes are saved.
+    std::filesystem::remove(f.path);
+    std::filesystem::create_directory(f.path);
+    inputRdr(f.state);
+    EXPECT_EQ(f.ui.texts(), std::vector<std::string>{
+                                "Sorry, Ostrand could not save the barcodes in the file list.txt. It may be open in "
+                                "another application, locked or marked read-only. You may correct the problem and "
+                                "re-run the file."});
+    EXPECT_TRUE(f.report().empty());
+}
+
+TEST(BarcodingRun, ReportTexts) {
+    RunCounts k;
+    k.barcodes = 0;
+    k.zipSkips = 1;
+    k.deliveryPointSkips = 2;
+    k.serialSkips = 1;
+    EXPECT_EQ(runReport(k, "list.txt", false, "list.txt", "123456"),
+              "0 barcodes have been added to list.txt.\r"
+              "1 record had a blank or improper zip code and was skipped.\r"
+              "2 records had blank or improper delivery point codes and were skipped.\r"
+              "1 record had a blank or improper serial number and was skipped.");
+    EXPECT_EQ(recordZip({"12345", "6789"}, [] {
+                  ImbColumns c;
+                  c.zip5Column = 0;
+                  c.zip4Column = 1;
+                  return c;
+              }()),
+              "123456789");
+    EXPECT_EQ(deliveryPointFromField(" 7 ", "123456789"), "07");
+    EXPECT_EQ(deliveryPointFromField("014", ""), "");
+}

@@ -1,0 +1,113 @@
+// A hand-off from Tallymark starts a barcoding run of the list it names, and Ostrand
+// quits afterwards: through the program's logic with scripted dialogs, and through the
+// real executable.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include "ostrand/imb/app.h"
+#include "ostrand/imb/commands.h"
+#include "ostrand/imb/encoder.h"
+#include "ostrand/imb/imb_setup_dlog.h"
+#include "ostrand/imb/verify_imb_dlog.h"
+#include "ostrand_fixture.h"
+
+using namespace ostrand;
+using common::platform::ModalDialog;
+using common::platform::mrOk;
+using ostrand::testing::OstrandFixture;
+
+namespace {
+
+const char* kList = "Name,Address,Zip,Zip4\nAnn,123 Main St,12345,6789\nBo,12 Elm St Apt 5,23456,7890\n";
+
+std::string expectedList(const std::string& mailerId, const std::string& serviceType) {
+    auto bars = [&](const std::string& serial, const std::string& routing) {
+        return encodeImb("00" + serviceType + mailerId + serial, routing).value_or("?");
+    };
+    return "Name,Address,Zip,Zip4,barcode,serial\n"
+           "Ann,123 Main St,12345,6789,\"" + bars("000000001", "12345678923") + "\",\"000000001\"\n"
+           "Bo,12 Elm St Apt 5,23456,7890,\"" + bars("000000002", "23456789005") + "\",\"000000002\"\n";
+}
+
+}  // namespace
+
+TEST(HandoffRun, BarcodesTheNamedListAndQuits) {
+    OstrandFixture f;
+    const std::string list = f.documents() + "sorted list.txt";
+    f.writeText(list, kList);
+    // Tallymark's fields: Mailer ID, mail type, full service, output and file choices,
+    // the ZIP columns (none, 2, 3), no endorsement column, the list, no sheet.
+    f.writeHandoff("\t654321\tFAL\t1\t0\t0\t-1\t2\t3\t-1\t" + list + "\t");
+    f.start();
+    ASSERT_TRUE(f.state.handoffMode);
+    f.setRunSettings("111111");
+    f.state.OstrandPrefsSettings.set(prefs_line::kSaveMode, "1");  // the run still writes into the list
+
+    f.ui.onModal("TImbSetUpDlog", [](ModalDialog& d) {
+        auto& m = dynamic_cast<TImbSetUpDlog&>(d).model();
+        EXPECT_EQ(m.MailerID, "654321");
+        EXPECT_EQ(m.service.index, isFull);
+        return m.next() ? int(mrOk) : int(common::platform::mrCancel);
+    });
+    f.ui.onModal("TVerifyIMBDlog", [](ModalDialog& d) {
+        auto& m = dynamic_cast<TVerifyIMBDlog&>(d).model();
+        EXPECT_EQ(m.columns.zip5Column, 2);
+        EXPECT_EQ(m.columns.zip4Column, 3);
+        return m.finish() ? int(mrOk) : int(common::platform::mrCancel);
+    });
+    Timer1Timer(f.state);
+
+    // First-Class, full service, no ACS: service type 260.
+    EXPECT_EQ(f.readText(list), expectedList("654321", "260"));
+    EXPECT_EQ(f.shell.quits, 1);
+    EXPECT_TRUE(f.ui.allUsed());
+    ASSERT_EQ(f.ui.messages.size(), 1u);
+    EXPECT_EQ(f.ui.messages[0].text.substr(0, 46), "2 barcodes have been added to sorted list.txt.");
+}
+
+TEST(HandoffRun, StaleHandoffStartsNothing) {
+    OstrandFixture f;
+    f.writeHandoff("\t654321\tFAL\t1\t0\t0\t-1\t2\t3\t-1\t/nowhere.txt\t", 61);
+    f.start();
+    Timer1Timer(f.state);
+    EXPECT_TRUE(f.ui.modalShown.empty());
+    EXPECT_EQ(f.shell.quits, 0);
+}
+
+TEST(HandoffRun, TheProgramRunsAHandoffUnattendedAndEnds) {
+    QTemporaryDir tmp;
+    const std::string home = tmp.path().toStdString() + "/home";
+    const std::string documents = home + "/Documents";
+    const std::string dataHome = home + "/.local/share";
+    common::platform::makeFolders(documents);
+    const std::string list = documents + "/list.txt";
+    OstrandFixture::writeText(list, kList);
+    OstrandFixture::writeText(dataHome + "/Tallymark/tmostr",
+                              "\t654321\tFAL\t0\t0\t0\t-1\t2\t3\t-1\t" + list + "\t\n");
+
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", QString::fromStdString(home));
+    env.insert("XDG_DATA_HOME", QString::fromStdString(dataHome));
+    env.insert("XDG_CONFIG_HOME", QString::fromStdString(home + "/.config"));
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert(kUnattendedVariable, "1");
+    program.setProcessEnvironment(env);
+    program.start(OSTRAND_EXECUTABLE, {});
+    ASSERT_TRUE(program.waitForStarted(10000));
+    const bool ended = program.waitForFinished(60000);
+    if (!ended) program.kill();
+    ASSERT_TRUE(ended) << "Ostrand did not end after its hand-off run";
+    EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(program.exitCode(), 0);
+
+    // The default settings: Mailer ID from the hand-off, First-Class basic without ACS.
+    EXPECT_EQ(OstrandFixture::readText(list), expectedList("654321", "300"));
+    const std::string err = program.readAllStandardError().toStdString();
+    EXPECT_NE(err.find("2 barcodes have been added to list.txt."), std::string::npos) << err;
+    const common::LineList prefs = OstrandFixture::readLines(dataHome + "/Ostrand/prefs.dat");
+    EXPECT_EQ(prefs.get(prefs_line::kMailerId), "654321");
+    EXPECT_EQ(prefs.get(prefs_line::kSerialCounter), "3");
+}

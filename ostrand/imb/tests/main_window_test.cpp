@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "ostrand/imb/main_window.h"
+#include "ostrand_fixture.h"
+
+using namespace ostrand;
+using ostrand::testing::OstrandFixture;
+
+TEST(OstrandMainWindow, MenusAndHelpPages) {
+    OstrandFixture f;
+    f.start();
+    TMainWindow w(f.state);
+    EXPECT_EQ(w.windowTitle(), "Ostrand");
+    QStringList menus;
+    for (QAction* a : w.menuBar()->actions()) menus << a->text();
+    EXPECT_EQ(menus, (QStringList{"Ostrand", "File", "Barcodes For Addresses", "Barcoded Tags/Placards",
+                                  "Instructions/Help"}));
+    const std::pair<const char*, const char*> items[] = {
+        {"About2", "About Ostrand"},
+        {"Quit1", "Quit"},
+        {"pagesetup", "Page Setup"},
+        {"AddBarcodestoaFile1", "Add Barcodes to a File of Addresses"},
+        {"OneAddressataTime1", "Create a Single Reply Mail Barcode"},
+        {"StandardTags1", "Create and Print Traditional Tags"},
+        {"IntelligentTags1", "Create and Print Intelligent Mail Tags"},
+        {"ContainerPlacards1", "Create and Print Container Placards"},
+        {"SetTagFonts1", "Set Tag Size and Fonts"},
+        {"Contents1", "Table of Contents"},
+        {"ForAsciiCsvMailMergeorOtherTextFiles1", "For Comma-sep, Tab-sep (.csv, .txt, .tab) "},
+        {"FordBaseFiles1", "For dBase Files (.dbf)"},
+        {"ForExcelWorksheets1", "For Excel Worksheets"},
+        {"ForFilemakerProFiles1", "For Filemaker Pro Users"},
+        {"Bulkmail101", "Bulkmail 101"},
+    };
+    for (const auto& [name, caption] : items) {
+        QAction* a = w.action(name);
+        ASSERT_NE(a, nullptr) << name;
+        EXPECT_EQ(a->text().toStdString(), caption);
+    }
+    for (const char* name : {"Contents1", "ForAsciiCsvMailMergeorOtherTextFiles1", "FordBaseFiles1",
+                             "ForExcelWorksheets1", "ForFilemakerProFiles1", "Bulkmail101"})
+        w.action(name)->trigger();
+    const std::string help = f.state.folders.HelpFolder;
+    EXPECT_EQ(f.ui.openedUrls, (std::vector<std::string>{help + "contents.html", help + "ascii.html",
+                                                         help + "dbase.html", help + "excel.html", help + "fmp.html",
+                                                         help + "bulkmail.html"}));
+    for (const auto& page : f.ui.openedUrls)
+        EXPECT_TRUE(common::platform::fileExists(std::string(TM_SOURCE_DIR) + "/resources/ostrand/help/" +
+                                                 common::platform::fileName(page)))
+            << page;
+
+    w.action("Quit1")->trigger();
+    EXPECT_EQ(f.shell.quits, 1);
+}
+
+TEST(OstrandMainWindow, ProgressDisplayShowsTheModel) {
+    OstrandFixture f;
+    TMainWindow w(f.state);
+    auto& p = w.progress();
+    p.windowVisible = true;
+    p.TopLabel = {"Calculating Barcodes For", true};
+    p.BottomLabel = {"list.txt", true};
+    p.image2Visible = true;
+    p.refresh();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.BottomLabel->text(), "list.txt");
+    EXPECT_TRUE(w.Image2->isVisible());
+    p.hideAll();
+    EXPECT_FALSE(w.isVisible());
+}

@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "ostrand/imb/delivery_point.h"
+#include "ostrand/imb/startup.h"
+#include "ostrand_fixture.h"
+
+using namespace ostrand;
+using ostrand::testing::OstrandFixture;
+
+TEST(OstrandStartup, FoldersAndFirstRunCopies) {
+    OstrandFixture f;
+    f.writeText(f.resources() + "Ostrand Sample.xls", "sample workbook bytes");
+    f.start();
+    const Folders& d = f.state.folders;
+    EXPECT_EQ(d.ResourcesFolder, f.paths.executableDir + "/resources/ostrand/");
+    EXPECT_EQ(d.HelpFolder, d.ResourcesFolder + "help/");
+    EXPECT_EQ(d.DefaultsFolder, d.ResourcesFolder + "defaultsettings/");
+    EXPECT_EQ(d.OstrandDataFolder, f.dataFolder());
+    EXPECT_EQ(d.DataFolder, f.tallymarkFolder());
+    EXPECT_EQ(d.DocumentsFolder, f.documents());
+    EXPECT_EQ(f.state.programVersion, "3.6.7");
+    EXPECT_EQ(versionCaption(f.state), "Version 3.6.7 - Updated July 2016");
+
+    // The defaults are copied once and loaded: 25 settings lines, 9 font lines.
+    EXPECT_EQ(f.readLines(f.dataFolder() + "prefs.dat"), f.readLines(d.DefaultsFolder + "prefs.dat"));
+    EXPECT_EQ(f.state.OstrandPrefsSettings.count(), 25u);
+    EXPECT_EQ(f.state.OstrandTagFontSettings.count(), 9u);
+    EXPECT_EQ(f.readText(f.documents() + "Ostrand Sample.xls"), "sample workbook bytes");
+    EXPECT_EQ(QDir::currentPath().toStdString() + "/", d.DocumentsFolder);
+    EXPECT_EQ(f.state.SecondaryDesignators, makeSecondaryDesignators());
+    EXPECT_TRUE(f.ui.messages.empty());
+
+    // A second start keeps the user's own settings.
+    f.writeLines(f.dataFolder() + "prefs.dat", std::vector<std::string>(25, "x"));
+    OstrandFixture g;
+    g.paths = f.paths;
+    g.start();
+    EXPECT_EQ(g.state.OstrandPrefsSettings.get(2), "x");
+}
+
+TEST(OstrandStartup, DataFolderThatCannotBeMadeEndsTheProgram) {
+    OstrandFixture f;
+    f.writeText(f.paths.appDataRoot, "a file where the folder should be");
+    EXPECT_FALSE(initialization(f.state, f.paths));
+    EXPECT_TRUE(f.state.startupFailed);
+    ASSERT_EQ(f.ui.texts().size(), 1u);
+    EXPECT_EQ(f.ui.texts()[0], "Sorry, Ostrand is unable to create the directory " + f.dataFolder() +
+                                   " and cannot continue. Please contact us for help resolving this.");
+    EXPECT_EQ(f.ui.messages[0].kind, common::platform::MsgKind::Error);
+}
+
+TEST(OstrandStartup, PrefsMigrations) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> file;
+        std::vector<std::pair<int, std::string>> expected;
+        std::size_t lines;
+    };
+    std::vector<std::string> old24(24);
+    for (int i = 0; i < 24; ++i) old24[i] = "v" + std::to_string(i);
+    std::vector<std::string> cur25(25, "k");
+    cur25[20] = "";
+    cur25[19] = "2";
+    cur25[22] = "t";
+    std::vector<std::string> old18(18);
+    for (int i = 0; i < 18; ++i) old18[i] = "o" + std::to_string(i);
+    std::vector<std::string> marked25(25, "k");
+    marked25[20] = "1";
+    marked25[19] = "1";
+    const Case cases[] = {
+        // 24 lines: 9-20 reset, "f" appended, then step C clears 20 and turns 19 from "2" to "1".
+        {"24 lines",
+         old24,
+         {{8, "v8"}, {9, "000000000"}, {10, "1"}, {11, "1"}, {14, "f"}, {19, "1"}, {20, ""}, {21, "v21"},
+          {22, "v22"}, {23, "v23"}, {24, "f"}, {1, "v1"}},
+         25},
+        // 25 lines: only the old yes/no notification line changes.
+        {"25 lines", cur25, {{22, "0"}, {19, "2"}, {20, ""}, {9, "k"}}, 25},
+        // 18 lines: old lines 1-6 move to 2, 3, 4, 5, 6 and 8; line 7 stays; line 1 "1".
+        {"18 lines",
+         old18,
+         {{1, "1"}, {2, "o1"}, {3, "o2"}, {4, "o3"}, {5, "o4"}, {6, "o5"}, {7, "o7"}, {8, "o6"}, {22, "0"},
+          {23, "f"}, {24, "f"}, {19, "1"}},
+         25},
+        // An unmigrated marker swaps the serial options once.
+        {"marker", marked25, {{19, "2"}, {20, ""}}, 25},
+    };
+    for (const Case& c : cases) {
+        OstrandFixture f;
+        f.writeLines(f.dataFolder() + "prefs.dat", c.file);
+        f.start();
+        const common::LineList& p = f.state.OstrandPrefsSettings;
+        EXPECT_EQ(p.count(), c.lines) << c.name;
+        for (const auto& [line, value] : c.expected) EXPECT_EQ(p.get(line), value) << c.name << " line " << line;
+        EXPECT_EQ(f.readLines(f.dataFolder() + "prefs.dat"), p) << c.name << ": saved as migrated";
+    }
+}
+
+TEST(OstrandStartup, MissingSettingsFallBackToBuiltInValues) {
+    OstrandFixture f;
+    std::filesystem::remove_all(f.resources() + "defaultsettings");
+    f.start();
+    const common::LineList& p = f.state.OstrandPrefsSettings;
+    EXPECT_EQ(p.count(), 25u);
+    EXPECT_EQ(p.get(prefs_line::kSerialOption), "1");
+    EXPECT_EQ(p.get(prefs_line::kNotification), "0");
+    EXPECT_TRUE(common::platform::fileExists(f.dataFolder() + "prefs.dat"));
+    EXPECT_EQ(f.state.OstrandTagFontSettings.count(), 9u);
+}
+
+TEST(OstrandStartup, TagFontsArePaddedNotSaved) {
+    OstrandFixture f;
+    f.writeLines(f.dataFolder() + "fonts.dat", {"", "Arial", "14", "14", "12", "12", "12"});
+    f.start();
+    EXPECT_EQ(f.state.OstrandTagFontSettings.count(), 9u);
+    EXPECT_EQ(f.state.OstrandTagFontSettings.get(7), "0");
+    EXPECT_EQ(f.state.OstrandTagFontSettings.get(8), "f");
+    EXPECT_EQ(f.readLines(f.dataFolder() + "fonts.dat").count(), 7u);
+}
+
+TEST(OstrandStartup, HandoffFreshness) {
+    struct Case {
+        long long age;
+        bool fresh;
+    };
+    for (const Case c : {Case{60, true}, Case{61, false}, Case{-60, true}, Case{-61, false}, Case{0, true}}) {
+        OstrandFixture f;
+        f.writeHandoff("\t123456\tFAL", c.age);
+        f.start();
+        EXPECT_EQ(f.state.handoffMode, c.fresh) << c.age;
+        EXPECT_EQ(f.state.HandoffFields.count(), c.fresh ? 12u : 0u) << c.age;
+    }
+    OstrandFixture empty;
+    empty.writeText(empty.tallymarkFolder() + "tmostr", "");
+    empty.start();
+    EXPECT_FALSE(empty.state.handoffMode);
+}
+
+TEST(OstrandStartup, HandoffFieldsSplitAtTabsOnly) {
+    EXPECT_EQ(splitHandoffLine("\tA\tB"), (std::vector<std::string>{"", "A", "B", "", "", "", "", "", "", "", "", ""}));
+    // A bar belongs to the path; text after field 11 is ignored.
+    const auto fields = splitHandoffLine("\t1\tSAL\t0\t0\t0\t-1\t4\t5\t-1\t/lists/a|b.txt\tSheet1\textra");
+    EXPECT_EQ(fields.size(), 12u);
+    EXPECT_EQ(fields[10], "/lists/a|b.txt");
+    EXPECT_EQ(fields[11], "Sheet1");
+
+    OstrandFixture f;
+    f.writeHandoff("\t123456\tSAL\tx\t0\t0\t-1\t4\tfive\t-1\t/l.txt\t");
+    f.start();
+    ASSERT_TRUE(f.state.handoffMode);
+    EXPECT_EQ(handoffNumber(f.state, 3), std::nullopt);
+    EXPECT_EQ(handoffNumber(f.state, 7), 4);
+    EXPECT_EQ(handoffNumber(f.state, 8), std::nullopt);
+    EXPECT_EQ(handoffNumber(f.state, 6), -1);
+    // Ostrand reads the hand-off and never writes into Tallymark's folder.
+    std::vector<std::string> files;
+    for (const auto& e : std::filesystem::directory_iterator(f.tallymarkFolder()))
+        files.push_back(e.path().filename().string());
+    EXPECT_EQ(files, std::vector<std::string>{"tmostr"});
+}
+
+TEST(OstrandStartup, EndApplicationFreesAndQuits) {
+    OstrandFixture f;
+    f.start();
+    EndApplication(f.state);
+    EXPECT_EQ(f.shell.quits, 1);
+    EXPECT_TRUE(f.state.OstrandPrefsSettings.empty());
+    EXPECT_TRUE(f.state.SecondaryDesignators.empty());
+}

@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <functional>
+
+#include "ostrand/imb/list_opening.h"
+#include "ostrand/imb/verify_imb_dlog.h"
+#include "ostrand/imb/verify_imb_model.h"
+#include "fake_workbook.h"
+#include "ostrand_fixture.h"
+
+using namespace ostrand;
+using ostrand::testing::FakeWorkbook;
+using ostrand::testing::OstrandFixture;
+using ostrand::testing::WorkbookHandle;
+
+namespace {
+
+struct FieldsFixture : OstrandFixture {
+    FieldsFixture() {
+        start();
+        setRunSettings();
+    }
+    // Measures a text list, guesses its columns and fills the transfer lines.
+    void open(const std::string& name, const std::string& bytes) {
+        const std::string path = documents() + name;
+        writeText(path, bytes);
+        measureList(state, path);
+        identifyColumns(state);
+        fillListTransfer(state);
+    }
+    VerifyImbModel shown() {
+        VerifyImbModel m(state);
+        m.Tag = 1;
+        m.FormShow();
+        return m;
+    }
+};
+
+const char* kMerge = "Name,Street,Zip,Zip4\nAnn,1 Main St,12345,6789\nBo,2 Oak St,23456,7890\n";
+
+}  // namespace
+
+TEST(FieldIdentification, MergeListBrowsing) {
+    FieldsFixture f;
+    f.open("list.txt", kMerge);
+    VerifyImbModel m = f.shown();
+    EXPECT_EQ(m.caption, f.documents() + "list.txt");
+    EXPECT_EQ(m.fileTypeLabel, "2 Records - Format: Ascii Merge");
+    EXPECT_EQ(m.currentRecordLabel, "Field List");
+    EXPECT_EQ(m.boxes[fbZip5].items, (std::vector<std::string>{"Name", "Street", "Zip", "Zip4"}));
+    EXPECT_EQ(m.boxes[fbZip5].selected, 2);
+    EXPECT_EQ(m.boxes[fbZip4].selected, 3);
+    EXPECT_EQ(m.boxes[fbAddress].selected, 1);
+    EXPECT_FALSE(m.prevEnabled);
+    m.next();
+    EXPECT_EQ(m.currentRecordLabel, "Record 1");
+    EXPECT_EQ(m.boxes[fbZip5].items[0], "Ann");
+    EXPECT_TRUE(m.prevEnabled);
+    m.next();
+    EXPECT_EQ(m.currentRecordLabel, "Record 2");
+    EXPECT_FALSE(m.nextEnabled);
+    m.next();  // no further record
+    EXPECT_EQ(m.currentRecordLabel, "Record 2");
+    m.prev();
+    m.prev();
+    EXPECT_EQ(m.currentRecordLabel, "Field List");
+    EXPECT_EQ(m.boxes[fbZip5].items[1], "Street");
+    EXPECT_FALSE(m.prevEnabled);
+    EXPECT_TRUE(m.nextEnabled);
+}
+
+TEST(FieldIdentification, CommaListWithoutHeaderStartsOnRecordOne) {
+    FieldsFixture f;
+    f.open("list.txt", "Ann,1 Main St,123456789\n");
+    VerifyImbModel m = f.shown();
+    EXPECT_EQ(m.currentRecordLabel, "Record 1");
+    EXPECT_FALSE(m.prevEnabled);
+    EXPECT_TRUE(m.nextEnabled);
+    m.next();
+    EXPECT_EQ(m.currentRecordLabel, "Record 1");
+    m.prev();
+    EXPECT_EQ(m.currentRecordLabel, "Record 1");
+}
+
+TEST(FieldIdentification, ClearingRules) {
+    FieldsFixture f;
+    f.open("list.txt", kMerge);
+    VerifyImbModel m = f.shown();
+    // The ZIP5 field chosen for the street clears the ZIP5 box.
+    m.choose(fbAddress, 2);
+    EXPECT_EQ(m.columns.addressColumn, 2);
+    EXPECT_EQ(m.columns.zip5Column, -1);
+    EXPECT_EQ(m.boxes[fbZip5].selected, -1);
+    // A complete ZIP clears the two parts; a part clears the complete ZIP.
+    m.choose(fbZip5, 2);
+    m.choose(fbZip9, 0);
+    EXPECT_EQ(m.columns.zip5Column, -1);
+    EXPECT_EQ(m.columns.zip4Column, -1);
+    m.choose(fbZip4, 3);
+    EXPECT_EQ(m.columns.zipColumn, -1);
+    // Delivery point and street exclude each other.
+    m.choose(fbDp, 1);
+    EXPECT_EQ(m.columns.addressColumn, -1);
+    m.choose(fbAddress, 2);
+    EXPECT_EQ(m.columns.deliveryPointColumn, -1);
+    // The two serial boxes are one column.
+    m.choose(fbSerialWrite, 0);
+    EXPECT_EQ(m.columns.serialColumn, 0);
+    EXPECT_EQ(m.boxes[fbSerialRead].selected, 0);
+    m.clearBox(fbZip4);
+    EXPECT_EQ(m.columns.zip4Column, -1);
+    // With OELs off the OEL box shows "* not needed *", and Clear Selections leaves it.
+    EXPECT_FALSE(m.boxes[fbOel].enabled);
+    EXPECT_EQ(m.boxes[fbOel].items[0], "* not needed *");
+    m.clearSelections();
+    EXPECT_EQ(m.columns, ImbColumns{});
+    EXPECT_EQ(m.boxes[fbOel].selected, 0);
+    EXPECT_EQ(m.boxes[fbOel].items[0], "* not needed *");
+}
+
+TEST(FieldIdentification, FinishRulesInOrder) {
+    struct Case {
+        const char* name;
+        std::function<void(OstrandFixture&, ImbColumns&, std::string&)> set;
+        std::string message;
+    };
+    auto good = [](ImbColumns& c) {
+        c = ImbColumns{};
+        c.zipColumn = 0;
+        c.addressColumn = 1;
+    };
+    const Case cases[] = {
+        {"no zip", [&](OstrandFixture&, ImbColumns& c, std::string&) { good(c), c.zipColumn = -1, c.zip5Column = 3; },
+         "Ostrand cannot proceed until you tell it which field(s) contains the zip codes. You can identify either a "
+         "single field containing 9-digit zip codes, or two fields, one containing the first 5 digits and the other "
+         "containing the +4 digits."},
+        {"no street", [&](OstrandFixture&, ImbColumns& c, std::string&) { good(c), c.addressColumn = -1; },
+         "Ostrand cannot proceed until you tell it either which field contains the 2-digit delivery point code "
+         "(best) or which field contains the street address."},
+        {"no OEL",
+         [&](OstrandFixture& f, ImbColumns& c, std::string&) {
+             good(c);
+             f.state.OstrandPrefsSettings.set(prefs_line::kOels, "t");
+         },
+         "Ostrand cannot proceed until you tell it in which field contains the Optional Endorsement Lines (OELs). "
+         "Intelligent Barcodes encode the OELs into the barcodes for flat-sized pieces, so Ostrand must be able to "
+         "read the OELs from your file. If you are mailing letter-sized pieces, or are not using OELs, please click "
+         "OK, click cancel, start over and turn off the OEL option when you get to the Intelligent Barcode Setup "
+         "screen."},
+        {"workbook without barcode field",
+         [&](OstrandFixture&, ImbColumns& c, std::string& kind) { good(c), kind = "Excel"; },
+         "Ostrand cannot proceed until you tell it in which field the barcodes should be placed."},
+        {"text list without barcode field", [&](OstrandFixture&, ImbColumns& c, std::string&) { good(c); }, ""},
+        {"separate file",
+         [&](OstrandFixture& f, ImbColumns& c, std::string& kind) {
+             good(c), kind = "Excel";
+             f.state.OstrandPrefsSettings.set(prefs_line::kSaveMode, "1");
+         },
+         ""},
+        {"dBase barcode field of 64",
+         [&](OstrandFixture&, ImbColumns& c, std::string& kind) { good(c), kind = "dBase", c.barcodeColumn = 2; },
+         "The field you chose for barcodes is too short. It must be able to hold at least 65 characters."},
+        {"dBase barcode field of 65",
+         [&](OstrandFixture&, ImbColumns& c, std::string& kind) { good(c), kind = "dBase", c.barcodeColumn = 3; }, ""},
+        {"dBase serial field narrower than a 9-digit serial",
+         [&](OstrandFixture&, ImbColumns& c, std::string& kind) {
+             good(c), kind = "dBase", c.barcodeColumn = 3, c.serialColumn = 4;
+         },
+         "The field you chose for serial numbers is too short. It must be able to hold at least 9 characters."},
+        {"dBase serial field of 6 with a 9-digit Mailer ID",
+         [&](OstrandFixture& f, ImbColumns& c, std::string& kind) {
+             good(c), kind = "dBase", c.barcodeColumn = 3, c.serialColumn = 4;
+             f.state.OstrandPrefsSettings.set(prefs_line::kMailerId, "123456789");
+         },
+         ""},
+        {"serials from the list without a column",
+         [&](OstrandFixture& f, ImbColumns& c, std::string&) {
+             good(c);
+             f.state.OstrandPrefsSettings.set(prefs_line::kSerialOption, "2");
+         },
+         "Ostrand cannot proceed until you tell it which field contains the mailpiece serial numbers. If you want "
+         "Ostrand to create the serial numbers, please click OK, click cancel, start over and choose that option "
+         "when you get to the Intelligent Barcode Setup screen."},
+    };
+    for (const Case& c : cases) {
+        FieldsFixture f;
+        f.state.list.DbfFieldLengths = {0, 9, 30, 64, 65, 6};
+        ImbColumns columns;
+        std::string kind = "Ascii Comma-Delimited";
+        c.set(f, columns, kind);
+        const auto failure = finishRuleFailure(f.state, columns, kind);
+        EXPECT_EQ(failure.value_or(""), c.message) << c.name;
+    }
+}
+
+TEST(FieldIdentification, FinishWritesTheColumnsBack) {
+    FieldsFixture f;
+    f.open("list.txt", kMerge);
+    VerifyImbModel m = f.shown();
+    m.clearBox(fbZip5);
+    EXPECT_FALSE(m.finish());  // the ZIP rule keeps the dialog open
+    EXPECT_EQ(f.ui.messages.size(), 1u);
+    m.choose(fbZip5, 2);
+    m.choose(fbBarcode, 0);
+    ASSERT_TRUE(m.finish());
+    EXPECT_EQ(f.state.list.ListTransfer.lines(),
+              (std::vector<std::string>{"Ascii Merge", f.documents() + "list.txt", "2", "4", "2", "3", "-1", "-1",
+                                        "1", "-1", "0", "-1"}));
+}
+
+TEST(FieldIdentification, VisibilityBySettings) {
+    FieldsFixture f;
+    f.open("list.txt", kMerge);
+    {
+        VerifyImbModel m = f.shown();
+        EXPECT_TRUE(m.boxes[fbBarcode].visible);
+        EXPECT_TRUE(m.boxes[fbSerialWrite].visible);
+        EXPECT_FALSE(m.boxes[fbSerialRead].visible);
+        EXPECT_EQ(m.barcodeBlank, "(If left blank, new fields will be added.)");
+    }
+    f.state.OstrandPrefsSettings.set(prefs_line::kSerialOption, "2");
+    {
+        VerifyImbModel m = f.shown();
+        EXPECT_TRUE(m.boxes[fbSerialRead].visible);
+        EXPECT_FALSE(m.boxes[fbSerialWrite].visible);
+        EXPECT_EQ(m.barcodeBlank, "(If left blank, a new field will be added.)");
+    }
+    f.state.OstrandPrefsSettings.set(prefs_line::kSaveMode, "1");
+    f.state.OstrandPrefsSettings.set(prefs_line::kSerialOption, "0");
+    {
+        VerifyImbModel m = f.shown();
+        EXPECT_FALSE(m.boxes[fbBarcode].visible);
+        EXPECT_FALSE(m.boxes[fbSerialWrite].visible);
+        EXPECT_FALSE(m.outfieldsVisible);
+        EXPECT_TRUE(m.finish());
+    }
+}
+
+TEST(FieldIdentification, HandoffColumnsReplaceTheGuess) {
+    OstrandFixture f;
+    f.writeHandoff("\t123456\tFAL\t0\t0\t0\tx\t3\t2\t-1\t/l.txt\t");
+    f.start();
+    f.setRunSettings();
+    const std::string path = f.documents() + "list.txt";
+    f.writeText(path, kMerge);
+    measureList(f.state, path);
+    identifyColumns(f.state);
+    fillListTransfer(f.state);
+    VerifyImbModel m(f.state);
+    m.Tag = 1;
+    m.FormShow();
+    EXPECT_EQ(m.columns.zip5Column, 3);
+    EXPECT_EQ(m.columns.zip4Column, 2);
+    EXPECT_EQ(m.columns.zipColumn, -1);  // "x" is no column: the guess stays
+    EXPECT_EQ(m.columns.addressColumn, 1);
+}
+
+TEST(FieldIdentificationDialog, WidgetsFollowTheModel) {
+    FieldsFixture f;
+    f.open("list.txt", kMerge);
+    VerifyImbModel m = f.shown();
+    TVerifyIMBDlog dlg(m);
+    dlg.showModel();
+    EXPECT_EQ(dlg.windowTitle().toStdString(), f.documents() + "list.txt");
+    EXPECT_EQ(dlg.boxes[fbZip5]->currentIndex(), 2);
+    EXPECT_FALSE(dlg.boxes[fbOel]->isEnabled());
+    EXPECT_EQ(dlg.boxes[fbOel]->currentText(), "* not needed *");
+    dlg.nextbtn->click();
+    EXPECT_EQ(dlg.CurrentRecordLabel->text(), "Record 1");
+    EXPECT_EQ(dlg.boxes[fbZip5]->itemText(0), "Ann");
+    emit dlg.boxes[fbAddress]->activated(2);
+    EXPECT_EQ(dlg.boxes[fbZip5]->currentIndex(), -1);
+    dlg.okBtn->click();
+    EXPECT_EQ(f.ui.messages.size(), 1u);  // the ZIP rule keeps the dialog open
+    dlg.CancelBtn->click();
+    EXPECT_EQ(dlg.result(), common::platform::mrCancel);
+}

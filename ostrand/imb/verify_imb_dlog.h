@@ -1,0 +1,68 @@
+#pragma once
+// The field identification dialog of a barcoding run: shows a VerifyImbModel and
+// forwards the user's choices.
+
+#include <QDialog>
+#include <QLabel>
+#include <array>
+
+#include "common/platform/ui.h"
+#include "ostrand/imb/dialog_support.h"
+#include "ostrand/imb/verify_imb_model.h"
+
+class QComboBox;
+class QGroupBox;
+
+namespace ostrand {
+
+// A label whose double-click clears its box.
+class BoxLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+signals:
+    void doubleClicked();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+};
+
+class TVerifyIMBDlog : public QDialog, public common::platform::ModalDialog, public Confirmable {
+    Q_OBJECT
+public:
+    explicit TVerifyIMBDlog(VerifyImbModel& model, QWidget* parent = nullptr);
+
+    VerifyImbModel& model() { return model_; }
+    std::string dialogName() const override { return "TVerifyIMBDlog"; }
+    // Shows the model (the caller ran its FormShow) and waits for Finish or Cancel.
+    int execModal() override;
+    int confirmUnattended() override;
+    void showModel();
+
+    std::array<QComboBox*, kVerifyImbBoxCount> boxes{};
+    std::array<BoxLabel*, kVerifyImbBoxCount> labels{};
+    QLabel* fileTypeLabel = nullptr;
+    QLabel* CurrentRecordLabel = nullptr;
+    QLabel* barcodeBlank = nullptr;
+    QLabel* OutfieldsLabel = nullptr;
+    QGroupBox* GroupBox2 = nullptr;
+    QPushButton* prevbtn = nullptr;
+    QPushButton* nextbtn = nullptr;
+    QPushButton* HelpBtn = nullptr;
+    QPushButton* ClearBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
+    QPushButton* okBtn = nullptr;
+
+public slots:
+    void prevbtnClick();
+    void nextbtnClick();
+    void ClearBtnClick();
+    void HelpBtnClick();
+    void OKBtnClick();
+    void CancelBtnClick();
+
+private:
+    VerifyImbModel& model_;
+};
+
+}  // namespace ostrand

@@ -1,0 +1,238 @@
+#include "ostrand/imb/verify_imb_model.h"
+
+#include "common/text.h"
+#include "ostrand/imb/list_records.h"
+#include "ostrand/imb/startup.h"
+
+namespace ostrand {
+
+namespace {
+
+constexpr int kColumnOfBox[kVerifyImbBoxCount] = {2, 0, 1, 3, 4, 7, 5, 6, 7};
+
+bool isSerialBox(int box) { return box == fbSerialRead || box == fbSerialWrite; }
+
+int transferNumber(const common::LineList& t, int line) {
+    const auto n = common::parseInt(t.get(static_cast<std::size_t>(line)));
+    return n && *n >= -1 && *n < 1000000 ? static_cast<int>(*n) : -1;
+}
+
+}  // namespace
+
+int columnOfBox(int box) { return kColumnOfBox[box]; }
+
+std::optional<std::string> finishRuleFailure(const State& s, const ImbColumns& c, const std::string& kind) {
+    const common::LineList& p = s.OstrandPrefsSettings;
+    const bool intoList = p.get(prefs_line::kSaveMode) == "0";
+    const bool dbase = kind == common::kKindDbase;
+    auto width = [&](int column) {
+        const auto& lengths = s.list.DbfFieldLengths;
+        return column + 1 < static_cast<int>(lengths.size()) ? lengths[column + 1] : 0;
+    };
+    if (c.zipColumn == -1 && (c.zip5Column == -1 || c.zip4Column == -1))
+        return "Ostrand cannot proceed until you tell it which field(s) contains the zip codes. You can identify "
+               "either a single field containing 9-digit zip codes, or two fields, one containing the first 5 digits "
+               "and the other containing the +4 digits.";
+    if (c.addressColumn == -1 && c.deliveryPointColumn == -1)
+        return "Ostrand cannot proceed until you tell it either which field contains the 2-digit delivery point "
+               "code (best) or which field contains the street address.";
+    if (c.endorsementColumn == -1 && p.get(prefs_line::kOels) == "t")
+        return "Ostrand cannot proceed until you tell it in which field contains the Optional Endorsement Lines "
+               "(OELs). Intelligent Barcodes encode the OELs into the barcodes for flat-sized pieces, so Ostrand must "
+               "be able to read the OELs from your file. If you are mailing letter-sized pieces, or are not using "
+               "OELs, please click OK, click cancel, start over and turn off the OEL option when you get to the "
+               "Intelligent Barcode Setup screen.";
+    if (c.barcodeColumn == -1 && intoList && !common::isTextKind(kind))
+        return "Ostrand cannot proceed until you tell it in which field the barcodes should be placed.";
+    if (c.barcodeColumn != -1 && intoList && dbase && width(c.barcodeColumn) < 65)
+        return "The field you chose for barcodes is too short. It must be able to hold at least 65 characters.";
+    if (c.serialColumn != -1 && intoList && dbase) {
+        // Serials that Ostrand writes must fit whole, or the list would hold another
+        // serial than its barcode.
+        const bool written = p.get(prefs_line::kSerialOption) != "2";
+        const std::size_t needed = written ? serialLength(p.get(prefs_line::kMailerId)) : 6;
+        if (width(c.serialColumn) < static_cast<int>(needed))
+            return "The field you chose for serial numbers is too short. It must be able to hold at least " +
+                   std::to_string(needed) + " characters.";
+    }
+    if (c.serialColumn == -1 && p.get(prefs_line::kSerialOption) == "2")
+        return "Ostrand cannot proceed until you tell it which field contains the mailpiece serial numbers. If you "
+               "want Ostrand to create the serial numbers, please click OK, click cancel, start over and choose that "
+               "option when you get to the Intelligent Barcode Setup screen.";
+    return std::nullopt;
+}
+
+bool VerifyImbModel::startsOnRecord() const {
+    return kind == common::kKindTab || kind == common::kKindComma || kind == common::kKindExcel;
+}
+
+void VerifyImbModel::setBoxColumn(int box, int column) {
+    columns[columnOfBox(box)] = column;
+    boxes[box].selected = column;
+}
+
+void VerifyImbModel::fillBoxes() {
+    for (int b = 0; b < kVerifyImbBoxCount; ++b) {
+        ImbChoiceBox& box = boxes[b];
+        box.items = fieldTexts;
+        if (box.notNeeded) {
+            if (box.items.empty()) box.items.emplace_back();
+            box.items[0] = kNotNeeded;
+            box.selected = 0;
+            continue;
+        }
+        const int column = columns[columnOfBox(b)];
+        box.selected = column >= 0 && column < static_cast<int>(box.items.size()) ? column : -1;
+    }
+}
+
+void VerifyImbModel::FormShow() {
+    if (Tag != 1) return;
+    Tag = 0;
+    const common::LineList& t = s_.list.ListTransfer;
+    const common::LineList& p = s_.OstrandPrefsSettings;
+    prevEnabled = false;
+    nextEnabled = true;
+    kind = t.get(kTransferKind);
+    path = t.get(kTransferPath);
+    recordCount = static_cast<int>(common::intOr0(t.get(kTransferRecords)));
+    fieldCount = static_cast<int>(common::intOr0(t.get(kTransferFields)));
+
+    for (int i = 0; i < ImbColumns::kCount; ++i) columns[i] = transferNumber(t, kTransferFirstColumn + i);
+    if (s_.handoffMode) {
+        // Tallymark's confirmed columns replace the guess; a field that is not a usable
+        // column number leaves the guess.
+        auto take = [&](int& column, int field) {
+            const auto n = handoffNumber(s_, field);
+            if (n && *n < fieldCount) column = *n;
+        };
+        take(columns.zip5Column, handoff_field::kZip5Column);
+        take(columns.zip4Column, handoff_field::kZip4Column);
+        take(columns.zipColumn, handoff_field::kZipColumn);
+        take(columns.endorsementColumn, handoff_field::kEndorsementColumn);
+    }
+
+    caption = path;
+    fileTypeLabel = t.get(kTransferRecords) + " Records - Format: " + kind;
+
+    fieldTexts.clear();
+    if (startsOnRecord()) {
+        currentRecord = 1;
+        currentRecordLabel = "Record 1";
+        listRecord(s_.list, 1, fieldTexts);
+    } else {
+        currentRecord = 0;
+        currentRecordLabel = "Field List";
+        listFieldNames(s_.list, fieldTexts);
+    }
+
+    for (auto& box : boxes) box = ImbChoiceBox{};
+    if (p.get(prefs_line::kOels) != "t") {
+        boxes[fbOel].enabled = false;
+        boxes[fbOel].notNeeded = true;
+        columns.endorsementColumn = -1;
+    }
+    fillBoxes();
+
+    const bool text = common::isTextKind(kind);
+    const bool serialsFromList = p.get(prefs_line::kSerialOption) == "2";
+    const bool intoList = p.get(prefs_line::kSaveMode) == "0";
+    boxes[fbSerialRead].visible = serialsFromList;
+    boxes[fbSerialWrite].visible = !serialsFromList && intoList;
+    if (!serialsFromList)
+        barcodeBlank = text ? "(If left blank, new fields will be added.)"
+                            : "(If you do not want to save serial numbers, you can leave the serial number field "
+                              "blank.)";
+    else
+        barcodeBlank = text ? "(If left blank, a new field will be added.)" : "";
+    boxes[fbBarcode].visible = intoList;
+    barcodeBlankVisible = outfieldsVisible = intoList;
+}
+
+void VerifyImbModel::next() {
+    if (currentRecord >= recordCount) return;
+    std::vector<std::string> fields;
+    if (!listRecord(s_.list, currentRecord + 1, fields)) return;
+    fieldTexts = std::move(fields);
+    fillBoxes();
+    ++currentRecord;
+    currentRecordLabel = "Record " + std::to_string(currentRecord);
+    nextEnabled = currentRecord != recordCount;
+    prevEnabled = true;
+}
+
+void VerifyImbModel::prev() {
+    const int first = startsOnRecord() ? 1 : 0;
+    if (currentRecord <= first) return;
+    std::vector<std::string> fields;
+    if (currentRecord - 1 >= 1)
+        listRecord(s_.list, currentRecord - 1, fields);
+    else
+        listFieldNames(s_.list, fields);
+    fieldTexts = std::move(fields);
+    fillBoxes();
+    --currentRecord;
+    currentRecordLabel = currentRecord == 0 ? "Field List" : "Record " + std::to_string(currentRecord);
+    nextEnabled = true;
+    prevEnabled = currentRecord > first;
+}
+
+void VerifyImbModel::clearBox(int box) {
+    if (box < 0 || box >= kVerifyImbBoxCount) return;
+    ImbChoiceBox& b = boxes[box];
+    if (b.notNeeded) return;  // keeps its mark; its column is -1 already
+    b.selected = -1;
+    columns[columnOfBox(box)] = -1;
+    if (isSerialBox(box)) boxes[fbSerialRead].selected = boxes[fbSerialWrite].selected = -1;
+}
+
+void VerifyImbModel::choose(int box, int item) {
+    if (box < 0 || box >= kVerifyImbBoxCount || !boxes[box].enabled) return;
+    if (item < 0 || item >= static_cast<int>(boxes[box].items.size())) return;
+    setBoxColumn(box, item);
+    if (isSerialBox(box)) boxes[fbSerialRead].selected = boxes[fbSerialWrite].selected = item;
+    // One field, one use.
+    for (int b = 0; b < kVerifyImbBoxCount; ++b) {
+        if (b == box || (isSerialBox(b) && isSerialBox(box)) || boxes[b].notNeeded) continue;
+        if (boxes[b].selected == item) clearBox(b);
+    }
+    auto clear = [&](int b) {
+        if (!boxes[b].notNeeded) clearBox(b);
+    };
+    switch (box) {
+        case fbZip9:
+            clear(fbZip5);
+            clear(fbZip4);
+            break;
+        case fbZip5:
+        case fbZip4: clear(fbZip9); break;
+        case fbDp: clear(fbAddress); break;
+        case fbAddress: clear(fbDp); break;
+        default: break;
+    }
+}
+
+void VerifyImbModel::clearSelections() {
+    for (int b = 0; b < kVerifyImbBoxCount; ++b) {
+        if (b == fbOel && boxes[b].notNeeded) continue;
+        boxes[b].selected = -1;
+        columns[columnOfBox(b)] = -1;
+    }
+}
+
+bool VerifyImbModel::finish() {
+    if (auto failure = finishRuleFailure(s_, columns, kind)) {
+        common::platform::showWarning(s_.ui(), *failure);
+        return false;
+    }
+    for (int i = 0; i < ImbColumns::kCount; ++i)
+        s_.list.ListTransfer.set(static_cast<std::size_t>(kTransferFirstColumn + i), std::to_string(columns[i]));
+    fieldTexts.clear();
+    return true;
+}
+
+void VerifyImbModel::cancel() { fieldTexts.clear(); }
+
+void VerifyImbModel::help() { s_.ui().openUrl(s_.folders.HelpFolder + "fields.html"); }
+
+}  // namespace ostrand

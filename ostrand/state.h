@@ -1,0 +1,168 @@
+#pragma once
+// Everything Ostrand keeps between commands: one object, owned by the program (or a
+// test), passed by reference to every routine.
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "common/line_list.h"
+#include "common/platform/clock.h"
+#include "common/platform/printer.h"
+#include "common/platform/ui.h"
+#include "common/platform/workbook.h"
+#include "common/progress_display.h"
+#include "common/text_records.h"
+
+namespace ostrand {
+
+// What the program's logic asks of its application object.
+class Shell {
+public:
+    virtual ~Shell() = default;
+    // Asks the application to terminate once control returns to the event loop.
+    virtual void quitApplication() = 0;
+};
+
+// For runs without windows (tests, benchmarks): counts what was asked.
+class NullShell : public Shell {
+public:
+    void quitApplication() override { ++quits; }
+    int quits = 0;
+};
+
+// The system print dialog and the printer it confirms.
+class PrintService {
+public:
+    virtual ~PrintService() = default;
+    // False when no printer is selected as the default (the dialog cannot run).
+    virtual bool printerAvailable() = 0;
+    // The print dialog with pages 1 to 1 and one copy: the copies the user confirmed,
+    // nothing when cancelled.
+    virtual std::optional<int> printDialog() = 0;
+    // The printer the dialog confirmed; owned by the service. Null when there is none.
+    virtual common::platform::Printer* printer() = 0;
+};
+
+// The outside world as the logic sees it; tests supply scripted or fake ones.
+struct Services {
+    common::platform::Ui* ui = nullptr;
+    common::platform::Clock* clock = nullptr;
+    Shell* shell = nullptr;
+    common::ProgressDisplay* progress = nullptr;  // null: no window to show progress in
+    PrintService* print = nullptr;
+};
+
+// Folder paths, each ending in "/".
+struct Folders {
+    std::string ResourcesFolder, HelpFolder, DefaultsFolder;
+    std::string OstrandDataFolder;  // Ostrand's own settings
+    std::string DataFolder;         // Tallymark's data folder: only its hand-off file is read
+    std::string DocumentsFolder;
+};
+
+// The columns of a barcoding run: 0-based field numbers, -1 for none, in the order of
+// the transfer lines 4 to 11.
+struct ImbColumns {
+    int zip5Column = -1;
+    int zip4Column = -1;
+    int zipColumn = -1;
+    int deliveryPointColumn = -1;
+    int addressColumn = -1;
+    int endorsementColumn = -1;
+    int barcodeColumn = -1;
+    int serialColumn = -1;
+
+    static constexpr int kCount = 8;
+    int& operator[](int i) { return (&zip5Column)[i]; }
+    int operator[](int i) const { return (&zip5Column)[i]; }
+    int highest() const {
+        int h = -1;
+        for (int i = 0; i < kCount; ++i) h = std::max(h, (*this)[i]);
+        return h;
+    }
+    bool operator==(const ImbColumns&) const = default;
+};
+
+// Transfer lines between the list opening and the field identification dialog.
+inline constexpr int kTransferKind = 0, kTransferPath = 1, kTransferRecords = 2, kTransferFields = 3,
+                     kTransferFirstColumn = 4, kTransferLineCount = 12;
+
+using WorkbookOpener = std::function<std::unique_ptr<common::platform::Workbook>(const std::string& path)>;
+
+// The mailing list of the current barcoding run.
+struct ListState {
+    // One of the kinds of common/text_records.h; empty while no list can be used.
+    std::string inputKind;
+    common::TextEncoding inputEncoding = common::TextEncoding::Utf8;
+    bool inputByteOrderMark = false;
+
+    // Workbook lists: the open workbook and the chosen sheet (from 1; "" for none).
+    std::unique_ptr<common::platform::Workbook> inputWorkbook;
+    std::string inputSheetName;
+    int inputSheetIndex = 0;
+
+    // dBase lists: field widths by field number 1..n (entry 0 unused), field names,
+    // the layout, and the whole table as read once at opening.
+    std::vector<int> DbfFieldLengths;
+    std::vector<std::string> dbfFieldNames;
+    int dbfHeaderLength = 0;
+    int dbfRecordLength = 0;
+    std::string dbfBytes;
+
+    // Text and Pave lists: the decoded lines, read once at opening.
+    std::vector<std::string> textLines;
+
+    std::string path;
+    int recordCount = 0;
+    int fieldCount = 0;
+    ImbColumns columns;
+    // The 12 transfer lines: kind, path, records, fields and the eight columns.
+    common::LineList ListTransfer;
+
+    // How workbooks are opened; empty means common::platform::Workbook::open.
+    WorkbookOpener openWorkbook;
+
+    void release() {
+        inputWorkbook.reset();
+        dbfBytes.clear();
+        dbfBytes.shrink_to_fit();
+        textLines.clear();
+        textLines.shrink_to_fit();
+    }
+};
+
+struct State {
+    Services services;
+    common::platform::Ui& ui() const { return *services.ui; }
+
+    std::string programVersion;
+    std::string releaseDate;
+
+    // The command line after the program path.
+    std::vector<std::string> arguments;
+    std::string argument(std::size_t n) const { return n >= 1 && n <= arguments.size() ? arguments[n - 1] : ""; }
+
+    Folders folders;
+    // Set when the data folder could not be made: the program ends.
+    bool startupFailed = false;
+    // Splash state: 0 splash, 1 About box.
+    int welcomeTag = 0;
+
+    common::LineList OstrandPrefsSettings;    // prefs.dat
+    common::LineList OstrandTagFontSettings;  // fonts.dat
+    common::LineList SecondaryDesignators;
+
+    // Tallymark's hand-off: the file's lines, its first line's 12 fields, and whether a
+    // fresh one was read at start-up.
+    common::LineList handoffLines;
+    common::LineList HandoffFields;
+    bool handoffMode = false;
+
+    ListState list;
+};
+
+}  // namespace ostrand

@@ -1,0 +1,337 @@
+#include "tallymark/listio/file_reader.h"
+
+#include <QString>
+#include <climits>
+
+#include "common/platform/files.h"
+#include "common/table_dlog.h"
+#include "common/text.h"
+#include "common/text_records.h"
+#include "tallymark/listio/column_guess.h"
+#include "tallymark/listio/dbase.h"
+#include "tallymark/listio/list_records.h"
+#include "tallymark/listio/pave_reader.h"
+#include "tallymark/listio/piece_reader.h"
+#include "tallymark/listio/verify_dlog.h"
+#include "tallymark/listio/verify_model.h"
+
+namespace tallymark {
+
+namespace {
+
+using common::platform::showWarning;
+
+constexpr int kMaxPieces = 100000;
+
+void setBusy(State& s, bool busy) {
+    if (s.services.progress) s.services.progress->busyCursor = busy;
+}
+
+std::string upperExtension(const std::string& path) {
+    const std::string name = common::platform::fileName(path);
+    const std::size_t dot = name.rfind('.');
+    return dot == std::string::npos ? std::string() : common::upper(name.substr(dot));
+}
+
+std::string folderOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// A ".DBT" file is a table's memo file: the table is the ".DBF" beside it.
+std::string tableOfMemoFile(const std::string& path) {
+    const std::string stem = path.substr(0, path.size() - 3);
+    for (const char* ext : {"DBF", "dbf", "Dbf"})
+        if (common::platform::fileExists(stem + ext)) return stem + ext;
+    return {};
+}
+
+bool modeSkipsDialog(const State& s) {
+    const std::string m = common::upper(s.argument(2));
+    return m == "IDATA" || m == "NOSTOP" || m == "NOWARN";
+}
+
+void measureDbase(State& s, const std::string& path) {
+    ListState& L = s.list;
+    DbfLayout layout;
+    switch (readDbfLayout(path, layout)) {
+        case DbfStatus::Unreadable:
+            setBusy(s, false);
+            showWarning(s.ui(), couldNotReadMessage(path));
+            L.inputKind.clear();
+            return;
+        case DbfStatus::TooLong:
+            setBusy(s, false);
+            showWarning(s.ui(), std::string("Sorry, but the records in this file") +
+                                    " have too many characters for Tallymark to handle.");
+            L.inputKind.clear();
+            return;
+        case DbfStatus::Ok:
+            break;
+    }
+    L.recordCount = layout.recordCount > static_cast<std::uint32_t>(INT_MAX) ? INT_MAX
+                                                                            : static_cast<int>(layout.recordCount);
+    L.fieldCount = layout.fieldCount();
+    L.DbfFieldLengths = layout.lengths;
+    L.dbfFieldNames = layout.names;
+    L.dbfHeaderLength = layout.headerLength;
+    L.dbfRecordLength = layout.recordLength;
+}
+
+void measureText(State& s, common::TextFile& file) {
+    ListState& L = s.list;
+    L.textLines = std::move(file.lines);
+    L.inputByteOrderMark = file.byteOrderMark;
+    L.fieldCount = common::AsciiFldCtr(s.ui(), "Tallymark", L.textLines, L.inputKind, L.inputEncoding);
+    const int first = common::hasHeaderLine(L.inputKind) ? 1 : 0;
+    const long long records = static_cast<long long>(L.textLines.size()) - first;
+    L.recordCount = L.fieldCount >= 1 && records > 0 ? static_cast<int>(std::min<long long>(records, INT_MAX)) : 0;
+}
+
+// Opens the workbook, chooses its sheet and measures it; trailing empty rows are left
+// out in memory, never deleted from the file.
+void measureWorkbook(State& s, const std::string& path) {
+    ListState& L = s.list;
+    L.inputWorkbook = common::platform::Workbook::open(path);
+    auto& wb = *L.inputWorkbook;
+    if (wb.format() == common::platform::WorkbookFormat::XlsOlder)
+        showWarning(s.ui(), common::platform::fileName(path) + " was created by a version of Excel before Excel 97." +
+                                " Tallymark may not handle this file correctly. You should use Excel to convert this "
+                                "file to a newer version of Excel." +
+                                " You can cancel on the next screen if you wish to update your file.");
+    std::vector<std::string> names{""};
+    for (int k = 1; k <= wb.sheetCount(); ++k) {
+        wb.setActiveSheet(k);
+        names.push_back(wb.activeSheetName());
+    }
+    const int sheets = wb.sheetCount();
+    if (sheets == 1) {
+        L.inputSheetIndex = 1;
+        L.inputSheetName = names[1];
+    } else if (sheets > 1) {
+        const std::string m = common::upper(s.argument(2));
+        const QString wanted = QString::fromStdString(s.argument(3));
+        bool named = false;
+        if (s.arguments.size() >= 3 && (m == "NOSTOP" || m == "IDATA") && !wanted.isEmpty()) {
+            for (int k = 1; k <= sheets && !named; ++k) {
+                if (QString::fromStdString(names[k]).compare(wanted, Qt::CaseInsensitive) == 0) {
+                    L.inputSheetIndex = k;
+                    L.inputSheetName = s.argument(3);
+                    named = true;
+                }
+            }
+        }
+        if (!named) {
+            common::TTableDlog dlg;
+            dlg.model().formShow(L.inputKind, std::vector<std::string>(names.begin() + 1, names.end()));
+            setBusy(s, false);
+            s.ui().showModal(dlg);
+            setBusy(s, true);
+            if (!dlg.model().sheetName.empty()) {
+                L.inputSheetIndex = dlg.model().sheetIndex;
+                L.inputSheetName = dlg.model().sheetName;
+            }
+        }
+    }
+    if (sheets == 1 || !L.inputSheetName.empty()) {
+        wb.setActiveSheet(L.inputSheetIndex);
+        L.fieldCount = wb.colCount();
+        int rows = wb.rowCount();
+        auto rowEmpty = [&](int r) {
+            for (int c = 1; c <= L.fieldCount; ++c)
+                if (!wb.cellText(r, c).empty()) return false;
+            return true;
+        };
+        while (rows >= 1 && rowEmpty(rows)) --rows;
+        L.inputSheetRows = rows;
+        L.recordCount = rows;
+    }
+    if (L.inputSheetName.empty()) L.recordCount = 0;
+}
+
+void measurePave(State& s, const std::string& path, std::vector<std::string>& lines) {
+    ListState& L = s.list;
+    common::TextFile file = common::decodeTextList(common::platform::readFile(path));
+    L.inputEncoding = file.encoding;
+    L.inputFilePath = path;
+    lines = std::move(file.lines);
+    L.recordCount = lines.size() > 1 ? static_cast<int>(std::min<std::size_t>(lines.size() - 1, INT_MAX)) : 0;
+}
+
+void writeTransferLines(State& s, const std::string& path, const std::string& mode) {
+    ListState& L = s.list;
+    common::LineList& t = L.transferLines;
+    t.clear();
+    t.append(L.inputKind);
+    t.append(path);
+    t.append(std::to_string(L.recordCount));
+    t.append(std::to_string(L.fieldCount));
+    for (int k = 0; k < ListColumns::kCount; ++k) t.append(std::to_string(L.columns[k]));
+    t.append(mode);
+}
+
+void readTransferColumns(State& s) {
+    ListState& L = s.list;
+    for (int k = 0; k < ListColumns::kCount; ++k) {
+        auto v = common::parseInt(L.transferLines.get(kTransferFirstColumn + k));
+        L.columns[k] = v && *v >= -1 && *v < L.fieldCount ? static_cast<int>(*v) : -1;
+    }
+}
+
+}  // namespace
+
+std::string couldNotReadMessage(const std::string& path) {
+    return "Tallymark could not read " + common::platform::fileName(path) +
+           ". If the file is already open in another application, try closing it. Also, make sure it does not "
+           "require a password to open.";
+}
+
+std::string kindByExtension(const std::string& path) {
+    const std::string ext = upperExtension(path);
+    if (ext == ".DBF" || ext == ".DBT") return common::kKindDbase;
+    if (ext == ".MDB") return common::kKindAccess;
+    if (ext == ".XLS" || ext == ".XLSX") return common::kKindExcel;
+    if (ext == ".SET") return common::kKindPave;
+    if (ext == ".ACCDB") return common::kKindAccess2007;
+    return {};
+}
+
+std::string fileReader(State& s, const std::string& mode) {
+    ListState& L = s.list;
+    auto& ui = s.ui();
+
+    // 1. The list.
+    std::string path;
+    if (s.arguments.size() < 2) {
+        common::platform::FileDialogRequest req;
+        req.title = mode == "sort" ? "Find the mailing list you wish to sort" : "Find the mailing list you wish to verify";
+        req.filter = kOpenListFilter;
+        const std::string last = s.settings.PrefsSettings.get(10);
+        req.directory = last.empty() ? s.folders.DocumentsFolder : folderOf(last);
+        path = ui.openFileName(req).value_or("");
+        if (path == "*.*") path.clear();
+        if (!path.empty() && path != last) {
+            s.settings.PrefsSettings.set(10, path);
+            try {
+                s.settings.PrefsSettings.save(s.folders.SettingsFolder + "prefs.dat");
+            } catch (const common::platform::FileError&) {
+                // The list is read all the same; only the folder is not remembered.
+            }
+        }
+    } else {
+        path = s.argument(1);
+    }
+    if (path.empty()) return {};
+
+    // 2.
+    setBusy(s, true);
+    L.inputKind.clear();
+    L.recordCount = 0;
+    L.fieldCount = 0;
+    L.inputSheetIndex = 0;
+    L.inputSheetName.clear();
+    L.inputSheetRows = 0;
+    L.inputWorkbook.reset();
+    L.textLines.clear();
+    L.DbfFieldLengths.clear();
+    L.dbfFieldNames.clear();
+    L.columns.clear();
+
+    // 3. The kind by extension, else by the first line.
+    L.inputKind = kindByExtension(path);
+    if (L.inputKind == common::kKindDbase && upperExtension(path) == ".DBT") {
+        const std::string table = tableOfMemoFile(path);
+        if (table.empty()) {
+            setBusy(s, false);
+            showWarning(ui, common::platform::fileName(path) +
+                                " is the memo file of a dBase table, not the table itself. Please choose the table's "
+                                ".DBF file.");
+            return {};
+        }
+        path = table;
+    }
+    common::TextFile textFile;
+    std::vector<std::string> paveLines;
+    if (L.inputKind.empty()) {
+        bool unreadable = false;
+        L.inputKind = common::asciiType(ui, "Tallymark", path, L.inputEncoding, &textFile, &unreadable);
+        if (unreadable) setBusy(s, false);
+    }
+
+    // 4. Open and measure.
+    try {
+        if (common::isTextKind(L.inputKind)) {
+            measureText(s, textFile);
+        } else if (L.inputKind == common::kKindDbase) {
+            measureDbase(s, path);
+        } else if (L.inputKind == common::kKindAccess || L.inputKind == common::kKindAccess2007) {
+            setBusy(s, false);
+            showWarning(ui, "Tallymark cannot read Access databases. Please export your mailing list from Access to "
+                            "an Excel workbook or a text file and choose that file.");
+        } else if (L.inputKind == common::kKindExcel) {
+            measureWorkbook(s, path);
+        } else if (L.inputKind == common::kKindPave) {
+            measurePave(s, path, paveLines);
+        }
+    } catch (const std::exception&) {  // a workbook or file that cannot be opened or read
+        setBusy(s, false);
+        showWarning(ui, couldNotReadMessage(path));
+        L.recordCount = 0;
+        L.inputKind.clear();
+        L.inputWorkbook.reset();
+    }
+
+    const bool pave = L.inputKind == common::kKindPave;
+    if (L.recordCount >= 1 && !pave) {
+        // 5. Columns.
+        auto records = makeListRecords(L, path);
+        if (records) identifyColumns(L, *records);
+
+        // 6. Field Identification.
+        writeTransferLines(s, path, mode);
+        setBusy(s, false);
+        const bool skip = modeSkipsDialog(s);
+        if (!skip) {
+            VerifyModel model(ui, L.transferLines, records.get(), L.DbfFieldLengths, VerifySettings::from(s));
+            model.formShow();
+            TVerifyDlog dlg(model);
+            if (ui.showModal(dlg) != common::platform::mrOk) L.recordCount = 0;
+        }
+        if (L.recordCount >= 1) readTransferColumns(s);
+        // Without the dialog the guesses stand, but a list is never read without a ZIP column.
+        if (skip && L.columns.zipColumn == -1 && (L.columns.zip5Column == -1 || L.columns.zip4Column == -1)) {
+            showWarning(ui, std::string("Tallymark cannot proceed until you tell it which field(s) contains the ") +
+                                "zip codes.");
+            L.recordCount = 0;
+        }
+    }
+
+    // 7. Read the records.
+    if (L.recordCount >= 1 && !pave) {
+        if (static_cast<long long>(s.counters.pieceCount) + L.recordCount >= kMaxPieces + 1) {
+            setBusy(s, false);
+            showWarning(ui, std::string("You have tried to load more than 100,000 zip codes,") +
+                                " exceeding the limit of the program.");
+            L.recordCount = 0;
+        } else {
+            s.counters.pieceCount += L.recordCount;
+            setBusy(s, true);
+            try {
+                inputRdr(s, path, L.recordCount, L.fieldCount);
+            } catch (const std::exception&) {
+                showWarning(ui, couldNotReadMessage(path));
+                L.recordCount = 0;
+            }
+        }
+    } else if (L.recordCount >= 1 && pave) {
+        paveReader(s, path, paveLines);
+    }
+
+    // 8.
+    L.textLines.clear();
+    if (L.recordCount == 0) path.clear();
+    setBusy(s, false);
+    return path;
+}
+
+}  // namespace tallymark

@@ -1,0 +1,26 @@
+#pragma once
+// Opening a mailing list: choosing it, telling its kind, measuring it, guessing and
+// confirming its columns, and reading its records into the piece table.
+
+#include <string>
+
+#include "tallymark/state.h"
+
+namespace tallymark {
+
+// The open dialog's filter.
+inline constexpr const char* kOpenListFilter =
+    "All Files|*.*|Access|*.MDB;*.ACCDB|Ascii Comma-delimited|*.TXT|Ascii Tab-delimited|*.TXT|Ascii "
+    "Merge|*.TXT|dBase|*.DBF;*.DBT|Excel|*.XLS;*.XLSX";
+
+// Reads a list for a sort (mode "sort") or a verification ("verify"). Returns the list's
+// path, or "" when nothing was read (a message has then been shown where one is due).
+std::string fileReader(State& s, const std::string& mode);
+
+// The kind a path's extension names, or "" for a text list (or no extension).
+std::string kindByExtension(const std::string& path);
+
+// The text of the "could not read" warning for a list.
+std::string couldNotReadMessage(const std::string& path);
+
+}  // namespace tallymark

@@ -1,0 +1,297 @@
+#include "tallymark/listio/piece_reader.h"
+
+#include "common/platform/files.h"
+#include "common/text.h"
+#include "common/text_records.h"
+#include "tallymark/listio/chars.h"
+#include "tallymark/listio/dbase.h"
+#include "tallymark/listio/reader_progress.h"
+
+namespace tallymark {
+
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+const std::string& field(const std::vector<std::string>& fields, int column) {
+    static const std::string empty;
+    return column >= 0 && column < static_cast<int>(fields.size()) ? fields[column] : empty;
+}
+
+std::string_view trimBlanks(std::string_view v, std::size_t keep) {
+    while (v.size() > keep && v.back() == ' ') v.remove_suffix(1);
+    return v;
+}
+
+// At most `chars` characters of v.
+std::string_view cutChars(std::string_view v, std::size_t chars) { return v.substr(0, charOffset(v, chars)); }
+
+void appendUpperAZ(std::string& out, std::string_view v) {
+    const std::size_t from = out.size();
+    out.append(v);
+    for (std::size_t i = from; i < out.size(); ++i)
+        if (out[i] >= 'a' && out[i] <= 'z') out[i] = static_cast<char>(out[i] - 'a' + 'A');
+}
+
+// City and state from the record's columns, before they are cut to size.
+void cityAndState(const ListColumns& c, const std::vector<std::string>& fields, std::string_view& city,
+                  std::string_view& state) {
+    city = state = {};
+    if (c.cityStateColumn == -1) {
+        if (c.cityColumn != -1) city = field(fields, c.cityColumn);
+        if (c.stateColumn != -1) state = field(fields, c.stateColumn);
+    } else {
+        std::string_view both = field(fields, c.cityStateColumn);
+        if (charLength(both) < 6) {
+            city = state = both;
+        } else {
+            while (charLength(both) > 6 && both.back() == ' ') both.remove_suffix(1);
+            const std::size_t n = charLength(both);
+            state = both.substr(charOffset(both, n - 2));
+            city = both.substr(0, charOffset(both, n - 3));
+            for (;;) {
+                if (!city.empty() && (city.back() == ' ' || city.back() == ',')) {
+                    city.remove_suffix(1);
+                } else if (city.size() > 3 && city.back() == ';') {
+                    city.remove_suffix(1);
+                } else {
+                    break;
+                }
+            }
+        }
+    }
+    state = trimBlanks(state, 1);
+    city = trimBlanks(city, 1);
+}
+
+}  // namespace
+
+void readSetUp(State& s) {
+    s.counters.pieceCount = 0;
+    s.counters.rejectCount = 0;
+    s.counters.nonbarcodedCount = 0;
+    s.counters.inCountyCount = 0;
+    if (auto* p = s.services.progress) {
+        p->TopLabel.text.clear();
+        p->BottomLabel.text.clear();
+        p->Stckr.text.clear();
+        p->refresh();
+    }
+}
+
+ZipRules ZipRules::from(const State& s) {
+    ZipRules r;
+    const auto& mt = s.settings.MailTypeSettings;
+    const std::string size = mt.get(3);
+    r.zip4Required = s.settings.PrefsSettings.get(5) != "1" && mt.get(11) == "0" && size != "3" && size != "4";
+    r.coSacked = mt.get(11) == "2";
+    r.workbook = s.list.inputKind == common::kKindExcel;
+    const common::LineList& chart = s.sortingTables.byName("tdchrt.dat");
+    for (std::size_t p = 0; p < r.chart.size(); ++p)
+        r.chart[p] = static_cast<std::int32_t>(common::intOr0(chart.get(p)));
+    return r;
+}
+
+std::int32_t badZipFinder(State& s, std::string& zip, int record) {
+    return badZipFinder(s, ZipRules::from(s), zip, record);
+}
+
+std::int32_t badZipFinder(State& s, const ZipRules& rules, std::string& t, int record) {
+    while (t.size() >= 2 && t.front() == ' ') t.erase(t.begin());
+    while (t.size() >= 2 && t.back() == ' ') t.pop_back();
+    const std::size_t len = charLength(t);
+
+    int reason = 0;
+    if (len < 9 && rules.zip4Required) {
+        reason = 7;
+    } else {
+        bool ok = false;
+        auto digits = [&](std::size_t from, std::size_t to) {  // 0-based, half-open
+            for (std::size_t k = from; k < to; ++k)
+                if (!isDigit(t[k])) return false;
+            return true;
+        };
+        // Lengths 5, 6, 9 and 10 in characters equal bytes once the characters are digits.
+        if ((len == 5 || len == 9) && t.size() == len) {
+            ok = digits(0, len);
+        } else if ((len == 6 || len == 10) && t.size() == len) {
+            ok = digits(0, 5) && t[5] == '-' && (len == 6 || digits(6, 10));
+        }
+        if (!ok) reason = 2;
+    }
+
+    std::int32_t z = 0;
+    const std::size_t five = charOffset(t, 5);
+    for (std::size_t k = 0; k < five; ++k)
+        if (isDigit(t[k])) z = z * 10 + (t[k] - '0');
+
+    if (z == 0 || reason == 2) {
+        reason = rules.workbook && record == 1 && common::upper(t).find("ZIP") != std::string::npos ? 3 : 2;
+    } else if (z < 100 || rules.chart[static_cast<std::size_t>(z / 100)] == 0) {
+        reason = 6;
+    }
+
+    std::int32_t key = reason ? -(reason * 100000 + z) : z;
+    if (reason) ++s.counters.rejectCount;
+    if (key > 0 && rules.coSacked && (len == 5 || len == 6)) {
+        key = -z;
+        ++s.counters.nonbarcodedCount;
+    }
+    if ((key > 99999 || key < -99999) && key != -300000) s.pieces.RejectedZips.push_back(t);
+    return key;
+}
+
+std::string pieceCityStateOf(const ListColumns& c, const std::vector<std::string>& fields, std::string* stateOut) {
+    std::string_view city, state;
+    cityAndState(c, fields, city, state);
+    city = cutChars(city, 18);
+    state = cutChars(state, 2);
+    std::string out;
+    out.reserve(city.size() + state.size() + 5);
+    if (city.empty())
+        out += "  ";
+    else
+        appendUpperAZ(out, city);
+    const std::size_t stateAt = out.size() + 1;
+    out.push_back(' ');
+    if (state.empty())
+        out += "  ";
+    else
+        appendUpperAZ(out, state);
+    if (stateOut) stateOut->assign(out, stateAt, std::string::npos);
+    if (c.cityColumn == -1 && c.stateColumn == -1 && c.cityStateColumn == -1) return {};
+    return out;
+}
+
+void inCountyQuestion(State& s) {
+    auto& per = s.settings.PeriodicalSettings;
+    if (per.get(4) != "t" || s.settings.MailTypeSettings.get(1) != "2") return;
+    auto& n = s.counters;
+    const long long valid = static_cast<long long>(n.pieceCount) - n.rejectCount;
+    if (valid < 10000 || valid < 2LL * n.inCountyCount) return;
+    const auto answer = s.ui().message(
+        common::platform::MsgKind::Information,
+        std::string("For in-county prices, you must have fewer than 10000 total pcs, or, more than half of the pcs "
+                    "must be incounty.") +
+            " This mailing appears not to qualify. Do you want to use incounty prices anyway?",
+        common::platform::Buttons::NoOk);
+    if (answer != common::platform::Answer::No) return;
+    per.set(4, "n");
+    auto& flags = s.pieces.pieceInCounty;
+    for (std::size_t i = 1; i < flags.size() && i <= static_cast<std::size_t>(n.pieceCount); ++i) flags[i] = 0;
+    n.inCountyCount = 0;
+}
+
+void inputRdr(State& s, const std::string& path, int recordCount, int fieldCount) {
+    ListState& list = s.list;
+    const std::string& kind = list.inputKind;
+    auto* display = s.services.progress;
+    if (display) {
+        display->windowVisible = true;
+        display->TopLabel = {"Reading", true};
+        display->BottomLabel = {common::lower(common::platform::fileName(path)), true};
+        display->image1Visible = display->image2Visible = true;
+        showDocumentIcon(*display);
+        display->refresh();
+    }
+    readerEnvelope(s, 5);
+
+    const ListColumns cols = list.columns;
+    const int highest = cols.highest();
+    s.counters.deletedRecordCount = 0;
+    list.inputFilePath = path;
+
+    const ZipRules rules = ZipRules::from(s);
+    const std::string county = common::upper(s.settings.PeriodicalSettings.get(5));
+    const std::string mailerState = common::upper(s.settings.MailerSettings.get(2));
+    const bool inCountyPrices = s.settings.PeriodicalSettings.get(4) == "t";
+
+    // Preparation by kind.
+    const bool text = common::isTextKind(kind);
+    std::size_t line = 0;
+    if (text) {
+        if (list.textLines.empty()) list.textLines = common::readTextFile(path, list.inputEncoding).lines;
+        if (common::hasHeaderLine(kind) && !list.textLines.empty()) {
+            list.mergeHeaderLine = list.textLines[0];
+            line = 1;
+        }
+    }
+    DbfRecords dbf;
+    if (kind == common::kKindDbase) {
+        DbfLayout layout;
+        layout.recordCount = static_cast<std::uint32_t>(recordCount);
+        layout.headerLength = list.dbfHeaderLength;
+        layout.recordLength = list.dbfRecordLength;
+        layout.lengths = list.DbfFieldLengths;
+        layout.names = list.dbfFieldNames;
+        dbf.open(path, layout);
+    }
+
+    auto& P = s.pieces;
+    P.pieceZipKey.reserve(P.pieceZipKey.size() + static_cast<std::size_t>(recordCount));
+    P.pieceCityState.reserve(P.pieceCityState.size() + static_cast<std::size_t>(recordCount));
+    P.pieceInCounty.reserve(P.pieceInCounty.size() + static_cast<std::size_t>(recordCount));
+    if (text) P.pieceText.reserve(P.pieceText.size() + static_cast<std::size_t>(recordCount));
+
+    std::vector<std::string> fields(static_cast<std::size_t>(std::max(fieldCount, 0)));
+    std::string raw, zip, state;
+    int passed = 1;
+    int unread = 0;
+    for (int i = 1; i <= recordCount; ++i) {
+        if (passed < 6 && static_cast<long long>(i) * 5 >= static_cast<long long>(passed) * recordCount)
+            for (int stage : envelopeStagesDue(i, recordCount, passed)) readerEnvelope(s, stage);
+
+        if (text) {
+            // The lines are released after the read, so each moves into the table.
+            std::string record = line < list.textLines.size() ? std::move(list.textLines[line]) : std::string();
+            ++line;
+            common::parseAsciiRecord(fieldCount, record, fields, kind, list.inputEncoding);
+            P.pieceText.push_back(std::move(record));
+        } else if (kind == common::kKindDbase) {
+            if (!dbf.read(i, raw)) {  // the file changed under us: what is left is not read
+                unread = recordCount - i + 1;
+                break;
+            }
+            if (!dbfRecordLive(raw)) {
+                ++s.counters.deletedRecordCount;
+                continue;
+            }
+            cutDbfFields(raw, list.DbfFieldLengths, highest, fields);
+            for (int j = 0; j <= highest && j < static_cast<int>(fields.size()); ++j) {
+                trimTrailingBlanks(fields[j], 1);
+                fields[j] = upperAZ(fields[j]);
+            }
+        } else if (kind == common::kKindExcel && list.inputWorkbook) {
+            for (int j = 0; j < fieldCount; ++j) fields[j] = list.inputWorkbook->cellText(i, j + 1);
+        }
+
+        if (cols.zipColumn != -1)
+            zip = trimControls(field(fields, cols.zipColumn));
+        else
+            zip = trimControls(field(fields, cols.zip5Column)) + trimControls(field(fields, cols.zip4Column));
+
+        const std::int32_t key = badZipFinder(s, rules, zip, i);
+        P.pieceZipKey.push_back(key);
+        P.pieceCityState.push_back(pieceCityStateOf(cols, fields, &state));
+
+        const bool inCounty = cols.countyColumn != -1 && inCountyPrices && key >= -99999 && key <= 99999 &&
+                              upperAZ(field(fields, cols.countyColumn)) == county && state == mailerState;
+        P.pieceInCounty.push_back(inCounty ? 1 : 0);
+        if (inCounty) ++s.counters.inCountyCount;
+    }
+    dbf.close();
+    list.textLines.clear();
+    list.textLines.shrink_to_fit();
+    s.counters.pieceCount -= s.counters.deletedRecordCount + unread;
+    if (display) display->busyCursor = false;
+    if (unread)
+        common::platform::showWarning(
+            s.ui(), "Tallymark could not read " + common::platform::fileName(path) +
+                        ". If the file is already open in another application, try closing it. Also, make sure it "
+                        "does not require a password to open.");
+
+    inCountyQuestion(s);
+    if (display) clearProgressPictures(*display);
+}
+
+}  // namespace tallymark

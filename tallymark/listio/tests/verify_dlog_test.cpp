@@ -1,0 +1,103 @@
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "common/platform/scripted_ui.h"
+#include "common/text_records.h"
+#include "tallymark/listio/tests/fake_records.h"
+#include "tallymark/listio/verify_dlog.h"
+
+namespace tallymark::testing {
+namespace {
+
+using V = std::vector<std::string>;
+
+class VerifyDialog : public ::testing::Test {
+protected:
+    VerifyDialog() : records({"NAME", "CITY", "ZIP"}, {{"Ann", "Boston", "02134"}, {"Bob", "Salem", "01970"}}) {
+        transfer = common::LineList({common::kKindMerge, "/lists/m.txt", "2", "3", "2", "-1", "-1", "1", "-1", "-1",
+                                     "-1", "-1", "-1", "-1", "-1", "sort"});
+        VerifySettings v;
+        v.mailClass = "0";
+        v.sizeCategory = "0";
+        v.machinability = "0";
+        v.barcoding = "1";
+        v.resultsGo = "0";
+        v.inCountyPrices = "f";
+        model = std::make_unique<VerifyModel>(ui, transfer, &records, std::vector<int>{}, v);
+        model->formShow();
+        dlg = std::make_unique<TVerifyDlog>(*model);
+        dlg->showModel();
+    }
+
+    common::platform::ScriptedUi ui;
+    common::LineList transfer;
+    FakeRecords records;
+    std::unique_ptr<VerifyModel> model;
+    std::unique_ptr<TVerifyDlog> dlg;
+};
+
+TEST_F(VerifyDialog, ShowsTheModel) {
+    EXPECT_EQ(dlg->windowTitle(), "/lists/m.txt");
+    EXPECT_EQ(dlg->CurrentRecordLabel->text(), "Field List");
+    EXPECT_EQ(dlg->boxes[vbZip]->count(), 3);
+    EXPECT_EQ(dlg->boxes[vbZip]->currentText(), "ZIP");
+    EXPECT_EQ(dlg->boxes[vbCity]->currentText(), "CITY");
+    EXPECT_FALSE(dlg->boxes[vbSort]->isEnabled());
+    EXPECT_EQ(dlg->boxes[vbSort]->currentText(), "* not needed *");
+    EXPECT_FALSE(dlg->prevbtn->isEnabled());
+    EXPECT_EQ(dlg->findChild<QComboBox*>("citystate"), dlg->boxes[vbCityState]);
+}
+
+TEST_F(VerifyDialog, UserChoicesGoThroughTheModel) {
+    // A choice by the user clears the box that named the same field.
+    emit dlg->boxes[vbTray]->activated(1);
+    EXPECT_EQ(model->columns.trayColumn, 1);
+    EXPECT_EQ(model->columns.cityColumn, -1);
+    EXPECT_EQ(dlg->boxes[vbCity]->currentIndex(), -1);
+    // A selection the program makes starts nothing.
+    dlg->boxes[vbZip]->setCurrentIndex(0);
+    EXPECT_EQ(model->columns.zipColumn, 2);
+    // A double-click on a label clears its box.
+    QTest::mouseDClick(dlg->labels[vbTray], Qt::LeftButton);
+    EXPECT_EQ(model->columns.trayColumn, -1);
+    EXPECT_EQ(dlg->boxes[vbTray]->currentIndex(), -1);
+    dlg->nextBtn->click();
+    EXPECT_EQ(dlg->CurrentRecordLabel->text(), "Record 1");
+    EXPECT_EQ(dlg->boxes[vbZip]->itemText(2), "02134");
+    EXPECT_TRUE(dlg->prevbtn->isEnabled());
+    dlg->ClearBtn->click();
+    EXPECT_EQ(model->columns.zipColumn, -1);
+    dlg->HelpBtn->click();
+    EXPECT_EQ(ui.openedUrls.size(), 1u);
+}
+
+TEST_F(VerifyDialog, FinishStaysOpenUntilTheChecksPass) {
+    QTimer::singleShot(0, dlg.get(), [&] {
+        dlg->ClearBtn->click();
+        dlg->OKBtn->click();  // no ZIP column: a warning, and the dialog stays
+        EXPECT_TRUE(dlg->isVisible());
+        emit dlg->boxes[vbZip]->activated(2);
+        dlg->OKBtn->click();
+    });
+    EXPECT_EQ(dlg->execModal(), common::platform::mrOk);
+    EXPECT_EQ(ui.texts(), (V{"Tallymark cannot proceed until you tell it which field(s) contains the zip codes."}));
+    EXPECT_EQ(transfer.get(4), "2");
+    EXPECT_EQ(transfer.get(7), "-1");
+}
+
+TEST_F(VerifyDialog, CancelKeepsTheGuesses) {
+    QTimer::singleShot(0, dlg.get(), [&] {
+        dlg->ClearBtn->click();
+        dlg->CancelBtn->click();
+    });
+    EXPECT_EQ(dlg->execModal(), common::platform::mrCancel);
+    EXPECT_EQ(transfer.get(4), "2");
+    EXPECT_EQ(transfer.get(7), "1");
+}
+
+}  // namespace
+}  // namespace tallymark::testing

@@ -1,0 +1,63 @@
+#pragma once
+// The Field Identification dialog: shows a VerifyModel and forwards the user's actions.
+
+#include <QDialog>
+#include <QLabel>
+#include <array>
+
+#include "common/platform/ui.h"
+#include "tallymark/listio/verify_model.h"
+
+class QComboBox;
+class QPushButton;
+
+namespace tallymark {
+
+// A label whose double-click clears its choice box.
+class ClearLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+signals:
+    void doubleClicked();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+};
+
+class TVerifyDlog : public QDialog, public common::platform::ModalDialog {
+    Q_OBJECT
+public:
+    TVerifyDlog(VerifyModel& model, QWidget* parent = nullptr);
+
+    VerifyModel& model() { return model_; }
+    std::string dialogName() const override { return "TVerifyDlog"; }
+    // Shows the model (the caller ran its formShow) and returns OK or Cancel.
+    int execModal() override;
+    // Shows the model's current state in the widgets.
+    void showModel();
+
+    std::array<QComboBox*, kVerifyBoxCount> boxes{};
+    std::array<ClearLabel*, kVerifyBoxCount> labels{};
+    QLabel* fileTypeLabel = nullptr;
+    QLabel* CurrentRecordLabel = nullptr;
+    QPushButton* prevbtn = nullptr;
+    QPushButton* nextBtn = nullptr;
+    QPushButton* HelpBtn = nullptr;
+    QPushButton* ClearBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
+    QPushButton* OKBtn = nullptr;
+
+public slots:
+    void prevbtnClick();
+    void nextbtnClick();
+    void ClearBtnClick();
+    void HelpBtnClick();
+    void OKBtnClick();
+    void CancelBtnClick();
+
+private:
+    VerifyModel& model_;
+};
+
+}  // namespace tallymark

@@ -1,0 +1,313 @@
+#include "tallymark/presort/capacity.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "tallymark/presort/presort_common.h"
+#include "tallymark/presort/table_edit.h"
+
+namespace tallymark {
+
+namespace {
+
+int32_t trunc32(double v) {
+    const double t = std::trunc(v);
+    return t >= 2147483647.0 ? 2147483647 : (t <= -2147483647.0 ? -2147483647 : static_cast<int32_t>(t));
+}
+
+// MailTypeSettings line 9 (sack maximum in pounds) in ounces over a piece weight; without
+// a weight the 1.92-ounce piece that the unweighed formulas assume.
+int32_t sackPieces(const State& s, double weight) {
+    const double ounces = common::decimalOr0(s.settings.MailTypeSettings.get(9)) * 16;
+    return trunc32(ounces / (weight > 0 ? weight : 1.92));
+}
+
+bool isLooseParcels(const State& s) {
+    const std::string& code = s.presort.mailTypeCode;
+    return codeIn(code, {"SMKP", "SIP", "SMP", "BMP", "LIP", "LMP", "FIP", "FMP"}) ||
+           (code == "BIP" && pieceWeight(s) >= 160);
+}
+
+}  // namespace
+
+void capPackage(TableEdit& edit, int32_t pkg, int32_t max, int32_t split, int32_t box) {
+    if (max < 1 || split < 1) return;
+    int32_t cur = pkg;
+    while (edit.pieces(cur) > max) {
+        const int32_t n = edit.pieces(cur);
+        const int32_t move = n >= max + split ? n - max : (n - split >= split ? split : n - split);
+        const int32_t next = edit.split(cur, move, box);
+        if (next == 0) break;
+        cur = next;
+    }
+}
+
+bool packageCapApplies(const State& s) {
+    const std::string& code = s.presort.mailTypeCode;
+    return codeIn(code, {"SNML", "PNAL", "PIP"}) || mailShapeOf(code) == 'F' ||
+           (code == "BIP" && pieceWeight(s) < 160);
+}
+
+int32_t packageCapMinimum(const State& s, const std::string& packageLevel) {
+    const std::string& code = s.presort.mailTypeCode;
+    const double w = pieceWeight(s);
+    if (codeIn(code, {"SAF", "SNAF", "SCOF"})) {
+        const bool light = s.settings.MailTypeSettings.get(4) == "0" || w <= 5;
+        return light && packageLevel == "5DG" ? 15 : 10;
+    }
+    if (mailClassOf(code) == 'B') return std::max(w > 16 ? roundedDiv(160, w) : 10, 2);
+    if (codeIn(code, {"PAF", "PNAF", "PCOF", "PIP"})) return 6;
+    return 10;
+}
+
+void packageCap(State& s) {
+    if (!packageCapApplies(s)) return;
+    const int32_t max = std::max(s.trayCapacities.packageMaxPieces, 1);
+    TableEdit edit(s);
+    for (int32_t p = 1; p <= edit.originalPackages(); ++p) {
+        const int32_t split = std::min(packageCapMinimum(s, s.sort.packageLevel[p]), max);
+        capPackage(edit, p, max, split, edit.container(p));
+    }
+    edit.commit();
+}
+
+void trayShuffle(State& s) {
+    const std::string& code = s.presort.mailTypeCode;
+    const int32_t m = codeIn(code, {"SML", "SAL", "PAL", "FML", "FAL"}) ? 1 : (code == "PNAL" ? 6 : 10);
+    const bool mm = s.settings.MailTypeSettings.get(8) == "0";
+    const int32_t C = mm ? s.trayCapacities.letterTrayCapacity : s.trayCapacities.emmTrayCapacity;
+    const int32_t shortTray = s.trayCapacities.shortTrayCapacity;
+
+    TableEdit edit(s);
+    for (int32_t c = 1; c <= edit.originalContainers(); ++c)
+        for (std::size_t j = 0; j < edit.chain(c).size(); ++j) {
+            const int32_t tray = edit.chain(c)[j];
+            if (edit.boxPieces(tray) <= C) continue;
+            const std::vector<int32_t> pk = edit.packagesIn(tray);
+            int32_t held = 0;
+            std::size_t i = 0;
+            while (i < pk.size() && held + edit.pieces(pk[i]) <= C) held += edit.pieces(pk[i++]);
+            if (i == pk.size()) {
+                edit.setBoxPieces(tray, held);
+                continue;
+            }
+            std::vector<int32_t> moving;
+            const int32_t first = pk[i];
+            if (held <= C - m && edit.pieces(first) >= 2 * m) {
+                const int32_t k = std::min(C - held, edit.pieces(first) - m);
+                moving.push_back(edit.split(first, edit.pieces(first) - k, 0));
+                held += k;
+            } else if (held == 0) {
+                held = edit.pieces(first);  // an empty tray keeps its first package
+            } else {
+                moving.push_back(first);
+            }
+            moving.insert(moving.end(), pk.begin() + static_cast<std::ptrdiff_t>(i) + 1, pk.end());
+            edit.setBoxPieces(tray, held);
+            if (moving.empty()) continue;
+            const int32_t next = edit.insertEmptyBag(tray);
+            int32_t rest = 0;
+            for (int32_t q : moving) {
+                edit.setContainer(q, next);
+                rest += edit.pieces(q);
+            }
+            edit.setBoxPieces(next, rest);
+            if (mm) {
+                if (held <= shortTray) edit.setBoxType(tray, "1");
+                if (rest <= shortTray) edit.setBoxType(next, "1");
+            }
+        }
+    edit.commit();
+}
+
+void bagShuffle(State& s) {
+    const std::string& code = s.presort.mailTypeCode;
+    const common::LineList& mt = s.settings.MailTypeSettings;
+    const double w = pieceWeight(s);
+    const bool entered = weightEntered(s);
+    const TrayCapacities& tc = s.trayCapacities;
+
+    int32_t sackMin = 125;
+    if (entered && w >= 1.92) sackMin = roundedDiv(240, w);
+    if (codeIn(code, {"SMKP", "SIP", "SMP", "LIP", "LMP", "FIP", "FMP"})) sackMin = roundedDiv(160, w);
+    if (codeIn(code, {"BMP", "BIP"})) sackMin = w > 32 ? roundedDiv(320, w) : 10;
+    if (code == "BNAF") sackMin = w > 16 ? roundedDiv(320, w) : 20;
+    if (codeIn(code, {"BAF", "BCOF"})) sackMin = 20;
+    if (codeIn(code, {"FNAF", "FAF"})) sackMin = tc.flatTrayMinimum;
+
+    int32_t S = sackPieces(s, entered ? w : 0);
+    if (codeIn(code, {"FNAF", "FAF"})) S = tc.flatTrayCapacity;
+
+    int32_t m = 10;
+    if (codeIn(code, {"PAF", "PNAF", "PIP", "PCOF"})) m = 6;
+    if (codeIn(code, {"SNAF", "SAF", "SCOF"}) && (mt.get(4) == "0" || w <= 5)) m = 15;
+    const bool loose = isLooseParcels(s);
+    if (loose) m = 1;
+    if (codeIn(code, {"BNAF", "BAF", "BCOF"}) || (code == "BIP" && w < 160))
+        m = std::max(w >= 16 ? roundedDiv(160, w) : 10, 2);
+    S -= m;
+
+    const bool periodicals = codeIn(code, {"PAF", "PNAF", "PIP", "PCOF"});
+    const int32_t maxPieces = std::max(tc.packageMaxPieces, 1);
+    const int32_t capSplit = std::min(m, maxPieces);
+
+    TableEdit edit(s);
+    for (int32_t c = 1; c <= edit.originalContainers(); ++c)
+        for (std::size_t j = 0; j < edit.chain(c).size(); ++j) {
+            const int32_t sack = edit.chain(c)[j];
+            const std::string& level = edit.boxLevel(sack);
+            const int32_t pieces = edit.boxPieces(sack);
+            if (periodicals) {
+                if (level == "OMX" || level == "MADC") {
+                    sackMin = 6;
+                    S = sackPieces(s, w);
+                } else if (s.settings.PeriodicalSettings.get(12) == "0") {
+                    sackMin = 24;
+                    // Too heavy for 24 pieces to a 70-pound sack (only with a known weight).
+                    if (w > 0 && pieces / (std::trunc(pieces * w / 1120) + 1) < 24) {
+                        S = trunc32(1120 / w);
+                        sackMin = 6;
+                    }
+                } else {
+                    sackMin = 72;
+                }
+            }
+            if (edit.boxType(sack) == "T" && level != "MADC") continue;
+
+            // Sacks to cut into; a capacity below one piece counts as one.
+            const int64_t cap = std::max(S, 1);
+            int64_t parts = 1;
+            if (pieces >= 2 * static_cast<int64_t>(sackMin) && pieces > cap) {
+                const int64_t limit = cap - m;
+                if (pieces > limit) parts += (pieces - limit + cap - 1) / cap;
+            }
+            if (parts == 1) continue;
+            const int32_t target = static_cast<int32_t>(std::trunc(static_cast<float>(pieces) / static_cast<float>(parts)));
+
+            if (!loose)
+                for (int32_t q : edit.packagesIn(sack)) capPackage(edit, q, maxPieces, capSplit, sack);
+
+            int32_t held = 0, rest = 0, next = 0;
+            bool overflowed = false;
+            auto moveOut = [&](int32_t q) {
+                if (!next) next = edit.insertEmptyBag(sack);
+                edit.setContainer(q, next);
+                rest += edit.pieces(q);
+            };
+            for (int32_t q : edit.packagesIn(sack)) {
+                if (overflowed) {
+                    moveOut(q);
+                    continue;
+                }
+                if (held + edit.pieces(q) < target + m) {
+                    held += edit.pieces(q);
+                    continue;
+                }
+                overflowed = true;
+                if (target - held >= m) {
+                    if (!next) next = edit.insertEmptyBag(sack);
+                    const int32_t off = edit.split(q, edit.pieces(q) - (target - held), next);
+                    rest += edit.pieces(off);
+                    held = target;
+                } else if (held == 0) {
+                    held = edit.pieces(q);  // an empty sack keeps its first package
+                } else {
+                    moveOut(q);
+                }
+            }
+            edit.setBoxPieces(sack, held);
+            if (next) edit.setBoxPieces(next, rest);
+        }
+    edit.commit();
+}
+
+void flattray5DGlimit(State& s) {
+    const int32_t cap = s.trayCapacities.flatTrayCapacity;
+    const int32_t minimum = s.trayCapacities.flatTrayMinimum;
+    TableEdit edit(s);
+    for (int32_t c = 1; c <= edit.originalContainers(); ++c)
+        for (std::size_t j = 0; j < edit.chain(c).size(); ++j) {
+            const int32_t tray = edit.chain(c)[j];
+            if (edit.boxPieces(tray) <= cap) continue;
+            const std::vector<int32_t> pk = edit.packagesIn(tray);
+            int32_t held = 0;
+            std::size_t i = 0;
+            while (i < pk.size() && held + edit.pieces(pk[i]) <= cap) held += edit.pieces(pk[i++]);
+            if (i == pk.size()) {
+                edit.setBoxPieces(tray, held);
+                continue;
+            }
+            std::vector<int32_t> rest;
+            const int32_t first = pk[i];
+            bool keepRest = false;
+            if (held <= cap - 10 && edit.pieces(first) >= 20) {
+                const int32_t k = std::min(cap - held, edit.pieces(first) - 10);
+                rest.push_back(edit.split(first, edit.pieces(first) - k, 0));
+                held += k;
+                keepRest = true;
+            } else if (held == 0) {
+                held = edit.pieces(first);  // an empty tray keeps its first package
+            } else {
+                rest.push_back(first);
+            }
+            rest.insert(rest.end(), pk.begin() + static_cast<std::ptrdiff_t>(i) + 1, pk.end());
+            edit.setBoxPieces(tray, held);
+            int32_t restPieces = 0;
+            for (int32_t q : rest) restPieces += edit.pieces(q);
+            if (keepRest && restPieces >= minimum) {
+                const int32_t next = edit.insertEmptyBag(tray);
+                for (int32_t q : rest) edit.setContainer(q, next);
+                edit.setBoxPieces(next, restPieces);
+            } else {
+                // Left for the 3-digit and later levels.
+                for (int32_t q : rest) edit.setContainer(q, 0);
+                s.presort.containerizedPieces -= restPieces;
+            }
+        }
+    edit.commit();
+}
+
+void columnsplit(State& s) {
+    const int64_t columns = common::intOr0(s.settings.MailTypeSettings.get(6));
+    if (columns < 2) return;
+    const double share = static_cast<double>(s.trayCapacities.flatTrayCapacity) / static_cast<double>(columns);
+    const int32_t whole = trunc32(share);
+
+    TableEdit edit(s);
+    for (int32_t c = 1; c <= edit.originalContainers(); ++c)
+        for (std::size_t j = 0; j < edit.chain(c).size(); ++j) {
+            const int32_t tray = edit.chain(c)[j];
+            if (edit.boxType(tray) != "T") continue;
+            struct Entry {
+                int32_t pkg, pieces;
+                bool live;
+            };
+            std::vector<Entry> entries;
+            for (int32_t q : edit.packagesIn(tray)) entries.push_back({q, edit.pieces(q), true});
+            std::vector<int64_t> column(static_cast<std::size_t>(columns), 0);
+            for (std::size_t e = 0; e < entries.size(); ++e) {
+                std::size_t big = entries.size();
+                for (std::size_t x = 0; x < entries.size(); ++x)
+                    if (entries[x].live && (big == entries.size() || entries[x].pieces > entries[big].pieces)) big = x;
+                if (big == entries.size()) break;
+                const std::size_t col = static_cast<std::size_t>(
+                    std::min_element(column.begin(), column.end()) - column.begin());
+                const Entry placed = entries[big];
+                entries[big].live = false;
+                if (column[col] + placed.pieces > share) {
+                    const int64_t room = whole - column[col];
+                    // A column with no whole piece of room left keeps the package whole.
+                    if (room >= 1 && room < edit.pieces(placed.pkg)) {
+                        const int32_t off = edit.split(placed.pkg, edit.pieces(placed.pkg) - static_cast<int32_t>(room), tray);
+                        column[col] = whole;
+                        entries.push_back({off, edit.pieces(off), true});
+                        continue;
+                    }
+                }
+                column[col] += placed.pieces;
+            }
+        }
+    edit.commit();
+}
+
+}  // namespace tallymark

@@ -1,0 +1,392 @@
+#include "tallymark/presort/five_digit_level.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <unordered_map>
+#include <vector>
+
+#include "tallymark/presort/level_progress.h"
+#include "tallymark/presort/lookups.h"
+#include "tallymark/presort/presort_common.h"
+#include "tallymark/presort/sorting_tables.h"
+
+namespace tallymark {
+
+std::string containerKindOf(const std::string& code) {
+    if (codeIn(code, {"SNML", "FNAF", "FAF", "PNAL"})) return "Bundles and Trays";
+    if (codeIn(code, {"SML", "SAL", "FAL", "PAL", "FML"})) return "Trays";
+    if (codeIn(code, {"SMKP", "SIP", "SMP", "BIP", "BMP", "LIP", "LMP", "FIP", "FMP"})) return "Sacks";
+    return "Bundles and Sacks";
+}
+
+std::string containerTypeLetter(const State& s, const std::string& kind) {
+    const std::string& code = s.presort.mailTypeCode;
+    if (kind == "Bundles and Sacks" || kind == "Sacks") return "S";
+    if (codeIn(code, {"FNAF", "FAF"})) return "T";
+    return s.settings.MailTypeSettings.get(8) == "1" ? "E" : "2";
+}
+
+FiveDigitParameters fiveDigitParameters(const State& s) {
+    const std::string& code = s.presort.mailTypeCode;
+    const common::LineList& mt = s.settings.MailTypeSettings;
+    const TrayCapacities& tc = s.trayCapacities;
+    const double w = pieceWeight(s);
+    const bool emm = mt.get(8) == "1";
+    FiveDigitParameters p;
+    p.kind = containerKindOf(code);
+    p.typeLetter = containerTypeLetter(s, p.kind);
+
+    int32_t& cmin = p.containerMinimum;
+    if (code == "SNML") {
+        cmin = 150;
+        p.containerMinimumRepeat = emm ? tc.emmTrayFullCount : tc.shortTrayFullCount;
+    } else if (codeIn(code, {"SAL", "PAL", "FAL"})) {
+        cmin = 150;
+    } else if (codeIn(code, {"FNAF", "FAF"})) {
+        cmin = tc.flatTrayMinimum;
+    } else if (code == "PNAL") {
+        cmin = 24;
+    } else if (codeIn(code, {"PAF", "PNAF", "PIP", "PCOF"})) {
+        cmin = s.settings.PeriodicalSettings.get(12) == "0" ? 24 : 72;
+    } else if (codeIn(code, {"SNAF", "SAF", "SCOF"})) {
+        cmin = mt.get(4) == "1" && w >= 1.92 ? roundedDiv(240, w) : 125;
+    } else if (code == "BNAF") {
+        cmin = w > 16 ? roundedDiv(320, w) : 20;
+    } else if (codeIn(code, {"BAF", "BCOF"})) {
+        cmin = 20;
+    } else if (codeIn(code, {"BIP", "BMP"})) {
+        cmin = w > 32 ? roundedDiv(320, w) : 10;
+    } else if (codeIn(code, {"SMKP", "SIP", "SMP", "LIP", "LMP"})) {
+        cmin = roundedDiv(160, w);
+    }
+
+    int32_t& pmin = p.packageMinimum;
+    if (codeIn(code, {"SNML", "FNAF", "FAF"})) {
+        pmin = 10;
+    } else if (codeIn(code, {"SNAF", "SAF", "SCOF"})) {
+        pmin = mt.get(4) == "0" || w <= 5 ? 15 : 10;
+    } else if (codeIn(code, {"SAL", "PAL", "FAL", "SMKP", "SIP", "SMP", "LIP", "LMP", "BMP"})) {
+        pmin = cmin;
+    } else if (codeIn(code, {"PNAL", "PAF", "PNAF", "PIP", "PCOF"})) {
+        pmin = 6;
+    } else if (code == "BIP") {
+        pmin = std::max(w >= 160 ? cmin : (w > 16 ? roundedDiv(160, w) : 10), 2);
+    } else if (codeIn(code, {"BNAF", "BAF", "BCOF"})) {
+        pmin = std::max(w > 16 ? roundedDiv(160, w) : 10, 2);
+    }
+    p.fssMinimum = pmin == 15 ? 10 : pmin;
+
+    if (code == "SNML") p.trayCapacity = emm ? tc.emmTrayCapacity : tc.letterTrayCapacity;
+    if (code == "FNAF") p.trayCapacity = tc.flatTrayCapacity;
+
+    const bool nonmachinable = mt.get(10) == "1";
+    p.fss = codeIn(code, {"SNAF", "SAF", "SCOF", "BNAF", "BAF", "BCOF", "PNAF", "PAF", "PCOF"}) && !nonmachinable;
+    p.fiveScheme = !codeIn(code, {"SNML", "FNAF", "PNAL", "PIP"}) &&
+                   !(codeIn(code, {"SNAF", "SCOF", "PNAF", "PCOF", "BNAF", "BCOF"}) && nonmachinable);
+    return p;
+}
+
+namespace {
+
+std::string pad5(int32_t zip) {
+    std::string t = std::to_string(std::abs(zip));
+    if (t.size() < 5) t.insert(0, 5 - t.size(), '0');
+    return t;
+}
+
+std::string fromSeventh(const std::string& line) { return line.size() > 6 ? line.substr(6) : std::string(); }
+
+// Price level of a 5-digit-level package, or empty when this level sets none.
+std::string fiveDigitRate(const State& s, int32_t p) {
+    const SortTables& t = s.sort;
+    const std::string& code = s.presort.mailTypeCode;
+    const std::string& level = t.packageLevel[p];
+    const bool nonbc = t.packageNonbarcoded[p] == "1";
+    const char cls = mailClassOf(code);
+    const bool ownLevel = codeIn(code, {"SAF", "FAF"}) || (code == "SCOF" && t.packageNonbarcoded[p] == "0") ||
+                          (cls == 'P' && code != "PAL") || cls == 'B' || level == "FSS";
+    if (!ownLevel) {
+        const int32_t c = t.packageContainer[p];
+        if (c < 1 || c > t.containerRows() || !codeIn(t.containerLevel[c], {"5DG", "5DGS", "FSS"})) return {};
+    }
+    if (level == "FSS") {
+        if (codeIn(code, {"SNAF", "PNAF"})) return "SD";
+        if (codeIn(code, {"SAF", "PAF"})) return "SB";
+        if (codeIn(code, {"SCOF", "PCOF"})) return nonbc ? "SD" : "SB";
+        if (cls == 'B') return "SB";
+        return {};
+    }
+    if (codeIn(code, {"SNML", "SNAF", "SMKP", "SIP", "SMP", "LIP", "LMP", "PNAL", "PNAF", "PIP"})) return "5D";
+    if (codeIn(code, {"SAL", "FAL", "PAL", "SAF", "FAF", "PAF"})) return "5B";
+    if (codeIn(code, {"SCOF", "PCOF"})) return nonbc ? "5D" : "5B";
+    if (code == "FNAF" || cls == 'B') return "PRESORT";
+    return {};
+}
+
+// The parcel entry test: a destination outside the mailer's SCF (SCF entry) or outside its
+// NDC or ASF (NDC entry) gets no 5-digit package.
+bool parcelEntryAllows(const State& s, const std::string& destination) {
+    const SortingTables& t = s.sortingTables;
+    const int32_t D = prefixOf(destination);
+    const int32_t E = prefixOf(s.settings.MailerSettings.get(3));
+    const std::string entry = mailerEntry(s);
+    if (entry == "1") return std::abs(chartValue(t[ST::scfchrt], D)) == std::abs(chartValue(t[ST::scfchrt], E));
+    if (entry == "2") {
+        const int32_t asfE = chartValue(t[ST::asfchrt], E);
+        if (asfE > 0) return chartValue(t[ST::asfchrt], D) == asfE;
+        return !(chartValue(t[ST::asfchrt], D) > 0 || chartValue(t[ST::ndcchrt], D) != chartValue(t[ST::ndcchrt], E));
+    }
+    return true;
+}
+
+struct Group {
+    int32_t zip, pieces, inCounty, firstSeen;
+};
+
+}  // namespace
+
+void dSort(State& s) {
+    const std::string code = s.presort.mailTypeCode;
+    SortTables& t = s.sort;
+    PresortState& ps = s.presort;
+    const int32_t pieceCount = s.counters.pieceCount;
+
+    // 1. Progress.
+    showBuilding(s);
+    if (!codeIn(code, {"FIP", "FMP"})) {
+        if (codeIn(code, {"SML", "FML"})) {
+            if (s.settings.PrefsSettings.get(12) == "t")
+                showSticker(s, "3", common::kStickerGreen);
+            else
+                showSticker(s, "A", common::kStickerCoral);
+        } else {
+            showSticker(s, "5", common::kStickerRed);
+        }
+    }
+    const FiveDigitParameters prm = fiveDigitParameters(s);
+    setContainerKind(s, prm.kind);
+    const double left = pieceCount - ps.packagedPieces;
+    StageProgress progress(s, left);
+    progress.start();
+
+    // 3. ZIP groups: one per signed ZIP, in ascending |ZIP|, the two rows of one ZIP in the
+    // order the list first showed them.
+    const bool paced = !codeIn(code, {"SML", "FML"}) && left >= 1;
+    std::vector<int32_t> slot(199999, -1);  // by key + 99999
+    std::vector<Group> groups;
+    const auto& keys = s.pieces.pieceZipKey;
+    const auto& inCounty = s.pieces.pieceInCounty;
+    const int32_t rows = std::min<int32_t>(pieceCount, static_cast<int32_t>(keys.size()) - 1);
+    for (int32_t i = 1; i <= rows; ++i) {
+        const int32_t key = keys[i];
+        if (key > -100000 && key < 100000 && key != 0) {
+            int32_t& g = slot[static_cast<std::size_t>(key + 99999)];
+            if (g < 0) {
+                g = static_cast<int32_t>(groups.size());
+                groups.push_back({key, 0, 0, i});
+            }
+            ++groups[g].pieces;
+            if (static_cast<std::size_t>(i) < inCounty.size() && inCounty[i] != 0) ++groups[g].inCounty;
+        }
+        if (paced) progress.advance(i);
+    }
+    // Ascending |ZIP| by walking the ZIP values; the two rows of one ZIP by first sight.
+    t.zipGroupZip.assign(1, 0);
+    t.zipGroupPieces.assign(1, 0);
+    t.zipGroupInCountyPieces.assign(1, 0);
+    t.zipGroupPackage.assign(1, 0);
+    for (int32_t z = 1; z <= 99999; ++z) {
+        int32_t a = slot[static_cast<std::size_t>(z + 99999)], b = slot[static_cast<std::size_t>(99999 - z)];
+        if (a < 0 && b < 0) continue;
+        if (a >= 0 && b >= 0 && groups[b].firstSeen < groups[a].firstSeen) std::swap(a, b);
+        for (int32_t g : {a, b})
+            if (g >= 0) t.appendZipGroup(groups[g].zip, groups[g].pieces, groups[g].inCounty, 0);
+    }
+    ps.zipGroupCount = static_cast<int32_t>(groups.size());
+
+    // 4. Codes without 5-digit packages stop here.
+    if (codeIn(code, {"SML", "FML", "FMP", "FIP"})) return;
+    if (codeIn(code, {"SMKP", "SIP", "SMP", "LIP", "LMP"}) && mailerEntry(s) != "1" && mailerEntry(s) != "2") return;
+
+    // 5. Scheme keys of the rows.
+    ps.containerizedPieces = 0;
+    const int32_t Z = ps.zipGroupCount;
+    std::vector<std::string> fssKey(static_cast<std::size_t>(Z) + 1), fiveKey(static_cast<std::size_t>(Z) + 1);
+    // The last five characters of the upper-cased scheme line, as the finders would give it.
+    const ST fiveFile = fiveSchemeFile(code);
+    auto keyOf = [&](ST file, const std::string& key) -> std::string {
+        const std::string* line = s.sortingTables.schemeLine(file, key);
+        return line ? common::upper(lastChars(*line, 5)) : std::string();
+    };
+    for (int32_t r = 1; r <= Z; ++r) {
+        const std::string key = schemeKey(std::to_string(t.zipGroupZip[r]));
+        const char* sign = t.zipGroupZip[r] < 0 ? "-" : "";
+        if (prm.fss) {
+            const std::string k = keyOf(ST::fsssch, key);
+            if (!k.empty()) fssKey[r] = sign + k;
+        }
+        if (prm.fiveScheme) {
+            const std::string k = keyOf(fiveFile, key);
+            if (!k.empty()) fiveKey[r] = sign + k;
+        }
+    }
+    const bool bundles = prm.kind.rfind("Bundles", 0) == 0;
+    auto nonbarcodedFlag = [&](int32_t row) { return t.zipGroupZip[row] < 0 ? std::string("1") : std::string("0"); };
+
+    // Rows of each scheme key in row order, and what they hold while unpackaged.
+    auto rowsByKey = [&](const std::vector<std::string>& key) {
+        std::unordered_map<std::string, std::vector<int32_t>> m;
+        for (int32_t r = 1; r <= Z; ++r)
+            if (!key[r].empty() && t.zipGroupPackage[r] == 0) m[key[r]].push_back(r);
+        return m;
+    };
+
+    // 6. FSS scheme bundles. The first unpackaged row of a key sees all the key's rows, so
+    // the key is decided there once.
+    if (prm.fss) {
+        auto byKey = rowsByKey(fssKey);
+        for (int32_t j = 1; j <= Z; ++j) {
+            if (t.zipGroupPackage[j] > 0 || fssKey[j].empty()) continue;
+            auto it = byKey.find(fssKey[j]);
+            if (it == byKey.end()) continue;
+            int32_t sum = 0;
+            for (int32_t r : it->second) sum += t.zipGroupPieces[r];
+            if (sum >= prm.fssMinimum) {
+                const std::string dest = lastChars(fssKey[j], 5);
+                const int32_t pkg = t.appendPackage(
+                    {"FSS", dest, "SCH 5-DIGIT " + dest + " FSS", sum, 0, "", nonbarcodedFlag(j)});
+                for (int32_t r : it->second) t.zipGroupPackage[r] = pkg;
+                ps.packagedPieces += sum;
+                ++ps.nextPackage;
+            }
+            byKey.erase(it);
+        }
+    }
+
+    // 7. 5-digit scheme and 5-digit packages; SNML and FNAF packages cut to tray size,
+    // their surplus rows written directly behind.
+    auto byFive = prm.fiveScheme ? rowsByKey(fiveKey) : std::unordered_map<std::string, std::vector<int32_t>>{};
+    const bool parcels = codeIn(code, {"SMKP", "SIP", "SMP", "LIP", "LMP"});
+    const bool traySized = codeIn(code, {"SNML", "FNAF"});
+    const int32_t T = prm.trayCapacity;
+    SortTables out;
+    out.reset();
+    for (auto* column : {&out.zipGroupZip, &out.zipGroupPieces, &out.zipGroupInCountyPieces, &out.zipGroupPackage})
+        column->reserve(static_cast<std::size_t>(Z) + 1);
+    for (int32_t j = 1; j <= Z; ++j) {
+        const int32_t zip = t.zipGroupZip[j];
+        int32_t pieces = t.zipGroupPieces[j], inc = t.zipGroupInCountyPieces[j];
+        if (t.zipGroupPackage[j] != 0) {
+            out.appendZipGroup(zip, pieces, inc, t.zipGroupPackage[j]);
+            continue;
+        }
+        const bool scheme = prm.fiveScheme && !fiveKey[j].empty();
+        std::vector<int32_t> members;
+        int32_t count = pieces;
+        if (scheme) {
+            auto it = byFive.find(fiveKey[j]);
+            if (it != byFive.end()) {
+                for (int32_t r : it->second)
+                    if (t.zipGroupPackage[r] == 0) {
+                        members.push_back(r);
+                    }
+                byFive.erase(it);
+            }
+            count = 0;
+            for (int32_t r : members) count += t.zipGroupPieces[r];
+        }
+        std::string destination = scheme ? lastChars(fiveKey[j], 5) : pad5(zip);
+        if (parcels && count >= prm.packageMinimum && !parcelEntryAllows(s, destination)) count = 0;
+        if (count < prm.packageMinimum || count <= 0) {
+            out.appendZipGroup(zip, pieces, inc, 0);
+            continue;
+        }
+        PackageRow row;
+        row.level = scheme ? "5DGS" : "5DG";
+        row.destination = destination;
+        if (bundles) row.label = (scheme ? "SCH 5-DIGIT " : "5-DIGIT ") + destination;
+        row.pieces = count;
+        row.nonbarcoded = nonbarcodedFlag(j);
+        int32_t pkg = t.appendPackage(row);
+        ps.packagedPieces += count;
+        if (scheme)
+            for (int32_t r : members) t.zipGroupPackage[r] = pkg;
+        if (!traySized || T < 1) {
+            out.appendZipGroup(zip, pieces, inc, pkg);
+            ++ps.nextPackage;
+            continue;
+        }
+        while (pkg > 0 && pieces > T) {
+            const int32_t surplus = pieces - T;
+            const int32_t surplusInc = inc > T ? inc - T : 0;
+            out.appendZipGroup(zip, T, std::min(inc, T), pkg);
+            t.packagePieces[pkg] = T;
+            if (surplus >= 10) {
+                PackageRow more = t.package(pkg);
+                more.pieces = surplus;
+                pkg = t.appendPackage(more);
+                ++ps.nextPackage;
+            } else {
+                pkg = 0;  // fewer than 10 left: a ZIP group without a package
+            }
+            pieces = surplus;
+            inc = surplusInc;
+        }
+        out.appendZipGroup(zip, pieces, inc, pkg);
+        ++ps.nextPackage;
+    }
+    // 8.
+    t.zipGroupZip = std::move(out.zipGroupZip);
+    t.zipGroupPieces = std::move(out.zipGroupPieces);
+    t.zipGroupInCountyPieces = std::move(out.zipGroupInCountyPieces);
+    t.zipGroupPackage = std::move(out.zipGroupPackage);
+    ps.zipGroupCount = t.zipGroupRows();
+
+    // 9. Containers: every package (a co-sacked pair of one destination together) that
+    // reaches the container minimum gets a tray or sack of its own.
+    const bool pairs = codeIn(code, {"SCOF", "PCOF", "BCOF"});
+    const PieceZipIndex cities(s);
+    for (int32_t p = 1; p < ps.nextPackage;) {
+        int32_t count = t.packagePieces[p];
+        const bool pair = pairs && p + 1 < ps.nextPackage && t.packageDestination[p + 1] == t.packageDestination[p];
+        if (pair) count += t.packagePieces[p + 1];
+        int32_t minimum = prm.containerMinimum;
+        if (code == "SNML" && p > 1 && t.packageDestination[p - 1] == t.packageDestination[p])
+            minimum = prm.containerMinimumRepeat;
+        if (count >= minimum && count > 0) {
+            const int32_t box = ps.nextContainer;
+            t.packageContainer[p] = box;
+            if (pair) t.packageContainer[p + 1] = box;
+            const std::string& level = t.packageLevel[p];
+            const std::string& dest = t.packageDestination[p];
+            ContainerRow c;
+            if (level == "FSS") {
+                c.label = fromSeventh(FSSSchemeFinder(s, dest));
+            } else if (level == "5DGS") {
+                c.label = fromSeventh(fiveSchemeFinder(s, dest));
+            } else {
+                std::string city = cityLabels(s, dest, &cities);
+                if (city.empty() || city.rfind("  ", 0) == 0) city = "<<CITY NOT READ>>";
+                c.label = city + " " + dest;
+            }
+            c.level = code == "FAF" ? "5DG" : level;
+            c.destination = dest;
+            c.type = prm.typeLetter == "2" && count <= s.trayCapacities.shortTrayCapacity ? "1" : prm.typeLetter;
+            c.pieces = count;
+            c.entryLevel = entryDisc(s, c.level, c.destination);
+            t.appendContainer(c);
+            ps.containerizedPieces += count;
+            ++ps.nextContainer;
+        }
+        p += pair ? 2 : 1;
+    }
+
+    // 10. Price levels.
+    for (int32_t p = 1; p < ps.nextPackage; ++p)
+        if (t.packageRateLevel[p].empty()) t.packageRateLevel[p] = fiveDigitRate(s, p);
+
+    // 11.
+    progress.finish();
+}
+
+}  // namespace tallymark

@@ -1,0 +1,49 @@
+#pragma once
+// Small readings of the settings and counters that every presort routine shares.
+
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "common/text.h"
+#include "tallymark/state.h"
+
+namespace tallymark {
+
+inline bool codeIn(std::string_view code, std::initializer_list<std::string_view> codes) {
+    for (auto c : codes)
+        if (code == c) return true;
+    return false;
+}
+
+// MailTypeSettings line 5: ounces per piece; 0 when empty or not a number.
+inline double pieceWeight(const State& s) {
+    const double w = common::decimalOr0(s.settings.MailTypeSettings.get(5));
+    return w > 0 ? w : 0.0;
+}
+// MailTypeSettings line 4 "1": the weight of one piece was entered.
+inline bool weightEntered(const State& s) { return s.settings.MailTypeSettings.get(4) == "1"; }
+
+// "x / w rounded": trunc(x / w + 0.9999). The weight must be positive: a sort whose
+// minimums need the weight is refused without one, so this never divides by 0.
+inline int32_t roundedDiv(double x, double w) {
+    if (w <= 0) return 1;
+    const double v = std::trunc(x / w + 0.9999);
+    return v >= 2147483647.0 ? 2147483647 : static_cast<int32_t>(v);
+}
+
+// MailerSettings line 4: "0" local post office, "1" SCF, "2" NDC.
+inline std::string mailerEntry(const State& s) { return s.settings.MailerSettings.get(4); }
+// MailerSettings line 3, the entry post office's ZIP, as an integer divided by 100.
+inline int32_t mailerPrefix(const State& s) {
+    return static_cast<int32_t>(common::intOr0(s.settings.MailerSettings.get(3)) / 100);
+}
+
+// An accepted piece is still outside every container.
+inline bool piecesLeft(const State& s) {
+    return s.counters.pieceCount - (s.presort.containerizedPieces + s.counters.rejectCount) >= 1;
+}
+
+}  // namespace tallymark

@@ -1,0 +1,351 @@
+#include "tallymark/presort/presort_driver.h"
+
+#include <QLocale>
+#include <cmath>
+
+#include "common/platform/files.h"
+#include "tallymark/presort/capacity.h"
+#include "tallymark/presort/presort_common.h"
+#include "tallymark/presort/print_file.h"
+#include "tallymark/presort/sorting_tables.h"
+
+namespace tallymark {
+
+namespace {
+
+using common::platform::showError;
+using common::platform::showWarning;
+
+bool prefsLocalThreeDigit(const State& s) { return s.settings.PrefsSettings.get(12) == "t"; }
+bool facilitySacks(const State& s) {
+    return s.settings.MailTypeSettings.get(10) == "0" && s.settings.PrefsSettings.get(13) == "t";
+}
+bool entrySCForNDC(const State& s) { return mailerEntry(s) == "1" || mailerEntry(s) == "2"; }
+bool entryNDC(const State& s) { return mailerEntry(s) == "2"; }
+bool lightEnteredAtFacility(const State& s) { return pieceWeight(s) < 6 && entrySCForNDC(s); }
+bool anyAccepted(const State& s) { return s.counters.pieceCount - s.counters.rejectCount >= 1; }
+bool flatTrayColumns(const State& s) { return common::intOr0(s.settings.MailTypeSettings.get(6)) >= 2; }
+
+// The in-memory edits of ndcasffootnotes, taken back whatever way the sort ends.
+class FootnoteUndo {
+public:
+    explicit FootnoteUndo(State& s)
+        : s_(s),
+          ndcchrt_(s.sortingTables[ST::ndcchrt]),
+          asfchrt_(s.sortingTables[ST::asfchrt]),
+          ndclist_(s.sortingTables[ST::ndclist]),
+          entry_(s.settings.MailerSettings.get(4)),
+          hadEntryLine_(s.settings.MailerSettings.count() > 4) {}
+    ~FootnoteUndo() { restore(); }
+    void restore() {
+        if (done_) return;
+        done_ = true;
+        s_.sortingTables[ST::ndcchrt] = std::move(ndcchrt_);
+        s_.sortingTables[ST::asfchrt] = std::move(asfchrt_);
+        s_.sortingTables[ST::ndclist] = std::move(ndclist_);
+        if (hadEntryLine_ || s_.settings.MailerSettings.count() > 4) s_.settings.MailerSettings.set(4, entry_);
+    }
+
+private:
+    State& s_;
+    common::LineList ndcchrt_, asfchrt_, ndclist_;
+    std::string entry_;
+    bool hadEntryLine_;
+    bool done_ = false;
+};
+
+void setChartLine(common::LineList& chart, std::size_t line, const std::string& value) { chart.set(line, value); }
+
+}  // namespace
+
+QDate mailingDateFor(const std::string& text, const QDate& today) {
+    if (text.empty()) return today;
+    const QString t = QString::fromStdString(text).trimmed();
+    QDate d = QLocale::system().toDate(t, QLocale::ShortFormat);
+    if (!d.isValid()) d = QDate::fromString(t, "M/d/yyyy");
+    if (!d.isValid()) d = QDate::fromString(t, "M/d/yy");
+    // A two-digit year is read into the 1900s; mailings are of this century.
+    if (d.isValid() && d.year() < 1950) d = d.addYears(100);
+    if (!d.isValid() || today > d) return today;
+    return d;
+}
+
+std::optional<std::string> sortRefusal(const State& s) {
+    const common::LineList& mt = s.settings.MailTypeSettings;
+    const std::optional<std::string> code = mailTypeCodeFor(mt);
+    if (!code)
+        return std::string("The mailing categories saved in mailtype.dat do not describe a mailing that Tallymark "
+                           "can sort. Please choose the mailing categories again on the Mailing Categories screen, "
+                           "then sort again.");
+    const double w = pieceWeight(s);
+    const bool weightNeeded = codeIn(*code, {"SMKP", "SIP", "SMP", "LIP", "LMP", "FIP", "FMP"});
+    if ((weightNeeded || mt.get(4) == "1") && w <= 0)
+        return std::string("This mailing cannot be sorted without the weight of one piece. Please enter the "
+                           "weight of each piece on the Mailing Categories screen, then sort again.");
+    if (std::trunc(common::decimalOr0(mt.get(7)) * 1.2) < 1)
+        return std::string("The number of pieces in a 5-inch stack is too small to sort this mailing. Please "
+                           "correct it on the Mailing Categories screen, then sort again.");
+    if (codeIn(*code, {"FAF", "FNAF"}) && s.trayCapacities.flatTrayCapacity < 1)
+        return std::string("A flat tray of this mailing would hold no pieces. Please check the number of pieces "
+                           "in a 5-inch stack and the number of columns in a flat tray on the Mailing Categories "
+                           "screen, then sort again.");
+    const bool sacks = (mailShapeOf(*code) == 'F' || mailShapeOf(*code) == 'P') && !codeIn(*code, {"FAF", "FNAF"});
+    if (sacks && common::decimalOr0(mt.get(9)) <= 0)
+        return std::string("The maximum weight of a sack must be filled in to sort this mailing. Please enter it "
+                           "on the Mailing Categories screen, then sort again.");
+    return std::nullopt;
+}
+
+void ndcasffootnotes(State& s, const std::string& keyword) {
+    SortingTables& t = s.sortingTables;
+    common::LineList& mailer = s.settings.MailerSettings;
+    const int32_t prefix = prefixOf(mailer.get(3));
+    if (keyword == "PR") {
+        if (prefix >= 6 && prefix <= 9 && mailer.get(4) != "2") {
+            common::LineList& list = t[ST::ndclist];
+            const std::string label = "SCF SAN JUAN PR 006";
+            list.append(label);
+            std::size_t line = 0;
+            while (list[line] != label) ++line;
+            for (std::size_t p : {6, 7, 8, 9}) setChartLine(t[ST::ndcchrt], p, std::to_string(line));
+            if (mailer.get(4) == "1") mailer.set(4, "2");
+        }
+    } else if (keyword == "BUFFALO") {
+        const int32_t line = lastLineContaining(t[ST::asflist], "BUFFALO");
+        if (line > 0) {
+            common::LineList& chart = t[ST::asfchrt];
+            const std::string text = std::to_string(line);
+            for (std::size_t p = 1; p < chart.count(); ++p)
+                if (chart[p] == text) chart.set(p, "0");
+        }
+    } else if (keyword == "OFFSHORE") {
+        for (std::size_t p : {6, 7, 8, 9, 967, 968, 969, 995, 996, 997, 998, 999}) {
+            setChartLine(t[ST::asfchrt], p, "0");
+            setChartLine(t[ST::ndcchrt], p, "0");
+        }
+    }
+}
+
+Pipeline pipelineFor(const std::string& code) {
+    using S = Step;
+    constexpr bool L = true;
+    const auto sackFlats = [] {
+        return std::vector<PipelineStep>{{S::dSort},           {S::fsfSort, L, facilitySacks}, {S::threeSort, L},
+                                         {S::adcSort, L},      {S::lastBagSort, L},            {S::bagShuffle}};
+    };
+    if (code == "SNML")
+        return {{"OFFSHORE"},
+                {{S::dSort}, {S::threeSort, L}, {S::adcSort, L}, {S::lastBagSort, L}, {S::trayShuffle}}};
+    if (code == "SML")
+        return {{"OFFSHORE"},
+                {{S::dSort},
+                 {S::emptyPackages},
+                 {S::threeSort, L, prefsLocalThreeDigit},
+                 {S::emptyPackages, L},
+                 {S::aadcGroups, L},
+                 {S::aadcSort, L},
+                 {S::lastBagSort, L},
+                 {S::trayShuffle}}};
+    if (code == "SAL")
+        return {{"OFFSHORE"},
+                {{S::dSort},
+                 {S::emptyPackages},
+                 {S::threeSchemeSortTray, L},
+                 {S::aadcGroups, L},
+                 {S::aadcSort, L},
+                 {S::lastBagSort, L},
+                 {S::trayShuffle}}};
+    if (codeIn(code, {"SAF", "SNAF", "SCOF", "BAF", "BNAF", "BCOF"})) return {{"OFFSHORE"}, sackFlats()};
+    if (code == "SMKP")
+        return {{"PR"},
+                {{S::dSort},
+                 {S::scfSort, L, lightEnteredAtFacility},
+                 {S::emptyPackages, false, lightEnteredAtFacility},
+                 {S::asfndcEntrySort, L, entryNDC},
+                 {S::originNDCSort, L},
+                 {S::lastBagSort, L},
+                 {S::bagShuffle}}};
+    if (codeIn(code, {"SIP", "LIP"}))
+        return {{"PR"},
+                {{S::dSort},
+                 {S::scfSort, L, entrySCForNDC},
+                 {S::emptyPackages, false, entrySCForNDC},
+                 {S::asfndcEntrySort, L, entryNDC},
+                 {S::originNDCSort, L},
+                 {S::lastBagSort, L},
+                 {S::bagShuffle}}};
+    if (codeIn(code, {"SMP", "LMP"}))
+        return {{"PR", "BUFFALO"},
+                {{S::dSort},
+                 {S::asfndcEntrySort, L, entryNDC},
+                 {S::originNDCSort, L},
+                 {S::lastBagSort, L},
+                 {S::bagShuffle}}};
+    if (code == "BIP")
+        return {{"OFFSHORE"},
+                {{S::dSort},
+                 {S::threeSort, L},
+                 {S::scfSort, L},
+                 {S::adcSort, L},
+                 {S::lastBagSort, L},
+                 {S::bagShuffle}}};
+    if (code == "BMP")
+        return {{"PR", "BUFFALO"},
+                {{S::dSort}, {S::asfndcEntrySort, L, entryNDC}, {S::ndcSort, L}, {S::lastBagSort, L}, {S::bagShuffle}}};
+    if (code == "FAL")
+        return {{},
+                {{S::dSort},
+                 {S::emptyPackages},
+                 {S::threeSchemeSortTray, L},
+                 {S::aadcGroups, L},
+                 {S::aadcSort, L},
+                 {S::emptyPackages, L},
+                 {S::lastBagSort, L},
+                 {S::trayShuffle}}};
+    if (code == "FML")
+        return {{},
+                {{S::dSort},
+                 {S::emptyPackages},
+                 {S::threeSort, L},
+                 {S::aadcSort, L},
+                 {S::emptyPackages, L},
+                 {S::aadcGroups, L},
+                 {S::lastBagSort, L},
+                 {S::trayShuffle}}};
+    if (code == "FAF")
+        return {{},
+                {{S::dSort},
+                 {S::flattray5DGlimit},
+                 {S::threeSort, L},
+                 {S::adcSort, L},
+                 {S::lastBagSort, L},
+                 {S::bagShuffle},
+                 {S::columnsplit, false, flatTrayColumns}}};
+    if (code == "FNAF")
+        return {{},
+                {{S::dSort},
+                 {S::threeSort, L},
+                 {S::adcSort, L},
+                 {S::lastBagSort, L},
+                 {S::bagShuffle},
+                 {S::columnsplit, false, flatTrayColumns}}};
+    if (codeIn(code, {"FMP", "FIP"}))
+        return {{}, {{S::dSort}, {S::lastBagSort, false, anyAccepted}, {S::bagShuffle}}};
+    if (code == "PAL")
+        return {{},
+                {{S::dSort},
+                 {S::emptyPackages},
+                 {S::threeSchemeSortTray, L},
+                 {S::aadcSort, L},
+                 {S::emptyPackages, L},
+                 {S::aadcGroups, L},
+                 {S::lastBagSort, L},
+                 {S::trayShuffle}}};
+    if (code == "PNAL")
+        return {{}, {{S::dSort}, {S::threeSort, L}, {S::adcSort, L}, {S::lastBagSort, L}, {S::trayShuffle}}};
+    if (codeIn(code, {"PAF", "PNAF", "PCOF", "PIP"}))
+        return {{},
+                {{S::dSort},
+                 {S::fsfSort, L, facilitySacks},
+                 {S::threeSort, L},
+                 {S::scfSort, L},
+                 {S::adcSort, L},
+                 {S::omxSort, L},
+                 {S::lastBagSort, L},
+                 {S::bagShuffle}}};
+    return {};
+}
+
+void runPipeline(State& s, const Pipeline& pipeline, const std::function<void(Step)>& afterEach) {
+    for (const PipelineStep& step : pipeline.steps) {
+        if (step.ifLeft && !piecesLeft(s)) continue;
+        if (step.when && !step.when(s)) continue;
+        StepRoutine routine = stepRoutine(step.step);
+        if (!routine) {
+            s.presort.unbuiltSteps.push_back(stepName(step.step));
+            continue;
+        }
+        routine(s);
+        if (afterEach) afterEach(step.step);
+    }
+}
+
+bool SortSequence(State& s) {
+    common::ProgressDisplay* display = s.services.progress;
+    // 1.
+    if (display) {
+        display->busyCursor = true;
+        display->refresh();
+    }
+    PresortState& ps = s.presort;
+    ps.unbuiltSteps.clear();
+
+    try {
+        // 2. Mailing date.
+        const QDate today = s.services.clock ? s.services.clock->now().date() : QDate::currentDate();
+        ps.mailingDate = mailingDateFor(s.settings.StatementInfo.get(14), today);
+
+        // 3. Table edition.
+        const std::string first = s.folders.ResourcesFolder + "firsttables/";
+        const std::string second = s.folders.ResourcesFolder + "secondtables/";
+        const QDate switchDate = s.tablesSwitchDate.date();
+        std::string edition;
+        if (ps.mailingDate < switchDate && s.folders.TableFolder == second) edition = first;
+        if (ps.mailingDate >= switchDate && s.folders.TableFolder == first) edition = second;
+        if (!edition.empty()) {
+            const std::string previous = s.folders.TableFolder;
+            s.folders.TableFolder = edition;
+            try {
+                reloadlabellists(s);
+            } catch (const common::platform::FileError&) {
+                // Tables that could not be read leave the edition in use as it was.
+                if (s.sortingTables.loadedFrom() != edition) s.folders.TableFolder = previous;
+                throw;
+            }
+        }
+
+        // 4. The mailing's code, and settings a sort cannot work with.
+        if (const auto why = sortRefusal(s)) {
+            showWarning(s.ui(), *why);
+            return false;
+        }
+        ps.mailTypeCode = *mailTypeCodeFor(s.settings.MailTypeSettings);
+
+        // 5. Counters, on tables that hold their row 0 only.
+        s.sort.reset();
+        ps.zipGroupCount = 0;
+        ps.nextPackage = 1;
+        ps.nextContainer = 1;
+        ps.packagedPieces = s.counters.rejectCount;
+        ps.containerizedPieces = 0;
+
+        // 6. The level pipeline, on chart edits made for this sort only.
+        FootnoteUndo undo(s);
+        const Pipeline pipeline = pipelineFor(ps.mailTypeCode);
+        for (const std::string& k : pipeline.footnotes) ndcasffootnotes(s, k);
+        runPipeline(s, pipeline);
+
+        // 7. Package cap.
+        packageCap(s);
+        // 8.
+        saveTables(s);
+        // 9.
+        undo.restore();
+        // 10. The parcel hand-off stamp.
+        if (mailShapeOf(ps.mailTypeCode) == 'P' && ps.mailTypeCode != "PIP" && ps.savetransaction)
+            ps.savetransaction(s);
+    } catch (const common::platform::FileError& e) {
+        showError(s.ui(), e.what());
+        return false;
+    }
+
+    // 11.
+    if (display) {
+        display->Image2.fill(common::kTeal);
+        display->Stckr.visible = false;
+        display->refresh();
+    }
+    return true;
+}
+
+}  // namespace tallymark

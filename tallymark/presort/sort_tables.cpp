@@ -1,0 +1,213 @@
+#include "tallymark/presort/sort_tables.h"
+
+#include <algorithm>
+
+namespace tallymark {
+
+namespace {
+
+template <std::size_t N>
+bool inList(const std::array<const char*, N>& list, std::string_view v) {
+    return std::any_of(list.begin(), list.end(), [&](const char* x) { return v == x; });
+}
+
+template <class T>
+void insertAt(std::vector<T>& v, int32_t row, T value) {
+    v.insert(v.begin() + row, std::move(value));
+}
+
+}  // namespace
+
+bool isMailTypeCode(std::string_view code) { return inList(kMailTypeCodes, code); }
+bool isPackageLevel(std::string_view level) { return inList(kPackageLevels, level); }
+bool isContainerLevel(std::string_view level) { return inList(kContainerLevels, level); }
+bool isContainerType(std::string_view type) { return inList(kContainerTypes, type); }
+bool isEntryLevel(std::string_view entry) { return inList(kEntryLevels, entry); }
+bool isRateLevel(std::string_view rate) { return rate.empty() || inList(kRateLevels, rate); }
+
+std::optional<std::string> mailTypeCodeFor(const common::LineList& mt) {
+    const std::string cls = mt.get(1), size = mt.get(3), mach = mt.get(10), bc = mt.get(11);
+    const bool machinable = mach == "0";
+    auto byBarcoding3 = [&](const char* a, const char* n, const char* co) -> std::optional<std::string> {
+        if (bc == "0") return a;
+        if (bc == "1") return n;
+        if (bc == "2") return co;
+        return std::nullopt;
+    };
+    if (cls == "0") {
+        if (size == "0") return bc == "0" ? "SAL" : (machinable ? "SML" : "SNML");
+        if (size == "2") return byBarcoding3("SAF", "SNAF", "SCOF");
+        if (size == "3") return "SMKP";
+        if (size == "4") return machinable ? "SMP" : "SIP";
+    } else if (cls == "1") {
+        if (size == "0" || size == "1") return bc == "0" ? "FAL" : "FML";
+        if (size == "2") return bc == "0" ? "FAF" : "FNAF";
+        if (size == "4") return machinable ? "FMP" : "FIP";
+    } else if (cls == "2") {
+        if (size == "0") return bc == "0" ? "PAL" : "PNAL";
+        if (size == "2") return byBarcoding3("PAF", "PNAF", "PCOF");
+        if (size == "4") return "PIP";
+    } else if (cls == "3") {
+        if (size == "2") return byBarcoding3("BAF", "BNAF", "BCOF");
+        if (size == "4") return machinable ? "BMP" : "BIP";
+    } else if (cls == "4") {
+        return machinable ? "LMP" : "LIP";
+    }
+    return std::nullopt;
+}
+
+void SortTables::reset() {
+    zipGroupZip.assign(1, 0);
+    zipGroupPieces.assign(1, 0);
+    zipGroupInCountyPieces.assign(1, 0);
+    zipGroupPackage.assign(1, 0);
+    packageLevel.assign(1, "");
+    packageDestination.assign(1, "");
+    packageLabel.assign(1, "");
+    packagePieces.assign(1, 0);
+    packageContainer.assign(1, 0);
+    packageRateLevel.assign(1, "");
+    packageNonbarcoded.assign(1, "0");
+    containerLevel.assign(1, "");
+    containerDestination.assign(1, "");
+    containerType.assign(1, "");
+    containerLabel.assign(1, "");
+    containerPieces.assign(1, 0);
+    containerEntryLevel.assign(1, "");
+    groupingReset();
+}
+
+int32_t SortTables::appendZipGroup(int32_t zip, int32_t pieces, int32_t inCounty, int32_t package) {
+    zipGroupZip.push_back(zip);
+    zipGroupPieces.push_back(pieces);
+    zipGroupInCountyPieces.push_back(inCounty);
+    zipGroupPackage.push_back(package);
+    return zipGroupRows();
+}
+
+void SortTables::insertZipGroup(int32_t row, int32_t zip, int32_t pieces, int32_t inCounty, int32_t package) {
+    insertAt(zipGroupZip, row, zip);
+    insertAt(zipGroupPieces, row, pieces);
+    insertAt(zipGroupInCountyPieces, row, inCounty);
+    insertAt(zipGroupPackage, row, package);
+}
+
+PackageRow SortTables::package(int32_t p) const {
+    return {packageLevel[p],     packageDestination[p], packageLabel[p],      packagePieces[p],
+            packageContainer[p], packageRateLevel[p],   packageNonbarcoded[p]};
+}
+
+void SortTables::setPackage(int32_t p, const PackageRow& r) {
+    packageLevel[p] = r.level;
+    packageDestination[p] = r.destination;
+    packageLabel[p] = r.label;
+    packagePieces[p] = r.pieces;
+    packageContainer[p] = r.container;
+    packageRateLevel[p] = r.rateLevel;
+    packageNonbarcoded[p] = r.nonbarcoded;
+}
+
+int32_t SortTables::appendPackage(const PackageRow& r) {
+    packageLevel.push_back(r.level);
+    packageDestination.push_back(r.destination);
+    packageLabel.push_back(r.label);
+    packagePieces.push_back(r.pieces);
+    packageContainer.push_back(r.container);
+    packageRateLevel.push_back(r.rateLevel);
+    packageNonbarcoded.push_back(r.nonbarcoded);
+    return packageRows();
+}
+
+void SortTables::insertPackage(int32_t p, const PackageRow& r) {
+    insertAt(packageLevel, p, r.level);
+    insertAt(packageDestination, p, r.destination);
+    insertAt(packageLabel, p, r.label);
+    insertAt(packagePieces, p, r.pieces);
+    insertAt(packageContainer, p, r.container);
+    insertAt(packageRateLevel, p, r.rateLevel);
+    insertAt(packageNonbarcoded, p, r.nonbarcoded);
+}
+
+void SortTables::truncatePackages(int32_t rows) {
+    const std::size_t n = static_cast<std::size_t>(rows) + 1;
+    packageLevel.resize(n);
+    packageDestination.resize(n);
+    packageLabel.resize(n);
+    packagePieces.resize(n);
+    packageContainer.resize(n);
+    packageRateLevel.resize(n);
+    packageNonbarcoded.resize(n);
+}
+
+ContainerRow SortTables::container(int32_t c) const {
+    return {containerLevel[c], containerDestination[c], containerType[c],
+            containerLabel[c], containerPieces[c],      containerEntryLevel[c]};
+}
+
+void SortTables::setContainer(int32_t c, const ContainerRow& r) {
+    containerLevel[c] = r.level;
+    containerDestination[c] = r.destination;
+    containerType[c] = r.type;
+    containerLabel[c] = r.label;
+    containerPieces[c] = r.pieces;
+    containerEntryLevel[c] = r.entryLevel;
+}
+
+int32_t SortTables::appendContainer(const ContainerRow& r) {
+    containerLevel.push_back(r.level);
+    containerDestination.push_back(r.destination);
+    containerType.push_back(r.type);
+    containerLabel.push_back(r.label);
+    containerPieces.push_back(r.pieces);
+    containerEntryLevel.push_back(r.entryLevel);
+    return containerRows();
+}
+
+void SortTables::insertContainer(int32_t c, const ContainerRow& r) {
+    insertAt(containerLevel, c, r.level);
+    insertAt(containerDestination, c, r.destination);
+    insertAt(containerType, c, r.type);
+    insertAt(containerLabel, c, r.label);
+    insertAt(containerPieces, c, r.pieces);
+    insertAt(containerEntryLevel, c, r.entryLevel);
+}
+
+void SortTables::groupingReset() {
+    groupingKey.assign(1, "0");
+    groupingPieces.assign(1, 0);
+    groupingNumber.assign(1, 0);
+    groupingIndex_.clear();
+}
+
+int32_t SortTables::groupingFind(const std::string& key) const {
+    auto it = groupingIndex_.find(key);
+    return it == groupingIndex_.end() ? 0 : it->second;
+}
+
+int32_t SortTables::groupingAdd(const std::string& key, int32_t pieces) {
+    if (int32_t row = groupingFind(key)) {
+        groupingPieces[row] += pieces;
+        return row;
+    }
+    groupingKey.push_back(key);
+    groupingPieces.push_back(pieces);
+    groupingNumber.push_back(0);
+    const int32_t row = groupingRows();
+    groupingIndex_.emplace(key, row);
+    return row;
+}
+
+bool SortTables::operator==(const SortTables& o) const {
+    return zipGroupZip == o.zipGroupZip && zipGroupPieces == o.zipGroupPieces &&
+           zipGroupInCountyPieces == o.zipGroupInCountyPieces && zipGroupPackage == o.zipGroupPackage &&
+           packageLevel == o.packageLevel && packageDestination == o.packageDestination &&
+           packageLabel == o.packageLabel && packagePieces == o.packagePieces &&
+           packageContainer == o.packageContainer && packageRateLevel == o.packageRateLevel &&
+           packageNonbarcoded == o.packageNonbarcoded && containerLevel == o.containerLevel &&
+           containerDestination == o.containerDestination && containerType == o.containerType &&
+           containerLabel == o.containerLabel && containerPieces == o.containerPieces &&
+           containerEntryLevel == o.containerEntryLevel && groupingKey == o.groupingKey &&
+           groupingPieces == o.groupingPieces && groupingNumber == o.groupingNumber;
+}
+
+}  // namespace tallymark
