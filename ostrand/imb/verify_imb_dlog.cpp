@@ -99,18 +99,18 @@ TVerifyIMBDlog::TVerifyIMBDlog(VerifyImbModel& model, QWidget* parent) : QDialog
     barcodeBlank = namedLabel(GroupBox2, "barcodeBlank", "(If left blank, new fields will be added.)");
     barcodeBlank->setGeometry(7, 117, 219, 26);
 
-    auto makeBox = [this](const BoxSpec& spec, QWidget* parent) {
-        auto* label = new BoxLabel(QString::fromUtf8(spec.caption), parent);
-        label->setObjectName(spec.labelName);
+    auto makeBox = [this](const BoxSpec& def, QWidget* parent) {
+        auto* label = new BoxLabel(QString::fromUtf8(def.caption), parent);
+        label->setObjectName(def.labelName);
         label->setWordWrap(true);
-        label->setGeometry(spec.labelX, spec.labelY, spec.labelW, spec.labelH);
+        label->setGeometry(def.labelX, def.labelY, def.labelW, def.labelH);
         auto* combo = new QComboBox(parent);
-        combo->setObjectName(spec.name);
+        combo->setObjectName(def.name);
         combo->setMaxVisibleItems(20);
-        combo->setGeometry(spec.x, spec.y, spec.w, 21);
-        boxes[spec.box] = combo;
-        labels[spec.box] = label;
-        const int b = spec.box;
+        combo->setGeometry(def.x, def.y, def.w, 21);
+        boxes[def.box] = combo;
+        labels[def.box] = label;
+        const int b = def.box;
         // activated fires only for the user's own choices.
         connect(combo, &QComboBox::activated, this, [this, b](int item) {
             model_.choose(b, item);
@@ -121,8 +121,8 @@ TVerifyIMBDlog::TVerifyIMBDlog(VerifyImbModel& model, QWidget* parent) : QDialog
             showModel();
         });
     };
-    for (const BoxSpec& spec : kReadBoxes) makeBox(spec, this);
-    for (const BoxSpec& spec : kWrittenBoxes) makeBox(spec, GroupBox2);
+    for (const BoxSpec& def : kReadBoxes) makeBox(def, this);
+    for (const BoxSpec& def : kWrittenBoxes) makeBox(def, GroupBox2);
 
     auto* selector = new QGroupBox("Record Selector:", this);
     selector->setObjectName("GroupBox3");

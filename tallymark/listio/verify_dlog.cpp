@@ -87,17 +87,17 @@ TVerifyDlog::TVerifyDlog(VerifyModel& model, QWidget* parent) : QDialog(parent),
                              "last four digits. Similarly, city and state can either be in separate fields or "
                              "combined into one field."));
 
-    auto makeBox = [&](const BoxSpec& spec, QWidget* group, QGridLayout* grid, int row) {
-        auto* label = new ClearLabel(QString::fromUtf8(spec.caption), group);
-        label->setObjectName(spec.labelName);
+    auto makeBox = [&](const BoxSpec& def, QWidget* group, QGridLayout* grid, int row) {
+        auto* label = new ClearLabel(QString::fromUtf8(def.caption), group);
+        label->setObjectName(def.labelName);
         auto* combo = new QComboBox(group);
-        combo->setObjectName(spec.name);
+        combo->setObjectName(def.name);
         combo->setMaxVisibleItems(20);
         grid->addWidget(label, row, 0);
         grid->addWidget(combo, row, 1);
-        boxes[spec.box] = combo;
-        labels[spec.box] = label;
-        const int b = spec.box;
+        boxes[def.box] = combo;
+        labels[def.box] = label;
+        const int b = def.box;
         // activated fires only for the user's own choices.
         connect(combo, &QComboBox::activated, this, [this, b](int item) {
             model_.choose(b, item);
@@ -118,10 +118,10 @@ TVerifyDlog::TVerifyDlog(VerifyModel& model, QWidget* parent) : QDialog(parent),
                                   "read."),
                         0, 0, 1, 2);
     int row = 1;
-    for (const BoxSpec& spec : kReadBoxes) {
-        makeBox(spec, readGroup, readGrid, row++);
-        if (spec.box == vbZip) readGrid->addWidget(textLabel(readGroup, "Label14", "OR:"), row++, 0);
-        if (spec.box == vbCityState) readGrid->addWidget(textLabel(readGroup, "Label15", "OR:"), row++, 0);
+    for (const BoxSpec& def : kReadBoxes) {
+        makeBox(def, readGroup, readGrid, row++);
+        if (def.box == vbZip) readGrid->addWidget(textLabel(readGroup, "Label14", "OR:"), row++, 0);
+        if (def.box == vbCityState) readGrid->addWidget(textLabel(readGroup, "Label15", "OR:"), row++, 0);
     }
     middle->addWidget(readGroup);
 
@@ -134,7 +134,7 @@ TVerifyDlog::TVerifyDlog(VerifyModel& model, QWidget* parent) : QDialog(parent),
                                   "you do not want to erase!"),
                         0, 0, 1, 2);
     row = 1;
-    for (const BoxSpec& spec : kFillBoxes) makeBox(spec, fillGroup, fillGrid, row++);
+    for (const BoxSpec& def : kFillBoxes) makeBox(def, fillGroup, fillGrid, row++);
     right->addWidget(fillGroup);
 
     auto* selector = new QGroupBox("Record Selector:", this);
