@@ -12,7 +12,7 @@
 #include "ostrand/imb/encoder.h"
 #include "ostrand/imb/list_records.h"
 #include "ostrand/imb/startup.h"
-#include "tallymark/listio/dbase.h"
+#include "common/dbase.h"
 
 namespace ostrand {
 
@@ -353,10 +353,10 @@ void inputRdr(State& s) {
                 fields.assign(static_cast<std::size_t>(L.fieldCount), std::string());
         } else if (dbase) {
             raw = dbfRecord(L, n);
-            live = tallymark::dbfRecordLive(raw);
+            live = common::dbfRecordLive(raw);
             fields.assign(L.DbfFieldLengths.size() > 0 ? L.DbfFieldLengths.size() - 1 : 0, std::string());
             if (live) {
-                tallymark::cutDbfFields(raw, L.DbfFieldLengths, highestColumn, fields);
+                common::cutDbfFields(raw, L.DbfFieldLengths, highestColumn, fields);
                 for (auto& f : fields) {
                     while (f.size() > 1 && f.back() == ' ') f.pop_back();
                     f = common::upper(f);

@@ -10,7 +10,7 @@
 #include "ostrand/imb/startup.h"
 #include "ostrand/imb/verify_imb_dlog.h"
 #include "ostrand/imb/verify_imb_model.h"
-#include "tallymark/listio/dbase.h"
+#include "common/dbase.h"
 
 namespace ostrand {
 
@@ -52,16 +52,16 @@ void measureText(State& s, const std::string& path) {
 
 void measureDbase(State& s, const std::string& path) {
     ListState& L = s.list;
-    tallymark::DbfLayout layout;
-    const tallymark::DbfStatus status = tallymark::readDbfLayout(path, layout);
-    if (status == tallymark::DbfStatus::TooLong) {
+    common::DbfLayout layout;
+    const common::DbfStatus status = common::readDbfLayout(path, layout);
+    if (status == common::DbfStatus::TooLong) {
         setBusy(s, false);
         showWarning(s.ui(), "Sorry, but the records in this file have too many characters for Ostrand to handle.");
         L.inputKind.clear();
         return;
     }
     std::string bytes;
-    if (status == tallymark::DbfStatus::Ok) {
+    if (status == common::DbfStatus::Ok) {
         try {
             bytes = common::platform::readFile(path);
         } catch (const common::platform::FileError&) {
@@ -71,7 +71,7 @@ void measureDbase(State& s, const std::string& path) {
     // The header must describe the file as it is before anything is read from it.
     const std::size_t needed = static_cast<std::size_t>(layout.headerLength) +
                                std::size_t(layout.recordCount) * static_cast<std::size_t>(layout.recordLength);
-    if (status != tallymark::DbfStatus::Ok || bytes.size() < needed) {
+    if (status != common::DbfStatus::Ok || bytes.size() < needed) {
         setBusy(s, false);
         showWarning(s.ui(), std::string(kProgram) + " could not read " + fileName(path) +
                                 ". The file is damaged or is not a dBase file.");

@@ -1,6 +1,6 @@
 #include "ostrand/imb/list_records.h"
 
-#include "tallymark/listio/dbase.h"
+#include "common/dbase.h"
 
 namespace ostrand {
 
@@ -72,7 +72,7 @@ bool listRecord(const ListState& list, int r, std::vector<std::string>& fields) 
         const std::string_view raw = dbfRecord(list, r);
         if (raw.empty()) return false;
         fields.clear();
-        tallymark::cutDbfFields(raw, list.DbfFieldLengths, list.fieldCount - 1, fields);
+        common::cutDbfFields(raw, list.DbfFieldLengths, list.fieldCount - 1, fields);
         return true;
     }
     if (kind == common::kKindExcel) {

@@ -8,7 +8,7 @@
 #include "common/text.h"
 #include "common/text_records.h"
 #include "tallymark/listio/column_guess.h"
-#include "tallymark/listio/dbase.h"
+#include "common/dbase.h"
 #include "tallymark/listio/list_records.h"
 #include "tallymark/listio/pave_reader.h"
 #include "tallymark/listio/piece_reader.h"
@@ -53,20 +53,20 @@ bool modeSkipsDialog(const State& s) {
 
 void measureDbase(State& s, const std::string& path) {
     ListState& L = s.list;
-    DbfLayout layout;
-    switch (readDbfLayout(path, layout)) {
-        case DbfStatus::Unreadable:
+    common::DbfLayout layout;
+    switch (common::readDbfLayout(path, layout)) {
+        case common::DbfStatus::Unreadable:
             setBusy(s, false);
             showWarning(s.ui(), couldNotReadMessage(path));
             L.inputKind.clear();
             return;
-        case DbfStatus::TooLong:
+        case common::DbfStatus::TooLong:
             setBusy(s, false);
             showWarning(s.ui(), std::string("Sorry, but the records in this file") +
                                     " have too many characters for Tallymark to handle.");
             L.inputKind.clear();
             return;
-        case DbfStatus::Ok:
+        case common::DbfStatus::Ok:
             break;
     }
     L.recordCount = layout.recordCount > static_cast<std::uint32_t>(INT_MAX) ? INT_MAX

@@ -51,13 +51,13 @@ public:
 
     bool record(int r, std::vector<std::string>& fields) override {
         if (!file_.read(r, raw_)) return false;
-        cutDbfFields(raw_, layout_.lengths, layout_.fieldCount() - 1, fields);
+        common::cutDbfFields(raw_, layout_.lengths, layout_.fieldCount() - 1, fields);
         return true;
     }
 
 private:
-    DbfLayout layout_;
-    DbfRecords file_;
+    common::DbfLayout layout_;
+    common::DbfRecords file_;
     std::string raw_;
 };
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tallymark/listio/dbase.h"
+#include "common/dbase.h"
 #include "tallymark/listio/list_state.h"
 
 namespace tallymark {

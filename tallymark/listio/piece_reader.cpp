@@ -4,7 +4,7 @@
 #include "common/text.h"
 #include "common/text_records.h"
 #include "tallymark/listio/chars.h"
-#include "tallymark/listio/dbase.h"
+#include "common/dbase.h"
 #include "tallymark/listio/reader_progress.h"
 
 namespace tallymark {
@@ -216,9 +216,9 @@ void inputRdr(State& s, const std::string& path, int recordCount, int fieldCount
             line = 1;
         }
     }
-    DbfRecords dbf;
+    common::DbfRecords dbf;
     if (kind == common::kKindDbase) {
-        DbfLayout layout;
+        common::DbfLayout layout;
         layout.recordCount = static_cast<std::uint32_t>(recordCount);
         layout.headerLength = list.dbfHeaderLength;
         layout.recordLength = list.dbfRecordLength;
@@ -252,11 +252,11 @@ void inputRdr(State& s, const std::string& path, int recordCount, int fieldCount
                 unread = recordCount - i + 1;
                 break;
             }
-            if (!dbfRecordLive(raw)) {
+            if (!common::dbfRecordLive(raw)) {
                 ++s.counters.deletedRecordCount;
                 continue;
             }
-            cutDbfFields(raw, list.DbfFieldLengths, highest, fields);
+            common::cutDbfFields(raw, list.DbfFieldLengths, highest, fields);
             for (int j = 0; j <= highest && j < static_cast<int>(fields.size()); ++j) {
                 trimTrailingBlanks(fields[j], 1);
                 fields[j] = upperAZ(fields[j]);

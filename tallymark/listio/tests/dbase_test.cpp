@@ -1,6 +1,6 @@
 #include "tallymark/listio/tests/list_fixture.h"
 
-#include "tallymark/listio/dbase.h"
+#include "common/dbase.h"
 
 namespace tallymark::testing {
 namespace {
@@ -20,8 +20,8 @@ const std::vector<DbfField> kFields = {{"NAME", 10}, {"CITY", 12}, {"ST", 2}, {"
 
 TEST_F(Dbase, LayoutOfAStandardHeader) {
     const std::string p = write("t.dbf", makeDbf({{"NAME\0\0\0\0\0\0", 10}, {"CITY      ", 12}, {"ABCDEFGHIJ", 3}}, {}));
-    DbfLayout layout;
-    ASSERT_EQ(readDbfLayout(p, layout), DbfStatus::Ok);
+    common::DbfLayout layout;
+    ASSERT_EQ(common::readDbfLayout(p, layout), common::DbfStatus::Ok);
     EXPECT_EQ(layout.headerLength, 129);
     EXPECT_EQ(layout.fieldCount(), 3);
     EXPECT_EQ(layout.names, (V{"NAME", "CITY", "ABCDEFGHIJ"}));
@@ -30,14 +30,14 @@ TEST_F(Dbase, LayoutOfAStandardHeader) {
 }
 
 TEST_F(Dbase, RecordLengthLimit) {
-    DbfLayout layout;
+    common::DbfLayout layout;
     // 1 + 39 x 255 + 54 = 10000 bytes a record.
     std::vector<DbfField> wide(39, DbfField{"F", 255});
     wide.push_back({"G", 54});
-    EXPECT_EQ(readDbfLayout(write("ok.dbf", makeDbf(wide, {{false, {"x"}}})), layout), DbfStatus::Ok);
+    EXPECT_EQ(common::readDbfLayout(write("ok.dbf", makeDbf(wide, {{false, {"x"}}})), layout), common::DbfStatus::Ok);
     EXPECT_EQ(layout.recordLength, 10000);
     wide.back().length = 55;
-    EXPECT_EQ(readDbfLayout(write("long.dbf", makeDbf(wide, {{false, {"x"}}})), layout), DbfStatus::TooLong);
+    EXPECT_EQ(common::readDbfLayout(write("long.dbf", makeDbf(wide, {{false, {"x"}}})), layout), common::DbfStatus::TooLong);
 
     const std::string p = write("long2.dbf", makeDbf(wide, {{false, {"x"}}}));
     EXPECT_EQ(readSkippingDialog(p), "");
@@ -69,8 +69,8 @@ TEST_F(Dbase, DamagedFilesAreRefused) {
         {"zero.dbf", std::string(64, '\0')},
     };
     for (const Case& c : cases) {
-        DbfLayout layout;
-        EXPECT_EQ(readDbfLayout(write(c.name, c.bytes), layout), DbfStatus::Unreadable) << c.name;
+        common::DbfLayout layout;
+        EXPECT_EQ(common::readDbfLayout(write(c.name, c.bytes), layout), common::DbfStatus::Unreadable) << c.name;
         startRun();
         ui.messages.clear();
         EXPECT_EQ(readSkippingDialog(path(c.name)), "") << c.name;
@@ -129,19 +129,19 @@ TEST_F(Dbase, MemoFileOpensItsTable) {
 TEST_F(Dbase, RecordReader) {
     const std::string p = write("r.dbf", makeDbf(kFields, {{false, {"Ann", "Boston", "MA", "02134"}},
                                                             {true, {"Bob", "Salem", "MA", "01970"}}}));
-    DbfLayout layout;
-    ASSERT_EQ(readDbfLayout(p, layout), DbfStatus::Ok);
-    DbfRecords records;
+    common::DbfLayout layout;
+    ASSERT_EQ(common::readDbfLayout(p, layout), common::DbfStatus::Ok);
+    common::DbfRecords records;
     ASSERT_TRUE(records.open(p, layout));
     std::string raw;
     V fields;
     ASSERT_TRUE(records.read(2, raw));
-    EXPECT_FALSE(dbfRecordLive(raw));
-    cutDbfFields(raw, layout.lengths, 3, fields);
+    EXPECT_FALSE(common::dbfRecordLive(raw));
+    common::cutDbfFields(raw, layout.lengths, 3, fields);
     EXPECT_EQ(fields, (V{"Bob       ", "Salem       ", "MA", "01970     "}));
     ASSERT_TRUE(records.read(1, raw));
-    EXPECT_TRUE(dbfRecordLive(raw));
-    cutDbfFields(raw, layout.lengths, 1, fields);
+    EXPECT_TRUE(common::dbfRecordLive(raw));
+    common::cutDbfFields(raw, layout.lengths, 1, fields);
     EXPECT_EQ(fields, (V{"Ann       ", "Boston      ", "", ""}));
     ASSERT_TRUE(records.next(raw));
     EXPECT_FALSE(records.next(raw));

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tallymark {
+namespace common {
 
 // Records longer than this refuse the table.
 inline constexpr int kDbfMaxRecordLength = 10000;
@@ -63,4 +63,4 @@ inline bool dbfRecordLive(std::string_view raw) { return !raw.empty() && raw[0] 
 void cutDbfFields(std::string_view raw, const std::vector<int>& lengths, int lastField,
                   std::vector<std::string>& fields);
 
-}  // namespace tallymark
+}  // namespace common

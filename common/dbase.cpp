@@ -1,11 +1,11 @@
-#include "tallymark/listio/dbase.h"
+#include "common/dbase.h"
 
 #include <cstring>
 #include <filesystem>
 
 #include "common/text_records.h"
 
-namespace tallymark {
+namespace common {
 
 namespace {
 
@@ -130,4 +130,4 @@ void cutDbfFields(std::string_view raw, const std::vector<int>& lengths, int las
     }
 }
 
-}  // namespace tallymark
+}  // namespace common
