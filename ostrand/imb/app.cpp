@@ -82,7 +82,7 @@ int runOstrand(int argc, char** argv) {
 
     if (!initialization(state, systemUserPaths())) return 1;
     TwelcomeDlog welcome(state, &mainWindow);
-    mainWindow.hide();
+    mainWindow.progress().hideAll();
 
     QObject::connect(&mainWindow, &TMainWindow::aboutRequested, &welcome, &TwelcomeDlog::FormShow);
     QObject::connect(&welcome, &TwelcomeDlog::splashTimedOut, [&] { Timer1Timer(state); });

@@ -275,6 +275,7 @@ void inputRdr(State& s) {
     common::ProgressDisplay* d = s.services.progress;
     if (d) {
         d->windowVisible = true;
+        d->image1Visible = true;
         d->busyCursor = true;
         drawDocumentIcon(d->Image2);
         d->refresh();

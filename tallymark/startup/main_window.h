@@ -1,51 +1,22 @@
 #pragma once
-// The main window: menu bar, and the controls that serve as the progress display while
-// a list is read, sorted or saved. Hidden between runs.
+// Tallymark's main window: the menu bar, and the controls that serve as the progress
+// display while a list is read, sorted or saved.
 
-#include <QLabel>
-#include <QMainWindow>
-
-#include "common/progress_display.h"
+#include "common/progress_window.h"
 #include "tallymark/shell.h"
 #include "tallymark/state.h"
 
-class QAction;
-class QMenu;
-
 namespace tallymark {
 
-class TMainWindow;
-
-// The progress display of the main window: refresh() shows the model in the widgets.
-class WindowProgress : public common::ProgressDisplay {
-public:
-    explicit WindowProgress(TMainWindow& w) : window_(w) {}
-    void refresh() override;
-
-private:
-    TMainWindow& window_;
-};
-
-class TMainWindow : public QMainWindow, public Shell {
+class TMainWindow : public common::ProgressWindow, public Shell {
     Q_OBJECT
 public:
     explicit TMainWindow(State& state);
 
-    void quitApplication() override;
-    WindowProgress& progress() { return progress_; }
-    // True where the menus live in a menu bar of their own (macOS), so this window
-    // can hide between runs.
-    static bool globalMenuBar();
+    void quitApplication() override { requestQuit(); }
 
     // Opens HelpFolder + page with the system's default handler.
     void helpReader(const std::string& page);
-
-    QAction* action(const QString& objectName) const;
-    QLabel* TopLabel = nullptr;
-    QLabel* BottomLabel = nullptr;
-    QLabel* Stckr = nullptr;
-    QLabel* Image1 = nullptr;
-    QLabel* Image2 = nullptr;
 
 signals:
     void aboutRequested();
@@ -53,16 +24,14 @@ signals:
 public slots:
     void About2Click();
     void QuitClick();
-    void pagesetupClick();
+    void pagesetupClick() { showPageSetup(); }
 
 protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    QAction* addItem(QMenu* menu, const char* objectName, const char* caption);
     void buildMenus();
     State& state_;
-    WindowProgress progress_{*this};
 };
 
 }  // namespace tallymark

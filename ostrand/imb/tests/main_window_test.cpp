@@ -70,5 +70,8 @@ TEST(OstrandMainWindow, ProgressDisplayShowsTheModel) {
     EXPECT_EQ(w.BottomLabel->text(), "list.txt");
     EXPECT_TRUE(w.Image2->isVisible());
     p.hideAll();
-    EXPECT_FALSE(w.isVisible());
+    // Where the menus live in this window it stays open, its progress controls hidden.
+    EXPECT_EQ(w.isVisible(), !TMainWindow::globalMenuBar());
+    EXPECT_FALSE(w.Image2->isVisibleTo(&w));
+    EXPECT_FALSE(w.BottomLabel->isVisibleTo(&w));
 }

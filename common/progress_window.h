@@ -1,0 +1,58 @@
+#pragma once
+// The main window both programs share the shape of: a teal form whose labels and
+// pictures serve as the progress display, and the menu bar. Positions are given in the
+// form's design units and scaled by 1.333.
+
+#include <QLabel>
+#include <QMainWindow>
+
+#include "common/progress_display.h"
+
+class QAction;
+class QMenu;
+
+namespace common {
+
+class ProgressWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    ProgressWindow(const QString& title, int designWidth, int designHeight);
+
+    // The model the long runs write; refresh() shows it in the controls below.
+    ProgressDisplay& progress() { return display_; }
+    QAction* action(const QString& objectName) const;
+
+    QLabel* TopLabel = nullptr;
+    QLabel* BottomLabel = nullptr;
+    QLabel* Stckr = nullptr;  // only where the window has a level sticker
+    QLabel* Image1 = nullptr;
+    QLabel* Image2 = nullptr;
+
+    // True where the menus live in a menu bar of their own (macOS), so the window can
+    // hide between runs; elsewhere it stays open with its progress controls hidden.
+    static bool globalMenuBar();
+    static int scaled(int designUnits);
+
+protected:
+    QLabel* addLabel(const char* name, const QString& text, QRect design, int points, bool white);
+    QLabel* addImage(const char* name, QPoint design, int size);
+    QAction* addItem(QMenu* menu, const char* objectName, const char* caption);
+    // The page-setup dialog: letter paper, 1-inch margins.
+    void showPageSetup();
+    // Ends the event loop once control returns to it.
+    static void requestQuit();
+
+private:
+    class Display : public ProgressDisplay {
+    public:
+        explicit Display(ProgressWindow& w) : w_(w) {}
+        void refresh() override;
+
+    private:
+        ProgressWindow& w_;
+    };
+    QWidget* layout1_ = nullptr;
+    Display display_{*this};
+};
+
+}  // namespace common
