@@ -178,10 +178,8 @@ private:
     std::vector<std::pair<size_t, size_t>> marks_;  // record, offset in its body
 };
 
-// Whether a cell is written at all.
-bool written(const Biff8Cell& c) {
-    return c.kind != Biff8Cell::Kind::Empty && !(c.kind == Biff8Cell::Kind::Text && c.text.empty());
-}
+// Whether a cell is written at all: an empty text is, as it holds a value.
+bool written(const Biff8Cell& c) { return c.kind != Biff8Cell::Kind::Empty; }
 
 }  // namespace
 
@@ -237,7 +235,7 @@ std::string writeBiff8Stream(const Biff8Book& book) {
     for (const auto& sheet : book.sheets)
         for (const auto& row : sheet.rows)
             for (const auto& c : row)
-                if (c.kind == Biff8Cell::Kind::Text && !c.text.empty()) {
+                if (c.kind == Biff8Cell::Kind::Text) {
                     ++sstTotal;
                     auto [it, added] = sstIndex.emplace(c.text, uint32_t(sstStrings.size()));
                     if (added) sstStrings.push_back(&it->first);
@@ -338,8 +336,7 @@ std::string writeBiff8Stream(const Biff8Book& book) {
                 switch (cell.kind) {
                     case Biff8Cell::Kind::Empty: continue;
                     case Biff8Cell::Kind::Text:
-                        // An empty text is left out: readers choke on empty shared strings.
-                        if (cell.text.empty()) continue;
+                        // An empty text too, as an empty shared string, as spreadsheet programs write it.
                         b.u32(sstIndex.at(cell.text));
                         s.record(0x00FD, b.str());  // LABELSST
                         break;

@@ -1,8 +1,7 @@
-// .xls: cells and sheets come from libfreexl; a pass over the BIFF records adds what
-// freexl does not report (the number format of each number, booleans, errors and the
-// cached results of formulas). The workbook is kept in memory and saved as BIFF8.
+// .xls: a pass over the BIFF records reads Excel 97 (BIFF8) and Excel 5.0/95 (BIFF5)
+// workbooks whole: the sheets, every cell value with its number format, and the cached
+// results of formulas. The workbook is kept in memory and saved as BIFF8.
 
-#include <freexl.h>
 #include <gsf/gsf-infile-msole.h>
 #include <gsf/gsf-infile.h>
 #include <gsf/gsf-input-memory.h>
@@ -13,6 +12,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #include "common/platform/files.h"
 #include "common/platform/workbook_format.h"
@@ -62,7 +62,8 @@ const char* errorText(unsigned code) {
 // password-protected .xlsx (a compound file holding an encrypted package).
 struct Compound {
     bool opened = false;  // a sound compound file
-    std::optional<std::string> workbook;
+    bool found = false;   // it has a workbook stream ...
+    std::optional<std::string> workbook;  // ... which could be read
     bool encrypted = false;
 };
 
@@ -88,6 +89,7 @@ Compound readCompound(const std::string& bytes) {
     GsfInput* stream = gsf_infile_child_by_name(infile, "Workbook");
     if (!stream) stream = gsf_infile_child_by_name(infile, "Book");
     if (stream) {
+        out.found = true;
         gsf_off_t size = gsf_input_size(stream);
         if (size > 0 && size < (gsf_off_t(1) << 31)) {
             std::string data(size_t(size), '\0');
@@ -102,79 +104,267 @@ Compound readCompound(const std::string& bytes) {
     return out;
 }
 
-// What the record pass finds.
-struct ScannedCell {
-    int row, col;
-    Biff8Cell cell;
-};
-struct ScannedSheet {
-    std::string name;
-    std::vector<ScannedCell> cells;
-};
-struct Scan {
-    bool biff8 = true;
-    bool encrypted = false;
-    bool date1904 = false;
-    std::vector<std::string> xfFormats;  // number format code of each XF
-    std::vector<ScannedSheet> sheets;    // worksheets, in order
-};
-
-class RecordPass {
+// A record's body and the CONTINUE records that carry it on, read as one run of bytes.
+// Characters are the exception: where a string's characters cross into the next record,
+// that record starts with a fresh flag byte that says how wide the rest of them are.
+class Pieces {
 public:
-    explicit RecordPass(const std::string& stream) : s_(reinterpret_cast<const unsigned char*>(stream.data())), n_(stream.size()) {}
+    void add(const unsigned char* p, size_t n) { parts_.push_back({p, n}); }
 
-    std::optional<Scan> run() {
-        Scan scan;
-        std::map<int, std::string> formats;
-        std::vector<int> xfFormatIds;
-        std::vector<std::pair<std::string, uint32_t>> boundsheets;
-        size_t pos = 0;
-        uint16_t type, len;
-        const unsigned char* d;
-        if (!next(pos, type, len, d) || type != 0x0809 || len < 2) return std::nullopt;
-        uint16_t vers = u16(d);
-        biff8_ = vers == 0x0600;
-        if (!biff8_ && vers != 0x0500) return std::nullopt;
-        scan.biff8 = biff8_;
-        while (next(pos, type, len, d)) {
-            if (type == 0x000A) break;  // end of the globals
-            switch (type) {
-                case 0x0022: if (len >= 2) scan.date1904 = u16(d) != 0; break;
-                case 0x002F: scan.encrypted = true; break;
-                case 0x0042: if (len >= 2) codepage_ = u16(d); break;
-                case 0x041E:
-                    if (len >= 3) formats[u16(d)] = biff8_ ? unicodeString(d + 2, len - 2, true) : byteString(d + 2, len - 2, 1);
-                    break;
-                case 0x00E0: if (len >= 4) xfFormatIds.push_back(u16(d + 2)); break;
-                case 0x0085:
-                    if (len >= 8 && d[5] == 0)  // a worksheet
-                        boundsheets.emplace_back(biff8_ ? shortUnicodeString(d + 6, len - 6) : byteString(d + 6, len - 6, 1), u32(d));
-                    break;
-                default: break;
+    bool u8(unsigned& v) {
+        unsigned char b;
+        if (!read(&b, 1)) return false;
+        v = b;
+        return true;
+    }
+    bool u16(unsigned& v) {
+        unsigned char b[2];
+        if (!read(b, 2)) return false;
+        v = unsigned(b[0] | (b[1] << 8));
+        return true;
+    }
+    bool u32(uint32_t& v) {
+        unsigned char b[4];
+        if (!read(b, 4)) return false;
+        v = uint32_t(b[0]) | (uint32_t(b[1]) << 8) | (uint32_t(b[2]) << 16) | (uint32_t(b[3]) << 24);
+        return true;
+    }
+    // Moves on by n bytes, or to the end when fewer remain.
+    void skip(size_t n) {
+        while (n > 0 && part_ < parts_.size()) {
+            size_t take = std::min(n, parts_[part_].n - pos_);
+            pos_ += take;
+            n -= take;
+            if (pos_ == parts_[part_].n && part_ + 1 < parts_.size()) {
+                ++part_;
+                pos_ = 0;
+            } else if (take == 0) {
+                break;
             }
         }
-        for (int id : xfFormatIds) {
-            auto it = formats.find(id);
-            scan.xfFormats.push_back(it != formats.end() ? it->second : builtinNumberFormat(id));
-        }
-        for (const auto& [name, offset] : boundsheets) {
-            ScannedSheet sheet;
-            sheet.name = name;
-            scanSheet(offset, sheet);
-            scan.sheets.push_back(std::move(sheet));
-        }
-        return scan;
+    }
+    bool atEnd() const { return part_ >= parts_.size() || (part_ + 1 == parts_.size() && pos_ >= parts_[part_].n); }
+
+    // A string with a 16-bit (or, when `shortCount`, 8-bit) character count and a flag
+    // byte; its formatting runs and phonetic data, when the flags announce them, are
+    // skipped. False when the string is cut short.
+    bool string(std::string& out, bool shortCount = false) {
+        unsigned cch = 0, flags = 0, runs = 0;
+        uint32_t ext = 0;
+        if (!(shortCount ? u8(cch) : u16(cch)) || !u8(flags)) return false;
+        if ((flags & 0x08) && !u16(runs)) return false;
+        if ((flags & 0x04) && !u32(ext)) return false;
+        if (!chars(cch, flags & 1, out)) return false;
+        skip(size_t(runs) * 4);
+        skip(ext);
+        return true;
     }
 
 private:
-    bool next(size_t& pos, uint16_t& type, uint16_t& len, const unsigned char*& data) const {
-        if (pos + 4 > n_) return false;
-        type = u16(s_ + pos);
-        len = u16(s_ + pos + 2);
-        if (pos + 4 + len > n_) return false;
-        data = s_ + pos + 4;
-        pos += 4 + size_t(len);
+    struct Part {
+        const unsigned char* p;
+        size_t n;
+    };
+
+    bool read(unsigned char* out, size_t n) {
+        while (n > 0) {
+            if (part_ >= parts_.size()) return false;
+            if (pos_ == parts_[part_].n) {
+                if (part_ + 1 >= parts_.size()) return false;
+                ++part_;
+                pos_ = 0;
+                continue;
+            }
+            size_t take = std::min(n, parts_[part_].n - pos_);
+            std::memcpy(out, parts_[part_].p + pos_, take);
+            out += take;
+            pos_ += take;
+            n -= take;
+        }
         return true;
+    }
+
+    static void appendLatin1(std::string& out, const unsigned char* p, size_t n) {
+        for (size_t i = 0; i < n; ++i) {
+            unsigned char c = p[i];
+            if (c < 0x80) {
+                out += char(c);
+            } else {
+                out += char(0xC0 | (c >> 6));
+                out += char(0x80 | (c & 0x3F));
+            }
+        }
+    }
+
+    bool chars(size_t cch, bool wide, std::string& out) {
+        out.clear();
+        if (cch == 0) return true;
+        // Most strings lie within one record.
+        if (part_ < parts_.size() && parts_[part_].n - pos_ >= cch * (wide ? 2 : 1)) {
+            const unsigned char* p = parts_[part_].p + pos_;
+            pos_ += cch * (wide ? 2 : 1);
+            if (!wide) {
+                out.reserve(cch);
+                appendLatin1(out, p, cch);
+            } else {
+                std::u16string u(cch, u'\0');
+                for (size_t i = 0; i < cch; ++i) u[i] = char16_t(p[2 * i] | (p[2 * i + 1] << 8));
+                out = utf16ToUtf8(u);
+            }
+            return true;
+        }
+        std::u16string u;
+        u.reserve(cch);
+        while (u.size() < cch) {
+            if (part_ >= parts_.size()) return false;
+            if (pos_ >= parts_[part_].n) {
+                if (part_ + 1 >= parts_.size()) return false;
+                ++part_;
+                pos_ = 0;
+                if (parts_[part_].n == 0) continue;
+                wide = parts_[part_].p[0] & 1;
+                pos_ = 1;
+                continue;
+            }
+            const unsigned char* p = parts_[part_].p + pos_;
+            size_t avail = (parts_[part_].n - pos_) / (wide ? 2 : 1);
+            if (avail == 0) return false;  // half a character
+            size_t take = std::min(avail, cch - u.size());
+            for (size_t i = 0; i < take; ++i) u.push_back(wide ? char16_t(p[2 * i] | (p[2 * i + 1] << 8)) : char16_t(p[i]));
+            pos_ += take * (wide ? 2 : 1);
+        }
+        out = utf16ToUtf8(u);
+        return true;
+    }
+
+    std::vector<Part> parts_;
+    size_t part_ = 0, pos_ = 0;
+};
+
+// Reads a whole workbook stream, Excel 97 (BIFF8) or Excel 5.0/95 (BIFF5), into `book`.
+// Throws WorkbookError for a damaged or protected workbook.
+class BiffReader {
+public:
+    BiffReader(const std::string& stream, const std::string& name, Biff8Book& book)
+        : s_(reinterpret_cast<const unsigned char*>(stream.data())), n_(stream.size()), name_(name), book_(book) {}
+
+    bool biff8() const { return biff8_; }
+
+    void run() {
+        size_t pos = 0;
+        Rec r;
+        if (!next(pos, r) || r.type != 0x0809 || r.len < 4) throw damaged("bad record structure");
+        unsigned vers = u16(r.d);
+        biff8_ = vers == 0x0600;
+        if (!biff8_ && vers != 0x0500) throw damaged("bad record structure");
+        std::map<unsigned, std::string> formats;
+        std::vector<unsigned> xfFormatIds;
+        struct Boundsheet {
+            std::string name;
+            uint32_t offset;
+        };
+        std::vector<Boundsheet> boundsheets;
+        bool ended = false;
+        while (next(pos, r)) {
+            if (r.type == 0x000A) {  // the end of the globals
+                ended = true;
+                break;
+            }
+            switch (r.type) {
+                case 0x002F:  // FILEPASS: everything after it is scrambled
+                    throw WorkbookError("The workbook " + name_ + " is protected by a password.");
+                case 0x0022: if (r.len >= 2) book_.date1904 = u16(r.d) != 0; break;
+                case 0x0042: if (r.len >= 2) codepage_ = u16(r.d); break;
+                case 0x041E:  // FORMAT
+                    if (r.len >= 3) {
+                        std::string code;
+                        if (biff8_) {
+                            Pieces p;
+                            p.add(r.d + 2, r.len - 2u);
+                            p.string(code);
+                        } else {
+                            code = byteString(r.d + 2, r.len - 2u, 1);
+                        }
+                        formats[u16(r.d)] = std::move(code);
+                    }
+                    break;
+                case 0x00E0: if (r.len >= 4) xfFormatIds.push_back(u16(r.d + 2)); break;  // XF
+                case 0x0085:  // BOUNDSHEET; only worksheets are read, not charts or macro sheets
+                    if (r.len >= 8 && r.d[5] == 0) {
+                        std::string sheetName;
+                        if (biff8_) {
+                            Pieces p;
+                            p.add(r.d + 6, r.len - 6u);
+                            p.string(sheetName, true);
+                        } else {
+                            sheetName = byteString(r.d + 6, r.len - 6u, 1);
+                        }
+                        boundsheets.push_back({std::move(sheetName), u32(r.d)});
+                    }
+                    break;
+                case 0x00FC: readSst(pos, r); break;
+                default: break;
+            }
+        }
+        if (!ended) throw damaged("its records are cut short");
+        xfFormat_.reserve(xfFormatIds.size());
+        for (unsigned id : xfFormatIds) {
+            auto it = formats.find(id);
+            xfFormat_.push_back(it != formats.end() ? it->second : builtinNumberFormat(int(id)));
+        }
+        xfIndex_.assign(xfFormat_.size(), -1);
+        for (const auto& bs : boundsheets) {
+            Biff8Sheet sheet;
+            sheet.name = bs.name;
+            readSheet(bs.offset, sheet);
+            book_.sheets.push_back(std::move(sheet));
+        }
+    }
+
+private:
+    struct Rec {
+        unsigned type = 0, len = 0;
+        const unsigned char* d = nullptr;
+    };
+
+    bool next(size_t& pos, Rec& r) {
+        if (pos + 4 > n_) return false;
+        r.type = u16(s_ + pos);
+        r.len = u16(s_ + pos + 2);
+        if (pos + 4 + r.len > n_) throw damaged("its records are cut short");
+        r.d = s_ + pos + 4;
+        pos += 4 + size_t(r.len);
+        return true;
+    }
+
+    // `r` and the CONTINUE records after `pos`.
+    Pieces continued(size_t pos, const Rec& r, size_t skipHead) const {
+        Pieces p;
+        p.add(r.d + skipHead, r.len - skipHead);
+        while (pos + 4 <= n_ && u16(s_ + pos) == 0x003C) {
+            size_t len = u16(s_ + pos + 2);
+            if (pos + 4 + len > n_) break;
+            p.add(s_ + pos + 4, len);
+            pos += 4 + len;
+        }
+        return p;
+    }
+
+    WorkbookError damaged(const std::string& why) const {
+        return WorkbookError("The workbook " + name_ + " is damaged: " + why + ".");
+    }
+
+    // The shared string table: a count of uses, a count of strings, then the strings.
+    void readSst(size_t pos, const Rec& r) {
+        if (r.len < 8) throw damaged("bad string table");
+        Pieces p = continued(pos, r, 8);
+        const uint32_t unique = u32(r.d + 4);
+        sst_.clear();
+        sst_.reserve(std::min<size_t>(unique, (n_ - pos) / 3 + 1));
+        std::string s;
+        // A table that ends early is kept as far as it goes; a cell that names a string
+        // past its end is reported then.
+        while (sst_.size() < unique && !p.atEnd() && p.string(s)) sst_.push_back(std::move(s));
     }
 
     // Older workbooks hold single-byte text, Western European by far the most often. Some
@@ -195,122 +385,137 @@ private:
         cch = std::min(cch, avail - size_t(lenBytes));
         return decode8(p + lenBytes, cch);
     }
-    static std::string chars(const unsigned char* p, size_t avail, size_t cch, bool wide) {
-        if (wide) {
-            cch = std::min(cch, avail / 2);
-            std::u16string u;
-            for (size_t i = 0; i < cch; ++i) u.push_back(char16_t(u16(p + 2 * i)));
-            return utf16ToUtf8(u);
-        }
-        cch = std::min(cch, avail);
-        std::u16string u(p, p + cch);
-        return utf16ToUtf8(u);
+    // The text of a LABEL, RSTRING or STRING record from `skipHead` on.
+    std::string cellString(size_t pos, const Rec& r, size_t skipHead) const {
+        if (!biff8_) return byteString(r.d + skipHead, r.len - skipHead, 2);
+        std::string s;
+        Pieces p = continued(pos, r, skipHead);
+        p.string(s);
+        return s;
     }
-    // XLUnicodeString: a 16-bit count (or 8-bit when `longCount` is false), flags, chars.
-    static std::string unicodeString(const unsigned char* p, size_t avail, bool longCount) {
-        size_t head = longCount ? 3 : 2;
-        if (avail < head) return "";
-        size_t cch = longCount ? u16(p) : p[0];
-        bool wide = p[head - 1] & 1;
-        return chars(p + head, avail - head, cch, wide);
-    }
-    static std::string shortUnicodeString(const unsigned char* p, size_t avail) { return unicodeString(p, avail, false); }
 
-    // The cells of a worksheet substream; each cell's `format` holds its XF index, which
-    // the caller turns into a number format.
-    void scanSheet(uint32_t offset, ScannedSheet& sheet) {
+    // The number format of XF `xf` as an index into the book's formats.
+    uint16_t format(unsigned xf) {
+        if (xf >= xfIndex_.size()) return 0;
+        int& idx = xfIndex_[xf];
+        if (idx < 0) {
+            const std::string& code = xfFormat_[xf];
+            auto it = std::find(book_.formats.begin(), book_.formats.end(), code);
+            idx = int(it - book_.formats.begin());
+            if (it == book_.formats.end()) book_.formats.push_back(code);
+        }
+        return uint16_t(idx);
+    }
+
+    void put(Biff8Sheet& sheet, unsigned row, unsigned col, unsigned xf, Biff8Cell cell) {
+        if (col >= 256) throw damaged("a cell of the sheet \"" + sheet.name + "\" lies beyond its last column");
+        cell.format = format(xf);
+        if (row >= sheet.rows.size()) sheet.rows.resize(size_t(row) + 1);
+        auto& cells = sheet.rows[row];
+        if (col >= cells.size()) cells.resize(size_t(col) + 1);
+        cells[col] = std::move(cell);
+    }
+
+    static Biff8Cell number(double v) {
+        Biff8Cell c;
+        c.kind = Kind::Number;
+        c.number = v;
+        return c;
+    }
+
+    // The cells of a worksheet substream.
+    void readSheet(uint32_t offset, Biff8Sheet& sheet) {
         size_t pos = offset;
-        uint16_t type, len;
-        const unsigned char* d;
-        if (!next(pos, type, len, d) || type != 0x0809) return;
+        Rec r;
+        if (pos >= n_ || !next(pos, r) || r.type != 0x0809 || r.len < 4 || u16(r.d + 2) != 0x0010)
+            throw damaged("the sheet \"" + sheet.name + "\" cannot be found");
         int depth = 0;
-        bool pendingString = false;  // a formula whose text follows
-        auto add = [&](int row, int col, unsigned xf, Biff8Cell cell) {
-            cell.format = uint16_t(xf);
-            sheet.cells.push_back({row, col, std::move(cell)});
-        };
-        while (next(pos, type, len, d)) {
-            if (type == 0x0809) { ++depth; continue; }
-            if (type == 0x000A) {
+        // A formula whose text result follows in a STRING record.
+        bool pending = false;
+        unsigned pendingRow = 0, pendingCol = 0;
+        while (next(pos, r)) {
+            if (r.type == 0x0809) {  // an embedded chart
+                ++depth;
+                continue;
+            }
+            if (r.type == 0x000A) {
                 if (depth-- == 0) break;
                 continue;
             }
-            if (depth > 0) continue;  // an embedded chart
-            switch (type) {
+            if (depth > 0) continue;
+            const unsigned char* d = r.d;
+            switch (r.type) {
                 case 0x0203:  // NUMBER
-                    if (len >= 14) {
-                        Biff8Cell c;
-                        c.kind = Kind::Number;
-                        c.number = f64(d + 6);
-                        add(u16(d), u16(d + 2), u16(d + 4), c);
-                    }
+                    if (r.len >= 14) put(sheet, u16(d), u16(d + 2), u16(d + 4), number(f64(d + 6)));
                     break;
                 case 0x027E:  // RK
-                    if (len >= 10) {
-                        Biff8Cell c;
-                        c.kind = Kind::Number;
-                        c.number = rkValue(u32(d + 6));
-                        add(u16(d), u16(d + 2), u16(d + 4), c);
-                    }
+                    if (r.len >= 10) put(sheet, u16(d), u16(d + 2), u16(d + 4), number(rkValue(u32(d + 6))));
                     break;
                 case 0x00BD:  // MULRK
-                    if (len >= 6) {
-                        int row = u16(d), col = u16(d + 2);
-                        for (size_t k = 4; k + 6 <= size_t(len) - 2; k += 6, ++col) {
-                            Biff8Cell c;
-                            c.kind = Kind::Number;
-                            c.number = rkValue(u32(d + k + 2));
-                            add(row, col, u16(d + k), c);
-                        }
+                    if (r.len >= 6) {
+                        unsigned row = u16(d), col = u16(d + 2);
+                        for (size_t k = 4; k + 6 <= size_t(r.len) - 2; k += 6, ++col)
+                            put(sheet, row, col, u16(d + k), number(rkValue(u32(d + k + 2))));
+                    }
+                    break;
+                case 0x00FD:  // LABELSST
+                    if (r.len >= 10) {
+                        uint32_t isst = u32(d + 6);
+                        if (isst >= sst_.size())
+                            throw damaged("a cell of the sheet \"" + sheet.name + "\" names a text missing from its string table");
+                        Biff8Cell c;
+                        c.kind = Kind::Text;
+                        c.text = sst_[isst];
+                        put(sheet, u16(d), u16(d + 2), u16(d + 4), std::move(c));
                     }
                     break;
                 case 0x0204:  // LABEL
                 case 0x00D6:  // RSTRING
-                    if (len >= 8) {
+                    if (r.len >= 8) {
                         Biff8Cell c;
                         c.kind = Kind::Text;
-                        c.text = biff8_ ? unicodeString(d + 6, len - 6, true) : byteString(d + 6, len - 6, 2);
-                        add(u16(d), u16(d + 2), u16(d + 4), c);
+                        c.text = cellString(pos, r, 6);
+                        put(sheet, u16(d), u16(d + 2), u16(d + 4), std::move(c));
                     }
                     break;
                 case 0x0205:  // BOOLERR
-                    if (len >= 8) {
+                    if (r.len >= 8) {
                         Biff8Cell c;
                         c.kind = d[7] ? Kind::Error : Kind::Bool;
                         c.code = d[6];
                         if (c.kind == Kind::Error) c.text = errorText(d[6]);
-                        add(u16(d), u16(d + 2), u16(d + 4), c);
+                        put(sheet, u16(d), u16(d + 2), u16(d + 4), std::move(c));
                     }
                     break;
                 case 0x0006:  // FORMULA: its cached result
-                    if (len >= 14) {
-                        int row = u16(d), col = u16(d + 2);
-                        unsigned xf = u16(d + 4);
-                        const unsigned char* r = d + 6;
+                    if (r.len >= 14) {
+                        const unsigned char* v = d + 6;
                         Biff8Cell c;
-                        if (u16(r + 6) != 0xFFFF) {
-                            c.kind = Kind::Number;
-                            c.number = f64(r);
-                        } else if (r[0] == 0) {
-                            pendingString = true;
+                        pending = false;
+                        if (u16(v + 6) != 0xFFFF) {
+                            c = number(f64(v));
+                        } else if (v[0] == 0) {  // a text, in the STRING record that follows
                             c.kind = Kind::Text;
-                        } else if (r[0] == 1) {
+                            pending = true;
+                            pendingRow = u16(d);
+                            pendingCol = u16(d + 2);
+                        } else if (v[0] == 1) {
                             c.kind = Kind::Bool;
-                            c.code = r[2] ? 1 : 0;
-                        } else if (r[0] == 2) {
+                            c.code = v[2] ? 1 : 0;
+                        } else if (v[0] == 2) {
                             c.kind = Kind::Error;
-                            c.code = r[2];
-                            c.text = errorText(r[2]);
+                            c.code = v[2];
+                            c.text = errorText(v[2]);
                         } else {
                             c.kind = Kind::Text;  // an empty text
                         }
-                        add(row, col, xf, c);
+                        put(sheet, u16(d), u16(d + 2), u16(d + 4), std::move(c));
                     }
                     break;
                 case 0x0207:  // STRING: the text of the formula before it
-                    if (pendingString && !sheet.cells.empty()) {
-                        sheet.cells.back().cell.text = biff8_ ? unicodeString(d, len, true) : byteString(d, len, 2);
-                        pendingString = false;
+                    if (pending) {
+                        sheet.rows[pendingRow][pendingCol].text = cellString(pos, r, 0);
+                        pending = false;
                     }
                     break;
                 default: break;
@@ -320,46 +525,27 @@ private:
 
     const unsigned char* s_;
     size_t n_;
+    const std::string& name_;
+    Biff8Book& book_;
     bool biff8_ = true;
     unsigned codepage_ = 1252;
+    std::vector<std::string> sst_;
+    std::vector<std::string> xfFormat_;  // number format code of each XF
+    std::vector<int> xfIndex_;           // ... as an index into book_.formats, once used
 };
-
-std::string freexlError(int code) {
-    switch (code) {
-        case FREEXL_INSUFFICIENT_MEMORY: return "out of memory";
-        case FREEXL_FILE_NOT_FOUND: return "file not found";
-        case FREEXL_BIFF_WORKBOOK_NOT_FOUND: return "it holds no workbook";
-        case FREEXL_BIFF_INVALID_BOF: return "bad record structure";
-        case FREEXL_BIFF_INVALID_SST: return "bad string table";
-        case FREEXL_CRAFTED_FILE: return "the file is corrupt";
-        default: return "error " + std::to_string(code);
-    }
-}
 
 class XlsWorkbook final : public Workbook {
 public:
     XlsWorkbook(const std::string& path, const std::string& bytes) : name_(quotedName(path)) {
         Compound compound = readCompound(bytes);
-        std::optional<Scan> scan;
-        if (compound.workbook) scan = RecordPass(*compound.workbook).run();
-        if ((scan && scan->encrypted) || compound.encrypted)
-            throw WorkbookError("The workbook " + name_ + " is protected by a password.");
-        if (compound.opened && !compound.workbook)  // another program's document
+        if (compound.encrypted) throw WorkbookError("The workbook " + name_ + " is protected by a password.");
+        if (!compound.opened) throw damaged("it is not a complete compound file");
+        if (!compound.found)  // another program's document
             throw WorkbookError("The file " + name_ + " is not an Excel workbook.");
-        if (scan && !scan->biff8) {
-            // freexl does not take Excel 5.0/95 workbooks; their text cells are plain
-            // LABEL records, which the record pass reads.
-            format_ = WorkbookFormat::XlsOlder;
-            book_.date1904 = scan->date1904;
-            for (auto& scanned : scan->sheets) {
-                Biff8Sheet sheet;
-                sheet.name = scanned.name;
-                overlay(sheet, scanned, scan->xfFormats);
-                book_.sheets.push_back(std::move(sheet));
-            }
-        } else {
-            readWithFreexl(path, scan);
-        }
+        if (!compound.workbook) throw damaged("its workbook stream cannot be read");
+        BiffReader reader(*compound.workbook, name_, book_);
+        reader.run();
+        format_ = reader.biff8() ? WorkbookFormat::Xls97 : WorkbookFormat::XlsOlder;
         if (book_.sheets.empty()) throw WorkbookError("The workbook " + name_ + " has no sheets.");
         used_.assign(book_.sheets.size(), {});
     }
@@ -446,49 +632,6 @@ public:
     }
 
 private:
-    void readWithFreexl(const std::string& path, std::optional<Scan>& scan) {
-        const void* h = nullptr;
-        int rc = freexl_open(path.c_str(), &h);
-        struct Closer {
-            const void* h;
-            ~Closer() {
-                if (h) freexl_close(h);
-            }
-        } closer{h};
-        if (rc != FREEXL_OK || !h) throw damaged(freexlError(rc == FREEXL_OK ? FREEXL_BIFF_WORKBOOK_NOT_FOUND : rc));
-        unsigned int info = 0;
-        if (freexl_get_info(h, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK && info == FREEXL_BIFF_OBFUSCATED)
-            throw WorkbookError("The workbook " + name_ + " is protected by a password.");
-        if (freexl_get_info(h, FREEXL_BIFF_VERSION, &info) != FREEXL_OK) throw damaged("its version is unknown");
-        format_ = info == FREEXL_BIFF_VER_8 ? WorkbookFormat::Xls97 : WorkbookFormat::XlsOlder;
-        if (freexl_get_info(h, FREEXL_BIFF_DATEMODE, &info) == FREEXL_OK) book_.date1904 = info == FREEXL_BIFF_DATEMODE_1904;
-        unsigned int sheets = 0;
-        if (freexl_get_info(h, FREEXL_BIFF_SHEET_COUNT, &sheets) != FREEXL_OK) throw damaged("its sheets cannot be listed");
-        if (scan && scan->sheets.size() != sheets) scan.reset();
-        if (scan) book_.date1904 = scan->date1904;
-
-        for (unsigned short i = 0; i < sheets; ++i) {
-            Biff8Sheet sheet;
-            const char* name = nullptr;
-            if (freexl_get_worksheet_name(h, i, &name) != FREEXL_OK || freexl_select_active_worksheet(h, i) != FREEXL_OK)
-                throw damaged("its sheet " + std::to_string(i + 1) + " cannot be read");
-            sheet.name = name ? name : "";
-            unsigned int rows = 0;
-            unsigned short cols = 0;
-            if (freexl_worksheet_dimensions(h, &rows, &cols) != FREEXL_OK) throw damaged("bad sheet dimensions");
-            for (unsigned int r = 0; r < rows; ++r) {
-                for (unsigned short c = 0; c < cols; ++c) {
-                    FreeXL_CellValue v;
-                    if (freexl_get_cell_value(h, r, c, &v) != FREEXL_OK) continue;
-                    Biff8Cell cell = fromFreexl(v);
-                    if (cell.kind != Kind::Empty) place(sheet, int(r), int(c), std::move(cell));
-                }
-            }
-            if (scan) overlay(sheet, scan->sheets[i], scan->xfFormats);
-            book_.sheets.push_back(std::move(sheet));
-        }
-    }
-
     struct Used {
         bool valid = false;
         int rows = 0, cols = 0;
@@ -523,75 +666,6 @@ private:
     }
 
     void changed() { used_[size_t(active_)].valid = false; }
-
-    static void place(Biff8Sheet& sheet, int row, int col, Biff8Cell cell) {
-        if (size_t(row) >= sheet.rows.size()) sheet.rows.resize(size_t(row) + 1);
-        auto& cells = sheet.rows[size_t(row)];
-        if (size_t(col) >= cells.size()) cells.resize(size_t(col) + 1);
-        cells[size_t(col)] = std::move(cell);
-    }
-
-    Biff8Cell fromFreexl(const FreeXL_CellValue& v) {
-        Biff8Cell c;
-        switch (v.type) {
-            case FREEXL_CELL_INT:
-                c.kind = Kind::Number;
-                c.number = v.value.int_value;
-                break;
-            case FREEXL_CELL_DOUBLE:
-                c.kind = Kind::Number;
-                c.number = v.value.double_value;
-                break;
-            case FREEXL_CELL_TEXT:
-            case FREEXL_CELL_SST_TEXT:
-                c.kind = Kind::Text;
-                c.text = v.value.text_value ? v.value.text_value : "";
-                break;
-            case FREEXL_CELL_DATE:
-            case FREEXL_CELL_DATETIME:
-            case FREEXL_CELL_TIME: {
-                // Replaced by the record pass when it ran; else kept as the date it names.
-                int y = 1899, mo = 12, d = 30, hh = 0, mi = 0, ss = 0;
-                const char* t = v.value.text_value ? v.value.text_value : "";
-                if (v.type == FREEXL_CELL_TIME)
-                    std::sscanf(t, "%d:%d:%d", &hh, &mi, &ss);
-                else
-                    std::sscanf(t, "%d-%d-%d %d:%d:%d", &y, &mo, &d, &hh, &mi, &ss);
-                c.kind = Kind::Number;
-                c.number = v.type == FREEXL_CELL_TIME ? (hh * 3600 + mi * 60 + ss) / 86400.0
-                                                      : serialFromDate(y, mo, d, hh, mi, ss) - (book_.date1904 ? 1462 : 0);
-                c.format = internFormat(v.type == FREEXL_CELL_DATE ? "m/d/yyyy"
-                                        : v.type == FREEXL_CELL_TIME ? "h:mm:ss" : "m/d/yyyy h:mm");
-                break;
-            }
-            default: break;
-        }
-        return c;
-    }
-
-    uint16_t internFormat(const std::string& code) {
-        auto it = std::find(book_.formats.begin(), book_.formats.end(), code);
-        if (it != book_.formats.end()) return uint16_t(it - book_.formats.begin());
-        book_.formats.push_back(code);
-        return uint16_t(book_.formats.size() - 1);
-    }
-
-    // The values of the record pass replace what freexl made of the same cells.
-    void overlay(Biff8Sheet& sheet, ScannedSheet& scanned, const std::vector<std::string>& xfFormats) {
-        for (auto& sc : scanned.cells) {
-            Biff8Cell c = std::move(sc.cell);
-            unsigned xf = c.format;
-            c.format = xf < xfFormats.size() ? internFormat(xfFormats[xf]) : 0;
-            if (c.kind == Kind::Text && c.text.empty()) {
-                // A formula's text: freexl's reading, when it has one, is as good.
-                if (const Biff8Cell* old = sc.row < int(sheet.rows.size()) && sc.col < int(sheet.rows[size_t(sc.row)].size())
-                                               ? &sheet.rows[size_t(sc.row)][size_t(sc.col)] : nullptr;
-                    old && old->kind == Kind::Text)
-                    continue;
-            }
-            place(sheet, sc.row, sc.col, std::move(c));
-        }
-    }
 
     std::string name_;
     WorkbookFormat format_ = WorkbookFormat::Xls97;

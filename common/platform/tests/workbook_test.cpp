@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -20,6 +21,7 @@
 #include "common/platform/files.h"
 #include "common/platform/workbook.h"
 #include "common/platform/workbook_format.h"
+#include "common/platform/workbook_internal.h"
 
 namespace fs = std::filesystem;
 using namespace common::platform;
@@ -485,7 +487,7 @@ TEST_P(XlsRoundTrip, EditsSurviveAsBiff8WithTheirNumberFormats) {
         wb->setCellText(2, 11, "  K2 \u03a9  ");
         wb->setCellText(5, 1, "");
         wb->setCellText(12, 2, "row 12");
-        wb->deleteRows(7, 8);
+        wb->deleteRows(7, 8);  // their empty texts would keep freexl, below, from reading the file
         wb->deleteRows(4, 4);
         wb->insertRowCopies(2, 1, 1);
         wb->setActiveSheet(2);
@@ -572,8 +574,273 @@ TEST(Workbook, XlsSaveRefusesWhatBiff8CannotHold) {
     EXPECT_EQ(readFile(path), original);
     wb->setCellText(65537, 1, "");  // an empty cell there is fine
     wb->save(path);
-    // Rows 7 and 8 held nothing but empty texts, which .xls does not keep.
-    EXPECT_EQ(Workbook::open(path)->rowCount(), 6);
+    // Rows 7 and 8 hold nothing but the empty texts of formulas: values all the same.
+    auto back = Workbook::open(path);
+    EXPECT_EQ(back->rowCount(), 8);
+    EXPECT_EQ(grid(*back), mailingGrid("0"));
+}
+
+// ---- reading .xls records
+
+TEST(Workbook, XlsEmptyTextsOfAnotherWriterReadAndSurviveASave) {
+    // LibreOffice stores a text cell that holds an empty text as an empty shared string.
+    // Such cells hold a value: the last row and the last column hold nothing else.
+    const Grid donors = {
+        {"Name", "Title", "ZIP", "Note", ""},
+        {"Ann", "", "02134", "", ""},
+        {"", "Dr", "75201", "ok", ""},
+        {"", "", "", "", ""},
+        {"Cy", "", "", "", ""},
+        {"", "", "", "", ""},
+    };
+    TempDir dir;
+    std::string path = dir.copy("empty-texts.xls");
+    for (int pass = 0; pass < 2; ++pass) {
+        SCOPED_TRACE(pass == 0 ? "as LibreOffice wrote it" : "as we saved it");
+        auto wb = Workbook::open(path);
+        EXPECT_EQ(wb->format(), WorkbookFormat::Xls97);
+        ASSERT_EQ(wb->sheetCount(), 2);
+        EXPECT_EQ(wb->activeSheetName(), "Donors");
+        EXPECT_EQ(wb->rowCount(), 6);
+        EXPECT_EQ(wb->colCount(), 5);
+        EXPECT_EQ(grid(*wb), donors);
+        wb->setActiveSheet(2);
+        EXPECT_EQ(wb->activeSheetName(), "More");
+        EXPECT_EQ(wb->rowCount(), 2);
+        EXPECT_EQ(wb->colCount(), 2);
+        wb->setActiveSheet(1);
+        wb->save(path);
+    }
+    // An empty text written by the layer clears the cell: column E goes.
+    auto wb = Workbook::open(path);
+    wb->setCellText(2, 5, "");
+    wb->save(path);
+    EXPECT_EQ(Workbook::open(path)->colCount(), 4);
+}
+
+TEST(Workbook, XlsLongTextsRunOnInContinueRecords) {
+    // LibreOffice cut this string table into three records, in the middle of a 16-bit
+    // and of an 8-bit string; every fourth text has a bold first word.
+    auto text = [](int i) {
+        std::string t = "row " + std::to_string(i) + " ";
+        for (int k = 0; k < 6 + 5 * (i % 6); ++k) t += "abcdefghij";
+        if (i % 3 == 1) t += " \u03a9\u03bc\u03ad\u03b3\u03b1";
+        if (i % 3 == 2) t += " caf\u00e9";
+        return t;
+    };
+    std::string omegas, ls(9000, 'L');
+    for (int i = 0; i < 2000; ++i) omegas += "\u03a9";
+    auto wb = Workbook::open(fixture("long-texts.xls"));
+    ASSERT_EQ(wb->rowCount(), 32);
+    EXPECT_EQ(wb->colCount(), 1);
+    for (int i = 0; i < 30; ++i) EXPECT_EQ(wb->cellText(i + 1, 1), text(i)) << i;
+    EXPECT_EQ(wb->cellText(31, 1), omegas + " end");
+    EXPECT_EQ(wb->cellText(32, 1), ls + " end");
+}
+
+namespace {
+
+// Pieces of a hand-made BIFF8 workbook stream.
+std::string le16(unsigned v) { return {char(v & 0xFF), char((v >> 8) & 0xFF)}; }
+std::string le32(uint32_t v) { return le16(v & 0xFFFF) + le16(v >> 16); }
+std::string le64(double d) {
+    uint64_t bits;
+    std::memcpy(&bits, &d, sizeof bits);
+    return le32(uint32_t(bits)) + le32(uint32_t(bits >> 32));
+}
+std::string utf16le(const std::u16string& s) {
+    std::string out;
+    for (char16_t c : s) out += le16(c);
+    return out;
+}
+std::string rec(unsigned type, const std::string& body) { return le16(type) + le16(unsigned(body.size())) + body; }
+std::string bof(unsigned kind) { return rec(0x0809, le16(0x0600) + le16(kind) + std::string(12, '\0')); }
+std::string eof() { return rec(0x000A, ""); }
+std::string at(unsigned row, unsigned col, unsigned xf) { return le16(row) + le16(col) + le16(xf); }
+std::string rk(int32_t v, bool hundredths = false) { return le32(uint32_t(v) << 2 | 2u | (hundredths ? 1u : 0u)); }
+std::string labelSst(unsigned row, unsigned col, uint32_t index) { return rec(0x00FD, at(row, col, 0) + le32(index)); }
+// A formula's cached result: a number, or a type (0 text, 1 boolean, 2 error, 3 empty text).
+std::string formula(unsigned row, unsigned col, const std::string& result) {
+    return rec(0x0006, at(row, col, 0) + result + le16(0) + le32(0) + le16(3) + std::string("\x1E\x01\x00", 3));
+}
+std::string special(unsigned type, unsigned value = 0) {
+    return std::string(1, char(type)) + '\0' + char(value) + std::string(3, '\0') + le16(0xFFFF);
+}
+
+struct HandSheet {
+    std::string name;
+    bool chart = false;
+    std::string records;  // between its BOF and EOF
+};
+
+// Globals (`before` after the BOF, then one BOUNDSHEET per sheet, then `after`) and the
+// sheet substreams.
+std::string handStream(const std::string& before, const std::vector<HandSheet>& sheets, const std::string& after) {
+    auto globals = [&](const std::vector<uint32_t>& offsets) {
+        std::string g = bof(0x0005) + before;
+        for (size_t i = 0; i < sheets.size(); ++i) {
+            std::u16string wide = wb::utf8ToUtf16(sheets[i].name);
+            bool compressed = std::all_of(wide.begin(), wide.end(), [](char16_t c) { return c < 0x100; });
+            std::string chars;
+            for (char16_t c : wide) chars += compressed ? std::string(1, char(c)) : le16(c);
+            g += rec(0x0085, le32(offsets[i]) + '\0' + char(sheets[i].chart ? 2 : 0) + char(wide.size()) +
+                                 char(compressed ? 0 : 1) + chars);
+        }
+        return g + after + eof();
+    };
+    std::vector<uint32_t> offsets(sheets.size(), 0);
+    uint32_t pos = uint32_t(globals(offsets).size());
+    std::string subs;
+    for (size_t i = 0; i < sheets.size(); ++i) {
+        offsets[i] = pos + uint32_t(subs.size());
+        subs += bof(sheets[i].chart ? 0x0020 : 0x0010) + sheets[i].records + eof();
+    }
+    return globals(offsets) + subs;
+}
+
+std::string writeXls(const TempDir& dir, const std::string& name, const std::string& stream) {
+    std::string path = dir.file(name);
+    writeFileAtomic(path, wb::wrapInCompoundFile(stream));
+    return path;
+}
+
+// A shared string table cut into an SST record and CONTINUE records where `cut` says.
+struct SstParts {
+    std::vector<std::string> records{""};
+    SstParts& add(const std::string& bytes) {
+        records.back() += bytes;
+        return *this;
+    }
+    SstParts& cut() {
+        records.emplace_back();
+        return *this;
+    }
+    std::string stream(uint32_t count) const {
+        std::string out = rec(0x00FC, le32(count) + le32(count) + records[0]);
+        for (size_t i = 1; i < records.size(); ++i) out += rec(0x003C, records[i]);
+        return out;
+    }
+};
+
+// Every kind of cell record of a BIFF8 sheet, and the ways a shared string may be cut
+// across CONTINUE records. Returns the stream and the texts of the string table.
+std::pair<std::string, std::vector<std::string>> everyKindOfRecord() {
+    SstParts sst;
+    sst.add(le16(5) + '\0' + "alpha")
+        .add(le16(0) + '\0')                                                      // empty
+        .add(le16(11) + '\0' + "stra").cut().add(std::string(1, '\0') + "ddle-me")  // 8-bit on 8-bit
+        .add(le16(7) + '\0' + "abc").cut().add('\x01' + utf16le(u"\u03a9xyz"))      // 8-bit on 16-bit
+        .add(le16(4) + '\x01' + utf16le(u"\u03a9\u03a9")).cut().add(std::string(1, '\0') + "\xE9!")
+        .add(le16(5) + '\x08' + le16(2) + "bold!" + std::string("\x00\x00\x01", 3)).cut()          // runs cut: no flag byte
+        .add(std::string("\x00\x03\x00\x02\x00", 5))
+        .add(le16(4) + '\x04' + le32(10) + "kana" + "EXT1").cut().add("EXT2..")     // phonetic data cut
+        .add(le16(3) + '\x0D' + le16(1) + le32(6) + utf16le(u"\u65e5\u672c\u8a9e") + "RUN1" + "EXT3..")
+        .add(le16(8) + '\0').cut().add(std::string(1, '\0') + "head-end")           // characters in the next record
+        .add(le16(0) + '\0').cut()                                                   // empty, at a record's end
+        .add(le16(5) + '\0' + "fresh")                                               // begins a record: no flag byte
+        .add(le16(4) + '\x01' + utf16le(u"a\xD83D")).cut().add('\x01' + utf16le(u"\xDE00" "b"))  // a surrogate pair cut
+        .add(le16(5) + '\x01' + utf16le(u"\u03a9\u03bc\u03ad\u03b3\u03b1"));
+    const std::vector<std::string> texts = {
+        "alpha", "", "straddle-me", "abc\u03a9xyz", "\u03a9\u03a9\u00e9!", "bold!", "kana", "\u65e5\u672c\u8a9e",
+        "head-end", "", "fresh", "a\U0001F600b", "\u03a9\u03bc\u03ad\u03b3\u03b1"};
+
+    std::string xf;  // XF 0 General, 1 the custom 00000, 2 m/d/yyyy
+    for (unsigned fmt : {0u, 164u, 14u}) xf += rec(0x00E0, le16(0) + le16(fmt) + std::string(16, '\0'));
+    const std::string before = rec(0x0042, le16(1200)) + rec(0x0022, le16(1)) +  // 1904 dates
+                               rec(0x041E, le16(164) + le16(5) + '\0' + "00000") + xf;
+
+    std::string cells;
+    for (unsigned i = 0; i < texts.size(); ++i) cells += labelSst(i, 0, i);
+    cells += rec(0x027E, at(0, 1, 1) + rk(2134));
+    cells += rec(0x027E, at(1, 1, 0) + rk(1234, true));
+    cells += rec(0x0203, at(2, 1, 2) + le64(0));
+    cells += rec(0x00BD, le16(3) + le16(1) + le16(0) + rk(1) + le16(0) + rk(2) + le16(0) + rk(-3) + le16(3));
+    cells += rec(0x0205, at(4, 1, 0) + '\x01' + '\0') + rec(0x0205, at(4, 2, 0) + '\x07' + '\x01');
+    cells += formula(5, 1, le64(7.5));
+    cells += formula(6, 1, special(0)) + rec(0x04BC, std::string(8, '\0')) +  // a shared formula between
+             rec(0x0207, le16(12) + '\0' + "from formula");
+    cells += formula(7, 1, special(1, 0)) + formula(8, 1, special(2, 0x2A)) + formula(9, 1, special(3));
+    cells += rec(0x0204, at(10, 1, 0) + le16(6) + '\x01' + utf16le(u"\u03a9label"));
+    cells += rec(0x00D6, at(11, 1, 0) + le16(10) + '\0' + "rich label" + le16(1) + le32(0));
+    // Formatting only: none of these counts.
+    cells += rec(0x0201, at(19, 0, 0)) + rec(0x00BE, le16(12) + le16(3) + le16(0) + le16(0) + le16(0) + le16(6));
+    // A chart embedded in the sheet, with a text of its own.
+    cells += bof(0x0020) + rec(0x0204, at(0, 5, 0) + le16(1) + '\0' + "c") + eof();
+
+    std::vector<HandSheet> sheets = {
+        {"Kinds", false, cells},
+        {"Chart1", true, rec(0x0204, at(0, 0, 0) + le16(1) + '\0' + "c")},
+        {"Zweite \u03a9", false, labelSst(1, 1, 1)},
+    };
+    return {handStream(before, sheets, sst.stream(uint32_t(texts.size()))), texts};
+}
+
+}  // namespace
+
+TEST(Workbook, XlsEveryKindOfRecordAndStringCut) {
+    TempDir dir;
+    auto [stream, texts] = everyKindOfRecord();
+    auto wb = Workbook::open(writeXls(dir, "kinds.xls", stream));
+    EXPECT_EQ(wb->format(), WorkbookFormat::Xls97);
+    ASSERT_EQ(wb->sheetCount(), 2);  // the chart sheet is not one of them
+    EXPECT_EQ(wb->activeSheetName(), "Kinds");
+    EXPECT_EQ(wb->rowCount(), int(texts.size()));
+    EXPECT_EQ(wb->colCount(), 4);
+    for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(wb->cellText(int(i) + 1, 1), texts[i]) << i;
+    const std::vector<std::string> second = {"02134", "12.34", "1/1/1904", "1", "TRUE", "7.5", "from formula",
+                                             "FALSE", "#N/A", "", "\u03a9label", "rich label"};
+    for (size_t i = 0; i < second.size(); ++i) EXPECT_EQ(wb->cellText(int(i) + 1, 2), second[i]) << i;
+    EXPECT_EQ(wb->cellText(4, 3), "2");
+    EXPECT_EQ(wb->cellText(4, 4), "-3");
+    EXPECT_EQ(wb->cellText(5, 3), "#DIV/0!");
+    EXPECT_EQ(wb->cellText(1, 6), "");  // the embedded chart's text
+    wb->setActiveSheet(2);
+    EXPECT_EQ(wb->activeSheetName(), "Zweite \u03a9");
+    EXPECT_EQ(grid(*wb), (Grid{{"", ""}, {"", ""}}));
+
+    // Our writer keeps all of it, the empty text of a formula (B10) included.
+    wb->save(dir.file("saved.xls"));
+    auto back = Workbook::open(dir.file("saved.xls"));
+    EXPECT_EQ(back->rowCount(), int(texts.size()));
+    EXPECT_EQ(back->colCount(), 4);
+    for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(back->cellText(int(i) + 1, 1), texts[i]) << i;
+    for (size_t i = 0; i < second.size(); ++i) EXPECT_EQ(back->cellText(int(i) + 1, 2), second[i]) << i;
+    back->setActiveSheet(2);
+    EXPECT_EQ(back->rowCount(), 2);
+}
+
+TEST(Workbook, XlsDamagedRecordsGiveAClearError) {
+    TempDir dir;
+    const std::string good = everyKindOfRecord().first;
+    auto withSheet = [&](const std::string& before, const std::string& records) {
+        return handStream(before, {{"S", false, records}}, SstParts().add(le16(1) + '\0' + "x").stream(1));
+    };
+    struct Case {
+        const char* name;
+        std::string stream;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {"cut.xls", good.substr(0, good.size() - 7), "damaged: its records are cut short"},
+        {"nobof.xls", good.substr(20), "damaged: bad record structure"},
+        {"missing.xls", withSheet("", labelSst(0, 0, 1)), "names a text missing from its string table"},
+        {"column.xls", withSheet("", labelSst(0, 256, 0)), "lies beyond its last column"},
+        {"offset.xls", bof(0x0005) + rec(0x0085, le32(5000) + std::string("\0\0\x01\0S", 5)) + eof(),
+         "the sheet \"S\" cannot be found"},
+        {"globals.xls", bof(0x0005) + rec(0x0085, le32(0) + std::string("\0\0\x01\0S", 5)) + eof(),
+         "the sheet \"S\" cannot be found"},  // its start is the workbook's own
+        {"secret.xls", withSheet(rec(0x002F, le16(0) + std::string(52, '\0')), ""), "protected by a password"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            Workbook::open(writeXls(dir, c.name, c.stream));
+            ADD_FAILURE() << "no error";
+        } catch (const WorkbookError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.name), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
+        }
+    }
 }
 
 // ---- row moves, as the presort write-back uses them
@@ -719,7 +986,8 @@ TEST(Workbook, DamagedFilesGiveAClearError) {
     }
 }
 
-// LibreOffice, when it is installed, reads our .xls the way we do ("as shown" export).
+// LibreOffice, when it is installed, reads our .xls the way we do ("as shown" export),
+// empty shared strings (rows 7 and 8) and all.
 TEST(Workbook, XlsOpensInLibreOffice) {
     if (run("command -v soffice").empty()) GTEST_SKIP() << "LibreOffice is not installed";
     TempDir dir;

@@ -10,6 +10,11 @@
 #   mailing-gnumeric.xls  Gnumeric's ssconvert, Excel 97 (BIFF8), from mailing.xlsx; unlike
 #                       LibreOffice it stores the text results of formulas
 #   inline.xlsx         openpyxl (inline strings, booleans, dates)
+#   empty-texts.xls     LibreOffice, Excel 97, from empty-texts.fods: text cells that hold an
+#                       empty text, which it stores as empty shared strings
+#   long-texts.xls      LibreOffice, Excel 97, from long-texts.fods made below: enough text
+#                       that the shared strings run on in CONTINUE records, with a 16-bit
+#                       and an 8-bit string cut across record boundaries, and rich text
 # Needs libreoffice-calc-nogui, gnumeric and python3-openpyxl, which the tests do not.
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -24,6 +29,49 @@ cp "$work/mailing.xls" mailing.xls
 ssconvert --export-type=Gnumeric_Excel:excel_biff7 mailing.xlsx "$work/mailing-biff5.xls" 2>/dev/null
 ssconvert --export-type=Gnumeric_Excel:excel_biff8 mailing.xlsx "$work/mailing-gnumeric.xls" 2>/dev/null
 cp "$work/mailing-biff5.xls" "$work/mailing-gnumeric.xls" .
+
+lo --convert-to 'xls:MS Excel 97' --outdir "$work" empty-texts.fods
+cp "$work/empty-texts.xls" .
+
+# Row i (from 0) holds text(i), its first word bold in every fourth row; the tests make the
+# same texts. Then a 16-bit and an 8-bit text, each long enough to cross a record boundary.
+/usr/bin/python3 - "$work/long-texts.fods" <<'PY'
+import sys
+from xml.sax.saxutils import escape
+
+def text(i):
+    t = "row %d " % i + "abcdefghij" * (6 + 5 * (i % 6))
+    if i % 3 == 1:
+        t += " \u03a9\u03bc\u03ad\u03b3\u03b1"
+    if i % 3 == 2:
+        t += " caf\u00e9"
+    return t
+
+rows = []
+for i in range(30):
+    head, rest = text(i).split(" ", 1)
+    if i % 4 == 0:
+        head = '<text:span text:style-name="tBold">%s</text:span>' % head
+    rows.append(head + " " + escape(rest))
+rows += ["\u03a9" * 2000 + " end", "L" * 9000 + " end"]
+with open(sys.argv[1], "w", encoding="utf-8") as f:
+    f.write('<?xml version="1.0" encoding="UTF-8"?>\n'
+            '<office:document xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"'
+            ' xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"'
+            ' xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"'
+            ' xmlns:table="urn:oasis:names:tc:opendocument:xmlns:table:1.0"'
+            ' xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"'
+            ' office:version="1.2" office:mimetype="application/vnd.oasis.opendocument.spreadsheet">\n'
+            '<office:automatic-styles><style:style style:name="tBold" style:family="text">'
+            '<style:text-properties fo:font-weight="bold"/></style:style></office:automatic-styles>\n'
+            '<office:body><office:spreadsheet><table:table table:name="Long">\n')
+    for p in rows:
+        f.write('<table:table-row><table:table-cell office:value-type="string"><text:p>%s</text:p>'
+                '</table:table-cell></table:table-row>\n' % p)
+    f.write('</table:table></office:spreadsheet></office:body></office:document>\n')
+PY
+lo --convert-to 'xls:MS Excel 97' --outdir "$work" "$work/long-texts.fods"
+cp "$work/long-texts.xls" .
 
 /usr/bin/python3 - <<'PY'
 import datetime
