@@ -1,12 +1,16 @@
-// Presort of 100,000 pieces over 30,000 ZIP codes, one code of each preparation (letters
-// in trays, flats in trays, flats in sacks, parcels in sacks), without the progress wait,
-// against sorting 100,000 integers.
+// Presort of 100,000 pieces over 30,000 ZIP codes for each of the 28 mail-type codes (the
+// four preparations: letters in trays, bundles in trays, bundles in sacks, parcels in
+// sacks), without the progress wait, against sorting 100,000 integers. The tables give
+// every level work: charts for every prefix (some negative, some SCF lines marked "!"),
+// 3-digit, 5-digit and FSS schemes, facilities, origin mixed ADC ranges; the preferences
+// turn on the optional levels and parcels are entered at an NDC.
 
 #include <benchmark/benchmark.h>
 
 #include <QDir>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <map>
 #include <random>
 
 #include "common/platform/files.h"
@@ -35,13 +39,29 @@ public:
 constexpr int kPieces = 100'000;
 constexpr int kZips = 30'000;
 
+struct Code {
+    const char *code, *cls, *size, *mach, *bc;
+};
+constexpr Code kCodes[] = {
+    {"SAL", "0", "0", "0", "0"},  {"SML", "0", "0", "0", "1"},  {"SNML", "0", "0", "1", "1"},
+    {"SAF", "0", "2", "0", "0"},  {"SNAF", "0", "2", "0", "1"}, {"SCOF", "0", "2", "0", "2"},
+    {"SMKP", "0", "3", "0", "1"}, {"SMP", "0", "4", "0", "1"},  {"SIP", "0", "4", "1", "1"},
+    {"FAL", "1", "0", "0", "0"},  {"FML", "1", "0", "0", "1"},  {"FAF", "1", "2", "0", "0"},
+    {"FNAF", "1", "2", "0", "1"}, {"FMP", "1", "4", "0", "1"},  {"FIP", "1", "4", "1", "1"},
+    {"PAL", "2", "0", "0", "0"},  {"PNAL", "2", "0", "0", "1"}, {"PAF", "2", "2", "0", "0"},
+    {"PNAF", "2", "2", "0", "1"}, {"PCOF", "2", "2", "0", "2"}, {"PIP", "2", "4", "1", "1"},
+    {"BAF", "3", "2", "0", "0"},  {"BNAF", "3", "2", "0", "1"}, {"BCOF", "3", "2", "0", "2"},
+    {"BMP", "3", "4", "0", "1"},  {"BIP", "3", "4", "1", "1"},  {"LMP", "4", "4", "0", "1"},
+    {"LIP", "4", "4", "1", "1"},
+};
+
 struct Setup {
     QTemporaryDir dir;
     NullUi ui;
     common::platform::FixedClock clock{QDateTime(QDate(2016, 6, 15), QTime(10, 0))};
     State s;
 
-    explicit Setup(const char* code) {
+    explicit Setup(const Code& c) {
         const std::string root = dir.path().toStdString() + "/";
         s.services.ui = &ui;
         s.services.clock = &clock;
@@ -52,27 +72,15 @@ struct Setup {
         s.folders.SettingsFolder = s.folders.DataFolder + "tables/";
         common::platform::makeFolders(s.folders.SettingsFolder);
 
-        struct Code {
-            const char *code, *cls, *size, *mach, *bc;
-        };
-        const Code codes[] = {{"SAL", "0", "0", "0", "0"},
-                              {"FNAF", "1", "2", "0", "1"},
-                              {"SAF", "0", "2", "0", "0"},
-                              {"LIP", "4", "4", "1", "1"}};
+        const std::string code = c.code;
+        const bool parcels = code.back() == 'P';
         Settings& st = s.settings;
-        st.MailTypeSettings = common::LineList({"", "0", "0", "0", "0", "", "1", "50", "0", "70", "0", "0", "0"});
-        for (const auto& c : codes)
-            if (std::string(code) == c.code) {
-                st.MailTypeSettings.set(1, c.cls);
-                st.MailTypeSettings.set(3, c.size);
-                st.MailTypeSettings.set(10, c.mach);
-                st.MailTypeSettings.set(11, c.bc);
-            }
-        if (std::string(code) == "LIP") {
+        st.MailTypeSettings = common::LineList({"", c.cls, "0", c.size, "0", "", "2", "50", "0", "70", c.mach, c.bc, "0"});
+        if (parcels) {
             st.MailTypeSettings.set(4, "1");
-            st.MailTypeSettings.set(5, "6");
+            st.MailTypeSettings.set(5, code[0] == 'B' ? "20" : "4");
         }
-        st.MailerSettings = common::LineList({"", "COLUMBUS", "OH", "43215", "2", "Co", "", ""});
+        st.MailerSettings = common::LineList({"", "COLUMBUS", "OH", "43215", parcels ? "2" : "1", "Co", "", ""});
         st.PeriodicalSettings.padTo(13, "0");
         st.PrefsSettings = common::LineList({"", "0", "0", "0", "1", "0", "t", "t", "t", "t", "", "t", "t", "t"});
         st.TagFontSettings = common::LineList({"", "Arial", "14", "14", "12", "12", "12", "0", "1", "f"});
@@ -80,11 +88,16 @@ struct Setup {
         s.trayCapacities = computeTrayCapacities(st.MailTypeSettings);
 
         buildTables();
-        buildPieces();
+        buildPieces(code.substr(1) == "COF");
         s.sort.reset();
     }
 
-    // Charts over every prefix; every ZIP in a scheme of four.
+    static std::string label(const char* kind, int n, int zipOrPrefix, bool prefix) {
+        char t[64];
+        std::snprintf(t, sizeof t, prefix ? "%s PLACE%d XX %03d" : "%s PLACE%d XX %05d", kind, n, zipOrPrefix);
+        return t;
+    }
+
     void buildTables() {
         SortingTables& t = s.sortingTables;
         for (std::size_t i = 0; i < kSortingTableFiles.size(); ++i) {
@@ -94,17 +107,51 @@ struct Setup {
             else
                 t.lists[i].append("Bench edition");
         }
+        auto set = [&](ST chart, int p, int v) { t[chart].set(static_cast<std::size_t>(p), std::to_string(v)); };
         for (int p = 1; p <= 999; ++p) {
-            t[ST::tdchrt].set(p, "1");
-            t[ST::scfchrt].set(p, std::to_string(1 + p / 10));
-            t[ST::ndcchrt].set(p, std::to_string(1 + p / 50));
-            t[ST::adcschrt].set(p, std::to_string(1 + p / 20));
+            const int sign = p % 37 == 0 ? -1 : 1;  // a few negative values
+            set(ST::tdchrt, p, 1);
+            set(ST::scfchrt, p, sign * (1 + p / 10));
+            for (ST c : {ST::adcschrt, ST::adcfchrt, ST::adcpchrt}) set(c, p, sign * (1 + p / 20));
+            for (ST c : {ST::aadschrt, ST::aadfchrt}) set(c, p, sign * (1 + p / 40));
+            set(ST::ndcchrt, p, 1 + p / 50);
+            if (p % 7 == 0) set(ST::asfchrt, p, 1 + p / 70);
+            for (ST c : {ST::ndcachrt, ST::nndschrt, ST::nndpchrt, ST::madschrt, ST::madpchrt, ST::omxechrt})
+                set(c, p, 1 + p / 50);
+            if (p % 3 != 2) {  // 3-digit schemes of three prefixes
+                set(ST::tdscchrt, p, 1 + p / 3);
+                set(ST::tdbndlchrt, p, 1 + p / 3);
+            }
         }
+        t[ST::tdlist].append("TOWN XX");
+        for (int n = 1; n <= 100; ++n) {
+            const int hub = std::min(999, (n - 1) * 10 + 1);
+            t[ST::scflist].append(label("SCF", n, hub, true) + (n % 5 == 0 ? "!" : ""));
+        }
+        for (int n = 1; n <= 50; ++n) t[ST::adclist].append(label("ADC", n, ((n - 1) * 20 + 1) * 100, false));
+        for (int n = 1; n <= 25; ++n) t[ST::aadclist].append(label("AADC", n, ((n - 1) * 40 + 1) * 100, false));
+        for (int n = 1; n <= 20; ++n) {
+            const int zip = ((n - 1) * 50 + 1) * 100;
+            for (ST l : {ST::ndclist, ST::ndcalist, ST::nndclist, ST::madclist}) t[l].append(label("NDC", n, zip, false));
+            t[ST::omxelist].append(label("OMX", n, zip, false));
+            char range[32];
+            std::snprintf(range, sizeof range, "%03d-%03d,%03d", (n - 1) * 50 + 1, (n - 1) * 50 + 80, (n - 1) * 50 + 99);
+            t[ST::omxdchrt].append(range);
+        }
+        for (int n = 1; n <= 15; ++n) t[ST::asflist].append(label("ASF", n, ((n - 1) * 70 + 7) * 100, false));
+        for (int n = 1; n <= 334; ++n) {
+            const int key = (n - 1) * 3 + 1;
+            t[ST::tdsclist].append(label("SCH", n, key, true) + "*" + std::to_string(key));
+            t[ST::tdbndllist].append(label("SCH", n, key, true) + "*" + std::to_string(key));
+        }
+        // Every ZIP in a 5-digit and an FSS scheme of four; the FSS facilities by SCF.
         for (int k = 0; k < kZips; ++k) {
             const int zip = zipOf(k);
             char line[64];
             std::snprintf(line, sizeof line, "%05d SCHEME %05d", zip, zipOf(k - k % 4));
             for (ST file : {ST::schemeCS, ST::schemeL606, ST::schemeL007, ST::fsssch}) t[file].append(line);
+            std::snprintf(line, sizeof line, "%05d FSS FACILITY %03d", zip, zip / 1000 * 10 + 1);
+            t[ST::fssfac].append(line);
         }
         t.rebuildIndexes();
     }
@@ -112,8 +159,8 @@ struct Setup {
     static int zipOf(int k) { return 10000 + k * 3; }
 
     // Every ZIP gets a piece; most get a few more, a few get hundreds, spread over all
-    // areas; the list is in no order.
-    void buildPieces() {
+    // areas; the list is in no order. A co-sacked mailing has 1 piece in 20 without +4.
+    void buildPieces(bool coSacked) {
         std::mt19937 rng(42);
         std::uniform_real_distribution<double> u(0, 1);
         std::vector<int> spread(kZips);
@@ -129,7 +176,7 @@ struct Setup {
         }
         std::shuffle(zips.begin(), zips.end(), rng);
         for (int zip : zips) {
-            p.pieceZipKey.push_back(zip);
+            p.pieceZipKey.push_back(coSacked && rng() % 20 == 0 ? -zip : zip);
             p.pieceText.emplace_back();
             p.pieceCityState.push_back("TOWN XX");
             p.pieceInCounty.push_back(0);
@@ -139,12 +186,18 @@ struct Setup {
     }
 };
 
-void BM_Presort(benchmark::State& state, const char* code) {
+void BM_Presort(benchmark::State& state, const Code& code) {
     Setup setup(code);
     for (auto _ : state) {
         if (!SortSequence(setup.s)) state.SkipWithError("sort refused");
         benchmark::DoNotOptimize(setup.s.presort.nextContainer);
     }
+    // The levels that made containers, as a number per level in pipeline order.
+    std::map<std::string, int> byLevel;
+    for (int k = 1; k < setup.s.presort.nextContainer; ++k) ++byLevel[setup.s.sort.containerLevel[k]];
+    std::string levels;
+    for (const auto& [level, n] : byLevel) levels += level + ":" + std::to_string(n) + " ";
+    state.SetLabel(levels);
     state.counters["zipGroups"] = setup.s.presort.zipGroupCount;
     state.counters["packages"] = setup.s.presort.nextPackage - 1;
     state.counters["containers"] = setup.s.presort.nextContainer - 1;
@@ -161,12 +214,15 @@ void BM_SortIntegers(benchmark::State& state) {
     }
 }
 
+const bool kRegistered = [] {
+    for (const Code& c : kCodes)
+        benchmark::RegisterBenchmark((std::string("BM_Presort/") + c.code).c_str(), BM_Presort, c)
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
+
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_Presort, letters_in_trays_SAL, "SAL")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Presort, flats_in_trays_FNAF, "FNAF")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Presort, flats_in_sacks_SAF, "SAF")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_Presort, parcels_in_sacks_LIP, "LIP")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SortIntegers)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,8 +1,14 @@
 #include "tallymark/presort/levels.h"
 
+#include "tallymark/presort/aadc_level.h"
 #include "tallymark/presort/capacity.h"
 #include "tallymark/presort/five_digit_level.h"
+#include "tallymark/presort/fss_facility_level.h"
+#include "tallymark/presort/ndc_level.h"
+#include "tallymark/presort/residual_level.h"
+#include "tallymark/presort/scf_adc_level.h"
 #include "tallymark/presort/table_editing.h"
+#include "tallymark/presort/three_digit_level.h"
 
 namespace tallymark {
 
@@ -13,21 +19,21 @@ struct Entry {
     StepRoutine routine;
 };
 
-// In the order of Step. The levels after the 5-digit level are not built yet.
+// In the order of Step.
 constexpr Entry kSteps[] = {
     {"dSort", dSort},
-    {"fsfSort", nullptr},
-    {"threeSort", nullptr},
-    {"threeSchemeSortTray", nullptr},
-    {"scfSort", nullptr},
-    {"adcSort", nullptr},
-    {"aadcSort", nullptr},
-    {"aadcGroups", nullptr},
-    {"asfndcEntrySort", nullptr},
-    {"originNDCSort", nullptr},
-    {"ndcSort", nullptr},
-    {"omxSort", nullptr},
-    {"lastBagSort", nullptr},
+    {"fsfSort", fsfSort},
+    {"threeSort", threeSort},
+    {"threeSchemeSortTray", threeSchemeSortTray},
+    {"scfSort", scfSort},
+    {"adcSort", adcSort},
+    {"aadcSort", aadcSort},
+    {"aadcGroups", aadcGroups},
+    {"asfndcEntrySort", asfndcEntrySort},
+    {"originNDCSort", originNDCSort},
+    {"ndcSort", ndcSort},
+    {"omxSort", omxSort},
+    {"lastBagSort", lastBagSort},
     {"emptyPackages", emptyPackages},
     {"trayShuffle", trayShuffle},
     {"bagShuffle", bagShuffle},

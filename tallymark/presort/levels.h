@@ -1,7 +1,5 @@
 #pragma once
-// The steps a level pipeline is made of, and the routine behind each. A step whose
-// routine is not part of this build has none; the driver names it in
-// PresortState::unbuiltSteps when a pipeline reaches it.
+// The steps a level pipeline is made of, and the routine behind each.
 
 #include <cstdint>
 
@@ -33,7 +31,6 @@ enum class Step : uint8_t {
 using StepRoutine = void (*)(State&);
 
 const char* stepName(Step step);
-// The routine of a step; nullptr while it is not built.
 StepRoutine stepRoutine(Step step);
 
 }  // namespace tallymark

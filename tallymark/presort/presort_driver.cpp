@@ -260,12 +260,7 @@ void runPipeline(State& s, const Pipeline& pipeline, const std::function<void(St
     for (const PipelineStep& step : pipeline.steps) {
         if (step.ifLeft && !piecesLeft(s)) continue;
         if (step.when && !step.when(s)) continue;
-        StepRoutine routine = stepRoutine(step.step);
-        if (!routine) {
-            s.presort.unbuiltSteps.push_back(stepName(step.step));
-            continue;
-        }
-        routine(s);
+        stepRoutine(step.step)(s);
         if (afterEach) afterEach(step.step);
     }
 }
@@ -278,7 +273,6 @@ bool SortSequence(State& s) {
         display->refresh();
     }
     PresortState& ps = s.presort;
-    ps.unbuiltSteps.clear();
 
     try {
         // 2. Mailing date.

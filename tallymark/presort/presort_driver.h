@@ -46,8 +46,8 @@ struct Pipeline {
 // The pipeline of a code (one of the 28).
 Pipeline pipelineFor(const std::string& mailTypeCode);
 
-// Runs the steps of a pipeline (not its footnotes) and names the unbuilt ones in
-// PresortState::unbuiltSteps; afterEach, when given, sees the tables after every step run.
+// Runs the steps of a pipeline (not its footnotes); afterEach, when given, sees the tables
+// after every step run.
 void runPipeline(State& s, const Pipeline& pipeline, const std::function<void(Step)>& afterEach = {});
 
 }  // namespace tallymark

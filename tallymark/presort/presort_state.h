@@ -34,10 +34,6 @@ struct PresortState {
     // The date the last sort was prepared for.
     QDate mailingDate;
 
-    // Pipeline steps of the last sort whose routine does not exist in this build; the sort
-    // ran without them and left their pieces for the steps after.
-    std::vector<std::string> unbuiltSteps;
-
     // Writes the time-stamp line of the parcel hand-off file after a parcel sort; supplied
     // by the list writer. Nothing is stamped while it is unset.
     std::function<void(State&)> savetransaction;

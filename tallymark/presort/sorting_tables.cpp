@@ -85,10 +85,6 @@ void SortingTables::rebuildIndexes() {
         }
     }
     for (int slot = 0; slot < 5; ++slot) indexedLines_[slot] = (*this)[kSchemeFiles[slot]].count();
-    aadcByNumber_.clear();
-    const auto& aadc = (*this)[ST::aadclist].lines();
-    for (std::size_t i = 1; i < aadc.size(); ++i)
-        if (auto v = wholeInt(labelDestination(aadc[i]))) aadcByNumber_.emplace(static_cast<int32_t>(*v), static_cast<int32_t>(i));
 }
 
 const std::string* SortingTables::schemeLine(ST file, std::string_view key) const {
@@ -109,9 +105,12 @@ const std::string* SortingTables::schemeLine(ST file, std::string_view key) cons
     return &lines[row];
 }
 
-int32_t SortingTables::aadcLineWithNumber(int32_t number) const {
-    auto it = aadcByNumber_.find(number);
-    return it == aadcByNumber_.end() ? 0 : it->second;
+std::unordered_map<int32_t, int32_t> firstLineByNumber(const common::LineList& list) {
+    std::unordered_map<int32_t, int32_t> first;
+    for (std::size_t i = 1; i < list.count(); ++i)
+        if (auto v = wholeInt(labelDestination(list[i])); v && *v >= INT32_MIN && *v <= INT32_MAX)
+            first.emplace(static_cast<int32_t>(*v), static_cast<int32_t>(i));
+    return first;
 }
 
 int32_t chartValue(const common::LineList& chart, int64_t prefix) {
@@ -133,7 +132,13 @@ std::string lastChars(std::string_view text, std::size_t n) {
     return std::string(text.size() <= n ? text : text.substr(text.size() - n));
 }
 
+std::string_view withoutMark(std::string_view label) {
+    if (!label.empty() && label.back() == '!') label.remove_suffix(1);
+    return label;
+}
+
 std::string labelDestination(std::string_view label) {
+    label = withoutMark(label);
     const bool prefix = label.size() >= 4 && label[label.size() - 4] == ' ';
     return lastChars(label, prefix ? 3 : 5);
 }
@@ -144,11 +149,13 @@ int32_t labelNumber(std::string_view label) {
 }
 
 std::string lastWord(std::string_view label) {
+    label = withoutMark(label);
     const auto pos = label.rfind(' ');
     return std::string(pos == std::string_view::npos ? label : label.substr(pos + 1));
 }
 
 int32_t sortNumber(std::string_view label) {
+    label = withoutMark(label);
     const bool prefix = label.size() >= 4 && label[label.size() - 4] == ' ';
     auto v = wholeInt(lastChars(label, prefix ? 3 : 5));
     if (!v) return 0;
@@ -157,14 +164,11 @@ int32_t sortNumber(std::string_view label) {
 
 std::string starKey(std::string_view label) {
     const auto star = label.find('*');
-    if (star == std::string_view::npos) return lastChars(label, 3);
+    if (star == std::string_view::npos) return lastChars(withoutMark(label), 3);
     return std::string(label.substr(star >= 3 ? star - 3 : 0, star >= 3 ? 3 : star));
 }
 
-std::string bangPrefix(std::string_view label) {
-    if (!label.empty() && label.back() == '!') return lastChars(label.substr(0, label.size() - 1), 3);
-    return lastChars(label, 3);
-}
+std::string bangPrefix(std::string_view label) { return lastChars(withoutMark(label), 3); }
 
 int32_t prefixOf(std::string_view text) {
     auto v = wholeInt(text.substr(0, 3));
@@ -177,24 +181,29 @@ std::string schemeKey(std::string_view zipText) {
     return key;
 }
 
-std::bitset<1000> prefixRangeSet(std::string_view line) {
+std::bitset<1000> prefixRangeSet(std::string_view line, std::vector<std::string>* unreadable) {
     std::bitset<1000> set;
     std::size_t start = 0;
     while (start <= line.size()) {
         std::size_t comma = line.find(',', start);
         if (comma == std::string_view::npos) comma = line.size();
         const std::string item = common::trim(line.substr(start, comma - start));
-        const auto dash = item.find('-', 1);
-        if (dash == std::string::npos) {
-            if (auto v = wholeInt(item); v && *v >= 1 && *v <= 999) set.set(static_cast<std::size_t>(*v));
-        } else {
-            auto a = wholeInt(common::trim(item.substr(0, dash)));
-            auto b = wholeInt(common::trim(item.substr(dash + 1)));
-            if (a && b)
-                for (int64_t v = std::max<int64_t>(*a, 1); v <= std::min<int64_t>(*b, 999); ++v)
-                    set.set(static_cast<std::size_t>(v));
-        }
         start = comma + 1;
+        if (item.empty()) continue;  // "010,,012" or a trailing comma: nothing listed
+        const auto dash = item.find('-', 1);
+        std::optional<int64_t> a, b;
+        if (dash == std::string::npos) {
+            a = b = wholeInt(item);
+        } else {
+            a = wholeInt(common::trim(item.substr(0, dash)));
+            b = wholeInt(common::trim(item.substr(dash + 1)));
+        }
+        if (!a || !b) {
+            if (unreadable) unreadable->push_back(item);
+            continue;
+        }
+        for (int64_t v = std::max<int64_t>(*a, 1); v <= std::min<int64_t>(*b, 999); ++v)
+            set.set(static_cast<std::size_t>(v));
     }
     return set;
 }

@@ -6,7 +6,7 @@
 //   scheme file   one line per ZIP: ZIP in characters 1-5, name from 7, key the last 5
 //   range list    "005-009,010,012-015"
 // The scheme files are searched through an index made when the tables load: call
-// rebuildIndexes() after changing a scheme file or aadclist.dat in memory.
+// rebuildIndexes() after changing a scheme file in memory.
 
 #include <array>
 #include <bitset>
@@ -60,9 +60,6 @@ struct SortingTables {
     // nullptr when none. file is one of schemeCS, schemeL606, schemeL007, fsssch, fssfac.
     const std::string* schemeLine(ST file, std::string_view key) const;
 
-    // aadclist.dat: the first line from line 1 whose last number (labelNumber) equals
-    // number; 0 when none.
-    int32_t aadcLineWithNumber(int32_t number) const;
 
 private:
     struct SchemeIndex {
@@ -71,7 +68,6 @@ private:
     };
     std::array<SchemeIndex, 5> schemeIndex_;
     std::array<std::size_t, 5> indexedLines_{};
-    std::unordered_map<int32_t, int32_t> aadcByNumber_;
     std::string loadedFrom_;
 };
 
@@ -86,6 +82,10 @@ int32_t chartLine(const common::LineList& chart, int64_t prefix);
 // Line |value| of a label list, or nullptr for 0 (none), a value past its end, or line 0
 // (the edition text, never a label).
 const std::string* labelLine(const common::LineList& list, int64_t value);
+
+// A final "!" (the mark some SCF list lines carry) belongs to the label, never to its
+// destination: every helper below reads a label as if the mark were not there.
+std::string_view withoutMark(std::string_view label);
 
 // What a label line ends in: its last three characters when the fourth from the end is a
 // blank (a 3-digit prefix), else its last five (a ZIP5).
@@ -108,8 +108,12 @@ int32_t prefixOf(std::string_view text);
 std::string schemeKey(std::string_view zipText);
 // The last n characters of a text (all of it when shorter).
 std::string lastChars(std::string_view text, std::size_t n);
-// Range-list line: every number 1..999 listed alone or inside an "a-b" range.
-std::bitset<1000> prefixRangeSet(std::string_view line);
+// Range-list line: every number 1..999 listed alone or inside an "a-b" range; numbers
+// outside 1..999 count for nothing. An entry that is neither a number nor a range of two
+// is left out and, when unreadable is given, appended to it as it stands.
+std::bitset<1000> prefixRangeSet(std::string_view line, std::vector<std::string>* unreadable = nullptr);
+// Label list: the first line (from line 1) of every number a line ends in (labelNumber).
+std::unordered_map<int32_t, int32_t> firstLineByNumber(const common::LineList& list);
 // The last line from line 1 containing text; 0 when none.
 int32_t lastLineContaining(const common::LineList& list, std::string_view text);
 

@@ -209,26 +209,45 @@ TEST(Pipelines, EveryCodeHasOneStartingWithTheFiveDigitLevel) {
     EXPECT_TRUE(pipelineFor("FAL").footnotes.empty());
 }
 
-TEST_F(Driver, StepsNotBuiltAreNamedNotSkippedSilently) {
+TEST_F(Driver, EveryAcceptedPieceEndsInAContainer) {
     setCode("SAF");
     addPieces(12345, 130);  // a 5-digit sack
     addPieces(12399, 20);   // left for the later levels
+    addReject(6, 99901);
     ASSERT_TRUE(SortSequence(s));
-    EXPECT_EQ(s.presort.unbuiltSteps, (std::vector<std::string>{"fsfSort", "threeSort", "adcSort", "lastBagSort"}));
-    expectSound(s);
+    expectSound(s, {true, true});
+    EXPECT_EQ(s.presort.containerizedPieces, accepted());
 }
+
+namespace {
+
+// The steps a pipeline ran on the fixture's mailing, the tables reset as a sort does.
+std::vector<std::string> stepsRun(PresortFixture& f) {
+    f.s.sort.reset();
+    f.s.presort.zipGroupCount = 0;
+    f.s.presort.nextPackage = f.s.presort.nextContainer = 1;
+    f.s.presort.packagedPieces = f.s.counters.rejectCount;
+    f.s.presort.containerizedPieces = 0;
+    std::vector<std::string> ran;
+    runPipeline(f.s, pipelineFor(f.s.presort.mailTypeCode), [&](Step step) { ran.push_back(stepName(step)); });
+    return ran;
+}
+
+}  // namespace
 
 TEST_F(Driver, NothingLeftRunsNoIfLeftStepButTheShuffles) {
     setCode("FAF");
+    chart(ST::scfchrt, 123, 1);
+    chart(ST::scfchrt, 432, 1);
     addPieces(12345, 180);  // one 5-digit tray, too full: the flat-tray limit leaves 68 to later levels
-    ASSERT_TRUE(SortSequence(s));
-    EXPECT_EQ(s.presort.unbuiltSteps, (std::vector<std::string>{"threeSort", "adcSort", "lastBagSort"}));
+    // which the 3-digit level takes below its minimum, the prefix lying in the entry SCF.
+    EXPECT_EQ(stepsRun(*this), (std::vector<std::string>{"dSort", "flattray5DGlimit", "threeSort", "bagShuffle"}));
+    expectSound(s, {true, true});
 
     PresortFixture f;
     f.setCode("SAL");
     f.addPieces(12345, 300);
-    ASSERT_TRUE(SortSequence(f.s));
-    EXPECT_TRUE(f.s.presort.unbuiltSteps.empty());
+    EXPECT_EQ(stepsRun(f), (std::vector<std::string>{"dSort", "emptyPackages", "trayShuffle"}));
     EXPECT_EQ(f.containerPieces(), (std::vector<int>{210, 90}));  // trayShuffle ran
     expectSound(f.s, {true, true});
 }

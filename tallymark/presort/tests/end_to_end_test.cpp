@@ -1,5 +1,5 @@
-// Whole sorts of a few hundred pieces, one code of each preparation, through the levels
-// this build has, and the print file read back.
+// Whole sorts of a few hundred pieces, one code of each preparation, and the print file
+// read back; every pipeline step by step.
 
 #include <gtest/gtest.h>
 
@@ -41,11 +41,6 @@ void networkTables(PresortFixture& f) {
     f.schemeLine(ST::schemeCS, "10202", "LETTERS NY 10201");
 }
 
-struct Sorted {
-    std::string code;
-    std::vector<std::string> unbuilt;
-};
-
 }  // namespace
 
 class EndToEnd : public ::testing::TestWithParam<const char*> {};
@@ -62,11 +57,8 @@ TEST_P(EndToEnd, SortsSavesAndReadsBack) {
     addMailing(f);
     ASSERT_TRUE(SortSequence(f.s)) << (f.ui.messages.empty() ? "" : f.ui.messages[0].text);
     EXPECT_EQ(f.s.presort.mailTypeCode, code);
-    expectSound(f.s);
     EXPECT_GT(f.s.presort.nextContainer, 1);
-    // What the missing levels would have placed is still free, and they are named.
-    EXPECT_FALSE(f.s.presort.unbuiltSteps.empty());
-    for (int c = 1; c < f.s.presort.nextContainer; ++c) EXPECT_GE(f.s.sort.containerPieces[c], 1);
+    expectSound(f.s, {true, true});
 
     const SortTables sorted = f.s.sort;
     const PresortState counters = f.s.presort;
@@ -77,6 +69,8 @@ TEST_P(EndToEnd, SortsSavesAndReadsBack) {
         // The print file writes "0" as every package's flag for other codes.
         SortTables want = sorted;
         for (auto& flag : want.packageNonbarcoded) flag = "0";
+        want.groupingReset();  // scratch of the levels, not saved
+        f.s.sort.groupingReset();
         EXPECT_TRUE(f.s.sort == want);
     }
     EXPECT_EQ(f.s.presort.zipGroupCount, counters.zipGroupCount);
@@ -105,25 +99,10 @@ TEST(EndToEndDetail, TablesSoundAfterEveryStepOfEveryPipeline) {
             expectSound(f.s);
         });
         EXPECT_EQ(ran.front(), "dSort") << code;
+        expectSound(f.s, {true, true});
         if (::testing::Test::HasFailure()) {
             ADD_FAILURE() << "in " << code;
             return;
         }
     }
-}
-
-TEST(EndToEndDetail, LettersInTrays) {
-    PresortFixture f;
-    f.setCode("SAL");
-    networkTables(f);
-    addMailing(f);
-    ASSERT_TRUE(SortSequence(f.s));
-    // The 230-piece ZIPs each fill a 5-digit tray and spill into a second; the two
-    // scheme ZIPs of prefix 102 together reach 150 only if their pieces do.
-    for (int c = 1; c < f.s.presort.nextContainer; ++c) {
-        EXPECT_LE(f.s.sort.containerPieces[c], 210);
-        EXPECT_EQ(f.s.sort.containerLevel[c].substr(0, 3), "5DG");
-    }
-    EXPECT_EQ(f.s.presort.unbuiltSteps,
-              (std::vector<std::string>{"threeSchemeSortTray", "aadcGroups", "aadcSort", "lastBagSort"}));
 }

@@ -19,6 +19,17 @@
 #include "tallymark/startup/tray_capacities.h"
 #include "tallymark/state.h"
 
+namespace tallymark {
+inline void PrintTo(const PackageRow& r, std::ostream* os) {
+    *os << "{" << r.level << ", " << r.destination << ", \"" << r.label << "\", " << r.pieces << ", " << r.container
+        << ", " << r.rateLevel << ", \"" << r.nonbarcoded << "\"}";
+}
+inline void PrintTo(const ContainerRow& r, std::ostream* os) {
+    *os << "{" << r.level << ", " << r.destination << ", " << r.type << ", \"" << r.label << "\", " << r.pieces
+        << ", " << r.entryLevel << "}";
+}
+}  // namespace tallymark
+
 namespace tallymark::testing {
 
 struct CodeSettings {

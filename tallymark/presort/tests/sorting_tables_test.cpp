@@ -59,11 +59,20 @@ TEST(LabelLines, DestinationLastWordSortNumber) {
     EXPECT_EQ(lastWord("NOBLANK"), "NOBLANK");
 }
 
-TEST(LabelLines, StarKeyAndBangPrefix) {
+TEST(LabelLines, TheMarkIsNeverPartOfADestination) {
+    const std::string marked = "SCF ALBANY NY 120!";
+    EXPECT_EQ(bangPrefix(marked), "120");
+    EXPECT_EQ(bangPrefix("SCF ALBANY NY 120"), "120");
+    EXPECT_EQ(labelDestination(marked), "120");
+    EXPECT_EQ(lastWord(marked), "120");
+    EXPECT_EQ(sortNumber(marked), 12000);
+    EXPECT_EQ(labelNumber("ALBANY NY 12288!"), 12288);
+    EXPECT_EQ(starKey("ALBANY NY 120!"), "120");
+}
+
+TEST(LabelLines, StarKeyAndPrefix) {
     EXPECT_EQ(starKey("SAN JUAN PR 009*007,009"), "009");
     EXPECT_EQ(starKey("SPRINGFIELD MA 011"), "011");
-    EXPECT_EQ(bangPrefix("SCF ALBANY NY 120!"), "120");
-    EXPECT_EQ(bangPrefix("SCF ALBANY NY 120"), "120");
     EXPECT_EQ(prefixOf("00601"), 6);
     EXPECT_EQ(prefixOf("12"), 12);
     EXPECT_EQ(prefixOf("AB1"), 0);
@@ -122,10 +131,12 @@ TEST(AadcList, FirstLineWithLastNumber) {
     f.label(ST::aadclist, 1, "AADC ALBANY NY 120");
     f.label(ST::aadclist, 2, "AADC BUFFALO NY 14240");
     f.label(ST::aadclist, 3, "AADC OTHER NY 120");
-    f.s.sortingTables.rebuildIndexes();
-    EXPECT_EQ(f.s.sortingTables.aadcLineWithNumber(120), 1);
-    EXPECT_EQ(f.s.sortingTables.aadcLineWithNumber(14240), 2);
-    EXPECT_EQ(f.s.sortingTables.aadcLineWithNumber(999), 0);
+    f.label(ST::aadclist, 4, "AADC MARKED NY 130!");
+    const auto first = firstLineByNumber(f.s.sortingTables[ST::aadclist]);
+    EXPECT_EQ(first.at(120), 1);
+    EXPECT_EQ(first.at(14240), 2);
+    EXPECT_EQ(first.at(130), 4);
+    EXPECT_EQ(first.count(999), 0u);
 }
 
 TEST(RangeList, PrefixSets) {
@@ -140,6 +151,15 @@ TEST(RangeList, PrefixSets) {
     EXPECT_EQ(members("010,012-012"), (std::vector<int>{10, 12}));
     EXPECT_EQ(members("000,1000,998-1002"), (std::vector<int>{998, 999}));
     EXPECT_TRUE(members("").empty());
+    EXPECT_EQ(members("010,,012,"), (std::vector<int>{10, 12}));  // empty entries list nothing
+}
+
+TEST(RangeList, EntriesThatDoNotReadAreReported) {
+    std::vector<std::string> bad;
+    const auto set = prefixRangeSet("005-006, 1x2 ,009-,-,010", &bad);
+    EXPECT_EQ(bad, (std::vector<std::string>{"1x2", "009-", "-"}));
+    EXPECT_TRUE(set[5] && set[6] && set[10]);
+    EXPECT_EQ(set.count(), 3u);
 }
 
 TEST(SortingTablesLoad, AllOrNothing) {

@@ -1,0 +1,13 @@
+#pragma once
+// The AADC levels of the letter codes (SML, SAL, FML, FAL, PAL): aadcGroups gathers the
+// free ZIP groups into one "AADC" package per AADC, aadcSort puts the free packages into
+// AADC letter trays.
+
+#include "tallymark/state.h"
+
+namespace tallymark {
+
+void aadcGroups(State& s);
+void aadcSort(State& s);
+
+}  // namespace tallymark

@@ -1,0 +1,144 @@
+#pragma once
+// What the levels after the 5-digit level share: small readings of the code and settings,
+// the ordered insertion of the packages and containers a level makes, and a working copy
+// of the tables for the levels that split packages while they fill trays.
+//
+// Ordered insertion keeps the rows a level makes in ascending order of a key, equal keys
+// in the order they were made. A level makes its rows in its own order and the order is
+// applied once, when the rows are written into the tables; the links that point at them
+// are renumbered in the same pass.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tallymark/presort/sort_tables.h"
+#include "tallymark/presort/sorting_tables.h"
+#include "tallymark/state.h"
+
+namespace tallymark {
+
+// |v| written with at least three (five) digits.
+std::string pad3(int64_t v);
+std::string pad5(int64_t v);
+
+// The codes whose packages are priced by their own level ("group A"): SAF, FAF, the
+// barcoded packages of SCOF, the Periodicals codes but PAL, and Bound Printed Matter.
+bool pricedByOwnLevel(const std::string& mailTypeCode, const std::string& packageNonbarcoded);
+bool isCoSacked(const std::string& mailTypeCode);
+// SNAF, SAF, SCOF, BNAF, BAF, BCOF, PNAF, PAF, PCOF.
+bool isBundledFlats(const std::string& mailTypeCode);
+
+// The letter of a tray or sack holding pieces: "1" in place of "2" for a tray that a
+// 1-foot tray holds.
+std::string typeFor(const State& s, const std::string& letter, int32_t pieces);
+// Periodicals sacks: 24 pieces, or 72 when PeriodicalSettings line 12 is not "0".
+int32_t periodicalSackMinimum(const State& s);
+// The ADC chart of the mailing's class: adcschrt (S, B), adcfchrt (F), adcpchrt (P).
+ST adcChartOf(const std::string& mailTypeCode);
+// The mailer's 3-digit prefix as the first three characters of MailerSettings line 3.
+int32_t entryPrefix(const State& s);
+
+// A prefix is in the entry SCF when its SCF chart line, taken absolute, is the entry
+// prefix's.
+bool inEntryScf(const State& s, int64_t prefix);
+
+// The line of a label list a chart value points to, for the levels that group by a chart
+// and test the value signed: nullptr for a value below 1 and for a line the list does not
+// have (the prefix has no such destination).
+const std::string* positiveLabel(const common::LineList& list, int32_t value);
+
+// Appends packages a level made, in ascending key order (equal keys as given); returns
+// the number each got, in the order given. Raises nextPackage.
+std::vector<int32_t> appendOrderedPackages(State& s, const std::vector<PackageRow>& rows,
+                                           const std::vector<int64_t>& keys);
+
+// The containers one level makes. Until commit a container is named by a handle above
+// every container of the tables, which packages carry in packageContainer.
+class NewContainers {
+public:
+    explicit NewContainers(int32_t existing) : base_(existing) {}
+    int32_t make(ContainerRow row, int64_t key);
+    ContainerRow& operator[](int32_t handle) { return rows_[static_cast<std::size_t>(handle - base_ - 1)]; }
+    int32_t made() const { return static_cast<int32_t>(rows_.size()); }
+    // Takes back the container made last, which no package may carry.
+    void dropLast() {
+        rows_.pop_back();
+        keys_.pop_back();
+    }
+    // Final numbers, by handle - base - 1.
+    std::vector<int32_t> numbers() const;
+    // Appends the containers in key order and gives the packages of s.sort their numbers.
+    void commit(State& s);
+    // Appends the containers in key order only.
+    void appendRows(State& s) const;
+
+    int32_t base() const { return base_; }
+    const std::vector<ContainerRow>& rows() const { return rows_; }
+
+private:
+    int32_t base_;
+    std::vector<ContainerRow> rows_;
+    std::vector<int64_t> keys_;
+};
+
+// A working copy of the packages, their ZIP groups and the containers of one level, for
+// the levels that split packages while they fill trays. Packages keep a handle for the
+// whole edit: handles 1..P are the packages of the tables, in their order; a split part
+// gets a new handle placed directly beside the part it came from. commit writes the
+// result back in one pass, exactly as the same splits made row by row would leave it.
+class LevelEdit {
+public:
+    explicit LevelEdit(State& s);
+
+    // Package order: first() and next() give the handles in table order; 0 ends.
+    int32_t first() const { return next_[0]; }
+    int32_t next(int32_t h) const { return next_[static_cast<std::size_t>(h)]; }
+    int32_t handles() const { return static_cast<int32_t>(rows_.size()) - 1; }
+    const PackageRow& package(int32_t h) const { return rows_[static_cast<std::size_t>(h)]; }
+    int32_t pieces(int32_t h) const { return package(h).pieces; }
+    int32_t container(int32_t h) const { return package(h).container; }
+    void setContainer(int32_t h, int32_t box) { rows_[static_cast<std::size_t>(h)].container = box; }
+
+    // pkgSplit: a new package directly behind h takes n of h's pieces, from its highest
+    // ZIP groups, and goes into box; returns its handle, or 0 when n does not leave both
+    // parts a piece.
+    int32_t pkgSplit(int32_t h, int32_t n, int32_t box);
+
+    // The split of a package by its ZIP groups while a tray is filled: h's groups are taken
+    // in table order, count growing, a group that would pass cap leaving the pieces above
+    // it in a new group at the end of the table, until count reaches cmin and the part
+    // taken pmin pieces. The part taken goes into box as a package of its own, in h's
+    // place; the rest stays h, free, directly behind it, or when it is fewer than pmin
+    // pieces its groups become free (their pieces are added to freed). Returns the part in
+    // box (h itself when the rest was freed or nothing was left), or 0 when nothing fit.
+    int32_t splitByZipGroups(int32_t h, int32_t& count, int32_t cap, int32_t cmin, int32_t pmin, int32_t box,
+                             int32_t& freed);
+
+    NewContainers& containers() { return boxes_; }
+
+    void commit();
+
+private:
+    struct Item {
+        int32_t zip, pieces, inCounty, pkg, next;
+    };
+    int32_t newPackage(const PackageRow& row);
+    void linkAfter(int32_t at, int32_t h);
+    void linkBefore(int32_t at, int32_t h);
+    int32_t newItemAfter(int32_t at, int32_t zip, int32_t pieces, int32_t inCounty, int32_t pkg);
+    int32_t splitItem(int32_t at, int32_t n, int32_t pkg);  // behind it
+    std::vector<int32_t>& itemsOf(int32_t h) { return items_of_[static_cast<std::size_t>(h)]; }
+
+    State& s_;
+    std::vector<PackageRow> rows_;
+    std::vector<int32_t> next_, prev_;
+    std::vector<Item> items_;
+    int32_t itemTail_ = 0;
+    // The ZIP groups of each package in table order, from start_ on.
+    std::vector<std::vector<int32_t>> items_of_;
+    std::vector<std::size_t> start_;
+    NewContainers boxes_;
+};
+
+}  // namespace tallymark

@@ -1,0 +1,161 @@
+#include "tallymark/presort/ndc_level.h"
+
+#include <array>
+#include <cstdlib>
+#include <unordered_map>
+#include <vector>
+
+#include "common/text.h"
+#include "tallymark/presort/level_support.h"
+#include "tallymark/presort/lookups.h"
+#include "tallymark/presort/presort_common.h"
+
+namespace tallymark {
+
+namespace {
+
+// Puts every free ZIP group whose prefix passes into one new package in one new sack.
+// Returns the pieces placed; nothing is made when they are fewer than minimum (or none).
+template <class Belongs>
+int32_t oneSack(State& s, Belongs belongs, int32_t minimum, const std::string& label, const std::string& sackLevel,
+                const std::string& rate, const std::string& entry) {
+    SortTables& t = s.sort;
+    PresortState& ps = s.presort;
+    std::vector<int32_t> rows;
+    int32_t sum = 0;
+    for (int32_t r = 1; r <= ps.zipGroupCount; ++r)
+        if (t.zipGroupPackage[r] < 1 && belongs(std::abs(t.zipGroupZip[r]) / 100)) {
+            rows.push_back(r);
+            sum += t.zipGroupPieces[r];
+        }
+    if (sum < 1 || sum < minimum) return 0;
+    for (int32_t r : rows) t.zipGroupPackage[r] = ps.nextPackage;
+    const std::string destination = labelDestination(label);
+    t.appendPackage({"NDC", destination, "", sum, ps.nextContainer, rate, ""});
+    t.appendContainer({sackLevel, destination, "S", label, sum, entry});
+    ps.packagedPieces += sum;
+    ps.containerizedPieces += sum;
+    ++ps.nextPackage;
+    ++ps.nextContainer;
+    return sum;
+}
+
+}  // namespace
+
+void asfndcEntrySort(State& s) {
+    const std::string& code = s.presort.mailTypeCode;
+    const SortingTables& st = s.sortingTables;
+    const common::LineList& asf = st[ST::asfchrt];
+    const common::LineList& ndc = st[ST::ndcchrt];
+    const int32_t E = entryPrefix(s);
+    const double w = pieceWeight(s);
+    const bool bmp = code == "BMP";
+    const int32_t minimum = bmp ? (w > 32 ? roundedDiv(320, w) : 10) : roundedDiv(160, w);
+    const std::string rate = bmp ? "PRESORT" : "NDC";
+
+    const int32_t a = chartValue(asf, E);
+    if (a >= 1) {
+        if (const std::string* label = labelLine(st[ST::asflist], a))
+            oneSack(s, [&](int32_t p) { return chartValue(asf, p) == a; }, minimum, *label, "ASF", rate, "DNDC");
+        return;
+    }
+    // Served by an NDC, not an ASF: Bound Printed Matter has no entry sack then. A prefix
+    // without an NDC is entered nowhere.
+    const int32_t n = chartValue(ndc, E);
+    if (bmp || n == 0) return;
+    if (const std::string* label = labelLine(st[ST::ndclist], n))
+        oneSack(s, [&](int32_t p) { return chartValue(asf, p) == 0 && chartValue(ndc, p) == n; }, minimum, *label,
+                "NDC", rate, "DNDC");
+}
+
+void originNDCSort(State& s) {
+    const SortingTables& st = s.sortingTables;
+    const common::LineList& ndc = st[ST::ndcchrt];
+    const int32_t n = chartValue(ndc, entryPrefix(s));
+    if (n == 0) return;
+    if (const std::string* label = labelLine(st[ST::ndclist], n))
+        oneSack(s, [&](int32_t p) { return chartValue(ndc, p) == n; }, 0, *label, "NDC", "MNDC", "None");
+}
+
+void ndcSort(State& s) {
+    SortTables& t = s.sort;
+    PresortState& ps = s.presort;
+    const SortingTables& st = s.sortingTables;
+    const common::LineList& ndc = st[ST::ndcchrt];
+    const common::LineList& list = st[ST::ndclist];
+    const double w = pieceWeight(s);
+    const int32_t minimum = w > 32 ? roundedDiv(320, w) : 10;
+
+    // 2. The free ZIP groups by NDC.
+    t.groupingReset();
+    const int32_t Z = ps.zipGroupCount;
+    std::vector<int32_t> groupOf(static_cast<std::size_t>(Z) + 1, 0);
+    for (int32_t r = 1; r <= Z; ++r) {
+        if (t.zipGroupPackage[r] >= 1) continue;
+        const int32_t v = chartValue(ndc, std::abs(t.zipGroupZip[r]) / 100);
+        if (positiveLabel(list, v)) groupOf[r] = t.groupingAdd(std::to_string(v), t.zipGroupPieces[r]);
+    }
+
+    // 3, 4. NDC packages, in the order of their labels' sort numbers.
+    std::vector<PackageRow> rows;
+    std::vector<int64_t> keys;
+    std::vector<int32_t> groups;
+    for (int32_t g = 1; g <= t.groupingRows(); ++g) {
+        if (t.groupingPieces[g] < minimum) continue;
+        rows.push_back({"NDC", t.groupingKey[g], "", t.groupingPieces[g], 0, "", "0"});
+        keys.push_back(sortNumber(*labelLine(list, common::intOr0(t.groupingKey[g]))));
+        groups.push_back(g);
+        ps.packagedPieces += t.groupingPieces[g];
+    }
+    const std::vector<int32_t> made = appendOrderedPackages(s, rows, keys);
+    for (std::size_t i = 0; i < groups.size(); ++i) t.groupingNumber[groups[i]] = made[i];
+    for (int32_t r = 1; r <= Z; ++r)
+        if (t.zipGroupPackage[r] < 1) t.zipGroupPackage[r] = groupOf[r] ? t.groupingNumber[groupOf[r]] : 0;
+
+    // 5. NDC sacks over every free package, decided at the first package of each NDC.
+    t.groupingReset();
+    struct Ndc {
+        int32_t line;
+        std::vector<int32_t> packages;
+        int64_t pieces = 0;
+    };
+    std::vector<Ndc> ndcs;
+    std::unordered_map<int32_t, std::size_t> slot;
+    for (int32_t p = 1; p < ps.nextPackage; ++p) {
+        if (t.packageContainer[p] > 0) continue;
+        const int32_t prefix = prefixOf(t.packageDestination[p]);
+        const int32_t v = t.packageLevel[p] == "NDC" ? prefix : chartValue(ndc, prefix);
+        if (!positiveLabel(list, v)) continue;
+        auto [it, fresh] = slot.emplace(v, ndcs.size());
+        if (fresh) ndcs.push_back({v, {}, 0});
+        ndcs[it->second].packages.push_back(p);
+        ndcs[it->second].pieces += t.packagePieces[p];
+    }
+    NewContainers sacks(ps.nextContainer - 1);
+    for (const Ndc& n : ndcs) {
+        if (n.pieces < minimum) continue;
+        ContainerRow row;
+        row.level = "NDC";
+        row.label = list[static_cast<std::size_t>(n.line)];
+        row.type = "S";
+        row.pieces = static_cast<int32_t>(n.pieces);
+        row.destination = lastWord(row.label);
+        row.entryLevel = entryDisc(s, "NDC", row.destination.substr(0, 3));
+        const int32_t box = sacks.make(row, sortNumber(row.label));
+        for (int32_t p : n.packages) t.packageContainer[p] = box;
+        ps.containerizedPieces += row.pieces;
+    }
+    sacks.commit(s);
+
+    // 6. Price levels; every NDC package of this level gets its NDC's ZIP or prefix as
+    // destination, whatever the entry of its sack, as the packages of every other level do.
+    for (int32_t p = 1; p < ps.nextPackage; ++p)
+        if (t.packageRateLevel[p].empty()) t.packageRateLevel[p] = "PRESORT";
+    for (int32_t p : made)
+        if (const std::string* line = labelLine(list, common::intOr0(t.packageDestination[p]))) {
+            t.packageDestination[p] = lastWord(*line);
+            t.packageLabel[p].clear();
+        }
+}
+
+}  // namespace tallymark

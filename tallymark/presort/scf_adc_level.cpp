@@ -1,0 +1,338 @@
+#include "tallymark/presort/scf_adc_level.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "common/text.h"
+#include "tallymark/presort/five_digit_level.h"
+#include "tallymark/presort/level_progress.h"
+#include "tallymark/presort/level_support.h"
+#include "tallymark/presort/lookups.h"
+#include "tallymark/presort/presort_common.h"
+
+namespace tallymark {
+
+namespace {
+
+// Parcels: one SCF package and sack for each SCF the entry facility serves whose free
+// ZIP groups reach ten pounds.
+void parcelScf(State& s) {
+    SortTables& t = s.sort;
+    PresortState& ps = s.presort;
+    const SortingTables& st = s.sortingTables;
+    const common::LineList& scfList = st[ST::scflist];
+    const int32_t E = entryPrefix(s);
+    const std::string entry = mailerEntry(s);
+
+    // The SCFs, as scflist.dat line numbers, in file order.
+    std::vector<int32_t> scfs;
+    if (entry != "2") {
+        if (const int32_t v = chartValue(st[ST::scfchrt], E)) scfs.push_back(v);
+    } else {
+        const int32_t a = chartValue(st[ST::asfchrt], E);
+        const int32_t n = chartValue(st[ST::ndcchrt], E);
+        for (std::size_t l = 1; l < scfList.count(); ++l) {
+            const int32_t prefix = static_cast<int32_t>(common::intOr0(bangPrefix(scfList[l])));
+            const bool served = a >= 1 ? chartValue(st[ST::asfchrt], prefix) == a
+                                       : n != 0 && chartValue(st[ST::asfchrt], prefix) == 0 &&
+                                             chartValue(st[ST::ndcchrt], prefix) == n;
+            if (served) scfs.push_back(static_cast<int32_t>(l));
+        }
+    }
+
+    // The free ZIP groups by the SCF value of their prefix.
+    std::unordered_map<int32_t, std::vector<int32_t>> byScf;
+    for (int32_t r = 1; r <= ps.zipGroupCount; ++r)
+        if (t.zipGroupPackage[r] < 1)
+            byScf[chartValue(st[ST::scfchrt], std::abs(t.zipGroupZip[r]) / 100)].push_back(r);
+
+    const int32_t minimum = roundedDiv(160, pieceWeight(s));
+    for (int32_t scf : scfs) {
+        auto it = byScf.find(scf);
+        const std::string* line = labelLine(scfList, scf);
+        if (it == byScf.end() || !line) continue;
+        int32_t sum = 0;
+        for (int32_t r : it->second) sum += t.zipGroupPieces[r];
+        if (sum < minimum || sum < 1) continue;
+        for (int32_t r : it->second) t.zipGroupPackage[r] = ps.nextPackage;
+        byScf.erase(it);
+        const std::string destination = bangPrefix(*line);
+        t.appendPackage({"SCF", destination, "", sum, ps.nextContainer, "SCF", ""});
+        t.appendContainer({"SCF", destination, "S", *line, sum, entry == "1" ? "DSCF" : "DNDC"});
+        ps.packagedPieces += sum;
+        ps.containerizedPieces += sum;
+        ++ps.nextPackage;
+        ++ps.nextContainer;
+    }
+}
+
+// The other codes: the free packages of each SCF into an SCF sack, in ascending order of
+// the SCF's prefix.
+void packageScf(State& s) {
+    SortTables& t = s.sort;
+    PresortState& ps = s.presort;
+    const std::string& code = ps.mailTypeCode;
+    const common::LineList& chart = s.sortingTables[ST::scfchrt];
+    const double w = pieceWeight(s);
+    const int32_t minimum = mailClassOf(code) == 'P' ? periodicalSackMinimum(s) : (w > 32 ? roundedDiv(320, w) : 10);
+    const int32_t mine = chartValue(chart, entryPrefix(s));
+
+    struct Scf {
+        int32_t value;
+        std::vector<int32_t> packages;
+        int32_t pieces = 0;
+    };
+    std::vector<Scf> scfs;  // in order of their first free package
+    std::unordered_map<int32_t, std::size_t> slot;
+    for (int32_t p = 1; p < ps.nextPackage; ++p) {
+        if (t.packageContainer[p] > 0) continue;
+        const int32_t m = chartValue(chart, prefixOf(t.packageDestination[p]));
+        if (m == 0) continue;
+        auto [it, fresh] = slot.emplace(m, scfs.size());
+        if (fresh) scfs.push_back({m, {}, 0});
+        scfs[it->second].packages.push_back(p);
+        scfs[it->second].pieces += t.packagePieces[p];
+    }
+
+    NewContainers sacks(ps.nextContainer - 1);
+    for (const Scf& f : scfs) {
+        // The mailer's own SCF gets its sack below the minimum (not Bound Printed Matter).
+        if (f.pieces < minimum && !(f.pieces >= 1 && mailClassOf(code) != 'B' && f.value == mine)) continue;
+        const std::string* line = labelLine(s.sortingTables[ST::scflist], f.value);
+        if (!line) continue;
+        ContainerRow row;
+        row.level = "SCF";
+        row.type = "S";
+        row.label = "SCF " + *line;
+        row.destination = bangPrefix(row.label);
+        row.pieces = f.pieces;
+        row.entryLevel = entryDisc(s, row.level, row.destination);
+        const int32_t box = sacks.make(row, common::intOr0(row.destination));
+        for (int32_t p : f.packages) t.packageContainer[p] = box;
+        ps.containerizedPieces += f.pieces;
+    }
+    sacks.commit(s);
+}
+
+}  // namespace
+
+void scfSort(State& s) {
+    if (codeIn(s.presort.mailTypeCode, {"SMKP", "SIP", "LIP"}))
+        parcelScf(s);
+    else
+        packageScf(s);
+}
+
+AdcParameters adcParameters(const State& s) {
+    const std::string& code = s.presort.mailTypeCode;
+    const std::string& kind = s.presort.containerKind;
+    const double w = pieceWeight(s);
+    AdcParameters p;
+    p.typeLetter = containerTypeLetter(s, kind);
+    int32_t& cmin = p.containerMinimum;
+    if (kind == "Bundles and Sacks") {
+        cmin = 125;
+        if (codeIn(code, {"SNAF", "SAF", "SCOF"}) && weightEntered(s) && w >= 1.92) cmin = roundedDiv(240, w);
+        if (codeIn(code, {"PAF", "PNAF", "PIP", "PCOF"})) cmin = periodicalSackMinimum(s);
+    }
+    if (kind == "Sacks") cmin = roundedDiv(160, w);
+    if (code == "BIP") cmin = w > 32 ? roundedDiv(320, w) : 10;
+    if (code == "BNAF") cmin = w > 16 ? roundedDiv(320, w) : 20;
+    if (codeIn(code, {"BAF", "BCOF"})) cmin = 20;
+    if (codeIn(code, {"FNAF", "FAF"})) cmin = s.trayCapacities.flatTrayMinimum;
+    if (code == "PNAL") cmin = 24;
+
+    int32_t& pmin = p.packageMinimum;
+    pmin = codeIn(code, {"PNAL", "PAF", "PNAF", "PIP", "PCOF"}) ? 6 : 10;
+    if (code == "BIP") pmin = std::max(w >= 160 ? cmin : (w > 16 ? roundedDiv(160, w) : 10), 2);
+    if (codeIn(code, {"BNAF", "BAF", "BCOF"})) pmin = std::max(w > 16 ? roundedDiv(160, w) : 10, 2);
+    return p;
+}
+
+void adcSort(State& s) {
+    const std::string code = s.presort.mailTypeCode;
+    SortTables& t = s.sort;
+    PresortState& ps = s.presort;
+    const SortingTables& st = s.sortingTables;
+    const common::LineList& chart = st[adcChartOf(code)];
+    const common::LineList& list = st[ST::adclist];
+    const TrayCapacities& tc = s.trayCapacities;
+
+    // 1-4.
+    showSticker(s, "A", common::kStickerCoral);
+    StageProgress progress(s, std::max(s.counters.pieceCount - ps.packagedPieces, 1));
+    progress.start();
+    const AdcParameters prm = adcParameters(s);
+    const bool coSacked = isCoSacked(code);
+
+    // 5. The free ZIP groups by ADC; a co-sacked mailing's nonbarcoded pieces apart. A
+    // prefix whose chart value is below 1 has no ADC here.
+    t.groupingReset();
+    const int32_t Z = ps.zipGroupCount;
+    std::vector<int32_t> groupOf(static_cast<std::size_t>(Z) + 1, 0);
+    for (int32_t r = 1; r <= Z; ++r) {
+        if (t.zipGroupPackage[r] < 1) {
+            const int32_t zip = t.zipGroupZip[r];
+            const int32_t v = chartValue(chart, std::abs(zip) / 100);
+            if (positiveLabel(list, v)) {
+                const int32_t key = coSacked && zip < 0 ? -v : v;
+                groupOf[r] = t.groupingAdd(std::to_string(key), t.zipGroupPieces[r]);
+            }
+        }
+        progress.advance(r);
+    }
+
+    // 6. ADC packages, in the order of their labels' sort numbers.
+    {
+        std::vector<PackageRow> rows;
+        std::vector<int64_t> keys;
+        std::vector<int32_t> groups;
+        for (int32_t g = 1; g <= t.groupingRows(); ++g) {
+            if (t.groupingPieces[g] < prm.packageMinimum) continue;
+            const int64_t key = common::intOr0(t.groupingKey[g]);
+            rows.push_back({"ADC", std::to_string(std::llabs(key)), "", t.groupingPieces[g], 0, "", key < 1 ? "1" : "0"});
+            keys.push_back(sortNumber(*labelLine(list, key)));
+            groups.push_back(g);
+            ps.packagedPieces += t.groupingPieces[g];
+        }
+        const std::vector<int32_t> number = appendOrderedPackages(s, rows, keys);
+        for (std::size_t i = 0; i < groups.size(); ++i) t.groupingNumber[groups[i]] = number[i];
+        for (int32_t r = 1; r <= Z; ++r)
+            if (t.zipGroupPackage[r] < 1) t.zipGroupPackage[r] = groupOf[r] ? t.groupingNumber[groupOf[r]] : 0;
+    }
+
+    // 7. Trays or sacks by ADC over every free package.
+    {
+        LevelEdit edit(s);
+        const bool emm = s.settings.MailTypeSettings.get(8) == "1";
+        const bool tray = codeIn(code, {"SNML", "PNAL", "FNAF", "FAF"});
+        const bool flats = codeIn(code, {"FNAF", "FAF"});
+        auto adcOf = [&](int32_t h) -> int32_t {
+            const PackageRow& p = edit.package(h);
+            const int32_t v = p.level == "ADC" ? prefixOf(p.destination) : chartValue(chart, prefixOf(p.destination));
+            return positiveLabel(list, v) ? v : 0;
+        };
+        std::vector<int32_t> adc(static_cast<std::size_t>(edit.handles()) + 1, 0), nextSame(adc.size(), 0);
+        std::unordered_map<int32_t, int64_t> freeAhead;
+        std::unordered_map<int32_t, int32_t> tail;
+        for (int32_t h = edit.first(); h != 0; h = edit.next(h)) {
+            if (edit.container(h) > 0 || !(adc[h] = adcOf(h))) continue;
+            int32_t& last = tail[adc[h]];
+            if (last) nextSame[last] = h;
+            last = h;
+            freeAhead[adc[h]] += edit.pieces(h);
+        }
+        std::unordered_set<int32_t> trayed;  // the ADCs that have a container
+        // A package split while its own tray is filled keeps its handle for the rest, which
+        // is looked at again.
+        for (int32_t h = edit.first(), after = 0; h != 0; h = after) {
+            after = edit.next(h);
+            if (edit.container(h) > 0 || static_cast<std::size_t>(h) >= adc.size() || adc[h] == 0) continue;
+            const int32_t A = adc[h];
+            const int64_t total = freeAhead[A];
+            int32_t capacity = 0, minimum = prm.containerMinimum;
+            if (code == "PNAL") capacity = emm ? tc.emmTrayCapacity : tc.shortTrayCapacity;
+            if (code == "SNML") {
+                capacity = emm ? tc.emmTrayCapacity : tc.letterTrayCapacity;
+                minimum = trayed.count(A) ? (emm ? tc.emmTrayFullCount : tc.shortTrayFullCount) : 150;
+            }
+            if (flats) capacity = tc.flatTrayCapacity;
+            if (total < minimum) {
+                freeAhead[A] -= edit.pieces(h);
+                continue;
+            }
+            const std::string& label = *labelLine(list, A);
+            if (code == "SNML" && total >= (emm ? tc.emmTrayFullCount : tc.letterTrayFullCount)) {
+                capacity = emm ? tc.emmTrayCapacity : tc.letterTrayCapacity;
+                minimum = emm ? tc.emmTrayFullCount : tc.letterTrayFullCount;
+            }
+            if (code == "PNAL" && !emm && total > capacity) capacity = tc.letterTrayCapacity;
+
+            ContainerRow row;
+            row.level = "ADC";
+            row.label = label;
+            row.destination = lastWord(label);
+            const int32_t box = edit.containers().make(row, sortNumber(label));
+            const bool running = tray && total > capacity;
+            int32_t count = 0;
+            for (int32_t q = h; q != 0; q = nextSame[q]) {
+                if (edit.container(q) > 0) continue;
+                const int32_t n = edit.pieces(q);
+                if (!running || count + n <= capacity) {
+                    edit.setContainer(q, box);
+                    count += n;
+                    freeAhead[A] -= n;
+                    continue;
+                }
+                // The package that would pass the capacity stays free; a tray still below
+                // its minimum (flat trays: below full) takes part of it, group by group.
+                const int32_t full = flats ? capacity : minimum;
+                if (count < full) {
+                    int32_t freed = 0;
+                    const int32_t part = edit.splitByZipGroups(q, count, capacity, full, prm.packageMinimum, box, freed);
+                    if (part == q) {
+                        freeAhead[A] -= n;
+                    } else if (part != 0) {
+                        if (q == h) after = h;
+                        freeAhead[A] -= edit.pieces(part);
+                        adc.resize(static_cast<std::size_t>(edit.handles()) + 1, 0);
+                        nextSame.resize(adc.size(), 0);
+                    }
+                    ps.packagedPieces -= freed;
+                }
+                break;
+            }
+            if (count == 0) {
+                edit.containers().dropLast();
+                freeAhead[A] -= edit.pieces(h);
+                continue;
+            }
+            ContainerRow& c = edit.containers()[box];
+            c.pieces = count;
+            c.type = typeFor(s, prm.typeLetter, count);
+            c.entryLevel = entryDisc(s, "ADC", c.destination.substr(0, 3));
+            ps.containerizedPieces += count;
+            trayed.insert(A);
+        }
+        edit.commit();
+    }
+
+    // 8. Price levels, and the destination and endorsement of the ADC packages.
+    const bool bundles = ps.containerKind.rfind("Bundles", 0) == 0;
+    for (int32_t p = 1; p < ps.nextPackage; ++p) {
+        const std::string& level = t.packageLevel[p];
+        if (t.packageRateLevel[p].empty()) {
+            const bool nonbc = t.packageNonbarcoded[p] == "1";
+            std::string rate;
+            if (pricedByOwnLevel(code, t.packageNonbarcoded[p])) {
+                if (level == "ADC") {
+                    rate = "AB";
+                    if (codeIn(code, {"PNAL", "PNAF", "PIP"})) rate = "AD";
+                    if (code == "PCOF") rate = nonbc ? "AD" : "AB";
+                    if (mailClassOf(code) == 'B') rate = "PRESORT";
+                }
+            } else {
+                const int32_t c = t.packageContainer[p];
+                if (c >= 1 && t.containerLevel[c] == "ADC") {
+                    if (codeIn(code, {"SNML", "SNAF", "SCOF"})) rate = "AD";
+                    if (code == "FNAF") rate = "PRESORT";
+                }
+            }
+            t.packageRateLevel[p] = rate;
+        }
+        if (level == "ADC") {
+            if (const std::string* line = labelLine(list, common::intOr0(t.packageDestination[p]))) {
+                t.packageDestination[p] = lastWord(*line);
+                t.packageLabel[p] = bundles ? "ALL FOR ADC " + t.packageDestination[p] : std::string();
+            }
+        }
+    }
+
+    // 9.
+    progress.finish();
+}
+
+}  // namespace tallymark
