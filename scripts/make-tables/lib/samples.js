@@ -82,6 +82,11 @@ const FIRMS = [
 // The sample mailer's home area: Columbus, Ohio (prefixes 430-433).
 const HOME_PREFIXES = [430, 431, 432, 433];
 
+// A local mailer's list is thickest around its own office: these Columbus ZIPs (the
+// mailer's own downtown ZIP and two neighbourhoods) hold the given part of the letters
+// lists, exactly, so that a sort of the sample fills 5-digit trays and sacks.
+const CORE_ZIPS = [['43215', 0.15], ['43214', 0.13], ['43221', 0.12]];
+
 function cleanCityText(city) {
     return /^[A-Za-z .'\-]+$/.test(city) ? city : null;
 }
@@ -96,10 +101,12 @@ function zipPools(geo) {
     return { usable, home, busy, ohio };
 }
 
-// Record n of a list: a person (sometimes at a firm) at a street address on a real ZIP.
-function makeRecord(r, pools, share) {
+// Record n of a list: a person (sometimes at a firm) at a street address on a real ZIP,
+// either the given one or one drawn by the shares of the list.
+function makeRecord(r, pools, share, given) {
     const roll = r();
-    const z = roll < share.busy ? r.pick(pools.busy)
+    const z = given ? given
+        : roll < share.busy ? r.pick(pools.busy)
         : roll < share.busy + share.home ? r.pick(pools.home)
         : roll < share.busy + share.home + share.ohio ? r.pick(pools.ohio)
         : r.pick(pools.usable);
@@ -121,12 +128,27 @@ const MALFORMED = ['4321', '43215-12', '4321O-0101', '00099', '21354-1010', ''];
 function makeList(geo, seed, count, share) {
     const r = rng(seed);
     const pools = zipPools(geo);
+    // The malformed ZIPs are spread through the list, never on its first record.
+    const malformedAt = MALFORMED.map((_, k) => Math.floor(((k + 1) * count) / (MALFORMED.length + 1)));
+    // The core ZIPs (when the list has them) take exactly their part of the records, at
+    // random places other than those of the malformed ZIPs; the shares draw the rest.
+    const given = new Array(count).fill(null);
+    if (share.core) {
+        const places = [...Array(count).keys()].filter((i) => !malformedAt.includes(i));
+        for (let i = places.length - 1; i > 0; --i) {
+            const j = r.int(0, i);
+            [places[i], places[j]] = [places[j], places[i]];
+        }
+        let next = 0;
+        for (const [zip, part] of share.core) {
+            const z = pools.usable.find((u) => u.zip === zip);
+            if (!z) throw new Error('core ZIP not in the data: ' + zip);
+            for (let n = Math.round(part * count); n > 0; --n) given[places[next++]] = z;
+        }
+    }
     const records = [];
-    for (let i = 0; i < count; ++i) records.push(makeRecord(r, pools, share));
-    // Spread the malformed ZIPs through the list, never on its first record.
-    MALFORMED.forEach((zip, k) => {
-        records[Math.floor(((k + 1) * count) / (MALFORMED.length + 1))].zip = zip;
-    });
+    for (let i = 0; i < count; ++i) records.push(makeRecord(r, pools, share, given[i]));
+    MALFORMED.forEach((zip, k) => { records[malformedAt[k]].zip = zip; });
     return records;
 }
 
@@ -188,11 +210,14 @@ function writeDbase(records, target) {
 }
 
 function writeSamples(geo, resources) {
-    const letters = { busy: 0.3, home: 0.2, ohio: 0.15, firms: 0.15 };
+    // Letters: 40% in the core ZIPs; of the rest (shares of the records not in the core)
+    // a tenth in busy Columbus ZIPs, a quarter in the home area, a quarter anywhere in
+    // Ohio and the remainder across the country.
+    const letters = { core: CORE_ZIPS, busy: 0.1, home: 0.25, ohio: 0.25, firms: 0.15 };
     const parcels = { busy: 0.15, home: 0.2, ohio: 0.15, firms: 0.45 };
-    writeWorkbook(makeList(geo, 1601, 1200, letters), path.join(resources, 'Tallymark Sample.xls'));
+    writeWorkbook(makeList(geo, 1601, 1500, letters), path.join(resources, 'Tallymark Sample.xls'));
     writeWorkbook(makeList(geo, 1602, 400, parcels), path.join(resources, 'Harrowgate Sample.xls'));
-    fs.writeFileSync(path.join(resources, 'Tallymark Sample.txt'), csvText(makeList(geo, 1603, 600, letters)), 'latin1');
+    fs.writeFileSync(path.join(resources, 'Tallymark Sample.txt'), csvText(makeList(geo, 1603, 1500, letters)), 'latin1');
     writeDbase(makeList(geo, 1604, 600, letters), path.join(resources, 'Tallymark Sample.dbf'));
 }
 

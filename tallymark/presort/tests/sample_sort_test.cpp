@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 
 #include "presort_fixture.h"
@@ -42,28 +43,46 @@ struct SampleSort : PresortFixture {
 
 }  // namespace
 
-// What the sample can reach: its busiest ZIP has 12 pieces and the Columbus prefixes
-// 430-433 fill 3-digit trays or sacks whole, so Standard letters (150 pieces a 5-digit
-// tray) and Periodicals flats (24 a 5-digit sack; the second edition has no FSS scheme for
-// Columbus) stop at the 3-digit level, and letters and Standard or First-Class flats have no
-// SCF level. The sample's 5-digit and SCF containers come from its parcel sorts.
+// What the sample reaches. It is a local mailer's list: three Columbus ZIPs hold 40% of
+// it (each well over 150 pieces), the rest of the Columbus area a fifth, other Ohio towns
+// and the country the remainder. So every letters and flats code fills 5-digit containers
+// with those ZIPs and 3-digit containers with Columbus and busier Ohio prefixes. Of these
+// pipelines only the Periodicals flats have an SCF level; their Toledo and Cleveland
+// packages, each below a 3-digit sack, fill SCF sacks together.
+namespace {
 
-TEST(SampleSort, StandardLettersFillThreeDigitTrays) {
-    SampleSort f("SAL");
-    const auto levels = f.sort();
-    EXPECT_TRUE(levels.count("3DG") || levels.count("3DGS"));
-    EXPECT_TRUE(levels.count("MAAD"));
-    for (const std::string& l : levels) EXPECT_TRUE(l == "3DG" || l == "3DGS" || l == "AADC" || l == "MAAD") << l;
-}
+struct Reach {
+    const char* code;
+    int fiveDigitMinimum;  // 0: the flat tray minimum
+    std::set<std::string> required, allowed;
+};
 
-TEST(SampleSort, PeriodicalsFlatsFillThreeDigitSacks) {
-    SampleSort f("PNAF");
-    const auto levels = f.sort();
-    EXPECT_TRUE(levels.count("3DG"));
-    EXPECT_TRUE(levels.count("ADC"));
-    EXPECT_TRUE(levels.count("OMX"));
-    for (int c = 1; c < f.s.presort.nextContainer; ++c)
-        EXPECT_EQ(f.s.sort.containerDestination[c].find('!'), std::string::npos);
+const Reach kReaches[] = {
+    {"SAL", 150, {"5DG", "3DGS", "MAAD"}, {"5DG", "3DG", "3DGS", "AADC", "MAAD"}},
+    {"SAF", 125, {"5DG", "3DG", "ADC"}, {"5DG", "5DGS", "FSF", "3DG", "ADC", "MADC"}},
+    {"FAF", 0, {"5DG", "3DG", "ADC"}, {"5DG", "5DGS", "3DG", "ADC", "MADC"}},
+    {"PNAF", 24, {"5DG", "3DG", "SCF", "ADC", "OMX"}, {"5DG", "5DGS", "FSF", "3DG", "SCF", "ADC", "MADC", "OMX"}},
+};
+
+}  // namespace
+
+TEST(SampleSort, LettersAndFlatsReachTheirLevels) {
+    for (const Reach& r : kReaches) {
+        SCOPED_TRACE(r.code);
+        SampleSort f(r.code);
+        const auto levels = f.sort();
+        for (const std::string& l : r.required) EXPECT_TRUE(levels.count(l)) << l;
+        for (const std::string& l : levels) EXPECT_TRUE(r.allowed.count(l)) << l;
+        // A ZIP's 5-digit containers (a full one and its overflow) hold its minimum between them.
+        const int minimum = r.fiveDigitMinimum ? r.fiveDigitMinimum : f.s.trayCapacities.flatTrayMinimum;
+        std::map<std::string, int> fiveDigit;
+        for (int c = 1; c < f.s.presort.nextContainer; ++c) {
+            if (f.s.sort.containerLevel[c] == "5DG") fiveDigit[f.s.sort.containerDestination[c]] += f.s.sort.containerPieces[c];
+            EXPECT_EQ(f.s.sort.containerDestination[c].find('!'), std::string::npos);
+        }
+        EXPECT_GE(fiveDigit.size(), 3u);
+        for (const auto& [zip, pieces] : fiveDigit) EXPECT_GE(pieces, minimum) << zip;
+    }
 }
 
 // Bound Printed Matter irregular parcels of 8 ounces: a 5-digit sack takes 10 pieces.
