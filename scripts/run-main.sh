@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The main job: an unattended Tallymark sort of the bundled sample list in a fresh
-# home folder, printing to PDF files in out/print/.
+# home folder under out/; anything printed goes as PDF files into out/print/.
+
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="${BUILD_DIR:-$root/build}"

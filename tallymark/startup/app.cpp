@@ -58,9 +58,10 @@ int runTallymark(int argc, char** argv) {
 
     StartupCommands commands;
     commands.versionCheck = [&] { versionCheck(state); };
-    // The wizard and the sort driver end the program when the command line asked for them.
+    // The wizard is not built yet: started from the command line it only ends the program.
+    // The sort driver ends it itself in the unattended modes.
     commands.sortWizard = [&] { EndApplication(state); };
-    commands.sortDriver = [&] { EndApplication(state); };
+    commands.sortDriver = [&] { mainWindow.SortOneFileClick(); };
 
     QObject::connect(&mainWindow, &TMainWindow::aboutRequested, &welcome, &TWelcomeDlog::FormShow);
     QObject::connect(&welcome, &TWelcomeDlog::splashTimedOut, [&] { splashTimerActions(state, commands); });

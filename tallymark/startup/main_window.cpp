@@ -40,8 +40,10 @@ void TMainWindow::buildMenus() {
     QMenu* sort = bar->addMenu("Sort Your File");
     addItem(sort, "SortWizard1", "Sort Wizard");
     sort->addSeparator();
-    addItem(sort, "SortOneFile", "Sort But Skip Mailing Setup Screens");
-    addItem(sort, "VerifyWOSorting", "Verify Without Sorting");
+    connect(addItem(sort, "SortOneFile", "Sort But Skip Mailing Setup Screens"), &QAction::triggered, this,
+            &TMainWindow::SortOneFileClick);
+    connect(addItem(sort, "VerifyWOSorting", "Verify Without Sorting"), &QAction::triggered, this,
+            &TMainWindow::VerifyWOSortingClick);
 
     QMenu* settings = bar->addMenu("Settings");
     addItem(settings, "MailType1", "Mail Categories");
@@ -80,6 +82,20 @@ void TMainWindow::helpReader(const std::string& page) { state_.ui().openUrl(stat
 void TMainWindow::About2Click() {
     state_.welcomeTag = 1;
     emit aboutRequested();
+}
+
+void TMainWindow::SortOneFileClick() {
+    if (running_) return;
+    running_ = true;
+    tallymark::SortOneFileClick(state_, sortHooks_);
+    running_ = false;
+}
+
+void TMainWindow::VerifyWOSortingClick() {
+    if (running_) return;
+    running_ = true;
+    tallymark::VerifyWOSortingClick(state_, sortHooks_);
+    running_ = false;
 }
 
 void TMainWindow::QuitClick() { EndApplication(state_); }

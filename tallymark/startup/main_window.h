@@ -4,6 +4,7 @@
 
 #include "common/progress_window.h"
 #include "tallymark/shell.h"
+#include "tallymark/startup/sort_driver.h"
 #include "tallymark/state.h"
 
 namespace tallymark {
@@ -17,6 +18,8 @@ public:
 
     // Opens HelpFolder + page with the system's default handler.
     void helpReader(const std::string& page);
+    // The report and write-back steps the sort and verify commands call.
+    void setSortHooks(SortHooks hooks) { sortHooks_ = std::move(hooks); }
 
 signals:
     void aboutRequested();
@@ -25,6 +28,9 @@ public slots:
     void About2Click();
     void QuitClick();
     void pagesetupClick() { showPageSetup(); }
+    // A run pumps events while it works; a second run started meanwhile is ignored.
+    void SortOneFileClick();
+    void VerifyWOSortingClick();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -32,6 +38,8 @@ protected:
 private:
     void buildMenus();
     State& state_;
+    SortHooks sortHooks_;
+    bool running_ = false;
 };
 
 }  // namespace tallymark

@@ -1,0 +1,160 @@
+#include "tallymark/startup/sort_driver.h"
+
+#include <exception>
+
+#include "common/platform/ui.h"
+#include "common/text.h"
+#include "tallymark/listio/file_reader.h"
+#include "tallymark/listio/piece_reader.h"
+#include "tallymark/presort/presort_driver.h"
+#include "tallymark/startup/shared_tables.h"
+#include "tallymark/startup/startup.h"
+
+namespace tallymark {
+
+namespace {
+
+using common::platform::CRCR;
+
+const char* const kZip4Note = "Note that barcoded mailings of letters or flats require complete 9-digit zip+4 codes.";
+
+// Barcoded letters, cards or flats: the mailings that need ZIP+4 on every piece.
+bool barcodedLettersOrFlats(const State& s) {
+    const common::LineList& mt = s.settings.MailTypeSettings;
+    const std::string size = mt.get(3);
+    return mt.get(11) == "0" && size != "3" && size != "4";
+}
+
+std::string afterRemoving(const State& s) {
+    return "After removing " + std::to_string(s.counters.rejectCount) + " pieces with insufficient zip codes, this";
+}
+
+// The reader appends its rows after these placeholders.
+void seedPieceTable(State& s) {
+    s.pieces.pieceZipKey.assign(1, 0);
+    s.pieces.pieceText.assign(1, std::string());
+}
+
+// Everything after a list was read: the checks, the presort, the batch and the write-back.
+void sortWhatWasRead(State& s, const SortHooks& hooks, bool quiet) {
+    auto& ui = s.ui();
+    if (s.counters.pieceCount - s.counters.rejectCount < 1) {
+        if (!quiet) common::platform::showWarning(ui, noValidPiecesMessage(s));
+        return;
+    }
+    const std::string question = minimumQuantityMessage(s);
+    if (!question.empty() && !quiet &&
+        ui.message(common::platform::MsgKind::Information, question, common::platform::Buttons::YesNo) !=
+            common::platform::Answer::Yes)
+        return;
+
+    // A refused sort has said why; there is nothing to print or write back.
+    if (!SortSequence(s)) return;
+    s.freshSortFlag = 1;
+    if (hooks.MasterPrint) hooks.MasterPrint(s);
+    if (s.settings.PrefsSettings.get(2) != "2" && hooks.OutFile) hooks.OutFile(s);
+}
+
+}  // namespace
+
+std::string noValidPiecesMessage(const State& s) {
+    if (s.counters.pieceCount < 1)
+        return std::string("There were no records found in this file. Make sure you have chosen a mailing list file "
+                           "in a valid format.") +
+               CRCR + "Please contact us if you are unable to solve this problem.";
+    std::string m = "After removing " + std::to_string(s.counters.rejectCount) +
+                    " pieces with insufficient zip codes, there were no valid zip codes in the file.";
+    m += CRCR;
+    m += barcodedLettersOrFlats(s) ? kZip4Note
+                                   : "Note that nonbarcoded mailings of letters and flats, and all parcel mailings, "
+                                     "require complete 5-digit or 9-digit zip codes.";
+    m += CRCR;
+    m += "Also, make sure you have chosen the correct fields for Tallymark to read, on the Field Identification "
+         "Screen which appears after you select your file.";
+    return m;
+}
+
+std::string minimumQuantityMessage(const State& s) {
+    const common::LineList& mt = s.settings.MailTypeSettings;
+    const std::string cls = mt.get(1), size = mt.get(3), weightMode = mt.get(4), barcoding = mt.get(11);
+    const double w = common::decimalOr0(mt.get(5));
+    const int n = s.counters.pieceCount, r = s.counters.rejectCount, b = s.counters.nonbarcodedCount;
+    const int v = n - r;
+
+    // The three rules belong to different classes, so at most one applies.
+    std::string m;
+    if (cls == "1" && size != "4") {
+        if (v < 500)
+            m = (n < 500 ? std::string("This") : afterRemoving(s)) +
+                " mailing is too small for First Class presort, which requires 500 pieces per mailing.";
+    } else if (cls == "3") {
+        if (v < 300)
+            m = (n < 300 ? std::string("This") : afterRemoving(s)) +
+                " mailing is too small for Bound Printer Matter presort, which requires 300 pieces per mailing.";
+    } else if (cls == "0" || cls == "4" || (cls == "1" && size == "4" && s.settings.StatementInfo.get(6) == "imprint")) {
+        // 200 pieces or 50 pounds (800 ounces).
+        if (v < 200 && (weightMode == "0" || w * v < 800)) {
+            const bool enoughRead = n >= 200 || (weightMode == "1" && w * n >= 800);
+            m = enoughRead ? afterRemoving(s) : std::string("This");
+            if (cls == "0")
+                m += " mailing is too small for Standard Class presort, which requires 200 pieces or 50 pounds per "
+                     "mailing.";
+            else if (cls == "1")
+                m += " mailing is too small for First Class Package Services using permit imprint, which requires 200 "
+                     "pieces or 50 pounds per mailing.";
+            else
+                m += " mailing is too small for Parcel Select Lightweight, which requires 200 pieces or 50 pounds per "
+                     "mailing.";
+        }
+    }
+
+    // A co-sacked Standard mailing must meet the minimum with its barcoded pieces alone.
+    if (m.empty() && cls == "0" && barcoding == "2" && v - b < 200 && (weightMode == "0" || w * (v - b) < 800)) {
+        m = std::string("In a combined Standard Class mailing of barcoded and nonbarcoded flats, there must be "
+                        "enough barcoded pieces to meet the minimum without counting the nonbarcoded pieces.") +
+            " This mailing has too few barcoded pieces for a Standard Class co-sacked mailing, which requires 200 "
+            "pieces or 50 pounds per mailing." +
+            CRCR +
+            "You can prepare this mailing as a nonbarcoded mailing. To do that, click Cancel, and then go back and "
+            "select Not Barcoded on the Mailing Settings Screen.";
+    }
+    if (m.empty()) return m;
+
+    const bool combined = common::startsWith(m, "In a combined");
+    if (common::startsWith(m, "After") && barcodedLettersOrFlats(s)) m += std::string(CRCR) + kZip4Note;
+    m += CRCR;
+    m += combined ? "Do you want to sort this mailing anyway, without changing it to nonbarcoded?"
+                  : "Do you want to sort this mailing anyway?";
+    return m;
+}
+
+void SortOneFileClick(State& s, const SortHooks& hooks) {
+    const std::string mode = commandLineMode(s);
+    try {
+        seedPieceTable(s);
+        readSetUp(s);
+        if (!fileReader(s, "sort").empty()) sortWhatWasRead(s, hooks, mode == "NOWARN");
+    } catch (const std::exception& e) {
+        // A failing file operation ends the command with its own report.
+        common::platform::showError(s.ui(), e.what());
+    }
+    emptyTables(s);
+    if (mode == "NOSTOP" || mode == "NOWARN") EndApplication(s);
+}
+
+void VerifyWOSortingClick(State& s, const SortHooks& hooks) {
+    try {
+        seedPieceTable(s);
+        readSetUp(s);
+        const std::string path = fileReader(s, "verify");
+        if (!path.empty() && s.counters.pieceCount >= 1) {
+            s.freshSortFlag = 0;
+            if (hooks.PrintReport) hooks.PrintReport(s, 0);
+        }
+    } catch (const std::exception& e) {
+        common::platform::showError(s.ui(), e.what());
+    }
+    emptyTables(s);
+}
+
+}  // namespace tallymark

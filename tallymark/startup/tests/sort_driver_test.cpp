@@ -1,0 +1,506 @@
+// The sort and verify drivers: the minimum-quantity rules and their texts on counts alone,
+// then whole runs through the real start-up, list reader and presort on the bundled
+// tables, and the real program in an unattended mode.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "common/line_list.h"
+#include "common/platform/files.h"
+#include "common/platform/scripted_ui.h"
+#include "tallymark/listio/tests/list_fixture.h"
+#include "tallymark/startup/main_window.h"
+#include "tallymark/startup/sort_driver.h"
+#include "tallymark/startup/startup.h"
+#include "tallymark/startup/tray_capacities.h"
+
+using namespace tallymark;
+using common::platform::Answer;
+using common::platform::Buttons;
+using common::platform::MsgKind;
+
+namespace {
+
+const std::string kQuestion = "\r\rDo you want to sort this mailing anyway?";
+const std::string kZip4Note =
+    "\r\rNote that barcoded mailings of letters or flats require complete 9-digit zip+4 codes.";
+const std::string kFieldsNote =
+    "\r\rAlso, make sure you have chosen the correct fields for Tallymark to read, on the Field Identification "
+    "Screen which appears after you select your file.";
+
+// MailTypeSettings lines 1, 3, 4, 5 and 11, and how postage is paid.
+struct Mailing {
+    const char* cls;
+    const char* size;
+    const char* weightMode;
+    const char* ounces;
+    const char* barcoding;
+    const char* payment = "imprint";
+};
+
+constexpr Mailing kFirstClassBarcodedLetters{"1", "0", "0", "", "0"};
+constexpr Mailing kFirstClassLetters{"1", "0", "0", "", "1"};
+constexpr Mailing kStandardLetters{"0", "0", "0", "", "1"};
+constexpr Mailing kStandardBarcodedLetters{"0", "0", "0", "", "0"};
+constexpr Mailing kStandardCoSackedFlats{"0", "2", "0", "", "2"};
+
+void applyMailing(State& s, const Mailing& m) {
+    common::LineList& mt = s.settings.MailTypeSettings;
+    mt.padTo(13);
+    mt.set(1, m.cls);
+    mt.set(3, m.size);
+    mt.set(4, m.weightMode);
+    mt.set(5, m.ounces);
+    mt.set(11, m.barcoding);
+    s.settings.StatementInfo.padTo(58);
+    s.settings.StatementInfo.set(6, m.payment);
+}
+
+State countsOnly(const Mailing& m, int read, int rejected, int nonbarcoded = 0) {
+    State s;
+    applyMailing(s, m);
+    s.counters.pieceCount = read;
+    s.counters.rejectCount = rejected;
+    s.counters.nonbarcodedCount = nonbarcoded;
+    return s;
+}
+
+struct RuleCase {
+    const char* name;
+    Mailing mailing;
+    int read, rejected, nonbarcoded;
+    std::string want;
+};
+
+TEST(SortDriverRules, MinimumQuantities) {
+    const std::string fc = " mailing is too small for First Class presort, which requires 500 pieces per mailing.";
+    const std::string bpm =
+        " mailing is too small for Bound Printer Matter presort, which requires 300 pieces per mailing.";
+    const std::string std200 =
+        " mailing is too small for Standard Class presort, which requires 200 pieces or 50 pounds per mailing.";
+    const std::string after20 = "After removing 20 pieces with insufficient zip codes, this";
+    const std::string combined =
+        "In a combined Standard Class mailing of barcoded and nonbarcoded flats, there must be enough barcoded "
+        "pieces to meet the minimum without counting the nonbarcoded pieces. This mailing has too few barcoded "
+        "pieces for a Standard Class co-sacked mailing, which requires 200 pieces or 50 pounds per mailing.\r\rYou "
+        "can prepare this mailing as a nonbarcoded mailing. To do that, click Cancel, and then go back and select "
+        "Not Barcoded on the Mailing Settings Screen.\r\rDo you want to sort this mailing anyway, without changing "
+        "it to nonbarcoded?";
+    const RuleCase cases[] = {
+        {"first-class 499", kFirstClassBarcodedLetters, 499, 0, 0, "This" + fc + kQuestion},
+        {"first-class 520 less 30, barcoded letters", kFirstClassBarcodedLetters, 520, 30, 0,
+         "After removing 30 pieces with insufficient zip codes, this" + fc + kZip4Note + kQuestion},
+        {"first-class 520 less 30, not barcoded", kFirstClassLetters, 520, 30, 0,
+         "After removing 30 pieces with insufficient zip codes, this" + fc + kQuestion},
+        {"first-class 499 read, 10 rejected: fewer read than the minimum", kFirstClassLetters, 499, 10, 0,
+         "This" + fc + kQuestion},
+        {"first-class 500", kFirstClassBarcodedLetters, 500, 0, 0, ""},
+        {"bound printed matter 299 flats", {"3", "2", "0", "", "0"}, 299, 0, 0, "This" + bpm + kQuestion},
+        {"bound printed matter parcels 310 less 20: no ZIP+4 note", {"3", "4", "0", "", "0"}, 310, 20, 0,
+         after20 + bpm + kQuestion},
+        {"bound printed matter 300", {"3", "2", "0", "", "1"}, 300, 0, 0, ""},
+        {"standard 150 at 6 ounces: 900 ounces", {"0", "0", "1", "6", "1"}, 150, 0, 0, ""},
+        {"standard 150 at 5 ounces: 750 ounces", {"0", "0", "1", "5", "1"}, 150, 0, 0, "This" + std200 + kQuestion},
+        {"standard 210 less 20, no weight", kStandardLetters, 210, 20, 0, after20 + std200 + kQuestion},
+        {"standard 210 less 20, barcoded letters", kStandardBarcodedLetters, 210, 20, 0,
+         after20 + std200 + kZip4Note + kQuestion},
+        {"standard barcoded marketing parcels: no ZIP+4 note", {"0", "3", "0", "", "0"}, 210, 20, 0,
+         after20 + std200 + kQuestion},
+        {"standard 170 read at 5 ounces, 20 rejected: the pieces read weigh enough", {"0", "0", "1", "5", "1"}, 170,
+         20, 0, after20 + std200 + kQuestion},
+        {"standard weight entered but missing", {"0", "0", "1", "", "1"}, 150, 0, 0, "This" + std200 + kQuestion},
+        {"standard 200", kStandardLetters, 200, 0, 0, ""},
+        {"first-class other parcels by imprint", {"1", "4", "0", "", "1", "imprint"}, 150, 0, 0,
+         "This mailing is too small for First Class Package Services using permit imprint, which requires 200 "
+         "pieces or 50 pounds per mailing." +
+             kQuestion},
+        {"first-class other parcels by meter", {"1", "4", "0", "", "1", "meter"}, 10, 0, 0, ""},
+        {"parcel select lightweight 150", {"4", "4", "1", "4", "1"}, 150, 0, 0,
+         "This mailing is too small for Parcel Select Lightweight, which requires 200 pieces or 50 pounds per "
+         "mailing." +
+             kQuestion},
+        {"periodicals 1", {"2", "2", "0", "", "1"}, 1, 0, 0, ""},
+        {"co-sacked 250 of which 80 nonbarcoded", kStandardCoSackedFlats, 250, 0, 80, combined},
+        {"co-sacked 250 of which 50 nonbarcoded", kStandardCoSackedFlats, 250, 0, 50, ""},
+        {"co-sacked 170 barcoded at 5 ounces: 850 ounces", {"0", "2", "1", "5", "2"}, 250, 0, 80, ""},
+        {"co-sacked below 200 in all: the Standard message", kStandardCoSackedFlats, 150, 0, 20,
+         "This" + std200 + kQuestion},
+    };
+    for (const RuleCase& c : cases)
+        EXPECT_EQ(minimumQuantityMessage(countsOnly(c.mailing, c.read, c.rejected, c.nonbarcoded)), c.want) << c.name;
+}
+
+TEST(SortDriverRules, NoValidPieces) {
+    const std::string removed = "After removing 5 pieces with insufficient zip codes, there were no valid zip codes in the file.";
+    const std::string fiveDigit =
+        "\r\rNote that nonbarcoded mailings of letters and flats, and all parcel mailings, require complete 5-digit "
+        "or 9-digit zip codes.";
+    struct Case {
+        const char* name;
+        Mailing mailing;
+        int read;
+        std::string want;
+    } cases[] = {
+        {"no records", kFirstClassBarcodedLetters, 0,
+         "There were no records found in this file. Make sure you have chosen a mailing list file in a valid "
+         "format.\r\rPlease contact us if you are unable to solve this problem."},
+        {"barcoded letters", kFirstClassBarcodedLetters, 5, removed + kZip4Note + kFieldsNote},
+        {"nonbarcoded letters", kStandardLetters, 5, removed + fiveDigit + kFieldsNote},
+        {"barcoded parcels", {"0", "4", "0", "", "0"}, 5, removed + fiveDigit + kFieldsNote},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(noValidPiecesMessage(countsOnly(c.mailing, c.read, c.read)), c.want) << c.name;
+}
+
+// ---- Whole runs --------------------------------------------------------------------------
+
+struct Call {
+    std::string hook;
+    int freshSortFlag;
+    int containers;  // sort tables at the call
+    int pieces;
+};
+
+struct DriverRun {
+    DriverRun() {
+        root = tmp.path().toStdString() + "/";
+        paths.home = root + "home";
+        paths.documents = paths.home + "/Documents";
+        paths.appDataRoot = paths.home + "/Library/Application Support";
+        paths.executableDir = TM_SOURCE_DIR;  // resources/ with the bundled tables
+        common::platform::makeFolders(paths.documents);
+        s.services = {&ui, &clock, nullptr, &shell, &progress};
+        EXPECT_EQ(firstRoutine(s, paths), StartupAction::Splash);
+        s.settings.MailerSettings.set(3, "43215");
+        hooks.MasterPrint = [this](State& st) { record("MasterPrint", st); };
+        hooks.OutFile = [this](State& st) { record("OutFile", st); };
+        hooks.PrintReport = [this](State& st, int kind) { record("PrintReport " + std::to_string(kind), st); };
+    }
+
+    void record(const std::string& hook, const State& st) {
+        calls.push_back({hook, st.freshSortFlag, st.presort.nextContainer - 1, st.counters.pieceCount});
+    }
+    std::vector<std::string> hooksCalled() const {
+        std::vector<std::string> names;
+        for (const Call& c : calls) names.push_back(c.hook);
+        return names;
+    }
+
+    void mailing(const Mailing& m) {
+        applyMailing(s, m);
+        s.settings.MailTypeSettings.set(10, "0");  // machinable
+        setuptraysizes(s);
+    }
+
+    // A comma list with a header: `valid` pieces on Columbus ZIP+4 codes, then `rejected`
+    // pieces on a ZIP code without a post office.
+    std::string list(int valid, int rejected) {
+        const std::string path = root + "list.txt";
+        std::ofstream out(path, std::ios::binary);
+        out << "Name,Company,Address,City,State,ZIP,Tray,Group,Endorsement\n";
+        for (int i = 0; i < valid; ++i) {
+            const int zip = 43201 + i % 20;
+            out << "Name " << i << ",," << i << " Main St,Columbus,OH," << zip << "-1234,,,\n";
+        }
+        for (int i = 0; i < rejected; ++i) out << "Nobody " << i << ",,1 Nowhere Rd,Nowhere,XX,00099,,,\n";
+        return path;
+    }
+
+    // The list comes from the open dialog and its columns are confirmed as guessed.
+    void chooseInteractively(const std::string& path) {
+        s.arguments.clear();
+        ui.openWith(path);
+        ui.onModal("TVerifyDlog", [](common::platform::ModalDialog&) { return common::platform::mrOk; });
+    }
+
+    bool printFileWritten() const { return common::platform::fileExists(s.folders.DataFolder + "tmprint"); }
+    bool ended() const { return shell.quits == 1 && s.welcomeTag == 100; }
+
+    // The work tables as the end of every run leaves them (a run that ended the program
+    // has freed them; the list and the progress display still show the clearing).
+    void expectCleared() const {
+        EXPECT_TRUE(s.list.inputKind.empty());
+        EXPECT_FALSE(progress.windowVisible);
+        if (ended()) return;
+        EXPECT_EQ(s.pieces.pieceZipKey, std::vector<int32_t>{0});
+        EXPECT_TRUE(s.pieces.pieceText.empty());
+        EXPECT_EQ(s.pieces.RejectedZips.size(), 1u);
+        EXPECT_EQ(s.sort.containerLevel.size(), 1u);
+        EXPECT_EQ(s.sort.packageLevel.size(), 1u);
+        EXPECT_EQ(s.sort.zipGroupZip.size(), 1u);
+    }
+
+    QTemporaryDir tmp;
+    std::string root;
+    common::platform::UserPaths paths;
+    common::platform::ScriptedUi ui;
+    common::platform::FixedClock clock{QDateTime(QDate(2016, 7, 15), QTime(10, 0))};
+    NullShell shell;
+    common::ProgressDisplay progress;
+    State s;
+    SortHooks hooks;
+    std::vector<Call> calls;
+};
+
+TEST(SortRun, BelowTheMinimumYesSortsPrintsAndWritesBack) {
+    DriverRun f;
+    f.mailing(kFirstClassBarcodedLetters);
+    f.chooseInteractively(f.list(499, 0));
+    f.ui.answer(Answer::Yes);
+    SortOneFileClick(f.s, f.hooks);
+
+    ASSERT_EQ(f.ui.messages.size(), 1u);
+    EXPECT_EQ(f.ui.messages[0].kind, MsgKind::Information);
+    EXPECT_EQ(f.ui.messages[0].buttons, Buttons::YesNo);
+    EXPECT_EQ(f.ui.messages[0].text,
+              "This mailing is too small for First Class presort, which requires 500 pieces per mailing." + kQuestion);
+    EXPECT_TRUE(f.ui.allUsed());
+    EXPECT_TRUE(f.printFileWritten());
+    ASSERT_EQ(f.hooksCalled(), (std::vector<std::string>{"MasterPrint", "OutFile"}));
+    for (const Call& c : f.calls) {
+        EXPECT_EQ(c.freshSortFlag, 1) << c.hook;
+        EXPECT_GT(c.containers, 0) << c.hook;  // still this sort's tables
+        EXPECT_EQ(c.pieces, 499) << c.hook;
+    }
+    EXPECT_EQ(f.s.freshSortFlag, 1);
+    EXPECT_EQ(f.shell.quits, 0);
+    f.expectCleared();
+}
+
+TEST(SortRun, NoClearsTheTablesOnly) {
+    DriverRun f;
+    f.mailing(kFirstClassBarcodedLetters);
+    f.chooseInteractively(f.list(490, 30));
+    f.ui.answer(Answer::No);
+    SortOneFileClick(f.s, f.hooks);
+
+    EXPECT_EQ(f.ui.texts(), (std::vector<std::string>{
+                              "After removing 30 pieces with insufficient zip codes, this mailing is too small for "
+                              "First Class presort, which requires 500 pieces per mailing." +
+                              kZip4Note + kQuestion}));
+    EXPECT_TRUE(f.calls.empty());
+    EXPECT_FALSE(f.printFileWritten());
+    EXPECT_EQ(f.shell.quits, 0);
+    f.expectCleared();
+}
+
+TEST(SortRun, NowarnSortsWithoutABoxAndEnds) {
+    DriverRun f;
+    f.mailing(kStandardLetters);
+    f.s.arguments = {f.list(10, 0), "nowarn"};
+    SortOneFileClick(f.s, f.hooks);
+
+    EXPECT_TRUE(f.ui.messages.empty());
+    EXPECT_TRUE(f.printFileWritten());
+    EXPECT_EQ(f.hooksCalled(), (std::vector<std::string>{"MasterPrint", "OutFile"}));
+    EXPECT_TRUE(f.ended());
+    EXPECT_TRUE(f.s.settings.MailTypeSettings.empty());  // every table freed
+    f.expectCleared();
+}
+
+TEST(SortRun, EveryZipRejectedWarnsUnlessNowarnAndEnds) {
+    const std::string warning =
+        "After removing 5 pieces with insufficient zip codes, there were no valid zip codes in the file." +
+        kZip4Note + kFieldsNote;
+    for (const char* mode : {"NOSTOP", "NOWARN"}) {
+        DriverRun f;
+        f.mailing(kFirstClassBarcodedLetters);
+        f.s.arguments = {f.list(0, 5), mode};
+        SortOneFileClick(f.s, f.hooks);
+        const std::vector<std::string> want =
+            std::string(mode) == "NOSTOP" ? std::vector<std::string>{warning} : std::vector<std::string>{};
+        EXPECT_EQ(f.ui.texts(), want) << mode;
+        for (const auto& m : f.ui.messages) EXPECT_EQ(m.kind, MsgKind::Warning);
+        EXPECT_TRUE(f.calls.empty()) << mode;
+        EXPECT_FALSE(f.printFileWritten()) << mode;
+        EXPECT_TRUE(f.ended()) << mode;
+        f.expectCleared();
+    }
+}
+
+TEST(SortRun, PrintOnlyPreferenceSkipsTheWriteBack) {
+    DriverRun f;
+    f.mailing(kStandardLetters);
+    f.s.settings.PrefsSettings.set(2, "2");
+    f.s.arguments = {f.list(250, 0), "NOSTOP"};
+    SortOneFileClick(f.s, f.hooks);
+
+    EXPECT_TRUE(f.ui.messages.empty());
+    EXPECT_TRUE(f.printFileWritten());
+    EXPECT_EQ(f.hooksCalled(), std::vector<std::string>{"MasterPrint"});
+    EXPECT_TRUE(f.ended());
+}
+
+TEST(SortRun, RefusedSortPrintsAndWritesNothing) {
+    DriverRun f;
+    f.mailing({"0", "0", "1", "", "1"});  // weight entered but missing
+    f.s.arguments = {f.list(10, 0), "NOWARN"};
+    SortOneFileClick(f.s, f.hooks);
+
+    ASSERT_EQ(f.ui.messages.size(), 1u);
+    EXPECT_EQ(f.ui.messages[0].text,
+              "This mailing cannot be sorted without the weight of one piece. Please enter the weight of each piece "
+              "on the Mailing Categories screen, then sort again.");
+    EXPECT_TRUE(f.calls.empty());
+    EXPECT_FALSE(f.printFileWritten());
+    EXPECT_TRUE(f.ended());
+    f.expectCleared();
+}
+
+TEST(SortRun, NothingReadClearsSilently) {
+    DriverRun f;
+    f.mailing(kStandardLetters);
+    f.ui.openWith(std::nullopt);  // the open dialog cancelled
+    SortOneFileClick(f.s, f.hooks);
+    EXPECT_TRUE(f.ui.messages.empty());
+    EXPECT_TRUE(f.calls.empty());
+    EXPECT_EQ(f.shell.quits, 0);
+    f.expectCleared();
+
+    // A list that cannot be read: the reader's own warning, then the unattended run ends.
+    f.s.arguments = {f.root + "missing.txt", "NOSTOP"};
+    SortOneFileClick(f.s, f.hooks);
+    ASSERT_EQ(f.ui.messages.size(), 1u);
+    EXPECT_NE(f.ui.messages[0].text.find("could not read missing.txt"), std::string::npos) << f.ui.messages[0].text;
+    EXPECT_TRUE(f.calls.empty());
+    EXPECT_TRUE(f.ended());
+}
+
+TEST(SortRun, ListWithoutRecordsSaysSo) {
+    DriverRun f;
+    using tallymark::testing::DbfRow;
+    f.mailing(kStandardLetters);
+    const std::string path = f.root + "deleted.dbf";
+    std::ofstream(path, std::ios::binary) << tallymark::testing::makeDbf(
+        {{"NAME", 10}, {"CITY", 12}, {"ST", 2}, {"ZIP", 10}},
+        {DbfRow{true, {"Ann", "Columbus", "OH", "43215"}}, DbfRow{true, {"Bob", "Columbus", "OH", "43215"}}});
+    f.s.arguments = {path, "NOSTOP"};
+    SortOneFileClick(f.s, f.hooks);
+    EXPECT_EQ(f.ui.texts(), (std::vector<std::string>{
+                              "There were no records found in this file. Make sure you have chosen a mailing list "
+                              "file in a valid format.\r\rPlease contact us if you are unable to solve this problem."}));
+    EXPECT_TRUE(f.calls.empty());
+    EXPECT_TRUE(f.ended());
+    f.expectCleared();
+}
+
+TEST(SortRun, VerifyPrintsTheVerificationReportAndNeverEnds) {
+    DriverRun f;
+    f.mailing(kFirstClassBarcodedLetters);  // far below any minimum: verification has none
+    f.s.freshSortFlag = 1;
+    f.s.arguments = {f.list(8, 2), "NOWARN"};
+    VerifyWOSortingClick(f.s, f.hooks);
+
+    EXPECT_TRUE(f.ui.messages.empty());
+    ASSERT_EQ(f.hooksCalled(), std::vector<std::string>{"PrintReport 0"});
+    EXPECT_EQ(f.calls[0].freshSortFlag, 0);
+    EXPECT_EQ(f.calls[0].pieces, 10);
+    EXPECT_EQ(f.calls[0].containers, 0);
+    EXPECT_FALSE(f.printFileWritten());
+    EXPECT_EQ(f.shell.quits, 0);
+    f.expectCleared();
+}
+
+TEST(SortRun, VerifyWithNothingReadPrintsNothing) {
+    DriverRun f;
+    f.s.freshSortFlag = 1;
+    f.ui.openWith(std::nullopt);
+    VerifyWOSortingClick(f.s, f.hooks);
+    EXPECT_TRUE(f.ui.messages.empty());
+    EXPECT_TRUE(f.calls.empty());
+    EXPECT_EQ(f.s.freshSortFlag, 1);
+    EXPECT_EQ(f.ui.openRequests.at(0).title, "Find the mailing list you wish to verify");
+    f.expectCleared();
+}
+
+TEST(SortRun, EmptyHooksAreSkipped) {
+    DriverRun f;
+    f.mailing(kStandardLetters);
+    f.s.arguments = {f.list(10, 0), "NOWARN"};
+    SortOneFileClick(f.s, SortHooks{});
+    EXPECT_TRUE(f.printFileWritten());
+    EXPECT_TRUE(f.ended());
+}
+
+// ---- The menu ----------------------------------------------------------------------------
+
+TEST(SortRun, MenuItemsRunTheDrivers) {
+    DriverRun f;
+    TMainWindow w(f.s);
+    w.setSortHooks(f.hooks);
+    f.ui.openWith(std::nullopt);
+    f.ui.openWith(std::nullopt);
+    w.action("SortOneFile")->trigger();
+    w.action("VerifyWOSorting")->trigger();
+    ASSERT_EQ(f.ui.openRequests.size(), 2u);
+    EXPECT_EQ(f.ui.openRequests[0].title, "Find the mailing list you wish to sort");
+    EXPECT_EQ(f.ui.openRequests[1].title, "Find the mailing list you wish to verify");
+    EXPECT_TRUE(f.ui.messages.empty());
+}
+
+// The run pumps events while it prints; a command chosen meanwhile must not start a second
+// run on the same tables.
+TEST(SortRun, NoSecondRunWhileOneIsUnderWay) {
+    DriverRun f;
+    TMainWindow w(f.s);
+    f.mailing(kStandardLetters);
+    f.chooseInteractively(f.list(10, 0));
+    f.ui.answer(Answer::Yes);
+    f.hooks.MasterPrint = [&](State& st) {
+        f.record("MasterPrint", st);
+        w.action("SortOneFile")->trigger();
+        w.action("VerifyWOSorting")->trigger();
+    };
+    w.setSortHooks(f.hooks);
+    w.action("SortOneFile")->trigger();
+    EXPECT_EQ(f.ui.openRequests.size(), 1u);
+    EXPECT_EQ(f.hooksCalled(), (std::vector<std::string>{"MasterPrint", "OutFile"}));
+    EXPECT_TRUE(f.printFileWritten());
+}
+
+}  // namespace
+
+// ---- The real program ----------------------------------------------------------------------
+
+// Started with a list and NOWARN (any case), Tallymark reads, sorts and saves the print file without a
+// box and ends by itself.
+TEST(TallymarkProgram, NowarnSortsAListAndEnds) {
+    QTemporaryDir home;
+    const QString h = home.path();
+    const std::string list = h.toStdString() + "/list.txt";
+    {
+        std::ofstream out(list, std::ios::binary);
+        out << "Name,Company,Address,City,State,ZIP,Tray,Group,Endorsement\n";
+        for (int i = 0; i < 12; ++i) out << "Name " << i << ",,1 Main St,Columbus,OH,4321" << i % 10 << "-1234,,,\n";
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", h);
+    env.insert("XDG_DATA_HOME", h + "/.local/share");
+    env.insert("XDG_CONFIG_HOME", h + "/.config");
+    env.insert("XDG_RUNTIME_DIR", h + "/runtime");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(TALLYMARK_EXECUTABLE, {QString::fromStdString(list), "nowarn"});
+    ASSERT_TRUE(p.waitForFinished(120000)) << "the program did not end";
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    common::LineList printFile;
+    printFile.load(h.toStdString() + "/.local/share/Tallymark/tmprint");
+    EXPECT_EQ(printFile.get(1), "12");  // pieces
+    EXPECT_EQ(printFile.get(2), "0");   // rejects
+
+    // The fresh home got its folders and settings files.
+    const std::string settings = h.toStdString() + "/.local/share/Tallymark/tables/";
+    for (const char* name : {"mailtype.dat", "mailer.dat", "per.dat", "extras.dat", "prefs.dat", "statement.dat",
+                             "fonts.dat", "zonechrt.dat"})
+        EXPECT_TRUE(common::platform::fileExists(settings + name)) << name;
+    EXPECT_TRUE(common::platform::folderExists(h.toStdString() + "/.local/share/Tallymark/mailers"));
+}
