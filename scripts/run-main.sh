@@ -27,6 +27,10 @@ set -e
 echo "tallymark ended with exit code $rc"
 echo "Data folder:"
 find "$XDG_DATA_HOME/Tallymark" -type f | sort | sed "s|$home/||"
+print_file="$XDG_DATA_HOME/Tallymark/tmprint"
+if [ -f "$print_file" ]; then
+  echo "Sorted as $(sed -n 4p "$print_file"): $(sed -n 2p "$print_file") records read, $(sed -n 3p "$print_file") rejected; the sort tables are saved in tmprint"
+fi
 echo "Printed:"
 ls -1 "$out/print"
 exit $rc
