@@ -17,38 +17,12 @@ namespace tallymark {
 void aadcGroups(State& s) {
     const std::string& code = s.presort.mailTypeCode;
     SortTables& t = s.sort;
-    PresortState& ps = s.presort;
     const common::LineList& chart = s.sortingTables[codeIn(code, {"FML", "FAL"}) ? ST::aadfchrt : ST::aadschrt];
     const common::LineList& list = s.sortingTables[ST::aadclist];
 
-    // 1, 2.
-    t.groupingReset();
+    // 1-4. Packages in the order of their labels' sort numbers.
     const int32_t minimum = codeIn(code, {"PAL", "FML"}) ? 1 : 150;
-    const int32_t Z = ps.zipGroupCount;
-    std::vector<int32_t> groupOf(static_cast<std::size_t>(Z) + 1, 0);
-    for (int32_t r = 1; r <= Z; ++r) {
-        if (t.zipGroupPackage[r] >= 1) continue;
-        const int32_t v = chartValue(chart, std::abs(t.zipGroupZip[r]) / 100);
-        if (positiveLabel(list, v)) groupOf[r] = t.groupingAdd(std::to_string(v), t.zipGroupPieces[r]);
-    }
-
-    // 3. Packages in the order of their labels' sort numbers.
-    std::vector<PackageRow> rows;
-    std::vector<int64_t> keys;
-    std::vector<int32_t> groups;
-    for (int32_t g = 1; g <= t.groupingRows(); ++g) {
-        if (t.groupingPieces[g] < minimum) continue;
-        rows.push_back({"AADC", t.groupingKey[g], "", t.groupingPieces[g], 0, "", ""});
-        keys.push_back(sortNumber(*labelLine(list, common::intOr0(t.groupingKey[g]))));
-        groups.push_back(g);
-        ps.packagedPieces += t.groupingPieces[g];
-    }
-    const std::vector<int32_t> number = appendOrderedPackages(s, rows, keys);
-    for (std::size_t i = 0; i < groups.size(); ++i) t.groupingNumber[groups[i]] = number[i];
-
-    // 4.
-    for (int32_t r = 1; r <= Z; ++r)
-        if (t.zipGroupPackage[r] < 1) t.zipGroupPackage[r] = groupOf[r] ? t.groupingNumber[groupOf[r]] : 0;
+    const std::vector<int32_t> number = packageFreeZipGroupsByLabel(s, chart, list, "AADC", minimum, "");
 
     // 5. The AADC's ZIP or prefix as destination, by which the tray level finds its line.
     for (int32_t p : number) t.packageDestination[p] = lastWord(*labelLine(list, common::intOr0(t.packageDestination[p])));

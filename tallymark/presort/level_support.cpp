@@ -315,4 +315,36 @@ void LevelEdit::commit() {
     boxes_.appendRows(s_);
 }
 
+
+std::vector<int32_t> packageFreeZipGroupsByLabel(State& s, const common::LineList& chart, const common::LineList& list,
+                                                 const std::string& level, int32_t minimum,
+                                                 const std::string& nonbarcoded) {
+    SortTables& t = s.sort;
+    PresortState& ps = s.presort;
+    t.groupingReset();
+    const int32_t Z = ps.zipGroupCount;
+    std::vector<int32_t> groupOf(static_cast<std::size_t>(Z) + 1, 0);
+    for (int32_t r = 1; r <= Z; ++r) {
+        if (t.zipGroupPackage[r] >= 1) continue;
+        const int32_t v = chartValue(chart, std::abs(t.zipGroupZip[r]) / 100);
+        if (positiveLabel(list, v)) groupOf[r] = t.groupingAdd(std::to_string(v), t.zipGroupPieces[r]);
+    }
+
+    std::vector<PackageRow> rows;
+    std::vector<int64_t> keys;
+    std::vector<int32_t> groups;
+    for (int32_t g = 1; g <= t.groupingRows(); ++g) {
+        if (t.groupingPieces[g] < minimum) continue;
+        rows.push_back({level, t.groupingKey[g], "", t.groupingPieces[g], 0, "", nonbarcoded});
+        keys.push_back(sortNumber(*labelLine(list, common::intOr0(t.groupingKey[g]))));
+        groups.push_back(g);
+        ps.packagedPieces += t.groupingPieces[g];
+    }
+    const std::vector<int32_t> number = appendOrderedPackages(s, rows, keys);
+    for (std::size_t i = 0; i < groups.size(); ++i) t.groupingNumber[groups[i]] = number[i];
+    for (int32_t r = 1; r <= Z; ++r)
+        if (t.zipGroupPackage[r] < 1) t.zipGroupPackage[r] = groupOf[r] ? t.groupingNumber[groupOf[r]] : 0;
+    return number;
+}
+
 }  // namespace tallymark

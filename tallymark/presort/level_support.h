@@ -53,6 +53,14 @@ const std::string* positiveLabel(const common::LineList& list, int32_t value);
 std::vector<int32_t> appendOrderedPackages(State& s, const std::vector<PackageRow>& rows,
                                            const std::vector<int64_t>& keys);
 
+// Groups the free ZIP groups (no package yet) by the label line their prefix's chart
+// value names, makes one package of `level` for every group of at least `minimum` pieces,
+// in the order of the labels' sort numbers, and links the ZIP groups to them. Groups whose
+// value names no line stay free. Returns the numbers of the packages made.
+std::vector<int32_t> packageFreeZipGroupsByLabel(State& s, const common::LineList& chart, const common::LineList& list,
+                                                 const std::string& level, int32_t minimum,
+                                                 const std::string& nonbarcoded);
+
 // The containers one level makes. Until commit a container is named by a handle above
 // every container of the tables, which packages carry in packageContainer.
 class NewContainers {

@@ -86,31 +86,8 @@ void ndcSort(State& s) {
     const double w = pieceWeight(s);
     const int32_t minimum = w > 32 ? roundedDiv(320, w) : 10;
 
-    // 2. The free ZIP groups by NDC.
-    t.groupingReset();
-    const int32_t Z = ps.zipGroupCount;
-    std::vector<int32_t> groupOf(static_cast<std::size_t>(Z) + 1, 0);
-    for (int32_t r = 1; r <= Z; ++r) {
-        if (t.zipGroupPackage[r] >= 1) continue;
-        const int32_t v = chartValue(ndc, std::abs(t.zipGroupZip[r]) / 100);
-        if (positiveLabel(list, v)) groupOf[r] = t.groupingAdd(std::to_string(v), t.zipGroupPieces[r]);
-    }
-
-    // 3, 4. NDC packages, in the order of their labels' sort numbers.
-    std::vector<PackageRow> rows;
-    std::vector<int64_t> keys;
-    std::vector<int32_t> groups;
-    for (int32_t g = 1; g <= t.groupingRows(); ++g) {
-        if (t.groupingPieces[g] < minimum) continue;
-        rows.push_back({"NDC", t.groupingKey[g], "", t.groupingPieces[g], 0, "", "0"});
-        keys.push_back(sortNumber(*labelLine(list, common::intOr0(t.groupingKey[g]))));
-        groups.push_back(g);
-        ps.packagedPieces += t.groupingPieces[g];
-    }
-    const std::vector<int32_t> made = appendOrderedPackages(s, rows, keys);
-    for (std::size_t i = 0; i < groups.size(); ++i) t.groupingNumber[groups[i]] = made[i];
-    for (int32_t r = 1; r <= Z; ++r)
-        if (t.zipGroupPackage[r] < 1) t.zipGroupPackage[r] = groupOf[r] ? t.groupingNumber[groupOf[r]] : 0;
+    // 2-4. The free ZIP groups by NDC, packaged in the order of their labels' sort numbers.
+    const std::vector<int32_t> made = packageFreeZipGroupsByLabel(s, ndc, list, "NDC", minimum, "0");
 
     // 5. NDC sacks over every free package, decided at the first package of each NDC.
     t.groupingReset();
