@@ -15,6 +15,7 @@
 
 #include "common/platform/files.h"
 #include "common/platform/ui.h"
+#include "tallymark/presort/tests/code_settings.h"
 #include "tallymark/presort/presort_driver.h"
 #include "tallymark/startup/tray_capacities.h"
 #include "tallymark/state.h"
@@ -39,21 +40,8 @@ public:
 constexpr int kPieces = 100'000;
 constexpr int kZips = 30'000;
 
-struct Code {
-    const char *code, *cls, *size, *mach, *bc;
-};
-constexpr Code kCodes[] = {
-    {"SAL", "0", "0", "0", "0"},  {"SML", "0", "0", "0", "1"},  {"SNML", "0", "0", "1", "1"},
-    {"SAF", "0", "2", "0", "0"},  {"SNAF", "0", "2", "0", "1"}, {"SCOF", "0", "2", "0", "2"},
-    {"SMKP", "0", "3", "0", "1"}, {"SMP", "0", "4", "0", "1"},  {"SIP", "0", "4", "1", "1"},
-    {"FAL", "1", "0", "0", "0"},  {"FML", "1", "0", "0", "1"},  {"FAF", "1", "2", "0", "0"},
-    {"FNAF", "1", "2", "0", "1"}, {"FMP", "1", "4", "0", "1"},  {"FIP", "1", "4", "1", "1"},
-    {"PAL", "2", "0", "0", "0"},  {"PNAL", "2", "0", "0", "1"}, {"PAF", "2", "2", "0", "0"},
-    {"PNAF", "2", "2", "0", "1"}, {"PCOF", "2", "2", "0", "2"}, {"PIP", "2", "4", "1", "1"},
-    {"BAF", "3", "2", "0", "0"},  {"BNAF", "3", "2", "0", "1"}, {"BCOF", "3", "2", "0", "2"},
-    {"BMP", "3", "4", "0", "1"},  {"BIP", "3", "4", "1", "1"},  {"LMP", "4", "4", "0", "1"},
-    {"LIP", "4", "4", "1", "1"},
-};
+using Code = tallymark::testing::CodeSettings;
+using tallymark::testing::kCodeSettings;
 
 struct Setup {
     QTemporaryDir dir;
@@ -75,7 +63,7 @@ struct Setup {
         const std::string code = c.code;
         const bool parcels = code.back() == 'P';
         Settings& st = s.settings;
-        st.MailTypeSettings = common::LineList({"", c.cls, "0", c.size, "0", "", "2", "50", "0", "70", c.mach, c.bc, "0"});
+        st.MailTypeSettings = common::LineList({"", c.cls, "0", c.size, "0", "", "2", "50", "0", "70", c.machinable, c.barcoding, "0"});
         if (parcels) {
             st.MailTypeSettings.set(4, "1");
             st.MailTypeSettings.set(5, code[0] == 'B' ? "20" : "4");
@@ -215,7 +203,7 @@ void BM_SortIntegers(benchmark::State& state) {
 }
 
 const bool kRegistered = [] {
-    for (const Code& c : kCodes)
+    for (const Code& c : kCodeSettings)
         benchmark::RegisterBenchmark((std::string("BM_Presort/") + c.code).c_str(), BM_Presort, c)
             ->Unit(benchmark::kMillisecond);
     return true;
