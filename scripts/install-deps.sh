@@ -3,7 +3,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake pkg-config
+  build-essential cmake pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libqt6svg6
   libgl-dev
   libzip-dev libpugixml-dev libfreexl-dev libgsf-1-dev
