@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "common/text.h"
-#include "ostrand/imb/startup.h"
+#include "ostrand/startup/startup.h"
 
 namespace ostrand {
 

@@ -1,4 +1,4 @@
-#include "ostrand/imb/app.h"
+#include "ostrand/startup/app.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -9,11 +9,11 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "ostrand/imb/commands.h"
+#include "ostrand/startup/commands.h"
 #include "ostrand/imb/dialog_support.h"
-#include "ostrand/imb/main_window.h"
-#include "ostrand/imb/startup.h"
-#include "ostrand/imb/welcome_dlog.h"
+#include "ostrand/startup/main_window.h"
+#include "ostrand/startup/startup.h"
+#include "ostrand/startup/welcome_dlog.h"
 
 namespace ostrand {
 

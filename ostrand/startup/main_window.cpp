@@ -1,12 +1,12 @@
-#include "ostrand/imb/main_window.h"
+#include "ostrand/startup/main_window.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
 
-#include "ostrand/imb/commands.h"
-#include "ostrand/imb/startup.h"
+#include "ostrand/startup/commands.h"
+#include "ostrand/startup/startup.h"
 
 namespace ostrand {
 
