@@ -35,6 +35,7 @@ int UnattendedUi::showModal(ModalDialog& dialog) {
 bool QtPrintService::printerAvailable() { return defaultPrinter()->available(); }
 
 std::optional<int> QtPrintService::printDialog() {
+    if (unattended) return 1;
     QDialog dlg;
     dlg.setWindowTitle("Print");
     auto* form = new QFormLayout(&dlg);
@@ -71,6 +72,7 @@ int runOstrand(int argc, char** argv) {
     const bool batch = flag && *flag && std::string(flag) != "0";
     SystemClock clock;
     QtPrintService print;
+    print.unattended = batch;
     state.services.ui = batch ? static_cast<Ui*>(&unattended) : &qtUi;
     state.services.clock = &clock;
     state.services.print = &print;
