@@ -92,17 +92,10 @@ bool PlacardsModel::CheckTags() {
 
 void PlacardsModel::printBtnClick() {
     if (!CheckTags()) return;
-    PrintService* print = s_.services.print;
-    if (!print || !print->printerAvailable()) {
-        showWarning(s_.ui(), "Sorry, no printer is selected as default. Please set a default printer in your system "
-                             "preferences and try again.");
-        return;
-    }
-    const std::optional<int> copies = print->printDialog();
-    if (!copies) return;
-    common::platform::Printer* printer = print->printer();
-    if (!printer) return;
-    const DotsPerPoint dpp = GetPrinterDPI(*printer);
+    const auto job = confirmPrint(s_);
+    if (!job) return;
+    const DotsPerPoint dpp = job->dpp;
+    common::platform::Printer* printer = job->printer;
     PlacardPage page;
     page.mail = mail;
     page.dest = dest1;
@@ -116,7 +109,7 @@ void PlacardsModel::printBtnClick() {
     page.fontFamily = s_.OstrandTagFontSettings.get(1);
     page.dotsPerPointX = dpp.x;
     page.dotsPerPointY = dpp.y;
-    for (int copy = 0; copy < *copies; ++copy) {
+    for (int copy = 0; copy < job->copies; ++copy) {
         printer->setTitle("Container Placard");
         printer->beginDocument();
         printPlacard(*printer, page);

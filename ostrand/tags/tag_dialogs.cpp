@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace ostrand {
 
@@ -198,9 +199,13 @@ TtagsDlog::TtagsDlog(TagsModel& model, QWidget* parent) : QDialog(parent), model
     auto* top = new QVBoxLayout(this);
     top->addWidget(heading(this, "Label1", "Enter information for up to 10 tags:", 12));
     auto* grid = new QGridLayout;
-    grid->addWidget(namedLabel(this, "Label2", "Top Line of Tag\n(including destination and zip)"), 0, 1,
-                    Qt::AlignCenter);
-    grid->addWidget(namedLabel(this, "Contents", "Sort Level\n(determines 2nd line of tag)"), 0, 2, Qt::AlignCenter);
+    for (auto [name, text, column] : {std::tuple{"Label2", "Top Line of Tag\n(including destination and zip)", 1},
+                                      std::tuple{"Contents", "Sort Level\n(determines 2nd line of tag)", 2}}) {
+        QLabel* l = namedLabel(this, name, text);
+        l->setWordWrap(false);
+        l->setAlignment(Qt::AlignCenter);
+        grid->addWidget(l, 0, column, Qt::AlignCenter);
+    }
     auto* secondHead = new QVBoxLayout;
     LabelCR = namedLabel(this, "LabelCR", "Carrier Rte. Code");
     labelOrSch = namedLabel(this, "labelOrSch", "or Scheme Ltr.");
@@ -213,6 +218,8 @@ TtagsDlog::TtagsDlog(TagsModel& model, QWidget* parent) : QDialog(parent), model
     auto* trayHead = new QVBoxLayout;
     LabelTray = namedLabel(this, "LabelTray", "Tray or");
     LabelSack = namedLabel(this, "LabelSack", "Sack #");
+    LabelTray->setWordWrap(false);
+    LabelSack->setWordWrap(false);
     trayHead->addWidget(LabelTray, 0, Qt::AlignCenter);
     trayHead->addWidget(LabelSack, 0, Qt::AlignCenter);
     grid->addLayout(trayHead, 0, 4);
@@ -433,7 +440,9 @@ TTagFontsDlg::TTagFontsDlg(TagFontsModel& model, QWidget* parent) : QDialog(pare
     auto* top = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     top->addLayout(left);
-    left->addWidget(heading(this, "Label2", "Set Tag Size and Fonts", 14), 0, Qt::AlignCenter);
+    QLabel* title = heading(this, "Label2", "Set Tag Size and Fonts", 14);
+    title->setWordWrap(false);
+    left->addWidget(title, 0, Qt::AlignCenter);
     auto* intro = namedLabel(this, "Label1", "These settings determine how the tray and sack tags are printed.");
     intro->setStyleSheet("color: navy");
     left->addWidget(intro);

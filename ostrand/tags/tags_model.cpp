@@ -158,17 +158,10 @@ bool TagsModel::CheckTags() {
 
 void TagsModel::printBtnClick() {
     if (!CheckTags()) return;
-    PrintService* print = s_.services.print;
-    if (!print || !print->printerAvailable()) {
-        showWarning(s_.ui(), "Sorry, no printer is selected as default. Please set a default printer in your system "
-                             "preferences and try again.");
-        return;
-    }
-    const std::optional<int> copies = print->printDialog();
-    if (!copies) return;
-    common::platform::Printer* printer = print->printer();
-    if (!printer) return;
-    const DotsPerPoint dpp = GetPrinterDPI(*printer);
+    const auto job = confirmPrint(s_);
+    if (!job) return;
+    const DotsPerPoint dpp = job->dpp;
+    common::platform::Printer* printer = job->printer;
 
     TagSheet sheet;
     sheet.tagKind = tagKind;
@@ -193,7 +186,7 @@ void TagsModel::printBtnClick() {
             common::platform::Buttons::OkCancel);
         if (answer != common::platform::Answer::Ok) return;
     }
-    for (int copy = 0; copy < *copies; ++copy) {
+    for (int copy = 0; copy < job->copies; ++copy) {
         printer->setTitle("Tray/Sack Tags");
         printer->beginDocument();
         printtags(*printer, sheet);
