@@ -38,6 +38,21 @@ QDialog& fixedDialog(QDialog& d, const char* name, const char* title) {
     return d;
 }
 
+// The contents choices of a combo box, refilled only when the list changed, and the
+// current choice (none for an empty one).
+void showChoices(QComboBox* box, const std::vector<std::string>& choices, const std::string& current) {
+    QStringList items;
+    for (const auto& c : choices) items << q(c);
+    QStringList shown;
+    for (int i = 0; i < box->count(); ++i) shown << box->itemText(i);
+    if (shown != items) {
+        box->clear();
+        box->addItems(items);
+        box->setMaxVisibleItems(std::max(1, static_cast<int>(items.size())));
+    }
+    box->setCurrentIndex(items.indexOf(q(current)));
+}
+
 QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons) {
     auto* row = new QHBoxLayout;
     for (QPushButton* b : buttons) row->addWidget(b);
@@ -281,11 +296,6 @@ TtagsDlog::TtagsDlog(TagsModel& model, QWidget* parent) : QDialog(parent), model
 void TtagsDlog::showModel() {
     updating_ = true;
     setWindowTitle(q(model_.caption));
-    const QStringList items = [&] {
-        QStringList l;
-        for (const auto& s : model_.contentsItems) l << q(s);
-        return l;
-    }();
     for (int r = 0; r < kTagRows; ++r) {
         const TagRow& row = model_.rows[r];
         if (dest[r]->text() != q(row.dest)) dest[r]->setText(q(row.dest));
@@ -294,14 +304,7 @@ void TtagsDlog::showModel() {
         second[r]->setEnabled(row.secondEnabled);
         tray[r]->setVisible(model_.trayVisible);
         tray[r]->setMaxLength(model_.trayMaxLength);
-        QStringList current;
-        for (int i = 0; i < contents[r]->count(); ++i) current << contents[r]->itemText(i);
-        if (current != items) {
-            contents[r]->clear();
-            contents[r]->addItems(items);
-            contents[r]->setMaxVisibleItems(std::max(1, static_cast<int>(items.size())));
-        }
-        contents[r]->setCurrentIndex(items.indexOf(q(row.contents)));
+        showChoices(contents[r], model_.contentsItems, row.contents);
     }
     LabelTray->setVisible(model_.trayVisible);
     LabelSack->setVisible(model_.trayVisible);
@@ -402,16 +405,7 @@ void TplacardsDlog::showModel() {
     if (dest1->text() != q(model_.dest1)) dest1->setText(q(model_.dest1));
     if (placard1->text() != q(model_.placard1)) placard1->setText(q(model_.placard1));
     placard1->setMaxLength(model_.placardMaxLength);
-    QStringList items;
-    for (const auto& s : model_.contentsItems) items << q(s);
-    QStringList current;
-    for (int i = 0; i < contents1->count(); ++i) current << contents1->itemText(i);
-    if (current != items) {
-        contents1->clear();
-        contents1->addItems(items);
-        contents1->setMaxVisibleItems(std::max(1, static_cast<int>(items.size())));
-    }
-    contents1->setCurrentIndex(items.indexOf(q(model_.contents)));
+    showChoices(contents1, model_.contentsItems, model_.contents);
     LabelID->setText(q(model_.LabelID));
     QString memo;
     for (std::size_t i = 0; i < model_.Memo1.size(); ++i) memo += (i ? "\n" : "") + q(model_.Memo1[i]);
