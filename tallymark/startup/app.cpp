@@ -92,7 +92,11 @@ int runTallymark(int argc, char** argv) {
     const int rc = app.exec();
     FreeTables(state);
     if (rc != 0) return rc;
-    return state.startupFailed ? 1 : state.exitCode;
+    const int code = state.startupFailed ? 1 : state.exitCode;
+    // Some refusals of the reader say nothing (a list without records); the log still ends
+    // with a word on the outcome.
+    if (batch && code != 0) std::cerr << "Tallymark ended without sorting a list.\n";
+    return code;
 }
 
 }  // namespace tallymark

@@ -622,6 +622,7 @@ TEST(TallymarkProgram, UnattendedRunsThatCannotSortFail) {
         const ProgramRun run = runUnattended(home.path(), {QString::fromStdString(path), c.mode});
         EXPECT_EQ(run.exitCode, 1) << c.name << ": " << run.errors;
         EXPECT_NE(run.errors.find(c.said), std::string::npos) << c.name << ": " << run.errors;
+        EXPECT_NE(run.errors.find("Tallymark ended without sorting a list."), std::string::npos) << c.name;
     }
 
     // A folder named like a list, and no list at all.
