@@ -532,42 +532,6 @@ TEST(SortRun, UnattendedModesEndWithTheRunsOutcome) {
 
 // ---- The real program ----------------------------------------------------------------------
 
-// Started with a list and NOWARN (any case), Tallymark reads, sorts and saves the print file without a
-// box and ends by itself.
-TEST(TallymarkProgram, NowarnSortsAListAndEnds) {
-    QTemporaryDir home;
-    const QString h = home.path();
-    const std::string list = h.toStdString() + "/list.txt";
-    {
-        std::ofstream out(list, std::ios::binary);
-        out << "Name,Company,Address,City,State,ZIP,Tray,Group,Endorsement\n";
-        for (int i = 0; i < 12; ++i) out << "Name " << i << ",,1 Main St,Columbus,OH,4321" << i % 10 << "-1234,,,\n";
-    }
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", h);
-    env.insert("XDG_DATA_HOME", h + "/.local/share");
-    env.insert("XDG_CONFIG_HOME", h + "/.config");
-    env.insert("XDG_RUNTIME_DIR", h + "/runtime");
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(TALLYMARK_EXECUTABLE, {QString::fromStdString(list), "nowarn"});
-    ASSERT_TRUE(p.waitForFinished(120000)) << "the program did not end";
-    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-    common::LineList printFile;
-    printFile.load(h.toStdString() + "/.local/share/Tallymark/tmprint");
-    EXPECT_EQ(printFile.get(1), "12");  // pieces
-    EXPECT_EQ(printFile.get(2), "0");   // rejects
-
-    // The fresh home got its folders and settings files.
-    const std::string settings = h.toStdString() + "/.local/share/Tallymark/tables/";
-    for (const char* name : {"mailtype.dat", "mailer.dat", "per.dat", "extras.dat", "prefs.dat", "statement.dat",
-                             "fonts.dat", "zonechrt.dat"})
-        EXPECT_TRUE(common::platform::fileExists(settings + name)) << name;
-    EXPECT_TRUE(common::platform::folderExists(h.toStdString() + "/.local/share/Tallymark/mailers"));
-}
-
 namespace {
 
 struct ProgramRun {
@@ -575,7 +539,7 @@ struct ProgramRun {
     std::string errors;
 };
 
-// The real program with TALLYMARK_UNATTENDED=1 in a fresh home.
+// The real program with TALLYMARK_UNATTENDED=1 in a fresh home; it must end by itself.
 ProgramRun runUnattended(const QString& home, const QStringList& arguments) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", home);
@@ -595,6 +559,33 @@ ProgramRun runUnattended(const QString& home, const QStringList& arguments) {
 }
 
 }  // namespace
+
+
+// Started with a list and NOWARN (any case), Tallymark reads, sorts and saves the print file without a
+// box and ends by itself.
+TEST(TallymarkProgram, NowarnSortsAListAndEnds) {
+    QTemporaryDir home;
+    const QString h = home.path();
+    const std::string list = h.toStdString() + "/list.txt";
+    {
+        std::ofstream out(list, std::ios::binary);
+        out << "Name,Company,Address,City,State,ZIP,Tray,Group,Endorsement\n";
+        for (int i = 0; i < 12; ++i) out << "Name " << i << ",,1 Main St,Columbus,OH,4321" << i % 10 << "-1234,,,\n";
+    }
+    const ProgramRun run = runUnattended(h, {QString::fromStdString(list), "nowarn"});
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    common::LineList printFile;
+    printFile.load(h.toStdString() + "/.local/share/Tallymark/tmprint");
+    EXPECT_EQ(printFile.get(1), "12");  // pieces
+    EXPECT_EQ(printFile.get(2), "0");   // rejects
+
+    // The fresh home got its folders and settings files.
+    const std::string settings = h.toStdString() + "/.local/share/Tallymark/tables/";
+    for (const char* name : {"mailtype.dat", "mailer.dat", "per.dat", "extras.dat", "prefs.dat", "statement.dat",
+                             "fonts.dat", "zonechrt.dat"})
+        EXPECT_TRUE(common::platform::fileExists(settings + name)) << name;
+    EXPECT_TRUE(common::platform::folderExists(h.toStdString() + "/.local/share/Tallymark/mailers"));
+}
 
 // Unattended, a list that cannot be sorted ends the program with a failure and the
 // message on the error output; no box waits for an answer.
