@@ -77,6 +77,9 @@ struct State {
 
     // 1 while the after-sort batch prints.
     uint8_t freshSortFlag = 0;
+
+    // What the program returns when it ends: 0 only when an unattended run did its job.
+    int exitCode = 0;
 };
 
 }  // namespace tallymark

@@ -43,6 +43,7 @@ void measureText(State& s, const std::string& path) {
     if (kind.empty()) return;
     L.inputKind = kind;
     L.inputByteOrderMark = file.byteOrderMark;
+    L.inputLineEnd = file.lineEnd;
     L.textLines = std::move(file.lines);
     L.fieldCount = common::AsciiFldCtr(s.ui(), kProgram, L.textLines, kind, L.inputEncoding);
     if (L.fieldCount == 0) return;
@@ -153,6 +154,7 @@ void measurePave(State& s, const std::string& path) {
         common::TextFile file = common::decodeTextList(common::platform::readFile(path));
         L.inputEncoding = file.encoding;
         L.inputByteOrderMark = file.byteOrderMark;
+        L.inputLineEnd = file.lineEnd;
         L.textLines = std::move(file.lines);
     } catch (const common::platform::FileError&) {
         setBusy(s, false);
@@ -352,6 +354,7 @@ void measureList(State& s, const std::string& path) {
     L.DbfFieldLengths.clear();
     L.dbfFieldNames.clear();
     L.inputByteOrderMark = false;
+    L.inputLineEnd = "\n";
     L.path = path;
     L.recordCount = 0;
     L.fieldCount = 0;

@@ -85,24 +85,24 @@ void TMainWindow::About2Click() {
 }
 
 void TMainWindow::SortOneFileClick() {
-    if (running_) return;
-    running_ = true;
-    tallymark::SortOneFileClick(state_, sortHooks_);
-    running_ = false;
+    runCommand([this] { tallymark::SortOneFileClick(state_, sortHooks_); });
 }
 
 void TMainWindow::VerifyWOSortingClick() {
-    if (running_) return;
-    running_ = true;
-    tallymark::VerifyWOSortingClick(state_, sortHooks_);
-    running_ = false;
+    runCommand([this] { tallymark::VerifyWOSortingClick(state_, sortHooks_); });
 }
 
-void TMainWindow::QuitClick() { EndApplication(state_); }
+void TMainWindow::QuitClick() {
+    quitWhenIdle([this] { EndApplication(state_); });
+}
 
 void TMainWindow::closeEvent(QCloseEvent* e) {
-    EndApplication(state_);
-    e->accept();
+    QuitClick();
+    // The window stays while a run still uses it; the program ends after the run.
+    if (commandRunning())
+        e->ignore();
+    else
+        e->accept();
 }
 
 }  // namespace tallymark
