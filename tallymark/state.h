@@ -15,6 +15,7 @@
 #include "tallymark/presort/presort_state.h"
 #include "tallymark/presort/sort_tables.h"
 #include "tallymark/presort/sorting_tables.h"
+#include "tallymark/prices/price_state.h"
 #include "tallymark/prices/price_tables.h"
 #include "tallymark/shell.h"
 #include "tallymark/startup/settings.h"
@@ -74,6 +75,7 @@ struct State {
     // Each subsystem keeps its own values in its own part.
     ListState list;
     PresortState presort;
+    PriceState prices;
 
     // 1 while the after-sort batch prints.
     uint8_t freshSortFlag = 0;

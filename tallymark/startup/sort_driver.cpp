@@ -7,6 +7,7 @@
 #include "tallymark/listio/file_reader.h"
 #include "tallymark/listio/piece_reader.h"
 #include "tallymark/presort/presort_driver.h"
+#include "tallymark/prices/price_cells.h"
 #include "tallymark/startup/shared_tables.h"
 #include "tallymark/startup/startup.h"
 
@@ -48,6 +49,12 @@ bool sortWhatWasRead(State& s, const SortHooks& hooks, bool quiet) {
         ui.message(common::platform::MsgKind::Information, question, common::platform::Buttons::YesNo) !=
             common::platform::Answer::Yes)
         return false;
+
+    // A mailing the price tables cannot price is refused before anything is printed.
+    if (const std::string unpriced = unpricedCategoryMessage(s); !unpriced.empty()) {
+        common::platform::showWarning(ui, unpriced);
+        return;
+    }
 
     // A refused sort has said why; there is nothing to print or write back.
     if (!SortSequence(s)) return false;

@@ -626,3 +626,18 @@ TEST(TallymarkProgram, UnattendedRunsThatCannotSortFail) {
     EXPECT_EQ(run.exitCode, 1) << run.errors;
     EXPECT_NE(run.errors.find("without a list to sort"), std::string::npos) << run.errors;
 }
+
+TEST(SortRun, MailingWithoutPricesIsRefusedBeforeTheSort) {
+    DriverRun f;
+    f.mailing({"0", "3", "1", "6", "1"});  // Standard marketing parcels of 6 oz
+    f.s.settings.MailTypeSettings.set(2, "1");  // at nonprofit prices
+    f.s.arguments = {f.list(250, 0), "NOWARN"};
+    SortOneFileClick(f.s, f.hooks);
+
+    ASSERT_EQ(f.ui.messages.size(), 1u);
+    EXPECT_EQ(f.ui.messages[0].kind, MsgKind::Warning);
+    EXPECT_NE(f.ui.messages[0].text.find("Standard Mail nonprofit marketing parcels"), std::string::npos);
+    EXPECT_TRUE(f.calls.empty());
+    EXPECT_FALSE(f.printFileWritten());
+    f.expectCleared();
+}
