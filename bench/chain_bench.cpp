@@ -3,11 +3,12 @@
 // chart), the list read from disk as a comma list, an .xlsx, an .xls (65,535 records, all
 // an .xls holds) and a dBase table, validated, presorted and `tmprint` written. The progress
 // picture's pauses are left out (the Ui answers at once). Each run is its own process, so
-// its peak memory is its own; GNU sort of the same comma list is the yardstick.
+// its peak memory is its own; GNU sort of the same comma list is the yardstick. The .xlsx
+// holds 99,999 records under its header row (a sheet's header is a record too, and more
+// than 100,000 are refused).
 //
 //   chain_bench [runs]     (default 3; the best time of the runs is shown)
 
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -15,7 +16,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <functional>
+#include <fstream>
 #include <map>
 #include <set>
 #include <string>
@@ -100,19 +101,31 @@ struct Result {
     bool ok = true;
 };
 
-// Runs `child` in its own process `runs` times; the best time and the largest peak.
-Result measure(int runs, const std::function<int()>& child) {
+// Runs `args` `runs` times, each a fresh process under /usr/bin/time for its own peak
+// memory (a forked child would count its parent's pages): the best time, the largest peak.
+Result measure(int runs, const std::vector<std::string>& command, const std::string& scratch) {
     Result r;
+    const std::string report = scratch + "/time.txt";
+    std::vector<std::string> args = {"/usr/bin/time", "-f", "%M", "-o", report};
+    args.insert(args.end(), command.begin(), command.end());
     for (int i = 0; i < runs; ++i) {
+        std::vector<char*> argv;
+        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
         const auto start = std::chrono::steady_clock::now();
         const pid_t pid = fork();
-        if (pid == 0) _exit(child());
+        if (pid == 0) {
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
         int status = 0;
-        rusage use{};
-        wait4(pid, &status, 0, &use);
+        waitpid(pid, &status, 0);
         const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         r.seconds = std::min(r.seconds, t);
-        r.peakMiB = std::max(r.peakMiB, double(use.ru_maxrss) / 1024.0);
+        std::ifstream in(report);
+        double kib = 0;
+        in >> kib;
+        r.peakMiB = std::max(r.peakMiB, kib / 1024.0);
         r.ok = r.ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
     return r;
@@ -121,24 +134,35 @@ Result measure(int runs, const std::function<int()>& child) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A child run: chain_bench --child <root> [<list> <code>]
+    if (argc >= 3 && std::string(argv[1]) == "--child") {
+        Paths p{argv[2]};
+        if (argc < 5) return runChain(p, "", nullptr);
+        for (const auto& code : testing::kCodeSettings)
+            if (std::string(code.code) == argv[4]) return runChain(p, argv[3], &code);
+        return 4;
+    }
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+    const std::string self = fs::canonical("/proc/self/exe").string();
     Paths p{fs::temp_directory_path() / ("tm_chain_bench_" + std::to_string(::getpid()))};
     fs::create_directories(p.root / "home");
     fs::create_directories(p.root / "docs");
     fs::create_directories(p.root / "data");
-    const std::string tables = std::string(TM_BIN_DIR) + "/resources/firsttables/";
-    const auto records = bench::realisticRecords(kRecords, tables);
     std::map<std::string, std::string> lists = {
         {"csv", (p.root / "list.csv").string()},
         {"xlsx", (p.root / "list.xlsx").string()},
         {"xls", (p.root / "list.xls").string()},
         {"dbf", (p.root / "list.dbf").string()},
     };
-    common::platform::writeFileAtomic(lists["csv"], bench::csvOf(records));
-    common::platform::writeFileAtomic(lists["xlsx"], bench::xlsxOf(records));
-    common::platform::writeFileAtomic(lists["xls"], bench::xlsOf(records));
-    common::platform::writeFileAtomic(lists["dbf"], bench::dbfOf(records));
     {
+        const std::string tables = std::string(TM_BIN_DIR) + "/resources/firsttables/";
+        auto records = bench::realisticRecords(kRecords, tables);
+        common::platform::writeFileAtomic(lists["csv"], bench::csvOf(records));
+        common::platform::writeFileAtomic(lists["dbf"], bench::dbfOf(records));
+        // A sheet's header row is a record too: 99,999 records under it stay within the limit.
+        common::platform::writeFileAtomic(lists["xls"], bench::xlsOf(records));
+        records.pop_back();
+        common::platform::writeFileAtomic(lists["xlsx"], bench::xlsxOf(records));
         std::set<std::string> zips;
         for (const auto& r : records) zips.insert(r.zip.substr(0, 5));
         std::printf("list: %d records, %zu distinct 5-digit ZIPs; files:", kRecords, zips.size());
@@ -146,27 +170,20 @@ int main(int argc, char** argv) {
         std::printf("\n\n");
     }
 
-    const Result sort = measure(runs, [&] {
-        execlp("sort", "sort", "-t,", "-k6,6", "-o", "/dev/null", lists["csv"].c_str(), static_cast<char*>(nullptr));
-        return 127;
-    });
+    const std::string root = p.root.string();
+    const Result sort = measure(runs, {"/usr/bin/sort", "-t,", "-k6,6", "-o", "/dev/null", lists["csv"]}, root);
     auto row = [&](const std::string& what, const Result& r) {
         std::printf("%-34s %7.3f s %6.2fx sort %8.1f MiB%s\n", what.c_str(), r.seconds, r.seconds / sort.seconds,
                     r.peakMiB, r.ok ? "" : "  FAILED");
         std::fflush(stdout);
     };
     row("GNU sort -t, -k6,6 (csv)", sort);
-
-    const testing::CodeSettings* sal = &testing::kCodeSettings[0];
-    row("start-up, first run (installs)", measure(1, [&] { return runChain(p, "", nullptr); }));
-    row("start-up", measure(runs, [&] { return runChain(p, "", nullptr); }));
+    row("start-up, first run (installs)", measure(1, {self, "--child", root}, root));
+    row("start-up", measure(runs, {self, "--child", root}, root));
     for (const char* kind : {"csv", "xlsx", "xls", "dbf"})
-        row(std::string("start-up + sort ") + kind + " SAL", measure(runs, [&] { return runChain(p, lists[kind], sal); }));
-    for (const auto& code : testing::kCodeSettings) {
-        const std::string c = code.code;
-        if (c != "FAF" && c != "PNAL" && c != "BMP" && c != "SCOF") continue;
-        row("start-up + sort csv " + c, measure(runs, [&] { return runChain(p, lists["csv"], &code); }));
-    }
+        row(std::string("start-up + sort ") + kind + " SAL", measure(runs, {self, "--child", root, lists[kind], "SAL"}, root));
+    for (const char* code : {"SCOF", "FAF", "PNAL", "BMP"})
+        row(std::string("start-up + sort csv ") + code, measure(runs, {self, "--child", root, lists["csv"], code}, root));
     fs::remove_all(p.root);
     return 0;
 }
