@@ -4,8 +4,6 @@
 // half of them with +4, with a few bad ones; and the same records written as a comma
 // list, an .xlsx, an .xls and a dBase table.
 
-#include <zip.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
@@ -15,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/platform/tests/zip_of.h"
 #include "common/platform/workbook_internal.h"
 
 namespace bench {
@@ -148,24 +147,7 @@ inline std::string xlsxOf(const std::vector<Record>& rs) {
         {"xl/sharedStrings.xml", "<sst xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" count=\"" +
                                      std::to_string(strings) + "\">" + sst + "</sst>"},
     };
-    zip_error_t err;
-    zip_error_init(&err);
-    zip_source_t* src = zip_source_buffer_create(nullptr, 0, 0, &err);
-    zip_source_keep(src);
-    zip_t* za = zip_open_from_source(src, ZIP_TRUNCATE, &err);
-    for (const auto& [name, data] : parts) zip_file_add(za, name.c_str(), zip_source_buffer(za, data.data(), data.size(), 0), 0);
-    zip_close(za);
-    std::string out;
-    zip_stat_t st;
-    zip_stat_init(&st);
-    zip_source_open(src);
-    zip_source_stat(src, &st);
-    out.resize(size_t(st.size));
-    zip_source_read(src, out.data(), out.size());
-    zip_source_close(src);
-    zip_source_free(src);
-    zip_error_fini(&err);
-    return out;
+    return common::platform::testing::zipOf(parts, false);
 }
 
 // An .xls holds at most 65,536 rows: the records beyond that are left out.

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstring>
 
+#include "common/platform/workbook_format.h"
+
 namespace common::platform::wb {
 
 namespace {
@@ -16,24 +18,6 @@ bool isNameChar(char c) {
 std::string_view localOf(std::string_view qname) {
     size_t colon = qname.find(':');
     return colon == std::string_view::npos ? qname : qname.substr(colon + 1);
-}
-
-void appendUtf8(std::string& out, unsigned cp) {
-    if (cp < 0x80) {
-        out += char(cp);
-    } else if (cp < 0x800) {
-        out += char(0xC0 | (cp >> 6));
-        out += char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += char(0xE0 | (cp >> 12));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    } else {
-        out += char(0xF0 | (cp >> 18));
-        out += char(0x80 | ((cp >> 12) & 0x3F));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    }
 }
 
 // One reference at s[0] == '&'; returns the characters consumed, 0 when it is not one we

@@ -1,13 +1,12 @@
 #include "common/platform/tests/workbook_fuzz_entry.h"
 
-#include <zip.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <stdexcept>
 
+#include "common/platform/tests/zip_of.h"
 #include "common/platform/workbook.h"
 #include "common/platform/workbook_internal.h"
 
@@ -16,32 +15,6 @@ namespace common::platform::testing {
 namespace {
 
 const char* const kRel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/";
-
-std::string zipOf(const std::map<std::string, std::string>& parts) {
-    zip_error_t err;
-    zip_error_init(&err);
-    zip_source_t* src = zip_source_buffer_create(nullptr, 0, 0, &err);
-    zip_source_keep(src);
-    zip_t* za = zip_open_from_source(src, ZIP_TRUNCATE, &err);
-    if (!za) throw std::runtime_error("zip");
-    for (const auto& [name, data] : parts) {
-        zip_source_t* s = zip_source_buffer(za, data.data(), data.size(), 0);
-        zip_int64_t idx = zip_file_add(za, name.c_str(), s, 0);
-        zip_set_file_compression(za, zip_uint64_t(idx), ZIP_CM_STORE, 0);
-    }
-    zip_close(za);
-    std::string out;
-    zip_stat_t st;
-    zip_stat_init(&st);
-    zip_source_open(src);
-    zip_source_stat(src, &st);
-    out.resize(size_t(st.size));
-    zip_source_read(src, out.data(), out.size());
-    zip_source_close(src);
-    zip_source_free(src);
-    zip_error_fini(&err);
-    return out;
-}
 
 // Reads every sheet through; "" when the answers hold together.
 std::string exercise(Workbook& wb) {
@@ -114,7 +87,7 @@ std::string makeXlsx(const std::string& sheetXml, const std::string& sharedStrin
     };
     if (!sharedStringsXml.empty()) parts["xl/sharedStrings.xml"] = sharedStringsXml;
     if (!stylesXml.empty()) parts["xl/styles.xml"] = stylesXml;
-    return zipOf(parts);
+    return zipOf(parts, true);
 }
 
 std::string runWorkbookReaders(const std::uint8_t* data, std::size_t size) {
