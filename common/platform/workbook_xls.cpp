@@ -553,7 +553,7 @@ private:
     std::vector<std::string> xfFormat_;  // number format code of each XF
     std::vector<int> xfIndex_;           // ... as an index into book_.formats, once used
     size_t used_ = 0;
-    static constexpr size_t kMaxBookBytes = size_t(384) << 20;
+    static constexpr size_t kMaxBookBytes = size_t(256) << 20;
 };
 
 class XlsWorkbook final : public Workbook {
