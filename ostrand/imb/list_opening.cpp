@@ -131,14 +131,7 @@ void measureWorkbook(State& s, const std::string& path) {
         wb.setActiveSheet(L.inputSheetIndex);
         L.fieldCount = wb.colCount();
         // Trailing empty rows are left out of the run; the workbook itself is not changed.
-        int rows = wb.rowCount();
-        auto rowEmpty = [&](int r) {
-            for (int c = 1; c <= L.fieldCount; ++c)
-                if (!wb.cellText(r, c).empty()) return false;
-            return true;
-        };
-        while (rows >= 1 && rowEmpty(rows)) --rows;
-        L.recordCount = rows;
+        L.recordCount = wb.lastRowWithText(L.fieldCount);
     } catch (const std::exception&) {
         setBusy(s, false);
         showWarning(s.ui(), std::string(kProgram) + " could not read " + fileName(path) +
