@@ -5,6 +5,8 @@
 
 #include "common/platform/qt_ui.h"
 #include "tallymark/startup/main_window.h"
+#include "tallymark/startup/no_wait_ui.h"
+#include "tallymark/startup/setup_dialog_set.h"
 #include "tallymark/startup/shared_tables.h"
 #include "tallymark/startup/startup.h"
 #include "tallymark/startup/version_check.h"
@@ -41,7 +43,9 @@ int runTallymark(int argc, char** argv) {
     common::platform::QtUi ui("Tallymark");
     common::platform::SystemClock clock;
     common::platform::QtHttpClient http;
-    state.services.ui = &ui;
+    // In "NOWARN" nobody answers: no box may wait.
+    NoWaitUi noWait(ui);
+    state.services.ui = commandLineMode(state) == "NOWARN" ? static_cast<common::platform::Ui*>(&noWait) : &ui;
     state.services.clock = &clock;
     state.services.http = &http;
 
@@ -58,9 +62,9 @@ int runTallymark(int argc, char** argv) {
 
     StartupCommands commands;
     commands.versionCheck = [&] { versionCheck(state); };
-    // The wizard is not built yet: started from the command line it only ends the program.
-    // The sort driver ends it itself in the unattended modes.
-    commands.sortWizard = [&] { EndApplication(state); };
+    SetupDialogSet setupDialogs(state, mainWindow);
+    // The sort driver ends the program itself in the unattended modes.
+    commands.sortWizard = [&] { setupDialogs.SortWizard1Click(); };
     commands.sortDriver = [&] { mainWindow.SortOneFileClick(); };
 
     QObject::connect(&mainWindow, &TMainWindow::aboutRequested, &welcome, &TWelcomeDlog::FormShow);
