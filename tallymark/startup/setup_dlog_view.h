@@ -57,6 +57,7 @@ private:
     SetupDialog& model_;
     QVBoxLayout* body_ = nullptr;
     std::vector<std::function<void()>> syncs_;
+    bool sized_ = false;
 };
 
 }  // namespace tallymark
