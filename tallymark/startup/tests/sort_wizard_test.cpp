@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QTemporaryDir>
+
 #include "setup_fixture.h"
 #include "tallymark/startup/sort_wizard.h"
 
@@ -227,4 +230,24 @@ TEST(SettingsMenu, StatementDialogByClass) {
     }
     EXPECT_EQ(asked, (std::vector<int>{0, 1, 2, 3, 4}));
     EXPECT_TRUE(w.ui.allUsed());
+}
+
+TEST(TallymarkProgram, NowarnNeverWaitsOnABox) {
+    // A list that is not there makes the reader speak; in NOWARN that goes to standard
+    // error and the program ends on its own.
+    QTemporaryDir home;
+    const QString h = home.path();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", h);
+    env.insert("XDG_DATA_HOME", h + "/.local/share");
+    env.insert("XDG_CONFIG_HOME", h + "/.config");
+    env.insert("XDG_RUNTIME_DIR", h + "/runtime");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.remove("TALLYMARK_UNATTENDED");
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(TALLYMARK_EXECUTABLE, {h + "/no such list.txt", "NOWARN"});
+    ASSERT_TRUE(p.waitForFinished(120000)) << "the program waited";
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_NE(p.readAllStandardError().toStdString().find("Tallymark: "), std::string::npos);
 }
