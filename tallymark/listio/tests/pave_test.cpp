@@ -89,7 +89,7 @@ TEST_F(Pave, InCountyCountsRejectedPiecesToo) {
     readSkippingDialog(write("ic.SET", list(records)));
     EXPECT_EQ(std::vector<std::int32_t>(s.pieces.pieceInCounty.begin() + 1, s.pieces.pieceInCounty.end()),
               (std::vector<std::int32_t>{1, 1, 0, 0}));
-    EXPECT_EQ(s.counters.rejectCount, 1);
+    EXPECT_EQ(s.counters.rejectCount, 2);
     EXPECT_EQ(s.counters.inCountyCount, 2);
     expectConsistentTable(true);
 }

@@ -260,7 +260,7 @@ TEST(BagShuffle, SackCapacityIsExact) {
     containerOf(f, "ADC", "S", std::vector<int>(13, 35));
     bagShuffle(f.s);
     const std::vector<int> sacks = f.containerPieces();
-    ASSERT_EQ(sacks.size(), 2u);
+    ASSERT_EQ(sacks.size(), 2u) << ::testing::PrintToString(sacks);
     EXPECT_EQ(sacks[0] + sacks[1], 455);
     expectSound(f.s);
 }
