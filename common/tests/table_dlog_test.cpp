@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -52,6 +54,35 @@ TEST(TableSelector, CancelChoosesNothing) {
     TTableDlog dlg;
     dlg.model().formShow(common::kKindExcel, {"One", "Two"});
     QTimer::singleShot(0, &dlg, [&] { dlg.CancelBtn->click(); });
+    EXPECT_EQ(dlg.execModal(), common::platform::mrCancel);
+    EXPECT_EQ(dlg.model().sheetName, "");
+}
+
+TEST(TableSelector, EnterOnASelectedSheetChoosesIt) {
+    TTableDlog dlg;
+    dlg.model().formShow(common::kKindExcel, {"One", "Two"});
+    QTimer::singleShot(0, &dlg, [&] {
+        dlg.TablesGrid->setFocus();
+        dlg.TablesGrid->setCurrentCell(1, 0);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(dlg.TablesGrid, &press);
+        // Still open only if Enter did nothing: end the run rather than wait.
+        if (dlg.isVisible()) dlg.done(-1);
+    });
+    EXPECT_EQ(dlg.execModal(), common::platform::mrOk);
+    EXPECT_EQ(dlg.model().sheetName, "Two");
+}
+
+TEST(TableSelector, EnterWithoutASelectedSheetCancels) {
+    TTableDlog dlg;
+    dlg.model().formShow(common::kKindExcel, {"One", "Two"});
+    QTimer::singleShot(0, &dlg, [&] {
+        dlg.TablesGrid->setFocus();
+        dlg.TablesGrid->clearSelection();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(dlg.TablesGrid, &press);
+        if (dlg.isVisible()) dlg.done(-1);
+    });
     EXPECT_EQ(dlg.execModal(), common::platform::mrCancel);
     EXPECT_EQ(dlg.model().sheetName, "");
 }
