@@ -7,6 +7,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "common/dialog_fit.h"
 #include "common/text_records.h"
 
 namespace common {
@@ -80,6 +81,7 @@ void TTableDlog::showModel() {
 
 int TTableDlog::execModal() {
     showModel();
+    fitToText(*this);
     return exec();
 }
 

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "common/table_dlog.h"
+#include "common/tests/clipped_labels.h"
 #include "common/text_records.h"
 
 using common::TableSelectorModel;
@@ -43,6 +44,7 @@ TEST(TableSelector, DoubleClickInTheGridClosesWithTheSheet) {
         ASSERT_EQ(dlg.TablesGrid->rowCount(), 2);
         EXPECT_EQ(dlg.TablesGrid->item(1, 0)->text(), "Two");
         EXPECT_EQ(dlg.windowTitle(), "Sheet Selector");
+        EXPECT_EQ(common::testing::clippedLabels(dlg), std::vector<std::string>{});
         emit dlg.TablesGrid->cellDoubleClicked(1, 0);
     });
     EXPECT_EQ(dlg.execModal(), common::platform::mrOk);
