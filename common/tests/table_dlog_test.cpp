@@ -60,31 +60,27 @@ TEST(TableSelector, CancelChoosesNothing) {
     EXPECT_EQ(dlg.model().sheetName, "");
 }
 
-TEST(TableSelector, EnterOnASelectedSheetChoosesIt) {
-    TTableDlog dlg;
-    dlg.model().formShow(common::kKindExcel, {"One", "Two"});
-    QTimer::singleShot(0, &dlg, [&] {
-        dlg.TablesGrid->setFocus();
-        dlg.TablesGrid->setCurrentCell(1, 0);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(dlg.TablesGrid, &press);
-        // Still open only if Enter did nothing: end the run rather than wait.
-        if (dlg.isVisible()) dlg.done(-1);
-    });
-    EXPECT_EQ(dlg.execModal(), common::platform::mrOk);
-    EXPECT_EQ(dlg.model().sheetName, "Two");
-}
-
-TEST(TableSelector, EnterWithoutASelectedSheetCancels) {
-    TTableDlog dlg;
-    dlg.model().formShow(common::kKindExcel, {"One", "Two"});
-    QTimer::singleShot(0, &dlg, [&] {
-        dlg.TablesGrid->setFocus();
-        dlg.TablesGrid->clearSelection();
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(dlg.TablesGrid, &press);
-        if (dlg.isVisible()) dlg.done(-1);
-    });
-    EXPECT_EQ(dlg.execModal(), common::platform::mrCancel);
-    EXPECT_EQ(dlg.model().sheetName, "");
+TEST(TableSelector, EnterChoosesTheSelectedSheetOrElseCancels) {
+    struct Case {
+        int selectedRow;  // -1: nothing selected
+        int result;
+        std::string sheet;
+    };
+    for (const Case& c : {Case{1, common::platform::mrOk, "Two"}, Case{-1, common::platform::mrCancel, ""}}) {
+        TTableDlog dlg;
+        dlg.model().formShow(common::kKindExcel, {"One", "Two"});
+        QTimer::singleShot(0, &dlg, [&] {
+            dlg.TablesGrid->setFocus();
+            if (c.selectedRow >= 0)
+                dlg.TablesGrid->setCurrentCell(c.selectedRow, 0);
+            else
+                dlg.TablesGrid->clearSelection();
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(dlg.TablesGrid, &press);
+            // Still open only if Enter did nothing: end the run rather than wait.
+            if (dlg.isVisible()) dlg.done(-1);
+        });
+        EXPECT_EQ(dlg.execModal(), c.result) << c.selectedRow;
+        EXPECT_EQ(dlg.model().sheetName, c.sheet);
+    }
 }
