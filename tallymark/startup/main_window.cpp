@@ -117,11 +117,11 @@ void TMainWindow::buildMenus() {
 QAction* TMainWindow::commandItem(QMenu* menu, const char* name, const char* caption) {
     QAction* a = addItem(menu, name, caption);
     const std::string item = name;
-    connect(a, &QAction::triggered, this, [this, item] { runCommand(item); });
+    connect(a, &QAction::triggered, this, [this, item] { runMenuCommand(item); });
     return a;
 }
 
-void TMainWindow::runCommand(const std::string& item) {
+void TMainWindow::runMenuCommand(const std::string& item) {
     auto it = commands_.find(item);
     if (it != commands_.end() && it->second) {
         it->second();

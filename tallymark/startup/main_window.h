@@ -32,7 +32,7 @@ public:
     // The handler of a menu item, by the item's name; other parts of the program supply
     // theirs. An item without one says it is not available yet.
     void setCommand(const std::string& item, std::function<void()> handler) { commands_[item] = std::move(handler); }
-    void runCommand(const std::string& item);
+    void runMenuCommand(const std::string& item);
     bool hasCommand(const std::string& item) const { return commands_.count(item) != 0; }
 
 signals:
