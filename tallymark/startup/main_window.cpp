@@ -5,9 +5,20 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "tallymark/reports/sorting_lists.h"
 #include "tallymark/startup/shared_tables.h"
 
 namespace tallymark {
+
+namespace {
+// The menu items of the sorting lists, kinds 1 to 19.
+const char* const kSortingListHandlers[] = {
+    "Pnt3DigitSacks",         "PntSchemeSacks",         "N3digitSchemeBundles2",  "PntSCFSacks",
+    "PntADCSacks",            "ADCLabelsFirstClass",    "ADCLabelsPeriodicals1",  "PntAADCSacks",
+    "Pnt1stClAA",             "PntNDCASFEntry",         "PntNonNDCASFEntry",      "NonNDCASFPeriodicals1",
+    "MixedADCFlatsStandard2", "MixedADCFlatsPeriodicals2", "OMXEntry2",           "OMXDestinations2",
+    "PntNDCLabels",           "PntASFLabels",           "PeriodicalZones2"};
+}  // namespace
 
 TMainWindow::TMainWindow(State& state) : ProgressWindow("Tallymark", 458, 283), state_(state) {
     TopLabel = addLabel("TopLabel", "", QRect(213, 40, 196, 16), 13, true);
@@ -75,6 +86,24 @@ void TMainWindow::buildMenus() {
     help->addSeparator();
     QMenu* lists = help->addMenu("Print Postal Sorting Lists");
     lists->setObjectName("PrintSortingLists1");
+    for (int kind = 1; kind <= static_cast<int>(kSortingLists.size()); ++kind)
+        connect(addItem(lists, kSortingListHandlers[kind - 1], kSortingLists[kind - 1].menuItem), &QAction::triggered,
+                this, [this, kind] { PrintListsClick(kind); });
+}
+
+void TMainWindow::pagesetupClick() {
+    if (state_.services.printer)
+        state_.ui().pageSetup(*state_.services.printer);
+    else
+        showPageSetup();
+}
+
+void TMainWindow::PrintListsClick(int kind) {
+    if (running_) return;
+    running_ = true;
+    state_.freshSortFlag = 0;
+    PrintLists(state_, kind);
+    running_ = false;
 }
 
 void TMainWindow::helpReader(const std::string& page) { state_.ui().openUrl(state_.folders.HelpFolder + page); }
