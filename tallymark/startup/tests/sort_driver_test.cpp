@@ -486,6 +486,8 @@ TEST(TallymarkProgram, NowarnSortsAListAndEnds) {
     env.insert("XDG_CONFIG_HOME", h + "/.config");
     env.insert("XDG_RUNTIME_DIR", h + "/runtime");
     env.insert("QT_QPA_PLATFORM", "offscreen");
+    // The after-sort batch prints into files; no printer is asked for.
+    env.insert("PDF_PRINTER_FOLDER", h + "/print");
     QProcess p;
     p.setProcessEnvironment(env);
     p.start(TALLYMARK_EXECUTABLE, {QString::fromStdString(list), "nowarn"});
