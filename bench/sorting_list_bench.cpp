@@ -6,25 +6,14 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
+#include "bench/quiet_ui.h"
 #include "common/platform/printer.h"
 #include "tallymark/reports/sorting_lists.h"
 
 namespace {
 
-// Confirms every print dialog with its preset; nothing else is asked.
-class QuietUi : public common::platform::Ui {
-public:
-    common::platform::Answer message(common::platform::MsgKind, const std::string&,
-                                     common::platform::Buttons) override {
-        return common::platform::Answer::Ok;
-    }
-    std::optional<std::string> openFileName(const common::platform::FileDialogRequest&) override { return {}; }
-    std::optional<std::string> saveFileName(const common::platform::FileDialogRequest&) override { return {}; }
-    int showModal(common::platform::ModalDialog&) override { return common::platform::mrCancel; }
-    void processEvents() override {}
-    void waitForTick(int) override {}
-    bool openUrl(const std::string&) override { return false; }
-};
+// Its print dialogs stand as preset.
+using bench::QuietUi;
 
 void BM_LongestSortingListToPdf(benchmark::State& state) {
     QuietUi ui;
