@@ -48,7 +48,7 @@ std::string prefix3(int p) {
     return b;
 }
 
-// The prefix text cut into the lines it is drawn on: at ", " boundaries, as many lines
+// The prefix text cut into the lines it is drawn on: after its commas, as many lines
 // as its width needs against half the usable width. A comma beyond the next cut point
 // never makes a line end before it starts; empty pieces are dropped.
 std::vector<std::string> wrapPrefixes(Canvas& c, const std::string& text, int halfWidth) {
@@ -63,7 +63,9 @@ std::vector<std::string> wrapPrefixes(Canvas& c, const std::string& text, int ha
         int end = p;
         for (int k = std::max(p, s); k <= len - 2; ++k)
             if (text[static_cast<std::size_t>(k - 1)] == ',') {
-                end = k + 1;
+                // Up to the blank after ", "; a list written "a,b" ends at the comma, so no
+                // prefix is split over two lines.
+                end = text[static_cast<std::size_t>(k)] == ' ' ? k + 1 : k;
                 break;
             }
         if (end < s) continue;

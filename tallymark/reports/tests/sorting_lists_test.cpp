@@ -124,6 +124,25 @@ TEST(SortingLists, LongPrefixTextsWrapAtCommas) {
     EXPECT_EQ(joined, BuildZipList(1, t[ST::ndcchrt], 17));
 }
 
+TEST(SortingLists, CommaListsWithoutBlanksWrapAtTheComma) {
+    ListFixture f;
+    std::string ranges;
+    for (int p = 100; p < 400; p += 4) ranges += (ranges.empty() ? "" : ",") + std::to_string(p) + "-" + std::to_string(p + 1);
+    f.state.sortingTables[ST::omxelist] = common::LineList({"E", "OMX ONE"});
+    f.state.sortingTables[ST::omxdchrt] = common::LineList({"0", ranges});
+    f.print(16);
+    std::vector<std::string> lines;
+    for (const auto& l : f.logged("text 150,")) lines.push_back(l.substr(l.find(' ', 5) + 1));
+    ASSERT_GT(lines.size(), 1u);
+    std::string joined;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i + 1 < lines.size()) EXPECT_EQ(lines[i].back(), ',') << lines[i];
+        EXPECT_EQ(lines[i][3], '-') << lines[i];  // starts with a whole range
+        joined += lines[i];
+    }
+    EXPECT_EQ(joined, ranges);
+}
+
 TEST(SortingLists, WrappedRowsNeverRunOffThePage) {
     ListFixture f;
     auto& t = f.state.sortingTables;
