@@ -35,17 +35,6 @@ std::pair<float, float> choosePrinterDPI(Printer& printer) {
     return {static_cast<float>(r.x) / 72.0f, static_cast<float>(r.y) / 72.0f};
 }
 
-int RndTextWidth(Canvas& c, const std::string& text) {
-    if (text.empty()) return 1;
-    return static_cast<int>(std::nearbyint(c.textWidth(text)));
-}
-
-int RndTextHeight(Canvas& c, const std::string& text) {
-    return static_cast<int>(std::nearbyint(c.textHeight(text.empty() ? "a" : text)));
-}
-
-void textOut(Canvas& c, int x, int y, const std::string& text) { c.drawText(x, y, text); }
-
 int rightAlignedLeft(Canvas& c, int x, const std::string& text) { return x - RndTextWidth(c, text); }
 
 int decimalAlignedLeft(Canvas& c, int x, const std::string& text) {
@@ -56,11 +45,6 @@ int decimalAlignedLeft(Canvas& c, int x, const std::string& text) {
 void rightprint(Canvas& c, const PrintUnit& unit, double x, double y, const std::string& text) {
     if (!unit.printThisPage) return;
     textOut(c, rightAlignedLeft(c, unit.dotsX(x), text), unit.dotsY(y), text);
-}
-
-std::pair<float, float> getoffsets(const Printer& printer) {
-    const QRectF page = printer.pageRectPoints(), paper = printer.paperRectPoints();
-    return {static_cast<float>(page.left() - paper.left()), static_cast<float>(page.top() - paper.top())};
 }
 
 void resetCanvas(Canvas& c, double fontSize) {

@@ -1,11 +1,12 @@
 #pragma once
-// What every printed output shares: the choice of printer resolution, points to printer
-// dots, text measured and drawn in dots, and the printable-area offset.
+// What every printed output shares besides its text helpers: the choice of printer
+// resolution, points to printer dots, alignment on a column, the canvas a job starts from.
 
 #include <string>
 #include <utility>
 
 #include "common/platform/printer.h"
+#include "common/print_text.h"
 
 namespace common {
 
@@ -28,11 +29,6 @@ struct PrintUnit {
 // Selects it and returns the dots per point it gives (0, 0 when none is offered).
 std::pair<float, float> choosePrinterDPI(platform::Printer& printer);
 
-// Text extents in dots, rounded; the empty text measures 1 wide and as high as "a".
-int RndTextWidth(platform::Canvas& c, const std::string& text);
-int RndTextHeight(platform::Canvas& c, const std::string& text);
-// Draws the text with its top-left corner at (x, y) dots.
-void textOut(platform::Canvas& c, int x, int y, const std::string& text);
 // The left edge that makes the text end at column x (dots).
 int rightAlignedLeft(platform::Canvas& c, int x, const std::string& text);
 // The left edge that makes the text up to and including its first "." end at column x;
@@ -40,9 +36,6 @@ int rightAlignedLeft(platform::Canvas& c, int x, const std::string& text);
 int decimalAlignedLeft(platform::Canvas& c, int x, const std::string& text);
 // Draws the text ending at x points, top at y points, when the unit draws this page.
 void rightprint(platform::Canvas& c, const PrintUnit& unit, double x, double y, const std::string& text);
-
-// The printable area's top-left corner from the paper's, in points (x, y).
-std::pair<float, float> getoffsets(const platform::Printer& printer);
 
 // Every print job starts from Arial, opaque black fill and solid stroke 1, at this size.
 void resetCanvas(platform::Canvas& c, double fontSize);

@@ -60,9 +60,6 @@ TEST(PrintFrame, TextMeasuringAndAlignment) {
     p.selectResolution({300, 300});
     auto& c = p.canvas();
     c.setFont({"Arial", 12, false, false});  // 50 dots: 25 per character, 60 high
-    EXPECT_EQ(RndTextWidth(c, ""), 1);
-    EXPECT_EQ(RndTextWidth(c, "abc"), 75);
-    EXPECT_EQ(RndTextHeight(c, ""), 60);
     EXPECT_EQ(rightAlignedLeft(c, 1000, "abcd"), 900);
     // "12." ends at the column; the decimals run past it.
     EXPECT_EQ(decimalAlignedLeft(c, 1000, "12.345"), 925);
@@ -78,11 +75,8 @@ TEST(PrintFrame, TextMeasuringAndAlignment) {
     EXPECT_EQ(p.log, std::vector<std::string>{"text 367,208 ab"});  // [416.67] - 50, [208.33]
 }
 
-TEST(PrintFrame, OffsetsAndCanvasReset) {
+TEST(PrintFrame, CanvasReset) {
     RecordingPrinter p;
-    p.pageRect = QRectF(18, 43.2, 576, 700);
-    p.paperRect = QRectF(0, 0, 612, 792);
-    EXPECT_EQ(getoffsets(p), (std::pair<float, float>{18.0f, 43.2f}));
     p.log.clear();
     resetCanvas(p.canvas(), 13);
     EXPECT_EQ(p.log, (std::vector<std::string>{"font Arial 13", "fill #ff000000", "stroke #ff000000 1"}));

@@ -69,7 +69,7 @@ void header(State& s, const std::string& title, bool first) {
     } else {
         // The first tag row sits 36 pt below the paper's top, or a 144 pt row lower when
         // the printer cannot print that high.
-        const float offsetY = common::getoffsets(printer).second;
+        const double offsetY = common::getoffsets(printer).y;
         const int t = u.dotsY(offsetY);
         const double dpp = u.dotsPerPointY;
         r.penY = static_cast<int>(std::nearbyint((t > 36 * dpp ? 180 : 36) * dpp - t));
