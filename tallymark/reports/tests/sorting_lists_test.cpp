@@ -136,7 +136,9 @@ TEST(SortingLists, CommaListsWithoutBlanksWrapAtTheComma) {
     ASSERT_GT(lines.size(), 1u);
     std::string joined;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (i + 1 < lines.size()) EXPECT_EQ(lines[i].back(), ',') << lines[i];
+        if (i + 1 < lines.size()) {
+            EXPECT_EQ(lines[i].back(), ',') << lines[i];
+        }
         EXPECT_EQ(lines[i][3], '-') << lines[i];  // starts with a whole range
         joined += lines[i];
     }
