@@ -11,6 +11,7 @@ PACKAGES=(
   poppler-utils zbar-tools zint
   python3-openpyxl
   fonts-dejavu-core
+  fonts-liberation2
 )
 
 missing=()

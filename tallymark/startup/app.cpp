@@ -6,6 +6,7 @@
 
 #include "common/platform/qt_ui.h"
 #include "common/platform/unattended_ui.h"
+#include "tallymark/reports/master_print.h"
 #include "tallymark/startup/main_window.h"
 #include "tallymark/startup/setup_dialog_set.h"
 #include "tallymark/startup/shared_tables.h"
@@ -52,7 +53,14 @@ int runTallymark(int argc, char** argv) {
     state.services.clock = &clock;
     state.services.http = &http;
 
+    const auto printer = common::platform::defaultPrinter();
+    state.services.printer = printer.get();
+
     TMainWindow mainWindow(state);
+    SortHooks hooks;
+    hooks.MasterPrint = [](State& s) { MasterPrint(s); };
+    hooks.PrintReport = [](State& s, int kind) { PrintReport(s, kind); };
+    mainWindow.setSortHooks(hooks);
     state.services.shell = &mainWindow;
     state.services.progress = &mainWindow.progress();
     ui.setParentWindow(&mainWindow);

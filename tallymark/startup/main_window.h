@@ -41,11 +41,14 @@ signals:
 public slots:
     void About2Click();
     void QuitClick();
-    void pagesetupClick() { showPageSetup(); }
+    // Edits the page format of the printer the reports print on.
+    void pagesetupClick();
     // A run pumps events while it works: a second run started meanwhile is ignored, and
     // Quit or closing the window takes effect when the run has ended.
     void SortOneFileClick();
     void VerifyWOSortingClick();
+    // The 19 items of "Print Postal Sorting Lists", by kind.
+    void PrintListsClick(int kind);
 
 protected:
     void closeEvent(QCloseEvent* e) override;
