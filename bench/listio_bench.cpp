@@ -1,14 +1,18 @@
 // Reading a 100,000-record list into the piece table, beside the time it takes only to
-// read the file's bytes: a comma-delimited text list and a one-sheet .xlsx workbook.
+// read the file's bytes: a comma-delimited text list and a one-sheet .xlsx workbook. Then
+// writing the sort results back into such a list (comma, .xlsx, dBase), the presort walk
+// included, from sort tables that put each ZIP code into a tray of its own.
 #include <benchmark/benchmark.h>
 #include <zip.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include "common/platform/files.h"
 #include "tallymark/listio/file_reader.h"
+#include "tallymark/listio/list_writers.h"
 #include "tallymark/listio/piece_reader.h"
 #include "tallymark/state.h"
 
@@ -194,10 +198,122 @@ void BM_CommaListToPieceTable(benchmark::State& state) { readList(state, commaLi
 void BM_XlsxBytes(benchmark::State& state) { readBytes(state, xlsxList()); }
 void BM_XlsxToPieceTable(benchmark::State& state) { readList(state, xlsxList()); }
 
+// A dBase table of the same members, with sort, tray, group and endorsement fields.
+const std::string& dbaseList() {
+    static const std::string path = [] {
+        const std::vector<std::pair<std::string, int>> fields = {{"NAME", 20}, {"ADDRESS", 30}, {"CITY", 20},
+                                                                 {"STATE", 2},  {"ZIP", 10},     {"SORT", 6},
+                                                                 {"TRAY", 5},   {"GROUP", 5},    {"OEL", 25}};
+        int recordLength = 1;
+        for (const auto& f : fields) recordLength += f.second;
+        const int headerLength = 32 + 32 * static_cast<int>(fields.size()) + 1;
+        std::string out(32, '\0');
+        out[0] = 0x03;
+        for (int b = 0; b < 4; ++b) out[4 + b] = static_cast<char>((kRecords >> (8 * b)) & 0xFF);
+        out[8] = static_cast<char>(headerLength & 0xFF);
+        out[9] = static_cast<char>(headerLength >> 8);
+        out[10] = static_cast<char>(recordLength & 0xFF);
+        out[11] = static_cast<char>(recordLength >> 8);
+        for (const auto& f : fields) {
+            std::string d(32, '\0');
+            for (std::size_t i = 0; i < f.first.size(); ++i) d[i] = f.first[i];
+            d[11] = 'C';
+            d[16] = static_cast<char>(f.second);
+            out += d;
+        }
+        out.push_back('\x0D');
+        for (int i = 0; i < kRecords; ++i) {
+            const Person p = person(i);
+            const std::string values[] = {p.name, p.address, p.city, p.state, p.zip};
+            out.push_back(' ');
+            for (std::size_t k = 0; k < fields.size(); ++k) {
+                std::string v = k < 5 ? values[k] : "";
+                v.resize(static_cast<std::size_t>(fields[k].second), ' ');
+                out += v;
+            }
+        }
+        out.push_back('\x1A');
+        const std::string f = folder() + "members.dbf";
+        common::platform::writeFileAtomic(f, out);
+        return f;
+    }();
+    return path;
+}
+
+// One tray, package and ZIP group for each ZIP code of the pieces read.
+void sortTablesByZip(tallymark::State& s) {
+    std::map<int32_t, int32_t> pieces;
+    for (std::size_t n = 1; n < s.pieces.pieceZipKey.size(); ++n)
+        if (s.pieces.pieceZipKey[n] >= -99999) ++pieces[std::abs(s.pieces.pieceZipKey[n])];
+    s.sort.reset();
+    for (const auto& [zip, count] : pieces) {
+        tallymark::ContainerRow c;
+        c.level = "5DG";
+        c.label = "TRAY " + std::to_string(zip);
+        c.pieces = count;
+        const int32_t j = s.sort.appendContainer(c);
+        tallymark::PackageRow p;
+        p.level = "5DG";
+        p.label = "5D " + std::to_string(zip);
+        p.pieces = count;
+        p.container = j;
+        const int32_t k = s.sort.appendPackage(p);
+        s.sort.appendZipGroup(zip, count, 0, k);
+    }
+    s.presort.mailTypeCode = "SNML";
+    s.presort.nextContainer = s.sort.containerRows() + 1;
+    s.presort.nextPackage = s.sort.packageRows() + 1;
+    s.presort.zipGroupCount = s.sort.zipGroupRows();
+}
+
+// Times the write-back only: each round reads a fresh copy of the list first.
+template <typename Write>
+void writeBack(benchmark::State& state, const std::string& source, const std::string& ext, Write write) {
+    QuietUi ui;
+    const std::string path = folder() + "written." + ext;
+    for (auto _ : state) {
+        state.PauseTiming();
+        common::platform::copyFile(source, path);
+        auto s = std::make_unique<tallymark::State>();
+        prepare(*s, ui);
+        s->arguments = {path, "NOWARN"};
+        s->pieces.reset(true);
+        tallymark::readSetUp(*s);
+        const bool read = tallymark::fileReader(*s, "sort") == path;
+        sortTablesByZip(*s);
+        state.ResumeTiming();
+        const tallymark::WriteOutcome outcome = write(*s);
+        state.PauseTiming();
+        if (!read || outcome != tallymark::WriteOutcome::Written) state.SkipWithError("the list was not written");
+        s.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kRecords);
+}
+
+void BM_CommaWriteBack(benchmark::State& state) {
+    writeBack(state, commaList(), "txt", [](tallymark::State& s) { return tallymark::writeSortedText(s); });
+}
+void BM_XlsxWriteBack(benchmark::State& state) {
+    writeBack(state, xlsxList(), "xlsx", [](tallymark::State& s) {
+        std::string name;
+        return tallymark::writeSortedWorkbook(s, name);
+    });
+}
+void BM_DbaseWriteBack(benchmark::State& state) {
+    writeBack(state, dbaseList(), "dbf", [](tallymark::State& s) {
+        std::string name;
+        return tallymark::writeDbaseSortInfo(s, name);
+    });
+}
+
 BENCHMARK(BM_CommaListBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CommaListToPieceTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_XlsxBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_XlsxToPieceTable)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CommaWriteBack)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XlsxWriteBack)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DbaseWriteBack)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

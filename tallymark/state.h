@@ -8,6 +8,7 @@
 
 #include "common/platform/clock.h"
 #include "common/platform/http.h"
+#include "common/platform/programs.h"
 #include "common/platform/ui.h"
 #include "common/progress_display.h"
 #include "tallymark/listio/list_state.h"
@@ -33,6 +34,7 @@ struct Services {
     common::platform::HttpClient* http = nullptr;
     Shell* shell = nullptr;
     common::ProgressDisplay* progress = nullptr;
+    common::platform::ProgramLauncher* launcher = nullptr;
 };
 
 // Where the version server is; a setting of the installation, not of the mailing.

@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "common/platform/programs.h"
 #include "common/platform/qt_ui.h"
+#include "tallymark/listio/handoffs.h"
+#include "tallymark/listio/list_writers.h"
 #include "tallymark/startup/main_window.h"
 #include "tallymark/startup/shared_tables.h"
 #include "tallymark/startup/startup.h"
@@ -44,6 +47,9 @@ int runTallymark(int argc, char** argv) {
     state.services.ui = &ui;
     state.services.clock = &clock;
     state.services.http = &http;
+    common::platform::SystemProgramLauncher launcher;
+    state.services.launcher = &launcher;
+    state.presort.savetransaction = [](State& s) { savetransaction(s); };
 
     TMainWindow mainWindow(state);
     state.services.shell = &mainWindow;
@@ -52,6 +58,10 @@ int runTallymark(int argc, char** argv) {
 
     const StartupAction action = firstRoutine(state, common::platform::systemUserPaths());
     if (action == StartupAction::End) return 1;
+
+    SortHooks hooks;
+    hooks.OutFile = [](State& s) { OutFile(s); };
+    mainWindow.setSortHooks(hooks);
 
     TWelcomeDlog welcome(state, &mainWindow);
     mainWindow.progress().hideAll();
