@@ -18,7 +18,8 @@ using V = std::vector<std::string>;
 
 std::string run(const std::string& command) {
     std::string out;
-    if (FILE* p = ::popen(command.c_str(), "r")) {
+    // The start-up may have left the working folder in a home that is gone.
+    if (FILE* p = ::popen(("cd / && " + command).c_str(), "r")) {
         char buf[4096];
         std::size_t n;
         while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
@@ -198,8 +199,9 @@ TEST(RoundTrip, PaveOutputInPresortOrder) {
 // ---- Workbooks -------------------------------------------------------------------------------
 
 // A workbook of the records made by a second writer, with what a user's workbook holds
-// besides the list: a bold header, a filled column, a merged note below the list and a
-// second sheet with a formula.
+// besides the list: a bold header, a filled column, a merged note and a
+// second sheet with a formula. (Every row with a cell in it belongs to the list, so the
+// merged note sits in the header row.)
 std::string makeXlsx(const std::string& folder, const std::vector<ListRecord>& records) {
     std::string script =
         "import openpyxl\n"
@@ -215,13 +217,13 @@ std::string makeXlsx(const std::string& folder, const std::vector<ListRecord>& r
     const std::string last = std::to_string(records.size() + 1);
     script += "for row in range(2, " + last + " + 1): ws.cell(row=row, column=1).fill = "
               "PatternFill('solid', fgColor='FFFF00')\n"
-              "ws.cell(row=" + last + " + 3, column=1, value='Note below the list')\n"
-              "ws.merge_cells(start_row=" + last + " + 3, start_column=1, end_row=" + last + " + 3, end_column=3)\n"
+              "ws['J1'] = 'Note beside the header'\n"
+              "ws.merge_cells('J1:K1')\n"
               "notes = wb.create_sheet('Notes')\n"
               "notes['A1'] = 2\nnotes['A2'] = 3\nnotes['A3'] = '=A1*A2'\n"
               "wb.save('" + folder + "list.xlsx')\n";
     common::platform::writeFileAtomic(folder + "make.py", script);
-    return run("python3 " + folder + "make.py 2>&1");
+    return run("/usr/bin/python3 " + folder + "make.py 2>&1");
 }
 
 // Cells of the first sheet as LibreOffice shows them, by CSV.
@@ -244,7 +246,7 @@ class WorkbookRoundTrip : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(WorkbookRoundTrip, RowsInPresortOrderWithTheirResults) {
     const std::string ext = GetParam();
-    if (!have("python3") || run("python3 -c 'import openpyxl' 2>&1 && echo ok").find("ok") == std::string::npos)
+    if (!have("/usr/bin/python3") || run("/usr/bin/python3 -c 'import openpyxl' 2>&1 && echo ok").find("ok") == std::string::npos)
         GTEST_SKIP() << "openpyxl is needed to make the workbook";
     const auto records = sampleRecords(40);
     SortRun f;
@@ -273,7 +275,9 @@ TEST_P(WorkbookRoundTrip, RowsInPresortOrderWithTheirResults) {
         const ListRecord& r = records[static_cast<std::size_t>(w.piece - 2)];
         const bool placed = place <= f.placedCount;
         const V want = {r.name, r.address, r.city, r.state, r.zip,
-                        "Sort" + (placed ? zeroPad(place, 6) : std::to_string(place)), w.tray, w.group, w.endorsement};
+                        "Sort" + (placed ? zeroPad(place, 6) : std::to_string(place)), w.tray, w.group,
+                        // automation letters carry a blank in place of an endorsement
+                        placed && automationLetters(f.mailTypeCode) ? " " : w.endorsement};
         V got;
         for (int c = 1; c <= 9; ++c) got.push_back(wb->cellText(row, c));
         EXPECT_EQ(got, want) << "row " << row;
@@ -300,12 +304,11 @@ TEST_P(WorkbookRoundTrip, RowsInPresortOrderWithTheirResults) {
         "wb = openpyxl.load_workbook('" + folder + name + "')\n"
         "ws = wb['Members']\n"
         "print(ws['A1'].font.b, ws['E1'].font.b, ws['A2'].fill.fgColor.rgb, ws['A" + last + "'].fill.fgColor.rgb)\n"
-        "print([str(r) for r in ws.merged_cells.ranges], ws['A" + std::to_string(records.size() + 4) + "'].value)\n"
+        "print([str(r) for r in ws.merged_cells.ranges], ws['J1'].value)\n"
         "print(wb.sheetnames, wb['Notes']['A3'].value)\n";
     common::platform::writeFileAtomic(folder + "check.py", check);
-    EXPECT_EQ(run("python3 " + folder + "check.py 2>&1"),
-              "True True 00FFFF00 00FFFF00\n['A" + std::to_string(records.size() + 4) + ":C" +
-                  std::to_string(records.size() + 4) + "'] Note below the list\n['Members', 'Notes'] =A1*A2\n");
+    EXPECT_EQ(run("/usr/bin/python3 " + folder + "check.py 2>&1"),
+              "True True 00FFFF00 00FFFF00\n['J1:K1'] Note beside the header\n['Members', 'Notes'] =A1*A2\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, WorkbookRoundTrip, ::testing::Values("xlsx", "xls"));

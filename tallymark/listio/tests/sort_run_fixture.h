@@ -52,6 +52,7 @@ struct SortRun {
                 if (!placed[static_cast<std::size_t>(n)]) expected.push_back({n, "00000", "00000", ""});
             columns = st.list.columns;
             kind = st.list.inputKind;
+            mailTypeCode = st.presort.mailTypeCode;
             wrote = OutFile(st);
         };
     }
@@ -91,7 +92,7 @@ struct SortRun {
     std::vector<Written> expected;
     int placedCount = 0;
     ListColumns columns;
-    std::string kind;
+    std::string kind, mailTypeCode;
     bool wrote = false;
 };
 

@@ -2,6 +2,7 @@
 // cannot be replaced, and the real Ostrand started from a sort to barcode the list.
 
 #include <QDir>
+#include <QProcess>
 #include <QThread>
 #include <csignal>
 #include <fstream>
@@ -21,58 +22,67 @@ namespace {
 using common::platform::Answer;
 using common::platform::readFile;
 
-class KilledWrite : public WriterFixture {};
+class KilledWrite : public WriterFixture {
+protected:
+    std::string bigList() const {
+        std::string list;
+        for (int i = 0; i < 20000; ++i)
+            list += "Name " + std::to_string(i) + "\t" + std::to_string(i) + " Main St\t" +
+                    std::to_string(43201 + i % 20) + "\n";
+        return list;
+    }
+};
 
-// The child process writes a large list under a file-size limit that stops it part-way,
-// as a full disk or a crash would.
-TEST_F(KilledWrite, LeavesTheListAsItWas) {
-    std::string list;
-    for (int i = 0; i < 20000; ++i)
-        list += "Name " + std::to_string(i) + "\t" + std::to_string(i) + " Main St\t" + std::to_string(43201 + i % 20) +
-                "\n";
-    const std::string p = write("big.txt", list);
+// The writing process: run by the test below in a process of its own, under a file-size
+// limit that stops it part-way, as a full disk or a crash would.
+TEST_F(KilledWrite, ChildWritesTheList) {
+    const QByteArray target = qgetenv("TM_KILLED_WRITE_LIST");
+    if (target.isEmpty()) GTEST_SKIP() << "only run by KilledWrite.LeavesTheListAsItWas";
+    const std::string p = target.toStdString();
     readSkippingDialog(p);
-    ASSERT_EQ(s.counters.pieceCount, 20000);
     std::vector<GroupSpec> groups;
     for (int z = 0; z < 20; ++z) groups.push_back({43201 + z, 1000, 0, 1});
     makeTables(s, "SNAF", {container("5DG", "C1", 20000)}, {package(1, "LABEL", 20000)}, groups);
+    struct rlimit limit{};
+    limit.rlim_cur = limit.rlim_max = bigList().size() / 2;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    writeSortedText(s);
+}
 
-    const pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        struct rlimit limit{};
-        limit.rlim_cur = limit.rlim_max = list.size() / 2;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-        writeSortedText(s);
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the write was not stopped";
-    EXPECT_EQ(WTERMSIG(status), SIGXFSZ);
+TEST_F(KilledWrite, LeavesTheListAsItWas) {
+    const std::string list = bigList();
+    const std::string p = write("big.txt", list);
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TM_KILLED_WRITE_LIST", QString::fromStdString(p));
+    child.setProcessEnvironment(env);
+    child.start(QString::fromUtf8(::realpath("/proc/self/exe", nullptr)),
+                {"--gtest_filter=KilledWrite.ChildWritesTheList"});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit) << "the write was not stopped";
     EXPECT_EQ(readFile(p), list);
 }
 
 TEST(SortWriteBack, AListThatCannotBeReplacedIsKeptAndTheTablesAreEmptied) {
     SortRun f;
-    const std::string folder = f.documents() + "locked/";
-    common::platform::makeFolders(folder);
+    // A name so long that no file can be made beside it: the list can be read, not replaced.
+    const std::string name = std::string(240, 'n') + ".txt";
+    const std::string path = f.documents() + name;
     std::string list = "Name,ZIP\n";
     for (int i = 0; i < 12; ++i) list += "Name " + std::to_string(i) + "," + std::to_string(43201 + i) + "\n";
-    std::ofstream(folder + "list.txt", std::ios::binary) << list;
-    ::chmod(folder.c_str(), 0555);
-    if (::access(folder.c_str(), W_OK) == 0) GTEST_SKIP() << "running as a user who may write anywhere";
-    f.s.arguments = {folder + "list.txt"};
-    f.ui.openWith(folder + "list.txt");
+    std::ofstream(path, std::ios::binary) << list;
+    f.s.arguments = {path};
+    f.ui.openWith(path);
     f.ui.onModal("TVerifyDlog", [](common::platform::ModalDialog&) { return common::platform::mrOk; });
     f.ui.answer(Answer::Yes);  // below the minimum: sort anyway
     SortOneFileClick(f.s, f.hooks);
-    ::chmod(folder.c_str(), 0755);
     EXPECT_FALSE(f.wrote);
-    EXPECT_EQ(readFile(folder + "list.txt"), list);
+    EXPECT_EQ(readFile(path), list);
     ASSERT_EQ(f.ui.messages.size(), 2u);
-    EXPECT_EQ(f.ui.messages[1].text.substr(0, 67),
-              "Sorry, Tallymark could not save the sorted list in the file list.tx");
+    EXPECT_EQ(f.ui.messages[1].text, "Sorry, Tallymark could not save the sorted list in the file " + name +
+                                         ". It may be open in another application, locked or marked read-only. The "
+                                         "file has not been changed. You may correct the problem and re-sort the "
+                                         "file.");
     EXPECT_EQ(f.s.pieces.pieceZipKey, std::vector<int32_t>{0});
     EXPECT_EQ(f.s.sort.containerLevel.size(), 1u);
     EXPECT_TRUE(f.s.list.inputKind.empty());

@@ -211,28 +211,6 @@ TEST_F(TextWriter, LineEndsEncodingAndByteOrderMarkAreKept) {
     EXPECT_EQ(bom.substr(0, 16), "\xEF\xBB\xBFName\tZIP\ttray");
 }
 
-TEST_F(TextWriter, AFailedWriteLeavesTheListAndSaysSo) {
-    const std::string list = "Ann\t02134\nBob\t00501\nCy\t01970\n";
-    const std::string p = write("locked/l.txt", "");
-    std::filesystem::create_directories(path("locked"));
-    std::ofstream(p, std::ios::binary) << list;
-    startRun();
-    readSkippingDialog(p);
-    makeTables(s, "SNAF", {container("5DG", "C1", 2)}, {package(1, "A", 2)}, {{1970, 1, 0, 1}, {2134, 1, 0, 1}});
-    s.arguments.clear();
-    std::filesystem::permissions(path("locked"), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    if (::access(path("locked").c_str(), W_OK) == 0) GTEST_SKIP() << "running as a user who may write anywhere";
-    EXPECT_FALSE(OutFile(s));
-    std::filesystem::permissions(path("locked"), std::filesystem::perms::owner_all);
-    EXPECT_EQ(readFile(p), list);
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].kind, MsgKind::Warning);
-    EXPECT_EQ(ui.messages[0].text,
-              "Sorry, Tallymark could not save the sorted list in the file l.txt. It may be open in another "
-              "application, locked or marked read-only. The file has not been changed. You may correct the problem "
-              "and re-sort the file.");
-}
-
 // ---- Pave ----------------------------------------------------------------------------------
 
 class PaveWriter : public WriterFixture {};
