@@ -11,7 +11,7 @@
 #include "common/platform/files.h"
 #include "ostrand/imb/delivery_point.h"
 #include "ostrand/imb/list_opening.h"
-#include "ostrand/imb/startup.h"
+#include "ostrand/startup/startup.h"
 #include "ostrand/state.h"
 
 namespace {

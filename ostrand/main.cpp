@@ -1,3 +1,3 @@
-#include "ostrand/imb/app.h"
+#include "ostrand/startup/app.h"
 
 int main(int argc, char** argv) { return ostrand::runOstrand(argc, argv); }

@@ -135,6 +135,8 @@ struct ListState {
     }
 };
 
+struct TagForms;
+
 struct State {
     Services services;
     common::platform::Ui& ui() const { return *services.ui; }
@@ -163,6 +165,9 @@ struct State {
     bool handoffMode = false;
 
     ListState list;
+
+    // The tag and placard forms, made at their first use and kept until the end.
+    std::shared_ptr<TagForms> tagForms;
 };
 
 }  // namespace ostrand

@@ -100,6 +100,7 @@ public:
         stroke_ = c;
         thickness_ = thickness;
     }
+    void setDashed(bool dashed) override { style_ = dashed ? Qt::DashLine : Qt::SolidLine; }
     double textWidth(const std::string& text) override {
         return QFontMetricsF(qfont(font_), &printer_).horizontalAdvance(QString::fromStdString(text));
     }
@@ -113,11 +114,11 @@ public:
         painter_.drawText(QPointF(x, y + ascent), QString::fromStdString(text));
     }
     void drawLine(double x1, double y1, double x2, double y2) override {
-        painter_.setPen(QPen(stroke_, thickness_));
+        painter_.setPen(QPen(QBrush(stroke_), thickness_, style_, Qt::SquareCap, Qt::BevelJoin));
         painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
     }
     void drawRect(const QRectF& r) override {
-        painter_.setPen(QPen(stroke_, thickness_));
+        painter_.setPen(QPen(QBrush(stroke_), thickness_, style_, Qt::SquareCap, Qt::BevelJoin));
         painter_.setBrush(Qt::NoBrush);
         painter_.drawRect(r);
     }
@@ -135,6 +136,7 @@ private:
     FontSpec font_;
     QColor fill_ = Qt::black, stroke_ = Qt::black;
     double thickness_ = 1;
+    Qt::PenStyle style_ = Qt::SolidLine;
 };
 
 std::string fmt(double v) {
@@ -176,6 +178,7 @@ void RecordingPrinter::setFont(const FontSpec& f) {
 }
 void RecordingPrinter::setFillColor(const QColor& c) { log.push_back("fill " + colorText(c)); }
 void RecordingPrinter::setStroke(const QColor& c, double t) { log.push_back("stroke " + colorText(c) + " " + fmt(t)); }
+void RecordingPrinter::setDashed(bool dashed) { log.push_back(dashed ? "dashed" : "solid"); }
 double RecordingPrinter::sizeInDots() const { return font_.pointSize * current_.y / 72.0; }
 double RecordingPrinter::textWidth(const std::string& text) {
     return 0.5 * sizeInDots() * static_cast<double>(text.size());

@@ -32,6 +32,8 @@ public:
     virtual FontSpec font() const = 0;
     virtual void setFillColor(const QColor& c) = 0;
     virtual void setStroke(const QColor& c, double thickness) = 0;
+    // Dashed or solid lines and outlines; solid until set.
+    virtual void setDashed(bool dashed) = 0;
     // Extent of a text in dots in the current font (unrounded).
     virtual double textWidth(const std::string& text) = 0;
     virtual double textHeight(const std::string& text) = 0;
@@ -105,6 +107,7 @@ public:
     FontSpec font() const override { return font_; }
     void setFillColor(const QColor& c) override;
     void setStroke(const QColor& c, double thickness) override;
+    void setDashed(bool dashed) override;
     double textWidth(const std::string& text) override;
     double textHeight(const std::string& text) override;
     void drawText(double x, double y, const std::string& text) override;

@@ -11,7 +11,7 @@
 #include "ostrand/imb/delivery_point.h"
 #include "ostrand/imb/encoder.h"
 #include "ostrand/imb/list_records.h"
-#include "ostrand/imb/startup.h"
+#include "ostrand/startup/startup.h"
 #include "common/dbase.h"
 
 namespace ostrand {

@@ -1,7 +1,7 @@
 #include "ostrand/imb/imb_setup_model.h"
 
 #include "common/text.h"
-#include "ostrand/imb/startup.h"
+#include "ostrand/startup/startup.h"
 
 namespace ostrand {
 

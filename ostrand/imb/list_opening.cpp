@@ -7,7 +7,7 @@
 #include "common/text.h"
 #include "ostrand/imb/barcoding_run.h"
 #include "ostrand/imb/list_records.h"
-#include "ostrand/imb/startup.h"
+#include "ostrand/startup/startup.h"
 #include "ostrand/imb/verify_imb_dlog.h"
 #include "ostrand/imb/verify_imb_model.h"
 #include "common/dbase.h"

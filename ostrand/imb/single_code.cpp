@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "common/text.h"
-#include "ostrand/imb/startup.h"
+#include "ostrand/startup/startup.h"
 
 namespace ostrand {
 
@@ -108,18 +108,23 @@ void SingleCodeModel::close() {
 void SingleCodeModel::help() { s_.ui().openUrl(s_.folders.HelpFolder + "reply.html"); }
 
 void SingleCodeModel::printCode() {
-    PrintService* print = s_.services.print;
+    const auto job = confirmPrint(s_);
+    if (!job) return;
+    for (int copy = 0; copy < job->copies; ++copy) printReplyBarcode(*job->printer, job->dpp, barcode);
+}
+
+std::optional<ConfirmedPrint> confirmPrint(State& s) {
+    PrintService* print = s.services.print;
     if (!print || !print->printerAvailable()) {
-        common::platform::showWarning(s_.ui(), "Sorry, no printer is selected as default. Please set a default "
-                                               "printer in your system preferences and try again.");
-        return;
+        common::platform::showWarning(s.ui(), "Sorry, no printer is selected as default. Please set a default "
+                                              "printer in your system preferences and try again.");
+        return std::nullopt;
     }
     const std::optional<int> copies = print->printDialog();
-    if (!copies) return;
+    if (!copies) return std::nullopt;
     Printer* printer = print->printer();
-    if (!printer) return;
-    const DotsPerPoint dpp = GetPrinterDPI(*printer);
-    for (int copy = 0; copy < *copies; ++copy) printReplyBarcode(*printer, dpp, barcode);
+    if (!printer) return std::nullopt;
+    return ConfirmedPrint{printer, GetPrinterDPI(*printer), *copies};
 }
 
 DotsPerPoint GetPrinterDPI(Printer& printer) {

@@ -2,6 +2,7 @@
 // The single reply-mail barcode: the dialog's rules without widgets, the printer
 // resolution choice, and the printing of one code.
 
+#include <optional>
 #include <string>
 
 #include "common/platform/printer.h"
@@ -61,6 +62,16 @@ struct DotsPerPoint {
 // that reaches the page width, when that is at least 300 dpi; else 300 x 300 when
 // offered, else the printer's current resolution.
 DotsPerPoint GetPrinterDPI(common::platform::Printer& printer);
+
+// The print command's start: the no-printer warning, the print dialog (pages 1 to 1, one
+// copy), then the confirmed printer at its chosen resolution. Nothing when there is no
+// printer or the user cancels.
+struct ConfirmedPrint {
+    common::platform::Printer* printer = nullptr;
+    DotsPerPoint dpp;
+    int copies = 0;
+};
+std::optional<ConfirmedPrint> confirmPrint(State& s);
 
 // One print job with the 65 bars of `bars`, the first bar one inch right of the
 // canvas's origin and the bars centred one inch below it.

@@ -2,7 +2,7 @@
 
 #include "common/text.h"
 #include "ostrand/imb/list_records.h"
-#include "ostrand/imb/startup.h"
+#include "ostrand/startup/startup.h"
 
 namespace ostrand {
 

@@ -9,7 +9,7 @@
 #include "ostrand/imb/list_opening.h"
 #include "ostrand/imb/verify_imb_dlog.h"
 #include "fake_workbook.h"
-#include "ostrand_fixture.h"
+#include "ostrand/startup/tests/ostrand_fixture.h"
 
 using namespace ostrand;
 using common::platform::Answer;

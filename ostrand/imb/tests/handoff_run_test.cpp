@@ -6,12 +6,12 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
-#include "ostrand/imb/app.h"
-#include "ostrand/imb/commands.h"
+#include "ostrand/startup/app.h"
+#include "ostrand/startup/commands.h"
 #include "ostrand/imb/encoder.h"
 #include "ostrand/imb/imb_setup_dlog.h"
 #include "ostrand/imb/verify_imb_dlog.h"
-#include "ostrand_fixture.h"
+#include "ostrand/startup/tests/ostrand_fixture.h"
 
 using namespace ostrand;
 using common::platform::ModalDialog;

@@ -6,10 +6,10 @@
 #include <QTest>
 #include <QTimer>
 
-#include "ostrand/imb/commands.h"
+#include "ostrand/startup/commands.h"
 #include "ostrand/imb/imb_setup_dlog.h"
 #include "ostrand/imb/imb_setup_model.h"
-#include "ostrand_fixture.h"
+#include "ostrand/startup/tests/ostrand_fixture.h"
 
 using namespace ostrand;
 using ostrand::testing::OstrandFixture;

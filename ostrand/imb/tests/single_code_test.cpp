@@ -9,7 +9,7 @@
 #include "ostrand/imb/encoder.h"
 #include "ostrand/imb/single_code.h"
 #include "ostrand/imb/single_code_dlog.h"
-#include "ostrand_fixture.h"
+#include "ostrand/startup/tests/ostrand_fixture.h"
 
 using namespace ostrand;
 using common::platform::RecordingPrinter;

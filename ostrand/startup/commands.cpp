@@ -1,9 +1,9 @@
-#include "ostrand/imb/commands.h"
+#include "ostrand/startup/commands.h"
 
 #include "ostrand/imb/imb_setup_dlog.h"
 #include "ostrand/imb/list_opening.h"
 #include "ostrand/imb/single_code_dlog.h"
-#include "ostrand/imb/startup.h"
+#include "ostrand/startup/startup.h"
 
 namespace ostrand {
 

@@ -1,4 +1,4 @@
-#include "ostrand/imb/app.h"
+#include "ostrand/startup/app.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -9,11 +9,11 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "ostrand/imb/commands.h"
+#include "ostrand/startup/commands.h"
 #include "ostrand/imb/dialog_support.h"
-#include "ostrand/imb/main_window.h"
-#include "ostrand/imb/startup.h"
-#include "ostrand/imb/welcome_dlog.h"
+#include "ostrand/startup/main_window.h"
+#include "ostrand/startup/startup.h"
+#include "ostrand/startup/welcome_dlog.h"
 
 namespace ostrand {
 
@@ -35,6 +35,7 @@ int UnattendedUi::showModal(ModalDialog& dialog) {
 bool QtPrintService::printerAvailable() { return defaultPrinter()->available(); }
 
 std::optional<int> QtPrintService::printDialog() {
+    if (unattended) return 1;
     QDialog dlg;
     dlg.setWindowTitle("Print");
     auto* form = new QFormLayout(&dlg);
@@ -71,6 +72,7 @@ int runOstrand(int argc, char** argv) {
     const bool batch = flag && *flag && std::string(flag) != "0";
     SystemClock clock;
     QtPrintService print;
+    print.unattended = batch;
     state.services.ui = batch ? static_cast<Ui*>(&unattended) : &qtUi;
     state.services.clock = &clock;
     state.services.print = &print;

@@ -1,12 +1,13 @@
-#include "ostrand/imb/main_window.h"
+#include "ostrand/startup/main_window.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
 
-#include "ostrand/imb/commands.h"
-#include "ostrand/imb/startup.h"
+#include "ostrand/startup/commands.h"
+#include "ostrand/startup/startup.h"
+#include "ostrand/tags/tag_commands.h"
 
 namespace ostrand {
 
@@ -38,12 +39,15 @@ void TMainWindow::buildMenus() {
     connect(addItem(barcodes, "OneAddressataTime1", "Create a Single Reply Mail Barcode"), &QAction::triggered, this,
             &TMainWindow::OneAddressataTime1Click);
 
-    // The tag and placard commands belong to the tags subsystem.
     QMenu* tags = bar->addMenu("Barcoded Tags/Placards");
-    addItem(tags, "StandardTags1", "Create and Print Traditional Tags");
-    addItem(tags, "IntelligentTags1", "Create and Print Intelligent Mail Tags");
-    addItem(tags, "ContainerPlacards1", "Create and Print Container Placards");
-    addItem(tags, "SetTagFonts1", "Set Tag Size and Fonts");
+    connect(addItem(tags, "StandardTags1", "Create and Print Traditional Tags"), &QAction::triggered, this,
+            [this] { StandardTags1Click(state_); });
+    connect(addItem(tags, "IntelligentTags1", "Create and Print Intelligent Mail Tags"), &QAction::triggered, this,
+            [this] { IntelligentTags1Click(state_); });
+    connect(addItem(tags, "ContainerPlacards1", "Create and Print Container Placards"), &QAction::triggered, this,
+            [this] { ContainerPlacards1Click(state_); });
+    connect(addItem(tags, "SetTagFonts1", "Set Tag Size and Fonts"), &QAction::triggered, this,
+            [this] { SetTagFonts1Click(state_); });
 
     QMenu* help = bar->addMenu("Instructions/Help");
     auto page = [this](QAction* a, const char* name) {

@@ -13,7 +13,7 @@
 #include "common/platform/printer.h"
 #include "common/platform/scripted_ui.h"
 #include "common/platform/user_paths.h"
-#include "ostrand/imb/startup.h"
+#include "ostrand/startup/startup.h"
 #include "ostrand/state.h"
 
 namespace ostrand::testing {

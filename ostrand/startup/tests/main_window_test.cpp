@@ -4,8 +4,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "ostrand/imb/main_window.h"
-#include "ostrand_fixture.h"
+#include "ostrand/startup/main_window.h"
+#include "ostrand/startup/tests/ostrand_fixture.h"
 
 using namespace ostrand;
 using ostrand::testing::OstrandFixture;

@@ -39,6 +39,8 @@ public:
     bool printerAvailable() override;
     std::optional<int> printDialog() override;
     common::platform::Printer* printer() override;
+    // An unattended run confirms the print dialog as it opens: pages 1 to 1, one copy.
+    bool unattended = false;
 
 private:
     std::unique_ptr<common::platform::Printer> printer_;

@@ -3,8 +3,8 @@
 #include <QDir>
 
 #include "ostrand/imb/delivery_point.h"
-#include "ostrand/imb/startup.h"
-#include "ostrand_fixture.h"
+#include "ostrand/startup/startup.h"
+#include "ostrand/startup/tests/ostrand_fixture.h"
 
 using namespace ostrand;
 using ostrand::testing::OstrandFixture;

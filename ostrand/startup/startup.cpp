@@ -1,4 +1,4 @@
-#include "ostrand/imb/startup.h"
+#include "ostrand/startup/startup.h"
 
 #include <cstdlib>
 

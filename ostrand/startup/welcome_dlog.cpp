@@ -1,9 +1,9 @@
-#include "ostrand/imb/welcome_dlog.h"
+#include "ostrand/startup/welcome_dlog.h"
 
 #include <QLabel>
 #include <QPushButton>
 
-#include "ostrand/imb/startup.h"
+#include "ostrand/startup/startup.h"
 
 namespace ostrand {
 

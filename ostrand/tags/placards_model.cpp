@@ -1,0 +1,206 @@
+#include "ostrand/tags/placards_model.h"
+
+#include <algorithm>
+
+#include "common/print_text.h"
+#include "common/tag_barcodes.h"
+#include "common/text.h"
+#include "ostrand/imb/single_code.h"
+#include "ostrand/startup/startup.h"
+
+namespace ostrand {
+
+using namespace mail_code;
+using common::platform::Canvas;
+using common::platform::showWarning;
+
+PlacardsModel::PlacardsModel(State& s, const MailChoice& m) : mail(m), s_(s) {}
+
+void PlacardsModel::FormShow() {
+    if (Tag != 0) {
+        periodicalwarn = false;
+        if (s_.OstrandPrefsSettings.get(prefs_line::kMailerId).size() == 9) {
+            placardMaxLength = 9;
+        } else {
+            placardMaxLength = 12;
+            LabelID = "Your container ID number may contain up to 12 numbers or letters.  You must not repeat the "
+                      "same ID number on different containers during any 45-day period.";
+        }
+        contentsItems = placardContentsList(mail.code);
+        const int c = mail.code;
+        periodicalwarn = c == pln || c == pla || c == plan || c == pfn || c == pfa || c == pfc || c == ppi;
+        Tag = 0;
+    }
+    contents.clear();
+    printon();
+}
+
+void PlacardsModel::setDest(const std::string& text) {
+    dest1 = common::upper(text);
+    printon();
+}
+
+void PlacardsModel::setContents(const std::string& choice) {
+    contents = choice;
+    printon();
+}
+
+void PlacardsModel::setPlacard(const std::string& text) {
+    // Container IDs are numbers and capital letters only.
+    placard1 = common::upper(text);
+    printon();
+}
+
+void PlacardsModel::printon() { printBtnEnabled = !dest1.empty() && !placard1.empty() && !contents.empty(); }
+
+void PlacardsModel::clearBtnClick() {
+    dest1.clear();
+    placard1.clear();
+    Memo1.clear();
+    contents.clear();
+    printBtnEnabled = false;
+}
+
+void PlacardsModel::HelpBtnClick() { s_.ui().openUrl(s_.folders.HelpFolder + "createplacards.html"); }
+
+bool PlacardsModel::CheckTags() {
+    auto& ui = s_.ui();
+    if (dest1.empty() || contents.empty() || placard1.empty()) {
+        showWarning(ui, "The placard information is incomplete. Please fill in the necessary fields before printing.");
+        return false;
+    }
+    if (common::trim(dest1).find(' ') == std::string::npos) {
+        showWarning(ui, "The placard information is incomplete. It must have both a destination name and a zip code.");
+        return false;
+    }
+    const std::string zip = splitDestination(dest1).zipWord;
+    if (!std::all_of(zip.begin(), zip.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        showWarning(ui, "The zip code of the placard is not all digits. Please correct it before printing.");
+        return false;
+    }
+    // The container ID typed before the Mailer ID changed may be too long for it now.
+    const std::size_t width = s_.OstrandPrefsSettings.get(prefs_line::kMailerId).size() == 9 ? 9 : 12;
+    const bool plain = std::all_of(placard1.begin(), placard1.end(),
+                                   [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'); });
+    if (placard1.size() > width || !plain) {
+        showWarning(ui, "Your container ID number may contain up to " + std::to_string(width) +
+                            " numbers or letters. Please correct it before printing.");
+        return false;
+    }
+    return true;
+}
+
+void PlacardsModel::printBtnClick() {
+    if (!CheckTags()) return;
+    const auto job = confirmPrint(s_);
+    if (!job) return;
+    const DotsPerPoint dpp = job->dpp;
+    common::platform::Printer* printer = job->printer;
+    PlacardPage page;
+    page.mail = mail;
+    page.dest = dest1;
+    page.contents = contents;
+    page.containerId = placard1;
+    page.memo = Memo1;
+    const common::LineList& p = s_.OstrandPrefsSettings;
+    page.company = p.get(prefs_line::kTagCompany);
+    page.cityState = p.get(prefs_line::kTagCityState);
+    page.mailerId = p.get(prefs_line::kMailerId);
+    page.fontFamily = s_.OstrandTagFontSettings.get(1);
+    page.dotsPerPointX = dpp.x;
+    page.dotsPerPointY = dpp.y;
+    for (int copy = 0; copy < job->copies; ++copy) {
+        printer->setTitle("Container Placard");
+        printer->beginDocument();
+        printPlacard(*printer, page);
+        printer->endDocument();
+    }
+}
+
+int code128placard(Canvas& c, double dppX, double dppY, const std::string& mailerId, const std::string& containerId,
+                   int cx, int y) {
+    std::vector<std::string> pieces = ImContainerBarcodePieces(mailerId, containerId);
+    const std::string check = code128Check(pieces);
+    std::string text = "H5";
+    for (const auto& p : pieces) text += p;
+    text += check + "H6";
+    c.setFillColor(QColor(17, 17, 17));
+    const double length = static_cast<double>(text.size());
+    int x = cx - common::pointsToDots(length * 11 * 0.9 / 2 + 1, dppX);
+    const int height = common::pointsToDots(64.8, dppY);
+    for (std::size_t i = 0; i + 1 < text.size(); i += 2) {
+        const std::string widths = common::charset128C(text.substr(i, 2));
+        for (std::size_t e = 0; e < widths.size(); ++e) {
+            const int w = common::pointsToDots(1.8 * (widths[e] - '0'), dppX);
+            if (e % 2 == 0) c.fillRect(QRectF(x, y, w, height));
+            x += w;
+        }
+    }
+    c.setFillColor(QColor(0, 0, 0));
+    return x;
+}
+
+void printPlacard(common::platform::Printer& printer, const PlacardPage& page) {
+    Canvas& c = printer.canvas();
+    auto X = [&](double p) { return common::pointsToDots(p, page.dotsPerPointX); };
+    auto Y = [&](double p) { return common::pointsToDots(p, page.dotsPerPointY); };
+    if (page.dest.empty() || page.contents.empty()) return;
+    const common::PrintOffsets off = common::getoffsets(printer);
+    const int offX = X(off.x), offY = Y(off.y);
+    const Destination d = splitDestination(page.dest);
+    const std::string zip = printedZip(d.zipWord);
+    const std::string second = PlacardLineRule(page.mail, page.contents);
+
+    auto font = [&](double size, bool bold) {
+        common::platform::FontSpec f;
+        f.family = page.fontFamily;
+        f.pointSize = size;
+        f.bold = bold;
+        c.setFont(f);
+    };
+    c.setFillColor(QColor(0, 0, 0));
+    const int left = X(36) + X(36) - offX;
+    const int right = static_cast<int>(std::nearbyint(540 * page.dotsPerPointX - offX));
+    int y = Y(36) - offY;
+    font(37, false);
+    common::textOut(c, left, y, d.line);
+    if (common::RndTextWidth(c, d.line + " " + zip) > X(468)) y += Y(28.8);
+    common::textOut(c, right - common::RndTextWidth(c, zip), y, zip);
+    y += Y(28.8);
+    common::textOut(c, left, y, second);
+    y += Y(28.8);
+    font(12, false);
+    const std::string mailer = page.company + " " + page.cityState;
+    if (common::RndTextWidth(c, mailer) <= X(468)) {
+        common::textOut(c, left, y, mailer);
+    } else {
+        common::textOut(c, left, y, page.company);
+        common::textOut(c, left, y + Y(13.32), page.cityState);
+        y += Y(13.32);
+    }
+    y += Y(18);
+    font(19, true);
+    const int centre = static_cast<int>(std::nearbyint((540 * page.dotsPerPointX - offX + left) / 2));
+    const std::string scan = "USPS SCAN REQUIRED";
+    const int scanWidth = common::RndTextWidth(c, scan);
+    common::textOut(c, centre - scanWidth / 2, y, scan);
+    y += Y(3.6);
+    c.setStroke(QColor(0, 0, 0), 1);
+    const int barHeight = Y(10);
+    const int textLeft = centre - scanWidth / 2;
+    c.fillRect(QRectF(left, y, textLeft - 50 - left, barHeight));
+    c.fillRect(QRectF(textLeft + scanWidth + 50, y, right - (textLeft + scanWidth + 50), barHeight));
+    y += Y(8) + Y(18);
+    code128placard(c, page.dotsPerPointX, page.dotsPerPointY, page.mailerId, page.containerId, centre, y);
+    y += Y(64.8) + Y(10.8);
+    font(16, true);
+    const std::string readable = containerReadableLine(page.mailerId, page.containerId);
+    common::textOut(c, centre - common::RndTextWidth(c, readable) / 2, y, readable);
+    y += Y(12) + Y(10.8);
+    c.fillRect(QRectF(left, y, right - left, barHeight));
+    font(32, false);
+    for (std::size_t i = 0; i < page.memo.size(); ++i)
+        common::textOut(c, left, Y(396) - offY + Y(28.0 * static_cast<double>(i)), page.memo[i]);
+}
+
+}  // namespace ostrand

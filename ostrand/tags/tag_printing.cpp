@@ -1,0 +1,167 @@
+#include "ostrand/tags/tag_printing.h"
+
+#include <algorithm>
+
+#include "common/print_text.h"
+#include "common/tag_barcodes.h"
+
+namespace ostrand {
+
+using namespace mail_code;
+using common::platform::Canvas;
+using common::platform::FontSpec;
+
+namespace {
+
+struct Units {
+    double x, y;
+    int X(double points) const { return common::pointsToDots(points, x); }
+    int Y(double points) const { return common::pointsToDots(points, y); }
+};
+
+void setFont(Canvas& c, const std::string& family, double size) {
+    FontSpec f;
+    f.family = family;
+    f.pointSize = size;
+    c.setFont(f);
+}
+
+// A size of fonts.dat in points as drawn: size x 96 / 72. An unreadable size prints
+// at 12 rather than invisibly.
+double tagFontSize(const common::LineList& fonts, std::size_t line) {
+    int size = 0;
+    try {
+        size = std::stoi(fonts.get(line));
+    } catch (...) {
+        size = 0;
+    }
+    if (size <= 0) size = 12;
+    return static_cast<double>(static_cast<long>(std::nearbyint(size * 96.0 / 72.0)));
+}
+
+void cuttingBox(Canvas& c, int left, int top, int right, int bottom) {
+    c.setDashed(true);
+    c.drawRect(QRectF(left, top, right - left, bottom - top));
+    c.setDashed(false);
+}
+
+void centredText(Canvas& c, int cx, int cy, const std::string& text) {
+    common::textOut(c, cx - common::RndTextWidth(c, text) / 2, cy - common::RndTextHeight(c, text) / 2, text);
+}
+
+bool automationType(int code) {
+    return code == fla || code == ffa || code == ffc || code == sla || code == sfa || code == sfc || code == pla ||
+           code == pfa || code == pfc || code == bfa || code == bfc;
+}
+
+void intelligentTag(Canvas& c, const Units& u, const TagSheet& s, const TagRow& row, int x0, int y0) {
+    const std::string& family = s.fonts.get(1);
+    if (s.fonts.get(8) == "t") cuttingBox(c, x0 - u.X(4), y0, x0 + u.X(248), y0 + u.Y(144));
+    const Destination d = splitDestination(row.dest);
+    const TagContent content = tagContent(s.mail, row.contents);
+    const std::string key = keyZip(d.zipWord) + content.cin + trayKeySuffix(s.mail.code, true);
+    const int left = x0 + u.X(15.7536);
+
+    setFont(c, family, 11);
+    const int destHalf = common::RndTextHeight(c, d.line) / 2;
+    common::textOut(c, left, y0 + u.Y(18.1008) - destHalf, d.line);
+    std::string contentLine = content.line;
+    if (row.second.size() == 1) contentLine += " " + row.second;
+    common::textOut(c, left, y0 + u.Y(26.1072) - destHalf, contentLine);
+
+    setFont(c, family, 8);
+    std::string origin;
+    const int limit = u.X(117.9);
+    for (std::size_t n = s.company.size(); n >= 1; --n) {
+        if (common::RndTextWidth(c, s.company.substr(0, n) + " " + s.cityState + " ") < limit) {
+            origin = s.company.substr(0, n) + " " + s.cityState;
+            break;
+        }
+    }
+    const int originTop = y0 + u.Y(34.1136) - common::RndTextHeight(c, origin) / 2;
+    common::textOut(c, left, originTop, origin);
+    common::textOut(c, x0 + u.X(137.2536), y0 + u.Y(34.1136) - common::RndTextHeight(c, s.mailerId) / 2, s.mailerId);
+
+    setFont(c, family, 27);
+    centredText(c, x0 + u.X(204.7536), y0 + u.Y(16.0992), printedZip(d.zipWord));
+    setFont(c, family, 19);
+    const std::string corner = row.second.size() > 1 ? row.second : automationType(s.mail.code) ? "AUTO" : "";
+    if (!corner.empty()) centredText(c, x0 + u.X(204.7536), y0 + u.Y(31.1112), corner);
+
+    const std::string number = ImTrayLabelNumber(key, s.mailerId, row.tray);
+    common::BarcodePen pen{c, u.x, u.y};
+    common::code128(pen, number, x0 + u.X(42.48), y0 + u.Y(48.9168));
+    setFont(c, family, 8);
+    centredText(c, x0 + u.X(126), y0 + u.Y(114.9156), groupedTrayLabel(number, s.mailerId));
+}
+
+void traditionalTag(Canvas& c, const Units& u, const TagSheet& s, const TagRow& row, int x0, int y0) {
+    const std::string& family = s.fonts.get(1);
+    const Destination d = splitDestination(row.dest);
+    const TagContent content = tagContent(s.mail, row.contents);
+    std::string key = keyZip(d.zipWord) + content.cin;
+    std::string second = row.second;
+    if (second.size() == 4) second = second.substr(0, 1) + " " + second.substr(1);
+    std::string contentLine = content.line;
+    if (!second.empty()) contentLine += " " + second;
+    const std::string zip = printedZip(d.zipWord);
+    common::BarcodePen pen{c, u.x, u.y};
+
+    if (!oneInchSackTag(s.mail.code, s.fonts.get(7))) {
+        if (s.fonts.get(8) == "t") cuttingBox(c, x0 - u.X(4), y0, x0 + u.X(248), y0 + u.Y(144));
+        key += trayKeySuffix(s.mail.code, false);
+        const int top = y0 + u.Y(11);
+        setFont(c, family, tagFontSize(s.fonts, 2));
+        common::textOut(c, x0 + u.X(14.4), top, d.line);
+        setFont(c, family, tagFontSize(s.fonts, 3));
+        common::textOut(c, x0 + u.X(239.04) - common::RndTextWidth(c, zip), top, zip);
+        int y = top + u.Y(15);
+        setFont(c, family, tagFontSize(s.fonts, 2));
+        common::textOut(c, x0 + u.X(14.4), y, contentLine);
+        y += u.Y(27);
+        common::interleave(pen, key, x0 + u.X(15.48), y);
+        y += u.Y(65);
+        setFont(c, family, tagFontSize(s.fonts, 4));
+        common::textOut(c, x0 + u.X(28.8), y, key);
+        common::textOut(c, x0 + u.X(162) - common::RndTextWidth(c, s.cityState) / 2, y, s.cityState);
+    } else {
+        if (s.fonts.get(8) == "t") cuttingBox(c, x0 - u.X(4), y0, x0 + u.X(248), y0 + u.Y(69.12));
+        common::interleave(pen, key, x0 + u.X(12.24), y0 + u.Y(9));
+        setFont(c, family, tagFontSize(s.fonts, 5));
+        common::textOut(c, x0 + u.X(105.84), y0 + u.Y(13), d.line);
+        setFont(c, family, tagFontSize(s.fonts, 6));
+        common::textOut(c, x0 + u.X(241.2) - common::RndTextWidth(c, zip), y0 + u.Y(13), zip);
+        setFont(c, family, tagFontSize(s.fonts, 5));
+        common::textOut(c, x0 + u.X(105.84), y0 + u.Y(26), contentLine);
+        common::textOut(c, x0 + u.X(105.84), y0 + u.Y(53), s.cityState);
+    }
+}
+
+}  // namespace
+
+bool tagsMoveOneCardDown(const common::platform::Printer& printer, double dotsPerPointY) {
+    const int offY = common::pointsToDots(common::getoffsets(printer).y, dotsPerPointY);
+    return offY > 36 * dotsPerPointY;
+}
+
+void printtags(common::platform::Printer& printer, const TagSheet& s) {
+    Canvas& c = printer.canvas();
+    const Units u{s.dotsPerPointX, s.dotsPerPointY};
+    const common::PrintOffsets off = common::getoffsets(printer);
+    const int offX = u.X(off.x), offY = u.Y(off.y);
+    const int top = (tagsMoveOneCardDown(printer, u.y) ? u.Y(180) : u.Y(36)) - offY;
+    for (int n = 1; n <= kTagRows; ++n) {
+        const TagRow& row = s.rows[n - 1];
+        const int x0 = (n % 2 == 1 ? u.X(58) : u.X(310)) - offX;
+        const int y0 = top + ((n - 1) / 2) * u.Y(144);
+        if (row.dest.empty() || row.contents.empty()) continue;
+        c.setFillColor(QColor(0, 0, 0));
+        c.setStroke(QColor(0, 0, 0), 1);
+        if (s.tagKind == "I")
+            intelligentTag(c, u, s, row, x0, y0);
+        else
+            traditionalTag(c, u, s, row, x0, y0);
+    }
+}
+
+}  // namespace ostrand
