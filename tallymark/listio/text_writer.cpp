@@ -53,20 +53,7 @@ std::string writeRecord(const TextLayout& L, const std::string& record, const st
     put(L.trayColumn, tray);
     put(L.groupColumn, group);
     put(L.endorsementColumn, endorsement);
-    std::string out;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (L.comma) {
-            if (i) out += ',';
-            out += quoted(fields[i]);
-        } else if (L.bar) {
-            out += fields[i];
-            out += '|';
-        } else {
-            if (i) out += '\t';
-            out += fields[i];
-        }
-    }
-    return out;
+    return common::joinAsciiRecord(fields, L.kind);
 }
 
 std::string headerLine(const TextLayout& L, const std::string& mergeHeaderLine) {
