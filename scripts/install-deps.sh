@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   poppler-utils zbar-tools zint
   python3-openpyxl
+  libreoffice-calc-nogui
   fonts-dejavu-core
   fonts-liberation2
 )

@@ -9,6 +9,7 @@
 #include "common/platform/clock.h"
 #include "common/platform/http.h"
 #include "common/platform/printer.h"
+#include "common/platform/programs.h"
 #include "common/platform/ui.h"
 #include "common/progress_display.h"
 #include "tallymark/listio/list_state.h"
@@ -37,6 +38,7 @@ struct Services {
     Shell* shell = nullptr;
     common::ProgressDisplay* progress = nullptr;
     common::platform::Printer* printer = nullptr;
+    common::platform::ProgramLauncher* launcher = nullptr;
 };
 
 // Where the version server is; a setting of the installation, not of the mailing.
