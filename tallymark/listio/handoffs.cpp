@@ -8,6 +8,7 @@
 #include "common/text_records.h"
 #include "tallymark/listio/list_writers.h"
 #include "tallymark/listio/presort_walk.h"
+#include "tallymark/prices/content_identifiers.h"
 
 namespace tallymark {
 
@@ -89,7 +90,7 @@ std::optional<std::string> ImTrayLabelNumber(const State& s, int container) {
     if (!digitsOnly(mailerId) || (mailerId.size() != 6 && mailerId.size() != 9)) return std::nullopt;
     const auto j = static_cast<std::size_t>(container);
     const std::string& level = s.sort.containerLevel[j];
-    std::string cin = s.list.lookups.cinCode ? s.list.lookups.cinCode(s, level) : std::string();
+    std::string cin = cinCode(s, level);
     cin.resize(5, ' ');
     return trayLabelDestination(s.sort.containerLabel[j]) + cin.substr(0, 3) + cin.substr(4, 1) + mailerId +
            trayLabelSerial(s.presort.firstTrayNumber + container - 1, mailerId.size());

@@ -47,16 +47,6 @@ inline constexpr int kTransferKind = 0, kTransferPath = 1, kTransferRecords = 2,
 
 struct State;
 
-// What the list writers ask of the price helpers: the content identifier and tag content
-// line of a container level, the in-county price code of a package and the zone of a
-// ZIP code. Unset, each gives the empty text.
-struct ContainerLookups {
-    std::function<std::string(const State&, const std::string& level)> cinCode;
-    std::function<std::string(const State&, const std::string& level)> cinVerbage;
-    std::function<std::string(const State&, int container, int package)> icrate;
-    std::function<std::string(const State&, int zip)> zoneFinder;
-};
-
 struct ListState {
     // One of the kinds of common/text_records.h; empty while no list is open.
     std::string inputKind;
@@ -89,9 +79,6 @@ struct ListState {
     std::vector<std::string> dbfFieldNames;
     int dbfHeaderLength = 0;
     int dbfRecordLength = 0;
-
-    // Filled by the price helpers once they are built.
-    ContainerLookups lookups;
 
     // The decoded lines of the text list being read, loaded once per read.
     std::vector<std::string> textLines;

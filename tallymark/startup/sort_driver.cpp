@@ -61,7 +61,7 @@ bool sortWhatWasRead(State& s, const SortHooks& hooks, bool quiet) {
     if (!SortSequence(s)) return false;
     s.freshSortFlag = 1;
     if (hooks.MasterPrint) hooks.MasterPrint(s);
-    if (s.settings.PrefsSettings.get(2) != "2" && hooks.OutFile) hooks.OutFile(s);
+    if (s.settings.PrefsSettings.get(2) != "2" && hooks.OutFile) return hooks.OutFile(s);
     return true;
 }
 

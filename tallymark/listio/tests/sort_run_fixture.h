@@ -54,6 +54,7 @@ struct SortRun {
             kind = st.list.inputKind;
             mailTypeCode = st.presort.mailTypeCode;
             wrote = OutFile(st);
+            return wrote;
         };
     }
 

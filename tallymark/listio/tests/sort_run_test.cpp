@@ -86,6 +86,15 @@ TEST(SortWriteBack, AListThatCannotBeReplacedIsKeptAndTheTablesAreEmptied) {
     EXPECT_EQ(f.s.pieces.pieceZipKey, std::vector<int32_t>{0});
     EXPECT_EQ(f.s.sort.containerLevel.size(), 1u);
     EXPECT_TRUE(f.s.list.inputKind.empty());
+
+    // Unattended, the same failure ends the program with a failing exit code.
+    SortRun g;
+    const std::string path2 = g.documents() + name;
+    std::ofstream(path2, std::ios::binary) << list;
+    g.sortQuietly(path2);
+    EXPECT_FALSE(g.wrote);
+    EXPECT_EQ(readFile(path2), list);
+    EXPECT_EQ(g.s.exitCode, 1);
 }
 
 // The list holds barcodes once every data line carries a 65-letter bar string.

@@ -184,7 +184,10 @@ struct DriverRun {
         EXPECT_EQ(firstRoutine(s, paths), StartupAction::Splash);
         s.settings.MailerSettings.set(3, "43215");
         hooks.MasterPrint = [this](State& st) { record("MasterPrint", st); };
-        hooks.OutFile = [this](State& st) { record("OutFile", st); };
+        hooks.OutFile = [this](State& st) {
+            record("OutFile", st);
+            return writeBackSucceeds;
+        };
         hooks.PrintReport = [this](State& st, int kind) { record("PrintReport " + std::to_string(kind), st); };
     }
 
@@ -250,6 +253,7 @@ struct DriverRun {
     common::ProgressDisplay progress;
     State s;
     SortHooks hooks;
+    bool writeBackSucceeds = true;
     std::vector<Call> calls;
 };
 
@@ -526,6 +530,18 @@ TEST(SortRun, UnattendedModesEndWithTheRunsOutcome) {
     f.s.arguments = {f.root + "missing.txt", "NOSTOP"};
     SortOneFileClick(f.s, f.hooks);
     EXPECT_EQ(f.s.exitCode, 1);
+
+    // Sorted and printed, but the list could not be written back.
+    for (const char* mode : {"NOSTOP", "NOWARN"}) {
+        DriverRun g;
+        g.mailing(kStandardLetters);
+        g.writeBackSucceeds = false;
+        g.s.arguments = {g.list(10, 0), mode};
+        SortOneFileClick(g.s, g.hooks);
+        EXPECT_EQ(g.hooksCalled(), (std::vector<std::string>{"MasterPrint", "OutFile"})) << mode;
+        EXPECT_TRUE(g.ended()) << mode;
+        EXPECT_EQ(g.s.exitCode, 1) << mode;
+    }
 }
 
 }  // namespace
