@@ -18,6 +18,7 @@
 #include "tallymark/prices/price_tables.h"
 #include "tallymark/shell.h"
 #include "tallymark/startup/settings.h"
+#include "tallymark/statements/statement_state.h"
 
 namespace tallymark {
 
@@ -74,6 +75,7 @@ struct State {
     // Each subsystem keeps its own values in its own part.
     ListState list;
     PresortState presort;
+    StatementState statements;
 
     // 1 while the after-sort batch prints.
     uint8_t freshSortFlag = 0;
