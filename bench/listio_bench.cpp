@@ -1,12 +1,12 @@
-// Reading a 100,000-record list into the piece table, beside the time it takes only to
-// read the file's bytes: a comma-delimited text list and a one-sheet .xlsx workbook.
+// Reading a realistic 100,000-record list into the piece table, beside the time it takes
+// only to read the file's bytes: a comma-delimited text list and a one-sheet .xlsx workbook.
 #include <benchmark/benchmark.h>
-#include <zip.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "bench/realistic_list.h"
 #include "common/platform/files.h"
 #include "tallymark/listio/file_reader.h"
 #include "tallymark/listio/piece_reader.h"
@@ -39,113 +39,27 @@ const std::string& folder() {
     return f;
 }
 
-struct Person {
-    std::string name, address, city, state, zip;
-};
-
-Person person(int i) {
-    static const char* cities[] = {"Boston", "Salem", "Dallas", "Beverly Hills", "Springfield", "Portland"};
-    static const char* states[] = {"MA", "MA", "TX", "CA", "IL", "OR"};
-    static const char* zips[] = {"02134", "01970", "75201", "90210", "62701", "97201"};
-    const int k = i % 6;
-    char plus4[8];
-    std::snprintf(plus4, sizeof plus4, "-%04d", i % 10000);
-    return {"Member " + std::to_string(i), std::to_string(i % 900 + 1) + " Elm Street", cities[k], states[k],
-            std::string(zips[k]) + (i % 3 ? plus4 : "")};
+// The realistic list made from the bundled tables, 100,000 records.
+const std::vector<bench::Record>& records() {
+    static const auto r = bench::realisticRecords(kRecords, std::string(TM_BIN_DIR) + "/resources/firsttables/");
+    return r;
 }
 
 const std::string& commaList() {
     static const std::string path = [] {
-        std::string text = "Name,Address,City,State,ZIP\n";
-        for (int i = 0; i < kRecords; ++i) {
-            const Person p = person(i);
-            text += "\"" + p.name + "\"," + p.address + "," + p.city + "," + p.state + "," + p.zip + "\n";
-        }
         const std::string f = folder() + "members.txt";
-        common::platform::writeFileAtomic(f, text);
+        common::platform::writeFileAtomic(f, bench::csvOf(records()));
         return f;
     }();
     return path;
 }
 
-std::string xmlText(const std::string& s) {
-    std::string out;
-    for (char c : s) out += c == '&' ? "&amp;" : c == '<' ? "&lt;" : std::string(1, c);
-    return out;
-}
-
-void addPart(zip_t* z, const char* name, const std::string& body) {
-    auto* copy = new std::string(body);
-    zip_source_t* src = zip_source_buffer(z, copy->data(), copy->size(), 0);
-    zip_file_add(z, name, src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
-    static std::vector<std::unique_ptr<std::string>> keep;
-    keep.emplace_back(copy);
-}
-
-// A workbook as a spreadsheet program writes one: shared strings, ZIP codes as text.
+// 99,999 records under the header row: a workbook's header row counts as a record.
 const std::string& xlsxList() {
     static const std::string path = [] {
-        std::vector<std::string> strings;
-        std::string sheet =
-            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<worksheet "
-            "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
-        auto cell = [&](const char* col, int row, const std::string& v) {
-            strings.push_back(v);
-            sheet += "<c r=\"" + std::string(col) + std::to_string(row) + "\" t=\"s\"><v>" +
-                     std::to_string(strings.size() - 1) + "</v></c>";
-        };
-        const char* cols[] = {"A", "B", "C", "D", "E"};
-        // 100,000 rows, the header row included: a workbook's header row counts as a record.
-        for (int r = 1; r <= kRecords; ++r) {
-            sheet += "<row r=\"" + std::to_string(r) + "\">";
-            const Person p = r == 1 ? Person{"Name", "Address", "City", "State", "ZIP"} : person(r);
-            const std::string* v[] = {&p.name, &p.address, &p.city, &p.state, &p.zip};
-            for (int c = 0; c < 5; ++c) cell(cols[c], r, *v[c]);
-            sheet += "</row>";
-        }
-        sheet += "</sheetData></worksheet>";
-        std::string sst = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<sst "
-                          "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" count=\"" +
-                          std::to_string(strings.size()) + "\" uniqueCount=\"" + std::to_string(strings.size()) +
-                          "\">";
-        for (const auto& s : strings) sst += "<si><t>" + xmlText(s) + "</t></si>";
-        sst += "</sst>";
-
         const std::string f = folder() + "members.xlsx";
-        std::filesystem::remove(f);
-        int err = 0;
-        zip_t* z = zip_open(f.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-        addPart(z, "[Content_Types].xml",
-                "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Types "
-                "xmlns=\"http://schemas.openxmlformats.org/package/2006/content-types\"><Default Extension=\"rels\" "
-                "ContentType=\"application/vnd.openxmlformats-package.relationships+xml\"/><Default Extension=\"xml\" "
-                "ContentType=\"application/xml\"/><Override PartName=\"/xl/workbook.xml\" "
-                "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/><Override "
-                "PartName=\"/xl/worksheets/sheet1.xml\" "
-                "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.worksheet+xml\"/><Override "
-                "PartName=\"/xl/sharedStrings.xml\" "
-                "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sharedStrings+xml\"/></"
-                "Types>");
-        addPart(z, "_rels/.rels",
-                "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships "
-                "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship Id=\"rId1\" "
-                "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/officeDocument\" "
-                "Target=\"xl/workbook.xml\"/></Relationships>");
-        addPart(z, "xl/workbook.xml",
-                "<?xml version=\"1.0\" encoding=\"UTF-8\"?><workbook "
-                "xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
-                "xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\"><sheets><sheet "
-                "name=\"Members\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>");
-        addPart(z, "xl/_rels/workbook.xml.rels",
-                "<?xml version=\"1.0\" encoding=\"UTF-8\"?><Relationships "
-                "xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"><Relationship Id=\"rId1\" "
-                "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/worksheet\" "
-                "Target=\"worksheets/sheet1.xml\"/><Relationship Id=\"rId2\" "
-                "Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/sharedStrings\" "
-                "Target=\"sharedStrings.xml\"/></Relationships>");
-        addPart(z, "xl/worksheets/sheet1.xml", sheet);
-        addPart(z, "xl/sharedStrings.xml", sst);
-        zip_close(z);
+        common::platform::writeFileAtomic(
+            f, bench::xlsxOf(std::vector<bench::Record>(records().begin(), records().end() - 1)));
         return f;
     }();
     return path;

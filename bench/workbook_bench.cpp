@@ -126,9 +126,12 @@ const std::string& xlsList() {
     return path;
 }
 
-void readAll(benchmark::State& state, const std::string& path) {
+// With `edit`, a first edit makes the sheet's edit tree, which then answers the reads:
+// the tree reading of before, beside the one-pass reading of the values.
+void readAll(benchmark::State& state, const std::string& path, bool edit = false) {
     for (auto _ : state) {
         auto book = Workbook::open(path);
+        if (edit) book->setCellText(1, 20, "x");
         size_t chars = 0;
         const int rows = book->rowCount(), cols = book->colCount();
         for (int r = 1; r <= rows; ++r)
@@ -139,6 +142,7 @@ void readAll(benchmark::State& state, const std::string& path) {
 }
 
 void BM_XlsxOpenAndReadEveryCell(benchmark::State& state) { readAll(state, xlsxList()); }
+void BM_XlsxEditTreeReadEveryCell(benchmark::State& state) { readAll(state, xlsxList(), true); }
 void BM_XlsOpenAndReadEveryCell(benchmark::State& state) { readAll(state, xlsList()); }
 
 // Write a sort number into every row, copy the rows below the data in a shuffled order,
@@ -161,6 +165,7 @@ void BM_XlsxReorderAndSave(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_XlsxOpenAndReadEveryCell)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XlsxEditTreeReadEveryCell)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_XlsOpenAndReadEveryCell)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_XlsxReorderAndSave)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

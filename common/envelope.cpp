@@ -93,7 +93,11 @@ void Envelope(ProgressDisplay* d, platform::Ui& ui, int stage) {
         fronts(p, clampStage(stage));
     }
     d->refresh();
-    ui.waitForTick(500);
+    // The pause is for a person watching; where no one can see the picture it is skipped.
+    if (ui.watched())
+        ui.waitForTick(500);
+    else
+        ui.processEvents();
 }
 
 void drawSticker(ProgressDisplay* d, const std::string& text, const QColor& colour) {

@@ -1,5 +1,7 @@
 #include "common/line_list.h"
 
+#include <algorithm>
+
 #include "common/platform/files.h"
 
 namespace common {
@@ -14,19 +16,19 @@ void LineList::padTo(std::size_t n, const std::string& filler) {
 }
 
 LineList LineList::fromText(const std::string& text) {
+    // The tables are read at every start: each line is made once at its size.
     LineList list;
-    std::string line;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        char c = text[i];
-        if (c == '\n' || c == '\r') {
-            list.lines_.push_back(std::move(line));
-            line.clear();
-            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        } else {
-            line.push_back(c);
+    list.lines_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string::npos) {
+            list.lines_.emplace_back(text, start);
+            break;
         }
+        list.lines_.emplace_back(text, start, end - start);
+        start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
     }
-    if (!line.empty()) list.lines_.push_back(std::move(line));
     return list;
 }
 

@@ -78,6 +78,30 @@ void ProgressWindow::showPageSetup() {
     dlg.exec();
 }
 
+void ProgressWindow::runCommand(const std::function<void()>& command) {
+    if (running_) return;
+    running_ = true;
+    try {
+        command();
+    } catch (...) {
+        running_ = false;
+        throw;
+    }
+    running_ = false;
+    if (pendingQuit_) {
+        auto end = std::move(pendingQuit_);
+        pendingQuit_ = nullptr;
+        end();
+    }
+}
+
+void ProgressWindow::quitWhenIdle(std::function<void()> end) {
+    if (running_)
+        pendingQuit_ = std::move(end);
+    else
+        end();
+}
+
 void ProgressWindow::requestQuit() {
     QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }

@@ -5,6 +5,7 @@
 
 #include <QLabel>
 #include <QMainWindow>
+#include <functional>
 
 #include "common/progress_display.h"
 
@@ -33,6 +34,14 @@ public:
     static bool globalMenuBar();
     static int scaled(int designUnits);
 
+    // Runs a command that pumps events while it works (a sort, a barcoding run). A second
+    // command chosen meanwhile is ignored; a quit asked meanwhile waits for its end, so
+    // nothing is freed under a running command.
+    void runCommand(const std::function<void()>& command);
+    bool commandRunning() const { return running_; }
+    // Quit or close: `end` runs now, or once the running command has ended.
+    void quitWhenIdle(std::function<void()> end);
+
 protected:
     QLabel* addLabel(const char* name, const QString& text, QRect design, int points, bool white);
     QLabel* addImage(const char* name, QPoint design, int size);
@@ -52,6 +61,8 @@ private:
         ProgressWindow& w_;
     };
     QWidget* layout1_ = nullptr;
+    bool running_ = false;
+    std::function<void()> pendingQuit_;
     Display display_{*this};
 };
 

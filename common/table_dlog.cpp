@@ -82,6 +82,17 @@ int TTableDlog::execModal() {
     return exec();
 }
 
+int TTableDlog::confirmUnattended() {
+    model_.cancel();
+    return platform::mrCancel;
+}
+
+std::string TTableDlog::unattendedText() const {
+    std::string text = model_.label1 + "\n" + model_.label2;
+    for (const std::string& row : model_.rows) text += "\n  " + row;
+    return text;
+}
+
 void TTableDlog::TablesGridDblClick(int row) {
     if (model_.doubleClick(row)) done(platform::mrOk);
 }

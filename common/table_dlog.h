@@ -39,7 +39,7 @@ private:
     bool workbook_ = false;
 };
 
-class TTableDlog : public QDialog, public platform::ModalDialog {
+class TTableDlog : public QDialog, public platform::ModalDialog, public platform::Confirmable {
     Q_OBJECT
 public:
     explicit TTableDlog(QWidget* parent = nullptr);
@@ -48,6 +48,9 @@ public:
     std::string dialogName() const override { return "TTableDlog"; }
     // Shows the model as it stands (the caller ran formShow) and waits for the choice.
     int execModal() override;
+    // No one can say which sheet is meant: the run chooses none.
+    int confirmUnattended() override;
+    std::string unattendedText() const override;
 
     QTableWidget* TablesGrid = nullptr;
     QPushButton* CancelBtn = nullptr;

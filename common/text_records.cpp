@@ -298,9 +298,16 @@ std::vector<std::string> splitLines(std::string_view text) {
     return lines;
 }
 
+std::string firstLineEnd(std::string_view text) {
+    const std::size_t at = text.find_first_of("\r\n");
+    if (at == std::string_view::npos || text[at] == '\n') return "\n";
+    return at + 1 < text.size() && text[at + 1] == '\n' ? "\r\n" : "\r";
+}
+
 TextFile decodeTextList(std::string_view bytes) {
     TextFile f;
     if (!bytesAreText(bytes)) return f;  // no lines in either encoding
+    f.lineEnd = firstLineEnd(bytes);
     std::string_view body = bytes;
     const bool bom = body.substr(0, 3) == "\xEF\xBB\xBF";
     if (bom) body.remove_prefix(3);
@@ -320,6 +327,7 @@ TextFile decodeTextList(std::string_view bytes) {
 TextFile decodeTextWith(std::string_view bytes, TextEncoding encoding) {
     TextFile f;
     f.encoding = encoding;
+    f.lineEnd = firstLineEnd(bytes);
     if (encoding == TextEncoding::Ansi) {
         f.lines = splitLines(ansiToUtf8(bytes));
         return f;
@@ -361,6 +369,13 @@ std::string asciiType(platform::Ui& ui, const std::string& program, const std::s
         bytes = readAllBytes(path);
     } catch (const platform::FileError&) {
         platform::showWarning(ui, couldNotRead(program, path));
+        if (unreadable) *unreadable = true;
+        return {};
+    }
+    if (bytes.empty()) {
+        platform::showWarning(ui, program + " could not read " + platform::fileName(path) +
+                                      " because the file is empty. Please choose the file that holds your mailing "
+                                      "list.");
         if (unreadable) *unreadable = true;
         return {};
     }

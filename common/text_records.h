@@ -53,6 +53,8 @@ struct TextFile {
     std::vector<std::string> lines;
     TextEncoding encoding = TextEncoding::Ansi;
     bool byteOrderMark = false;
+    // The first line break of the file ("\n", "\r\n" or "\r"), kept when it is rewritten.
+    std::string lineEnd = "\n";
 };
 
 // Decodes bytes by the encoding rule: UTF-8 when the bytes are valid UTF-8, else the
@@ -61,6 +63,8 @@ TextFile decodeTextList(std::string_view bytes);
 // Decodes bytes with an encoding already chosen (invalid UTF-8 becomes U+FFFD).
 TextFile decodeTextWith(std::string_view bytes, TextEncoding encoding);
 std::vector<std::string> splitLines(std::string_view text);
+// The first line break of the text; "\n" when it has none.
+std::string firstLineEnd(std::string_view text);
 
 // Reads and decodes a whole file with a known encoding; throws platform::FileError.
 TextFile readTextFile(const std::string& path, TextEncoding encoding);

@@ -99,6 +99,8 @@ struct ListState {
     std::string inputKind;
     common::TextEncoding inputEncoding = common::TextEncoding::Utf8;
     bool inputByteOrderMark = false;
+    // The list's line break, kept when the list is rewritten.
+    std::string inputLineEnd = "\n";
 
     // Workbook lists: the open workbook and the chosen sheet (from 1; "" for none).
     std::unique_ptr<common::platform::Workbook> inputWorkbook;
@@ -168,6 +170,10 @@ struct State {
 
     // The tag and placard forms, made at their first use and kept until the end.
     std::shared_ptr<TagForms> tagForms;
+    // Set when the last barcoding run wrote its barcodes.
+    bool runSaved = false;
+    // What the program returns when it ends: 0 only when an unattended run did its job.
+    int exitCode = 0;
 };
 
 }  // namespace ostrand

@@ -15,6 +15,7 @@
 #include "tallymark/presort/presort_state.h"
 #include "tallymark/presort/sort_tables.h"
 #include "tallymark/presort/sorting_tables.h"
+#include "tallymark/prices/price_state.h"
 #include "tallymark/prices/price_tables.h"
 #include "tallymark/shell.h"
 #include "tallymark/startup/settings.h"
@@ -75,10 +76,14 @@ struct State {
     // Each subsystem keeps its own values in its own part.
     ListState list;
     PresortState presort;
+    PriceState prices;
     StatementState statements;
 
     // 1 while the after-sort batch prints.
     uint8_t freshSortFlag = 0;
+
+    // What the program returns when it ends: 0 only when an unattended run did its job.
+    int exitCode = 0;
 };
 
 }  // namespace tallymark

@@ -8,6 +8,7 @@
 #include <random>
 #include <sstream>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -37,19 +38,42 @@ std::string readFile(const std::string& path) {
     return ss.str();
 }
 
+// A link is followed to the file it names, so the rewrite replaces that file and the
+// link stays a link.
+static std::string rewriteTarget(const std::string& path) {
+    std::error_code ec;
+    if (!fs::is_symlink(path, ec)) return path;
+    fs::path target = fs::read_symlink(path, ec);
+    if (ec) return path;
+    if (target.is_relative()) target = fs::path(path).parent_path() / target;
+    // A chain of links: follow every step the system would.
+    const fs::path real = fs::weakly_canonical(target, ec);
+    return ec ? target.string() : real.string();
+}
+
 void writeFileAtomic(const std::string& path, const std::string& bytes) {
-    const std::string tmp = tempPathBeside(path);
+    const std::string real = rewriteTarget(path);
+    struct stat original {};
+    const bool replacing = ::stat(real.c_str(), &original) == 0 && S_ISREG(original.st_mode);
+    const std::string tmp = tempPathBeside(real);
     FILE* f = std::fopen(tmp.c_str(), "wb");
     if (!f) throw FileError("Cannot create file \"" + path + "\": " + errnoText());
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
     ok = (std::fflush(f) == 0) && ok;
+    if (ok && replacing) {
+        // The new file keeps the original's owner, group and mode (a private list stays
+        // private); the owner can only be kept where the process may give it.
+        const int fd = fileno(f);
+        if (::fchown(fd, original.st_uid, original.st_gid) != 0) (void)!::fchown(fd, static_cast<uid_t>(-1), original.st_gid);
+        ok = ::fchmod(fd, original.st_mode & 07777) == 0;
+    }
     ok = (::fsync(fileno(f)) == 0) && ok;
     ok = (std::fclose(f) == 0) && ok;
     if (!ok) {
         std::remove(tmp.c_str());
         throw FileError("Cannot write file \"" + path + "\": " + errnoText());
     }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
+    if (std::rename(tmp.c_str(), real.c_str()) != 0) {
         std::string why = errnoText();
         std::remove(tmp.c_str());
         throw FileError("Cannot replace file \"" + path + "\": " + why);

@@ -16,6 +16,8 @@ public:
 };
 
 std::string readFile(const std::string& path);                        // throws FileError
+// Writes aside and renames over the target. A file replaced keeps its mode, owner and
+// group; a symbolic link is followed and the file it names is replaced.
 void writeFileAtomic(const std::string& path, const std::string& bytes);  // throws FileError
 void copyFile(const std::string& from, const std::string& to);         // atomic; throws FileError
 

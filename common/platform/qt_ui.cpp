@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QTimer>
 #include <QUrl>
@@ -89,6 +90,11 @@ void QtUi::waitForTick(int intervalMs) {
     QEventLoop loop;
     QTimer::singleShot(intervalMs, &loop, &QEventLoop::quit);
     loop.exec();
+}
+
+bool QtUi::watched() const {
+    const QString platform = QGuiApplication::platformName();
+    return platform != "offscreen" && platform != "minimal";
 }
 
 bool QtUi::openUrl(const std::string& urlOrPath) {

@@ -19,6 +19,7 @@ public:
     void processEvents() override;
     void waitForTick(int intervalMs) override;
     bool openUrl(const std::string& urlOrPath) override;
+    bool watched() const override;
 
     // "All Files|*.*|Excel|*.XLS;*.XLSX" in Qt's "All Files (*.*);;Excel (*.XLS *.XLSX)".
     static std::string qtFilter(const std::string& filter);

@@ -37,8 +37,15 @@ public:
     std::optional<std::string> openFileName(const FileDialogRequest& request) override;
     std::optional<std::string> saveFileName(const FileDialogRequest& request) override;
     int showModal(ModalDialog& dialog) override;
-    void processEvents() override { ++eventPumps; }
-    void waitForTick(int intervalMs) override { ticks.push_back(intervalMs); }
+    void processEvents() override {
+        ++eventPumps;
+        if (duringWait) duringWait();
+    }
+    void waitForTick(int intervalMs) override {
+        ticks.push_back(intervalMs);
+        if (duringWait) duringWait();
+    }
+    bool watched() const override { return watchedScreen; }
     bool openUrl(const std::string& urlOrPath) override {
         openedUrls.push_back(urlOrPath);
         return true;
@@ -55,6 +62,10 @@ public:
     std::vector<std::string> openedUrls;
     std::vector<int> ticks;
     int eventPumps = 0;
+    // Whether a person is taken to watch the windows.
+    bool watchedScreen = true;
+    // Runs where the real seam would dispatch events: what a user does meanwhile.
+    std::function<void()> duringWait;
 
 private:
     std::deque<Answer> answers_;

@@ -38,6 +38,16 @@ public:
     virtual int execModal() = 0;
 };
 
+// A dialog that an unattended run confirms as its default button would, without
+// showing it. Returns the modal result.
+class Confirmable {
+public:
+    virtual ~Confirmable() = default;
+    virtual int confirmUnattended() = 0;
+    // What the dialog would have shown, for the run's log; empty for nothing.
+    virtual std::string unattendedText() const { return {}; }
+};
+
 class Ui {
 public:
     virtual ~Ui() = default;
@@ -54,6 +64,9 @@ public:
     virtual void waitForTick(int intervalMs) = 0;
     // Opens a file path or a web address with the system's default handler.
     virtual bool openUrl(const std::string& urlOrPath) = 0;
+    // False where no one can see the windows (an offscreen screen, an unattended run):
+    // the pauses that are there for a person watching are skipped.
+    virtual bool watched() const { return true; }
 };
 
 // Shorthands for the common boxes.

@@ -1,5 +1,8 @@
 #include "common/platform/workbook.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "common/platform/files.h"
 #include "common/platform/workbook_internal.h"
 
@@ -12,6 +15,14 @@ std::string quotedName(const std::string& path) { return "\"" + fileName(path) +
 }  // namespace wb
 
 std::unique_ptr<Workbook> Workbook::open(const std::string& path) {
+    // A workbook larger than any list of 100,000 records is refused before it is read.
+    constexpr std::uintmax_t kMaxFileSize = std::uintmax_t(256) << 20;
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec && size > kMaxFileSize)
+        throw WorkbookError("The workbook " + wb::quotedName(path) + " is too large to be read: it holds " +
+                            std::to_string(size >> 20) + " MB, more than a list of 100,000 records needs (at most " +
+                            std::to_string(kMaxFileSize >> 20) + " MB).");
     std::string bytes;
     try {
         bytes = readFile(path);

@@ -40,11 +40,15 @@ public:
 
     // Of the active sheet: the last row that holds anything, and the number of columns
     // that hold data (the last used column). Rows and columns are numbered from 1. A cell
-    // with a value counts, even an empty text; a cell with only formatting does not.
+    // with a value counts, even an empty text; a cell with only formatting, or an empty
+    // value, does not.
     // May throw WorkbookError when the sheet's part of an .xlsx is damaged (sheets are
     // read when first used), as may cellText and the write side.
     virtual int rowCount() const = 0;
     virtual int colCount() const = 0;
+    // The last row whose cells in columns 1..cols do not all read as empty texts; 0 when
+    // there is none. Walks only the cells the sheet holds, never the empty range.
+    virtual int lastRowWithText(int cols) const = 0;
     // The cell's content as text, as the cell shows it through its number format
     // ("02134" for 2134 shown as 00000, dates in the cell's date form, General numbers
     // without a needless ".0"), TRUE/FALSE, an error code, or the cached result of a

@@ -689,7 +689,6 @@ std::u16string utf8ToUtf16(std::string_view s) {
     return out;
 }
 
-namespace {
 void appendUtf8(std::string& out, uint32_t cp) {
     if (cp < 0x80) {
         out += char(cp);
@@ -707,7 +706,6 @@ void appendUtf8(std::string& out, uint32_t cp) {
         out += char(0x80 | (cp & 0x3F));
     }
 }
-}  // namespace
 
 std::string utf16ToUtf8(std::u16string_view s) {
     std::string out;

@@ -410,10 +410,28 @@ private:
     void put(Biff8Sheet& sheet, unsigned row, unsigned col, unsigned xf, Biff8Cell cell) {
         if (col >= 256) throw damaged("a cell of the sheet \"" + sheet.name + "\" lies beyond its last column");
         cell.format = format(xf);
-        if (row >= sheet.rows.size()) sheet.rows.resize(size_t(row) + 1);
+        if (row >= sheet.rows.size()) {
+            spend((size_t(row) + 1 - sheet.rows.size()) * sizeof(sheet.rows[0]));
+            sheet.rows.resize(size_t(row) + 1);
+        }
         auto& cells = sheet.rows[row];
-        if (col >= cells.size()) cells.resize(size_t(col) + 1);
+        if (col >= cells.size()) {
+            spend((size_t(col) + 1 - cells.size()) * sizeof(Biff8Cell));
+            cells.resize(size_t(col) + 1);
+        }
+        spend(cell.text.size());
         cells[col] = std::move(cell);
+    }
+
+    // Cells are held in full rows and texts are copied from the string table, so a few
+    // bytes of records can ask for much memory (one cell at the last column of every row,
+    // one long text named by every cell, sheets sharing one substream). What a book may
+    // take is bounded by what a list of 100,000 records can need.
+    void spend(size_t bytes) {
+        used_ += bytes;
+        if (used_ > kMaxBookBytes)
+            throw WorkbookError("The workbook " + name_ + " is too large to be read: its cells need more than " +
+                                std::to_string(kMaxBookBytes >> 20) + " MB, more than a list of 100,000 records needs.");
     }
 
     static Biff8Cell number(double v) {
@@ -514,7 +532,9 @@ private:
                     break;
                 case 0x0207:  // STRING: the text of the formula before it
                     if (pending) {
-                        sheet.rows[pendingRow][pendingCol].text = cellString(pos, r, 0);
+                        std::string text = cellString(pos, r, 0);
+                        spend(text.size());
+                        sheet.rows[pendingRow][pendingCol].text = std::move(text);
                         pending = false;
                     }
                     break;
@@ -532,6 +552,8 @@ private:
     std::vector<std::string> sst_;
     std::vector<std::string> xfFormat_;  // number format code of each XF
     std::vector<int> xfIndex_;           // ... as an index into book_.formats, once used
+    size_t used_ = 0;
+    static constexpr size_t kMaxBookBytes = size_t(256) << 20;
 };
 
 class XlsWorkbook final : public Workbook {
@@ -562,6 +584,14 @@ public:
 
     int rowCount() const override { return used().rows; }
     int colCount() const override { return used().cols; }
+
+    int lastRowWithText(int cols) const override {
+        const auto& rows = sheet().rows;
+        for (size_t r = rows.size(); r-- > 0;)
+            for (size_t c = 0; c < rows[r].size() && int(c) < cols; ++c)
+                if (!cellText(int(r + 1), int(c + 1)).empty()) return int(r + 1);
+        return 0;
+    }
 
     std::string cellText(int row, int col) const override {
         const Biff8Cell* c = cell(row, col);

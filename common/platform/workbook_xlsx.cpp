@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
+#include <cstdint>
 #include <cstring>
 #include <map>
 #include <pugixml.hpp>
@@ -14,6 +15,7 @@
 #include "common/platform/files.h"
 #include "common/platform/workbook_format.h"
 #include "common/platform/workbook_internal.h"
+#include "common/platform/xml_scan.h"
 
 namespace common::platform::wb {
 
@@ -21,7 +23,12 @@ namespace {
 
 constexpr int kMaxRows = 1048576;
 constexpr int kMaxCols = 16384;
-constexpr zip_uint64_t kMaxPartSize = 1ull << 30;
+// What a part may unpack to. A list of 100,000 records with a few dozen fields fits a
+// sheet, and its shared strings, well within this; the bound keeps a small archive that
+// unpacks to gigabytes from being read at all.
+constexpr zip_uint64_t kMaxCellPartSize = 128ull << 20;
+// The parts read as a tree (workbook, relationships, styles, content types).
+constexpr zip_uint64_t kMaxTreePartSize = 16ull << 20;
 
 // ---- names and references
 
@@ -189,14 +196,18 @@ public:
 
     bool has(const std::string& part) const { return zip_name_locate(za_, part.c_str(), 0) >= 0; }
 
-    std::string read(const std::string& part) const {
+    // The part unpacked; refused before unpacking when it would be larger than `limit`.
+    std::string read(const std::string& part, zip_uint64_t limit) const {
         zip_int64_t idx = zip_name_locate(za_, part.c_str(), 0);
         if (idx < 0) throw WorkbookError("The workbook " + name_ + " is damaged: its part " + part + " is missing.");
         zip_stat_t st;
         zip_stat_init(&st);
-        if (zip_stat_index(za_, zip_uint64_t(idx), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE) ||
-            st.size > kMaxPartSize)
-            throw damaged(part);
+        if (zip_stat_index(za_, zip_uint64_t(idx), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) throw damaged(part);
+        if (st.size > limit)
+            throw WorkbookError("The workbook " + name_ + " is too large to be read: its part " + part +
+                                " unpacks to " + std::to_string((st.size + (1 << 20) - 1) >> 20) +
+                                " MB, more than a list of 100,000 records needs (at most " +
+                                std::to_string(limit >> 20) + " MB).");
         zip_file_t* f = zip_fopen_index(za_, zip_uint64_t(idx), 0);
         if (!f) throw damaged(part);
         std::string data(size_t(st.size), '\0');
@@ -371,10 +382,91 @@ struct XSheet {
     int usedCols = 0;
 };
 
-bool holdsSomething(pugi::xml_node c) {
-    for (pugi::xml_node k = c.first_child(); k; k = k.next_sibling())
-        if (is(k, "v") || is(k, "is") || is(k, "f")) return true;
-    return false;
+// ---- the read model: only the values, in compact columns
+
+enum class CellKind : unsigned char { Shared, Number, Bool, Text, Date };
+
+struct TextRef {
+    std::uint32_t offset, length;  // in the sheet's text pool
+};
+
+struct ReadCell {
+    std::uint16_t col;
+    CellKind kind;
+    std::uint32_t style;
+    union {
+        double number;
+        std::uint32_t index;  // shared string, or 0/1 for a boolean
+        TextRef text;
+    };
+};
+static_assert(sizeof(ReadCell) == 16);
+
+struct ReadRow {
+    int row;
+    std::uint32_t first;  // its cells are cells[first .. next row's first)
+};
+
+struct ReadSheet {
+    std::vector<ReadRow> rows;  // rows that hold a value, in order
+    std::vector<ReadCell> cells;
+    std::string pool;
+    int usedRows = 0;
+    int usedCols = 0;
+
+    std::uint32_t end(size_t r) const { return r + 1 < rows.size() ? rows[r + 1].first : std::uint32_t(cells.size()); }
+    TextRef keep(std::string_view text) {
+        TextRef ref{std::uint32_t(pool.size()), std::uint32_t(text.size())};
+        pool += text;
+        return ref;
+    }
+    std::string_view textOf(TextRef ref) const { return std::string_view(pool).substr(ref.offset, ref.length); }
+};
+
+// The text of a string item (<si> or <is>, just started): its <t>, or the <t> of each
+// rich-text run; phonetic runs are not part of the text. Escapes are left for the caller.
+void readStringItem(XmlScanner& x, std::string& raw) {
+    const size_t level = x.depth();
+    for (;;) {
+        XmlScanner::Token t = x.next();
+        if (t == XmlScanner::Token::Start) {
+            if (x.name() == "t") {
+                x.appendElementText(raw);
+            } else if (x.name() == "r") {
+                const size_t run = x.depth();
+                for (;;) {
+                    XmlScanner::Token u = x.next();
+                    if (u == XmlScanner::Token::Start) {
+                        if (x.name() == "t")
+                            x.appendElementText(raw);
+                        else
+                            x.skipElement();
+                    } else if ((u == XmlScanner::Token::End && x.depth() < run) || u == XmlScanner::Token::Eof) {
+                        break;
+                    }
+                }
+            } else {
+                x.skipElement();
+            }
+        } else if ((t == XmlScanner::Token::End && x.depth() < level) || t == XmlScanner::Token::Eof) {
+            return;
+        }
+    }
+}
+
+// A part as UTF-8: a UTF-16 part (with its byte order mark) is converted.
+void toUtf8(std::string& xml) {
+    if (xml.size() < 2) return;
+    const unsigned char b0 = static_cast<unsigned char>(xml[0]), b1 = static_cast<unsigned char>(xml[1]);
+    if (!((b0 == 0xFF && b1 == 0xFE) || (b0 == 0xFE && b1 == 0xFF))) return;
+    const bool little = b0 == 0xFF;
+    std::u16string units;
+    units.reserve(xml.size() / 2);
+    for (size_t i = 2; i + 1 < xml.size(); i += 2) {
+        unsigned char a = static_cast<unsigned char>(xml[i]), b = static_cast<unsigned char>(xml[i + 1]);
+        units.push_back(char16_t(little ? a | (b << 8) : (a << 8) | b));
+    }
+    xml = utf16ToUtf8(units);
 }
 
 // Shifts or drops the rows of the ranges in attribute `ref` of the elements `list/item`.
@@ -445,19 +537,45 @@ public:
     std::string activeSheetName() const override { return sheets_[size_t(active_)].name; }
 
     int rowCount() const override {
+        if (const ReadSheet* r = readSheet()) return r->usedRows;
         const XSheet* s = sheet();
         if (!s) return 0;
         usedRange(*s);
         return s->usedRows;
     }
     int colCount() const override {
+        if (const ReadSheet* r = readSheet()) return r->usedCols;
         const XSheet* s = sheet();
         if (!s) return 0;
         usedRange(*s);
         return s->usedCols;
     }
 
+    int lastRowWithText(int cols) const override {
+        if (const ReadSheet* r = readSheet()) {
+            for (size_t i = r->rows.size(); i-- > 0;)
+                for (std::uint32_t k = r->rows[i].first; k < r->end(i); ++k)
+                    if (r->cells[k].col <= cols && !textOf(*r, r->cells[k]).empty()) return r->rows[i].row;
+            return 0;
+        }
+        const XSheet* s = sheet();
+        if (!s) return 0;
+        for (auto row = s->rows.rbegin(); row != s->rows.rend(); ++row)
+            for (const auto& c : row->cells)
+                if (c.col <= cols && !textOf(c.node).empty()) return row->row;
+        return 0;
+    }
+
     std::string cellText(int row, int col) const override {
+        if (const ReadSheet* rs = readSheet()) {
+            auto r = std::lower_bound(rs->rows.begin(), rs->rows.end(), row,
+                                      [](const ReadRow& x, int v) { return x.row < v; });
+            if (r == rs->rows.end() || r->row != row || col < 1 || col > kMaxCols) return "";
+            const ReadCell* first = rs->cells.data() + r->first;
+            const ReadCell* last = rs->cells.data() + rs->end(size_t(r - rs->rows.begin()));
+            auto c = std::lower_bound(first, last, col, [](const ReadCell& x, int v) { return x.col < v; });
+            return c != last && c->col == col ? textOf(*rs, *c) : std::string();
+        }
         const XSheet* s = sheet();
         if (!s) return "";
         const XRow* r = findRow(*s, row);
@@ -604,7 +722,8 @@ private:
         std::string name;
         std::string part;
         bool worksheet = true;
-        std::unique_ptr<XSheet> model;
+        std::unique_ptr<ReadSheet> values;  // until the sheet is first edited
+        std::unique_ptr<XSheet> model;      // once it is edited
     };
 
     void loadWorkbook(const ZipReader& zip) {
@@ -649,12 +768,7 @@ private:
         }
         if (sheets_.empty()) throw WorkbookError("The workbook " + name_ + " has no sheets.");
 
-        if (!sharedPart.empty() && zip.has(sharedPart)) {
-            pugi::xml_document doc;
-            parsePart(zip, sharedPart, doc);
-            for (pugi::xml_node si = doc.document_element().first_child(); si; si = si.next_sibling())
-                if (is(si, "si")) sharedStrings_.push_back(stringItemText(si));
-        }
+        if (!sharedPart.empty() && zip.has(sharedPart)) loadSharedStrings(zip, sharedPart);
         if (!stylesPart.empty() && zip.has(stylesPart)) loadStyles(zip, stylesPart);
         // The sheet parts are kept compressed in zipBytes_ and parsed when first used.
     }
@@ -673,8 +787,203 @@ private:
         return out;
     }
 
-    void parsePart(const ZipReader& zip, const std::string& part, pugi::xml_document& doc) const {
-        std::string data = zip.read(part);
+    void loadSharedStrings(const ZipReader& zip, const std::string& part) {
+        std::string xml = zip.read(part, kMaxCellPartSize);
+        toUtf8(xml);
+        try {
+            XmlScanner x(xml);
+            std::string raw;
+            for (;;) {
+                XmlScanner::Token t = x.next();
+                if (t == XmlScanner::Token::Eof) break;
+                if (t != XmlScanner::Token::Start || x.depth() == 1) continue;
+                if (x.depth() != 2 || x.name() != "si") {
+                    x.skipElement();
+                    continue;
+                }
+                raw.clear();
+                readStringItem(x, raw);
+                std::string text = decodeEscapes(raw);
+                sharedStrings_.push_back({std::uint32_t(sharedPool_.size()), std::uint32_t(text.size())});
+                sharedPool_ += text;
+            }
+        } catch (const XmlScanError& e) {
+            throw WorkbookError("The workbook " + name_ + " is damaged: its part " + part + " is not valid XML (" +
+                                e.what() + ").");
+        }
+        sharedPool_.shrink_to_fit();
+        sharedStrings_.shrink_to_fit();
+    }
+
+    std::string_view sharedString(size_t i) const {
+        return std::string_view(sharedPool_).substr(sharedStrings_[i].offset, sharedStrings_[i].length);
+    }
+
+    // The active sheet's values, read on first use; null for a chart sheet and once the
+    // sheet has been edited (the edit model then answers).
+    const ReadSheet* readSheet() const {
+        SheetInfo& info = sheets_[size_t(active_)];
+        if (!info.worksheet || info.model) return nullptr;
+        if (!info.values) info.values = readValues(info);
+        return info.values.get();
+    }
+
+    std::unique_ptr<ReadSheet> readValues(const SheetInfo& info) const {
+        auto damaged = [&](const std::string& why) {
+            return WorkbookError("The workbook " + name_ + " is damaged: its sheet \"" + info.name + "\" " + why + ".");
+        };
+        std::string xml;
+        {
+            ZipReader zip(zipBytes_, name_);
+            xml = zip.read(info.part, kMaxCellPartSize);
+        }
+        toUtf8(xml);
+        auto s = std::make_unique<ReadSheet>();
+        try {
+            XmlScanner x(xml);
+            if (x.next() != XmlScanner::Token::Start || x.name() != "worksheet") throw damaged("is not a worksheet");
+            bool sawData = false;
+            for (;;) {
+                XmlScanner::Token t = x.next();
+                if (t == XmlScanner::Token::Eof) break;
+                if (t != XmlScanner::Token::Start) continue;
+                if (x.depth() == 2 && x.name() == "sheetData" && !sawData) {
+                    sawData = true;
+                    readSheetData(x, *s, damaged);
+                } else {
+                    x.skipElement();
+                }
+            }
+            if (!sawData) throw damaged("has no cell data");
+        } catch (const XmlScanError& e) {
+            throw WorkbookError("The workbook " + name_ + " is damaged: its part " + info.part +
+                                " is not valid XML (" + e.what() + ").");
+        }
+        s->cells.shrink_to_fit();
+        s->rows.shrink_to_fit();
+        s->pool.shrink_to_fit();
+        return s;
+    }
+
+    template <class Damaged>
+    void readSheetData(XmlScanner& x, ReadSheet& s, const Damaged& damaged) const {
+        const size_t level = x.depth();
+        int lastRow = 0;
+        std::string value, inlineText;
+        for (;;) {
+            XmlScanner::Token t = x.next();
+            if (t == XmlScanner::Token::End && x.depth() < level) return;
+            if (t != XmlScanner::Token::Start) continue;
+            if (x.name() != "row") {
+                x.skipElement();
+                continue;
+            }
+            int row = lastRow + 1;
+            std::string_view attr;
+            if (x.attribute("r", attr) && !parseInt(attr, row)) throw damaged("has a bad row number");
+            if (row <= lastRow || row > kMaxRows) throw damaged("has its rows out of order");
+            lastRow = row;
+            const auto first = std::uint32_t(s.cells.size());
+            const size_t rowLevel = x.depth();
+            int lastCol = 0;
+            for (;;) {
+                XmlScanner::Token u = x.next();
+                if (u == XmlScanner::Token::End && x.depth() < rowLevel) break;
+                if (u != XmlScanner::Token::Start) continue;
+                if (x.name() != "c") {
+                    x.skipElement();
+                    continue;
+                }
+                int col = lastCol + 1, r = 0;
+                if (x.attribute("r", attr) && (!parseRef(attr, col, r) || col == 0))
+                    throw damaged("has a bad cell reference");
+                if (col <= lastCol) throw damaged("has its cells out of order");
+                lastCol = col;
+                std::string_view type;
+                x.attribute("t", type);
+                std::uint32_t style = 0;
+                if (x.attribute("s", attr)) std::from_chars(attr.data(), attr.data() + attr.size(), style);
+                bool hasValue = false, hasInline = false;
+                value.clear();
+                inlineText.clear();
+                const size_t cellLevel = x.depth();
+                for (;;) {
+                    XmlScanner::Token k = x.next();
+                    if (k == XmlScanner::Token::End && x.depth() < cellLevel) break;
+                    if (k != XmlScanner::Token::Start) continue;
+                    if (x.name() == "v") {
+                        hasValue = true;
+                        x.appendElementText(value);
+                    } else if (x.name() == "is") {
+                        hasInline = true;
+                        readStringItem(x, inlineText);
+                    } else {
+                        x.skipElement();
+                    }
+                }
+                ReadCell cell{};
+                cell.col = std::uint16_t(col);
+                cell.style = style;
+                if (type == "inlineStr") {
+                    if (!hasInline) continue;
+                    cell.kind = CellKind::Text;
+                    cell.text = s.keep(decodeEscapes(inlineText));
+                } else if (!hasValue) {
+                    continue;
+                } else if (type == "s") {
+                    int idx = -1;
+                    if (!parseInt(value, idx) || idx < 0 || size_t(idx) >= sharedStrings_.size()) continue;
+                    cell.kind = CellKind::Shared;
+                    cell.index = std::uint32_t(idx);
+                } else if (type == "b") {
+                    cell.kind = CellKind::Bool;
+                    cell.index = value == "1" || value == "true" ? 1 : 0;
+                } else if (type == "str") {
+                    cell.kind = CellKind::Text;
+                    cell.text = s.keep(value);
+                } else if (value.empty()) {
+                    continue;
+                } else if (type == "e") {
+                    cell.kind = CellKind::Text;
+                    cell.text = s.keep(value);
+                } else if (type == "d") {
+                    cell.kind = CellKind::Date;
+                    cell.text = s.keep(value);
+                } else {
+                    double number = 0;
+                    auto res = std::from_chars(value.data(), value.data() + value.size(), number);
+                    if (res.ec == std::errc() && res.ptr == value.data() + value.size()) {
+                        cell.kind = CellKind::Number;
+                        cell.number = number;
+                    } else {
+                        cell.kind = CellKind::Text;
+                        cell.text = s.keep(value);
+                    }
+                }
+                s.cells.push_back(cell);
+                s.usedCols = std::max(s.usedCols, col);
+            }
+            if (s.cells.size() > first) {
+                s.rows.push_back({row, first});
+                s.usedRows = row;
+            }
+        }
+    }
+
+    std::string textOf(const ReadSheet& s, const ReadCell& c) const {
+        switch (c.kind) {
+            case CellKind::Shared: return std::string(sharedString(c.index));
+            case CellKind::Number: return formatNumber(c.number, cellFormat(c.style), date1904_);
+            case CellKind::Bool: return c.index ? "TRUE" : "FALSE";
+            case CellKind::Text: return std::string(s.textOf(c.text));
+            case CellKind::Date: return isoDateText(s.textOf(c.text), cellFormat(c.style));
+        }
+        return "";
+    }
+
+    void parsePart(const ZipReader& zip, const std::string& part, pugi::xml_document& doc,
+                   zip_uint64_t limit = kMaxTreePartSize) const {
+        std::string data = zip.read(part, limit);
         pugi::xml_parse_result res = doc.load_buffer(data.data(), data.size(), kParseOptions, pugi::encoding_auto);
         if (!res)
             throw WorkbookError("The workbook " + name_ + " is damaged: its part " + part + " is not valid XML (" +
@@ -701,7 +1010,10 @@ private:
     const XSheet* sheet() const {
         SheetInfo& info = sheets_[size_t(active_)];
         if (!info.worksheet) return nullptr;
-        if (!info.model) info.model = loadSheet(info);
+        if (!info.model) {
+            info.model = loadSheet(info);
+            info.values.reset();
+        }
         return info.model.get();
     }
 
@@ -714,7 +1026,7 @@ private:
     std::unique_ptr<XSheet> loadSheet(const SheetInfo& info) const {
         ZipReader zip(zipBytes_, name_);
         auto s = std::make_unique<XSheet>();
-        parsePart(zip, info.part, s->doc);
+        parsePart(zip, info.part, s->doc, kMaxCellPartSize);
         pugi::xml_node root = s->doc.document_element();
         auto damaged = [&](const std::string& why) {
             return WorkbookError("The workbook " + name_ + " is damaged: its sheet \"" + info.name + "\" " + why + ".");
@@ -754,24 +1066,39 @@ private:
         return const_cast<XRow*>(findRow(static_cast<const XSheet&>(s), row));
     }
 
-    static void usedRange(const XSheet& cs) {
+    // Whether an edited cell holds a value, by the rules the sheet reader applies: an
+    // inline text (even empty), a formula's text result (even empty), a boolean, a shared
+    // string that exists, or another value that is not empty.
+    bool holdsValue(pugi::xml_node c) const {
+        std::string_view t = c.attribute("t").value();
+        if (t == "inlineStr") return bool(child(c, "is"));
+        pugi::xml_node v = child(c, "v");
+        if (!v) return false;
+        if (t == "s") {
+            int idx = -1;
+            return parseInt(v.child_value(), idx) && idx >= 0 && size_t(idx) < sharedStrings_.size();
+        }
+        return t == "str" || t == "b" || *v.child_value() != '\0';
+    }
+
+    void usedRange(const XSheet& cs) const {
         if (cs.rangeValid) return;
         XSheet& s = const_cast<XSheet&>(cs);
         s.usedRows = s.usedCols = 0;
         for (const auto& r : s.rows)
             for (const auto& c : r.cells)
-                if (holdsSomething(c.node)) {
+                if (holdsValue(c.node)) {
                     s.usedRows = std::max(s.usedRows, r.row);
                     s.usedCols = std::max(s.usedCols, c.col);
                 }
         s.rangeValid = true;
     }
 
-    const std::string& cellFormat(pugi::xml_node c) const {
+    const std::string& cellFormat(std::uint32_t style) const {
         static const std::string general = "General";
-        unsigned idx = c.attribute("s").as_uint();
-        return idx < cellFormats_.size() ? cellFormats_[idx] : general;
+        return style < cellFormats_.size() ? cellFormats_[style] : general;
     }
+    const std::string& cellFormat(pugi::xml_node c) const { return cellFormat(c.attribute("s").as_uint()); }
 
     std::string textOf(pugi::xml_node c) const {
         std::string_view t = c.attribute("t").value();
@@ -785,7 +1112,7 @@ private:
         if (t == "s") {
             int idx = -1;
             if (!parseInt(value, idx) || idx < 0 || size_t(idx) >= sharedStrings_.size()) return "";
-            return sharedStrings_[size_t(idx)];
+            return std::string(sharedString(size_t(idx)));
         }
         if (t == "b") return value == "1" || value == "true" ? "TRUE" : "FALSE";
         if (t == "e" || t == "str") return std::string(value);
@@ -793,7 +1120,7 @@ private:
         if (value.empty()) return "";
         double number = 0;
         auto res = std::from_chars(value.data(), value.data() + value.size(), number);
-        if (res.ec != std::errc()) return std::string(value);
+        if (res.ec != std::errc() || res.ptr != value.data() + value.size()) return std::string(value);
         return formatNumber(number, cellFormat(c), date1904_);
     }
 
@@ -944,7 +1271,8 @@ private:
     std::string zipBytes_;
     std::string workbookPart_;
     mutable std::vector<SheetInfo> sheets_;
-    std::vector<std::string> sharedStrings_;
+    std::vector<TextRef> sharedStrings_;  // in sharedPool_
+    std::string sharedPool_;
     std::vector<std::string> cellFormats_;  // by cell style index
     std::string calcChainPart_;
     bool date1904_ = false;

@@ -86,6 +86,16 @@ TEST(Envelope, EachCallRedrawsWholeAndWaitsForOneTick) {
     EXPECT_EQ(ui.ticks, (std::vector<int>{500, 500}));
 }
 
+TEST(Envelope, UnseenPictureIsDrawnWithoutPausing) {
+    ProgressDisplay d;
+    platform::ScriptedUi ui;
+    ui.watchedScreen = false;
+    Envelope(&d, ui, 5);
+    EXPECT_TRUE(hasColour(d.Image1, kYellow));
+    EXPECT_TRUE(ui.ticks.empty());
+    EXPECT_EQ(ui.eventPumps, 1);  // the window still gets its events
+}
+
 TEST(Envelope, WithoutDisplayNothingIsDrawnOrAwaited) {
     platform::ScriptedUi ui;
     Envelope(nullptr, ui, 3);

@@ -77,7 +77,8 @@ TEST(AsciiType, KindOfTheFirstLine) {
         {"Name|Zip|\n", kKindBar, {}},
         {"Name\t|x\n", kKindTab, {}},
         {"\nName,Zip\n", "", {kBlankLines, kFormat}},
-        {"", "", {kNonText}},
+        {"", "", {"Tallymark could not read list.txt because the file is empty. Please choose the file that holds "
+                  "your mailing list."}},
         {std::string("Name,Zip\n\x00\x01\x02", 12), "", {kNonText}},
         {"\xEF\xBB\xBFZIP,City\n12345,Boston\n", kKindMerge, {}},
     };

@@ -128,7 +128,19 @@ std::vector<std::string> rawTabFields(const std::string& line, char separator, b
     return out;
 }
 
-std::string encodeText(const ListState& L, const std::string& text) {
+// The rewritten list in the list's own encoding and line breaks; `text` ends its lines with LF.
+std::string encodeText(const ListState& L, std::string text) {
+    if (L.inputLineEnd != "\n") {
+        std::string converted;
+        converted.reserve(text.size() + (L.inputLineEnd.size() - 1) * (text.size() / 32));
+        for (char c : text) {
+            if (c == '\n')
+                converted += L.inputLineEnd;
+            else
+                converted += c;
+        }
+        text = std::move(converted);
+    }
     if (L.inputEncoding == common::TextEncoding::Ansi) return common::utf8ToAnsi(text);
     return L.inputByteOrderMark ? "\xEF\xBB\xBF" + text : text;
 }
@@ -515,6 +527,9 @@ void inputRdr(State& s) {
         showWarning(ui, separate ? std::string("Ostrand could not create this output file.") : couldNotSave(target));
         return;
     }
+
+    // A run that gave no record a barcode did not do its job.
+    s.runSaved = k.barcodes > 0;
 
     // 9. The report.
     const std::string shown = separate ? target : fileName(target);

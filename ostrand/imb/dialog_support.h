@@ -7,15 +7,11 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
+#include "common/platform/ui.h"
+
 namespace ostrand {
 
-// A dialog that an unattended run confirms as the user would with Next or Finish,
-// without showing it. Returns the modal result.
-class Confirmable {
-public:
-    virtual ~Confirmable() = default;
-    virtual int confirmUnattended() = 0;
-};
+using common::platform::Confirmable;
 
 inline QPushButton* namedButton(QWidget* parent, const char* name, const char* text) {
     auto* b = new QPushButton(QString::fromUtf8(text), parent);

@@ -43,6 +43,7 @@ void measureText(State& s, const std::string& path) {
     if (kind.empty()) return;
     L.inputKind = kind;
     L.inputByteOrderMark = file.byteOrderMark;
+    L.inputLineEnd = file.lineEnd;
     L.textLines = std::move(file.lines);
     L.fieldCount = common::AsciiFldCtr(s.ui(), kProgram, L.textLines, kind, L.inputEncoding);
     if (L.fieldCount == 0) return;
@@ -130,14 +131,7 @@ void measureWorkbook(State& s, const std::string& path) {
         wb.setActiveSheet(L.inputSheetIndex);
         L.fieldCount = wb.colCount();
         // Trailing empty rows are left out of the run; the workbook itself is not changed.
-        int rows = wb.rowCount();
-        auto rowEmpty = [&](int r) {
-            for (int c = 1; c <= L.fieldCount; ++c)
-                if (!wb.cellText(r, c).empty()) return false;
-            return true;
-        };
-        while (rows >= 1 && rowEmpty(rows)) --rows;
-        L.recordCount = rows;
+        L.recordCount = wb.lastRowWithText(L.fieldCount);
     } catch (const std::exception&) {
         setBusy(s, false);
         showWarning(s.ui(), std::string(kProgram) + " could not read " + fileName(path) +
@@ -153,6 +147,7 @@ void measurePave(State& s, const std::string& path) {
         common::TextFile file = common::decodeTextList(common::platform::readFile(path));
         L.inputEncoding = file.encoding;
         L.inputByteOrderMark = file.byteOrderMark;
+        L.inputLineEnd = file.lineEnd;
         L.textLines = std::move(file.lines);
     } catch (const common::platform::FileError&) {
         setBusy(s, false);
@@ -352,6 +347,7 @@ void measureList(State& s, const std::string& path) {
     L.DbfFieldLengths.clear();
     L.dbfFieldNames.clear();
     L.inputByteOrderMark = false;
+    L.inputLineEnd = "\n";
     L.path = path;
     L.recordCount = 0;
     L.fieldCount = 0;

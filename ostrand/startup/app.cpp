@@ -6,9 +6,9 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QSpinBox>
-#include <cstdlib>
 #include <iostream>
 
+#include "common/platform/unattended_ui.h"
 #include "ostrand/startup/commands.h"
 #include "ostrand/imb/dialog_support.h"
 #include "ostrand/startup/main_window.h"
@@ -18,19 +18,6 @@
 namespace ostrand {
 
 using namespace common::platform;
-
-Answer UnattendedUi::message(MsgKind, const std::string& text, Buttons buttons) {
-    log_ << QtUi::displayText(text) << "\n" << std::flush;
-    switch (buttons) {
-        case Buttons::YesNo: return Answer::Yes;
-        default: return Answer::Ok;
-    }
-}
-
-int UnattendedUi::showModal(ModalDialog& dialog) {
-    if (auto* c = dynamic_cast<Confirmable*>(&dialog)) return c->confirmUnattended();
-    return mrCancel;
-}
 
 bool QtPrintService::printerAvailable() { return defaultPrinter()->available(); }
 
@@ -68,8 +55,7 @@ int runOstrand(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) state.arguments.emplace_back(argv[i]);
     QtUi qtUi("Ostrand");
     UnattendedUi unattended(qtUi, std::cerr);
-    const char* flag = std::getenv(kUnattendedVariable);
-    const bool batch = flag && *flag && std::string(flag) != "0";
+    const bool batch = unattendedRequested(kUnattendedVariable);
     SystemClock clock;
     QtPrintService print;
     print.unattended = batch;
@@ -87,10 +73,20 @@ int runOstrand(int argc, char** argv) {
     mainWindow.progress().hideAll();
 
     QObject::connect(&mainWindow, &TMainWindow::aboutRequested, &welcome, &TwelcomeDlog::FormShow);
-    QObject::connect(&welcome, &TwelcomeDlog::splashTimedOut, [&] { Timer1Timer(state); });
+    QObject::connect(&welcome, &TwelcomeDlog::splashTimedOut, [&] {
+        mainWindow.runCommand([&] { Timer1Timer(state); });
+        // Unattended, nothing may wait for a menu command that no one will give.
+        if (batch && !state.handoffMode) {
+            std::cerr << "Ostrand was started unattended without a list handed over from Tallymark; there is "
+                         "nothing to barcode.\n";
+            state.exitCode = 1;
+            EndApplication(state);
+        }
+    });
     state.welcomeTag = 0;
     welcome.FormShow();
-    return app.exec();
+    const int rc = app.exec();
+    return rc != 0 ? rc : state.exitCode;
 }
 
 }  // namespace ostrand

@@ -2,7 +2,6 @@
 // Ostrand's program entry and the parts of it that are not the logic's own: the printer
 // service of a running program and the seam of an unattended run.
 
-#include <iosfwd>
 #include <optional>
 #include <string>
 
@@ -15,23 +14,6 @@ namespace ostrand {
 // shown (Next, Finish), every question gets its go-ahead answer, and every message is
 // written to the error output instead of a box. For batch runs and their tests.
 inline constexpr const char* kUnattendedVariable = "OSTRAND_UNATTENDED";
-
-class UnattendedUi : public common::platform::Ui {
-public:
-    UnattendedUi(common::platform::QtUi& qt, std::ostream& log) : qt_(qt), log_(log) {}
-    common::platform::Answer message(common::platform::MsgKind kind, const std::string& text,
-                                     common::platform::Buttons buttons) override;
-    std::optional<std::string> openFileName(const common::platform::FileDialogRequest&) override { return {}; }
-    std::optional<std::string> saveFileName(const common::platform::FileDialogRequest&) override { return {}; }
-    int showModal(common::platform::ModalDialog& dialog) override;
-    void processEvents() override { qt_.processEvents(); }
-    void waitForTick(int intervalMs) override { qt_.waitForTick(intervalMs); }
-    bool openUrl(const std::string&) override { return false; }
-
-private:
-    common::platform::QtUi& qt_;
-    std::ostream& log_;
-};
 
 // The system's printer with a print dialog that asks for the number of copies.
 class QtPrintService : public PrintService {

@@ -72,15 +72,25 @@ void TMainWindow::About2Click() {
     emit aboutRequested();
 }
 
-void TMainWindow::Quit1Click() { EndApplication(state_); }
+void TMainWindow::Quit1Click() {
+    quitWhenIdle([this] { EndApplication(state_); });
+}
 
-void TMainWindow::AddBarcodestoaFile1Click() { ostrand::AddBarcodestoaFile1Click(state_); }
+void TMainWindow::AddBarcodestoaFile1Click() {
+    runCommand([this] { ostrand::AddBarcodestoaFile1Click(state_); });
+}
 
-void TMainWindow::OneAddressataTime1Click() { ostrand::OneAddressataTime1Click(state_); }
+void TMainWindow::OneAddressataTime1Click() {
+    runCommand([this] { ostrand::OneAddressataTime1Click(state_); });
+}
 
 void TMainWindow::closeEvent(QCloseEvent* e) {
-    EndApplication(state_);
-    e->accept();
+    Quit1Click();
+    // The window stays while a run still uses it; the program ends after the run.
+    if (commandRunning())
+        e->ignore();
+    else
+        e->accept();
 }
 
 }  // namespace ostrand

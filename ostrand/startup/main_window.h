@@ -24,6 +24,8 @@ public slots:
     void About2Click();
     void Quit1Click();
     void pagesetupClick() { showPageSetup(); }
+    // The commands pump events while they work: Quit or closing the window takes effect
+    // when the command has ended.
     void AddBarcodestoaFile1Click();
     void OneAddressataTime1Click();
 

@@ -60,7 +60,8 @@ void TwelcomeDlog::FormShow() {
     okBtn->setVisible(state_.welcomeTag != 0);
     show();
     if (parentWidget()) move(parentWidget()->geometry().center() - rect().center());
-    if (state_.welcomeTag == 0) Timer1.start();
+    // The splash's pause is for a person watching: unseen, its timer fires at once.
+    if (state_.welcomeTag == 0) Timer1.start(state_.ui().watched() ? 5000 : 0);
 }
 
 void TwelcomeDlog::Timer1Timer() {

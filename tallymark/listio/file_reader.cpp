@@ -136,13 +136,8 @@ void measureWorkbook(State& s, const std::string& path) {
     if (sheets == 1 || !L.inputSheetName.empty()) {
         wb.setActiveSheet(L.inputSheetIndex);
         L.fieldCount = wb.colCount();
-        int rows = wb.rowCount();
-        auto rowEmpty = [&](int r) {
-            for (int c = 1; c <= L.fieldCount; ++c)
-                if (!wb.cellText(r, c).empty()) return false;
-            return true;
-        };
-        while (rows >= 1 && rowEmpty(rows)) --rows;
+        // Trailing rows whose cells all read as empty texts are not records.
+        const int rows = wb.lastRowWithText(L.fieldCount);
         L.inputSheetRows = rows;
         L.recordCount = rows;
     }

@@ -191,6 +191,12 @@ int TVerifyDlog::execModal() {
     return exec();
 }
 
+int TVerifyDlog::confirmUnattended() {
+    if (model_.finish()) return common::platform::mrOk;
+    model_.cancel();
+    return common::platform::mrCancel;
+}
+
 void TVerifyDlog::prevbtnClick() {
     model_.prev();
     showModel();

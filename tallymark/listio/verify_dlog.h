@@ -25,7 +25,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 };
 
-class TVerifyDlog : public QDialog, public common::platform::ModalDialog {
+class TVerifyDlog : public QDialog, public common::platform::ModalDialog, public common::platform::Confirmable {
     Q_OBJECT
 public:
     TVerifyDlog(VerifyModel& model, QWidget* parent = nullptr);
@@ -34,6 +34,8 @@ public:
     std::string dialogName() const override { return "TVerifyDlog"; }
     // Shows the model (the caller ran its formShow) and returns OK or Cancel.
     int execModal() override;
+    // OK on the columns as they stand; a refusal cancels, as no one can correct them.
+    int confirmUnattended() override;
     // Shows the model's current state in the widgets.
     void showModel();
 

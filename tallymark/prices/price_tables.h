@@ -2,6 +2,7 @@
 // The USPS price tables compiled into the program: twelve tables in 24 blocks of
 // decimal texts in dollars, indexed from 1 in both directions as their readers do.
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,8 @@ namespace tallymark {
 class PriceBlock {
 public:
     PriceBlock() = default;
-    PriceBlock(int rows, int cols) : rows_(rows), cols_(cols), cells_(static_cast<size_t>(rows * cols)) {}
+    PriceBlock(int rows, int cols, std::string name = {})
+        : rows_(rows), cols_(cols), name_(std::move(name)), cells_(static_cast<size_t>(rows * cols)) {}
     int rows() const { return rows_; }
     int cols() const { return cols_; }
     // One-based; a cell no loader wrote is an empty text. Out of bounds throws.
@@ -18,10 +20,16 @@ public:
     void set(int row, int col, std::string v) { cells_.at(index(row, col)) = std::move(v); }
     void set(int n, std::string v) { set(n, 1, std::move(v)); }
     int filledCells() const;
+    // "StandardLetterPrices.automation": how messages name the block.
+    const std::string& name() const { return name_; }
+    bool inBounds(int row, int col = 1) const { return row >= 1 && row <= rows_ && col >= 1 && col <= cols_; }
+    // Assigns a row's cells from column `first` on; an empty literal leaves its cell alone.
+    void setRow(int row, std::initializer_list<const char*> texts, int first = 1);
 
 private:
     size_t index(int row, int col) const;
     int rows_ = 0, cols_ = 0;
+    std::string name_;
     std::vector<std::string> cells_;
 };
 

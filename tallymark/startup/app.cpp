@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <iostream>
 
 #include "common/platform/qt_ui.h"
+#include "common/platform/unattended_ui.h"
 #include "tallymark/startup/main_window.h"
 #include "tallymark/startup/shared_tables.h"
 #include "tallymark/startup/startup.h"
@@ -39,9 +41,11 @@ int runTallymark(int argc, char** argv) {
     State state;
     for (int i = 1; i < argc; ++i) state.arguments.emplace_back(argv[i]);
     common::platform::QtUi ui("Tallymark");
+    common::platform::UnattendedUi unattended(ui, std::cerr);
+    const bool batch = common::platform::unattendedRequested(kUnattendedVariable);
     common::platform::SystemClock clock;
     common::platform::QtHttpClient http;
-    state.services.ui = &ui;
+    state.services.ui = batch ? static_cast<common::platform::Ui*>(&unattended) : &ui;
     state.services.clock = &clock;
     state.services.http = &http;
 
@@ -58,13 +62,26 @@ int runTallymark(int argc, char** argv) {
 
     StartupCommands commands;
     commands.versionCheck = [&] { versionCheck(state); };
-    // The wizard is not built yet: started from the command line it only ends the program.
+    // The wizard is not built yet: started from the command line it only ends the program
+    // (a failure for an unattended run, which sorted nothing).
     // The sort driver ends it itself in the unattended modes.
-    commands.sortWizard = [&] { EndApplication(state); };
+    commands.sortWizard = [&] {
+        if (batch) state.exitCode = 1;
+        EndApplication(state);
+    };
     commands.sortDriver = [&] { mainWindow.SortOneFileClick(); };
 
     QObject::connect(&mainWindow, &TMainWindow::aboutRequested, &welcome, &TWelcomeDlog::FormShow);
-    QObject::connect(&welcome, &TWelcomeDlog::splashTimedOut, [&] { splashTimerActions(state, commands); });
+    QObject::connect(&welcome, &TWelcomeDlog::splashTimedOut, [&] {
+        splashTimerActions(state, commands);
+        // Unattended, nothing may wait for a menu command that no one will give.
+        if (batch && state.welcomeTag != 100) {
+            std::cerr << "Tallymark was started unattended without a list to sort; give the list's path and NOSTOP "
+                         "or NOWARN.\n";
+            state.exitCode = 1;
+            EndApplication(state);
+        }
+    });
 
     if (action == StartupAction::Splash) {
         welcome.FormShow();
@@ -74,7 +91,12 @@ int runTallymark(int argc, char** argv) {
     }
     const int rc = app.exec();
     FreeTables(state);
-    return rc;
+    if (rc != 0) return rc;
+    const int code = state.startupFailed ? 1 : state.exitCode;
+    // Some refusals of the reader say nothing (a list without records); the log still ends
+    // with a word on the outcome.
+    if (batch && code != 0) std::cerr << "Tallymark ended without sorting a list.\n";
+    return code;
 }
 
 }  // namespace tallymark

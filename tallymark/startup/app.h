@@ -6,6 +6,11 @@
 
 namespace tallymark {
 
+// The environment variable that makes a run unattended: no box waits for an answer (each
+// is answered as its default button would be and its text goes to the error output),
+// and the exit code says whether the run did its job.
+inline constexpr const char* kUnattendedVariable = "TALLYMARK_UNATTENDED";
+
 // The commands that start-up may run from the command line or the splash.
 struct StartupCommands {
     std::function<void()> versionCheck;

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "tallymark/prices/price_dialogs.h"
 #include "tallymark/startup/shared_tables.h"
 
 namespace tallymark {
@@ -55,13 +56,18 @@ void TMainWindow::buildMenus() {
     addItem(settings, "SetTagFonts1", "Tag Style and Fonts");
 
     QMenu* rates = bar->addMenu("Postage Rates");
-    addItem(rates, "StandardRates", "Standard Class Prices");
-    addItem(rates, "FirstClassRates", "First Class Prices");
-    addItem(rates, "PeriodicalRates", "Periodical Class Prices");
-    addItem(rates, "BoundPrintedMatterRates", "Bound Printed Matter Prices");
-    addItem(rates, "ParcelSelectLightweightRates", "Parcel Select Lightweight Prices");
-    addItem(rates, "ExtraServicesPrices", "Extra Parcel Services Prices");
-    addItem(rates, "CompletePriceList", "Complete USPS Price List (Web)");
+    const std::pair<const char*, const char*> runs[] = {
+        {"StandardRates", "Standard Class Prices"},
+        {"FirstClassRates", "First Class Prices"},
+        {"PeriodicalRates", "Periodical Class Prices"},
+        {"BoundPrintedMatterRates", "Bound Printed Matter Prices"},
+        {"ParcelSelectLightweightRates", "Parcel Select Lightweight Prices"},
+        {"ExtraServicesPrices", "Extra Parcel Services Prices"}};
+    for (int i = 0; i < 6; ++i)
+        connect(addItem(rates, runs[i].first, runs[i].second), &QAction::triggered, this,
+                [this, i] { showPriceRun(state_, static_cast<PriceRun>(i), this); });
+    connect(addItem(rates, "CompletePriceList", "Complete USPS Price List (Web)"), &QAction::triggered, this,
+            [this] { openUspsPriceList(state_); });
 
     QMenu* help = bar->addMenu("Instructions/Help");
     addItem(help, "Contents1", "Table of Contents");
@@ -85,24 +91,24 @@ void TMainWindow::About2Click() {
 }
 
 void TMainWindow::SortOneFileClick() {
-    if (running_) return;
-    running_ = true;
-    tallymark::SortOneFileClick(state_, sortHooks_);
-    running_ = false;
+    runCommand([this] { tallymark::SortOneFileClick(state_, sortHooks_); });
 }
 
 void TMainWindow::VerifyWOSortingClick() {
-    if (running_) return;
-    running_ = true;
-    tallymark::VerifyWOSortingClick(state_, sortHooks_);
-    running_ = false;
+    runCommand([this] { tallymark::VerifyWOSortingClick(state_, sortHooks_); });
 }
 
-void TMainWindow::QuitClick() { EndApplication(state_); }
+void TMainWindow::QuitClick() {
+    quitWhenIdle([this] { EndApplication(state_); });
+}
 
 void TMainWindow::closeEvent(QCloseEvent* e) {
-    EndApplication(state_);
-    e->accept();
+    QuitClick();
+    // The window stays while a run still uses it; the program ends after the run.
+    if (commandRunning())
+        e->ignore();
+    else
+        e->accept();
 }
 
 }  // namespace tallymark

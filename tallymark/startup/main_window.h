@@ -28,7 +28,8 @@ public slots:
     void About2Click();
     void QuitClick();
     void pagesetupClick() { showPageSetup(); }
-    // A run pumps events while it works; a second run started meanwhile is ignored.
+    // A run pumps events while it works: a second run started meanwhile is ignored, and
+    // Quit or closing the window takes effect when the run has ended.
     void SortOneFileClick();
     void VerifyWOSortingClick();
 
@@ -39,7 +40,6 @@ private:
     void buildMenus();
     State& state_;
     SortHooks sortHooks_;
-    bool running_ = false;
 };
 
 }  // namespace tallymark

@@ -7,6 +7,7 @@
 #include "tallymark/listio/file_reader.h"
 #include "tallymark/listio/piece_reader.h"
 #include "tallymark/presort/presort_driver.h"
+#include "tallymark/prices/price_cells.h"
 #include "tallymark/startup/shared_tables.h"
 #include "tallymark/startup/startup.h"
 
@@ -36,23 +37,31 @@ void seedPieceTable(State& s) {
 }
 
 // Everything after a list was read: the checks, the presort, the batch and the write-back.
-void sortWhatWasRead(State& s, const SortHooks& hooks, bool quiet) {
+// True when the list was sorted and its results saved.
+bool sortWhatWasRead(State& s, const SortHooks& hooks, bool quiet) {
     auto& ui = s.ui();
     if (s.counters.pieceCount - s.counters.rejectCount < 1) {
         if (!quiet) common::platform::showWarning(ui, noValidPiecesMessage(s));
-        return;
+        return false;
     }
     const std::string question = minimumQuantityMessage(s);
     if (!question.empty() && !quiet &&
         ui.message(common::platform::MsgKind::Information, question, common::platform::Buttons::YesNo) !=
             common::platform::Answer::Yes)
+        return false;
+
+    // A mailing the price tables cannot price is refused before anything is printed.
+    if (const std::string unpriced = unpricedCategoryMessage(s); !unpriced.empty()) {
+        common::platform::showWarning(ui, unpriced);
         return;
+    }
 
     // A refused sort has said why; there is nothing to print or write back.
-    if (!SortSequence(s)) return;
+    if (!SortSequence(s)) return false;
     s.freshSortFlag = 1;
     if (hooks.MasterPrint) hooks.MasterPrint(s);
     if (s.settings.PrefsSettings.get(2) != "2" && hooks.OutFile) hooks.OutFile(s);
+    return true;
 }
 
 }  // namespace
@@ -130,16 +139,22 @@ std::string minimumQuantityMessage(const State& s) {
 
 void SortOneFileClick(State& s, const SortHooks& hooks) {
     const std::string mode = commandLineMode(s);
+    bool done = false;
     try {
         seedPieceTable(s);
         readSetUp(s);
-        if (!fileReader(s, "sort").empty()) sortWhatWasRead(s, hooks, mode == "NOWARN");
+        if (!fileReader(s, "sort").empty()) done = sortWhatWasRead(s, hooks, mode == "NOWARN");
     } catch (const std::exception& e) {
         // A failing file operation ends the command with its own report.
         common::platform::showError(s.ui(), e.what());
+        done = false;
     }
     emptyTables(s);
-    if (mode == "NOSTOP" || mode == "NOWARN") EndApplication(s);
+    if (mode == "NOSTOP" || mode == "NOWARN") {
+        // A run that stopped short ends the program with a failure a script can see.
+        s.exitCode = done ? 0 : 1;
+        EndApplication(s);
+    }
 }
 
 void VerifyWOSortingClick(State& s, const SortHooks& hooks) {

@@ -52,7 +52,8 @@ void TWelcomeDlog::FormShow() {
     okBtn->setVisible(state_.welcomeTag != 0);
     show();
     if (parentWidget()) move(parentWidget()->geometry().center() - rect().center());
-    if (state_.welcomeTag == 0) Timer.start();
+    // The splash's pause is for a person watching: unseen, its timer fires at once.
+    if (state_.welcomeTag == 0) Timer.start(state_.ui().watched() ? 5000 : 0);
 }
 
 void TWelcomeDlog::TimerTimer() {

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
 
+#include <QGuiApplication>
+#include <sstream>
+
 #include "common/platform/qt_ui.h"
 #include "common/platform/scripted_ui.h"
+#include "common/platform/unattended_ui.h"
 
 using namespace common::platform;
 
@@ -36,4 +40,55 @@ TEST(ScriptedUi, AnUnexpectedQuestionFailsTheTest) {
 TEST(QtUi, FilterAndParagraphs) {
     EXPECT_EQ(QtUi::qtFilter("All Files|*.*|Excel|*.XLS;*.XLSX"), "All Files (*.*);;Excel (*.XLS *.XLSX)");
     EXPECT_EQ(QtUi::displayText("a\r\rb"), "a\n\nb");
+}
+
+namespace {
+
+struct Dialog : ModalDialog {
+    std::string dialogName() const override { return "TPlain"; }
+    int execModal() override { return mrOk; }
+};
+
+struct ConfirmableDialog : Dialog, Confirmable {
+    int confirmUnattended() override {
+        ++confirmed;
+        return mrOk;
+    }
+    std::string unattendedText() const override { return "Choose a sheet:\n  One"; }
+    int confirmed = 0;
+};
+
+}  // namespace
+
+// No box of an unattended run waits: each is answered as its default button would be,
+// with its text in the log.
+TEST(UnattendedUi, AnswersAsTheDefaultButtonAndLogsTheText) {
+    ScriptedUi screen;
+    std::ostringstream log;
+    UnattendedUi ui(screen, log);
+    EXPECT_EQ(ui.message(MsgKind::Warning, "first\r\rsecond", Buttons::Ok), Answer::Ok);
+    EXPECT_EQ(ui.message(MsgKind::Information, "sort anyway?", Buttons::YesNo), Answer::Yes);
+    EXPECT_EQ(ui.message(MsgKind::Warning, "go on?", Buttons::NoOk), Answer::Ok);
+    EXPECT_EQ(ui.message(MsgKind::Error, "save?", Buttons::OkCancel), Answer::Ok);
+    EXPECT_FALSE(ui.openFileName({}).has_value());
+    EXPECT_FALSE(ui.saveFileName({}).has_value());
+
+    ConfirmableDialog sheets;
+    EXPECT_EQ(ui.showModal(sheets), mrOk);
+    EXPECT_EQ(sheets.confirmed, 1);
+    Dialog plain;
+    EXPECT_EQ(ui.showModal(plain), mrCancel);
+    EXPECT_EQ(log.str(), "first\n\nsecond\nsort anyway?\ngo on?\nsave?\nChoose a sheet:\n  One\n"
+                         "TPlain cannot be answered in an unattended run.\n");
+
+    // No one watches: the pauses are skipped, the events still run.
+    EXPECT_FALSE(ui.watched());
+    ui.processEvents();
+    EXPECT_EQ(screen.eventPumps, 1);
+    EXPECT_TRUE(screen.messages.empty());
+}
+
+TEST(QtUi, AnOffscreenScreenIsNotWatched) {
+    ASSERT_EQ(QGuiApplication::platformName(), "offscreen");
+    EXPECT_FALSE(QtUi("Test").watched());
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "common/platform/files.h"
+#include "common/platform/tests/workbook_fuzz_entry.h"
 #include "common/platform/workbook.h"
 #include "common/platform/workbook_format.h"
 #include "common/platform/workbook_internal.h"
@@ -1001,4 +1002,132 @@ TEST(Workbook, XlsOpensInLibreOffice) {
     EXPECT_NE(csv.find("Ann Jones,12 Elm St,Boston,MA,02134,12,3.5,1/5/2024,"), std::string::npos) << csv;
     EXPECT_NE(csv.find("Bob Jones Jr,,Dallas,TX,75201-1234,-7,1234567.891,12/31/99,"), std::string::npos) << csv;
     EXPECT_NE(csv.find("\"1,234,567\",1.50,25%"), std::string::npos) << csv;
+}
+
+// ---- hostile workbooks: what a reader walks is bounded by the cells a file holds
+
+namespace {
+
+std::string sheetWith(const std::string& extraCell) {
+    return "<worksheet><dimension ref=\"A1:XFD1048576\"/><sheetData>"
+           "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Name</t></is></c><c r=\"B1\"><v>2134</v></c></row>"
+           "<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>Ann</t></is></c><c r=\"B2\"><v>1970</v></c></row>"
+           "<row r=\"1048576\">" + extraCell + "</row></sheetData></worksheet>";
+}
+
+// Sets the size that the archive's headers give for `part` unpacked.
+std::string claimSize(std::string zipBytes, const std::string& part, uint32_t size) {
+    auto patch = [&](size_t headerAt, size_t sizeAt, size_t nameLenAt, size_t nameAt) {
+        const size_t nameLen = size_t(uint8_t(zipBytes[headerAt + nameLenAt])) | size_t(uint8_t(zipBytes[headerAt + nameLenAt + 1])) << 8;
+        if (zipBytes.compare(headerAt + nameAt, nameLen, part) != 0) return;
+        for (int i = 0; i < 4; ++i) zipBytes[headerAt + sizeAt + size_t(i)] = char((size >> (8 * i)) & 0xFF);
+    };
+    for (size_t p = 0; p + 46 < zipBytes.size(); ++p) {
+        if (zipBytes.compare(p, 4, "PK\x03\x04") == 0) patch(p, 22, 26, 30);
+        if (zipBytes.compare(p, 4, "PK\x01\x02") == 0) patch(p, 24, 28, 46);
+    }
+    return zipBytes;
+}
+
+}  // namespace
+
+TEST(Workbook, XlsxUsedRangeComesFromCellsThatHoldAValue) {
+    TempDir dir;
+    struct Case {
+        const char* name;
+        std::string extraCell;
+        int rows, cols;
+    };
+    const std::vector<Case> cases = {
+        {"empty value", "<c r=\"XFD1048576\"><v></v></c>", 2, 2},
+        {"formula without value", "<c r=\"XFD1048576\"><f>A1</f></c>", 2, 2},
+        {"style only", "<c r=\"XFD1048576\" s=\"0\"/>", 2, 2},
+        {"bad shared string", "<c r=\"XFD1048576\" t=\"s\"><v>7</v></c>", 2, 2},
+        // An empty text is a value: the range is the whole sheet, and still nothing walks it.
+        {"empty text", "<c r=\"XFD1048576\" t=\"inlineStr\"><is><t></t></is></c>", 1048576, 16384},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.file("hostile.xlsx");
+        writeFileAtomic(path, common::platform::testing::makeXlsx(sheetWith(c.extraCell), ""));
+        auto wb = Workbook::open(path);
+        EXPECT_EQ(wb->rowCount(), c.rows);
+        EXPECT_EQ(wb->colCount(), c.cols);
+        EXPECT_EQ(wb->lastRowWithText(wb->colCount()), 2);
+        EXPECT_EQ(wb->lastRowWithText(1), 2);
+        EXPECT_EQ(wb->cellText(2, 1), "Ann");
+        EXPECT_EQ(wb->cellText(1048576, 16384), "");
+        // The edited sheet answers the same.
+        wb->setCellText(2, 3, "x");
+        EXPECT_EQ(wb->rowCount(), c.rows);
+        EXPECT_EQ(wb->colCount(), std::max(c.cols, 3));
+        EXPECT_EQ(wb->lastRowWithText(wb->colCount()), 2);
+        EXPECT_EQ(wb->cellText(2, 3), "x");
+    }
+}
+
+TEST(Workbook, XlsxLastRowWithTextSkipsRowsOfEmptyTexts) {
+    TempDir dir;
+    const std::string path = dir.file("trailing.xlsx");
+    writeFileAtomic(path, common::platform::testing::makeXlsx("<worksheet><sheetData><row r=\"1\"><c t=\"inlineStr\"><is><t>a</t></is></c></row>"
+                                            "<row r=\"3\"><c r=\"B3\" t=\"str\"><v></v></c><c r=\"C3\"><v>5</v></c></row>"
+                                            "<row r=\"9\"><c r=\"A9\" t=\"inlineStr\"><is><t/></is></c></row>"
+                                            "</sheetData></worksheet>",
+                                            ""));
+    auto wb = Workbook::open(path);
+    EXPECT_EQ(wb->rowCount(), 9);
+    EXPECT_EQ(wb->colCount(), 3);
+    EXPECT_EQ(wb->lastRowWithText(3), 3);
+    EXPECT_EQ(wb->lastRowWithText(2), 1);  // row 3 holds text only in column 3
+    EXPECT_EQ(wb->lastRowWithText(0), 0);
+}
+
+TEST(Workbook, XlsxPartsThatUnpackTooLargeAreRefusedBeforeReading) {
+    TempDir dir;
+    const std::string sheet = sheetWith("");
+    const std::string sst = "<sst><si><t>x</t></si></sst>";
+    for (const std::string part : {"xl/sharedStrings.xml", "xl/worksheets/sheet1.xml", "xl/workbook.xml"}) {
+        SCOPED_TRACE(part);
+        const std::string path = dir.file("bomb.xlsx");
+        // 660 MB claimed: the reader must not try to hold it.
+        writeFileAtomic(path, claimSize(common::platform::testing::makeXlsx(sheet, sst), part, 660u << 20));
+        try {
+            auto wb = Workbook::open(path);
+            (void)wb->rowCount();
+            ADD_FAILURE() << "no error";
+        } catch (const WorkbookError& e) {
+            EXPECT_NE(std::string(e.what()).find("\"bomb.xlsx\" is too large to be read: its part " + part +
+                                                 " unpacks to 660 MB"),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+}
+
+TEST(Workbook, XlsCellsThatAskForTooMuchMemoryAreRefused) {
+    TempDir dir;
+    // One cell at the last column of every row: 1.2 MB of records asking for a full row
+    // each; and one long text named by every cell.
+    std::string lastColumn, longText;
+    for (unsigned r = 0; r < 65536; ++r) lastColumn += rec(0x0203, at(r, 255, 0) + le64(r));
+    for (unsigned r = 0; r < 65536; ++r) longText += labelSst(r, 0, 0);
+    SstParts sst;
+    sst.add(le16(8000) + '\0' + std::string(8000, 'x'));
+    struct Case {
+        const char* name;
+        std::string stream;
+    };
+    const std::vector<Case> cases = {
+        {"columns.xls", handStream("", {{"S", false, lastColumn}}, "")},
+        {"texts.xls", handStream("", {{"S", false, longText}}, sst.stream(1))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            Workbook::open(writeXls(dir, c.name, c.stream));
+            ADD_FAILURE() << "no error";
+        } catch (const WorkbookError& e) {
+            EXPECT_NE(std::string(e.what()).find("is too large to be read"), std::string::npos) << e.what();
+        }
+    }
 }

@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
 #include "common/platform/workbook.h"
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+
 #include "ostrand/imb/barcoding_run.h"
+#include "ostrand/startup/commands.h"
+#include "ostrand/startup/main_window.h"
 #include "ostrand/imb/encoder.h"
 #include "ostrand/imb/list_opening.h"
 #include "ostrand/imb/verify_imb_dlog.h"
@@ -118,6 +125,64 @@ TEST(BarcodingRun, MergeListGainsBarcodeAndSerialFields) {
                               "The highest piece ID for this mailing is: 000000002.");
     EXPECT_EQ(f.counter(), "3");
     EXPECT_TRUE(f.ui.allUsed());
+}
+
+TEST(BarcodingRun, RewriteKeepsLineBreaksAndMode) {
+    std::string lf;  // the list as rewritten with LF line ends
+    for (const std::string end : {"\n", "\r", "\r\n"}) {
+        RunFixture f;
+        f.path = f.documents() + "List.txt";
+        f.writeText(f.path, "Name,Zip" + end + "Ann,123456789" + end + "Bo,bad" + end);
+        std::filesystem::permissions(f.path, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        f.runPath();
+        const std::string text = f.readText(f.path);
+        if (end == "\n") {
+            lf = text;
+            EXPECT_EQ(lf.substr(0, 24), "Name,Zip,barcode,serial\n");
+            EXPECT_EQ(std::count(lf.begin(), lf.end(), '\n'), 3);
+        } else {
+            std::string want;
+            for (char ch : lf) want += ch == '\n' ? end : std::string(1, ch);
+            EXPECT_EQ(text, want);
+        }
+        EXPECT_EQ(std::filesystem::status(f.path).permissions() & std::filesystem::perms::mask,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+}
+
+// The run pumps events while it works; Quit or closing the window meanwhile must not free
+// the list under it, and takes effect once the run has ended.
+TEST(BarcodingRun, QuitDuringTheRunTakesEffectAfterIt) {
+    RunFixture f;
+    TMainWindow w(f.state);
+    f.state.services.progress = &w.progress();
+    f.path = f.documents() + "List.txt";
+    f.writeText(f.path, "Name,Zip\nAnn,123456789\nBo,234567890\n");
+    f.ui.onModal("TImbSetUpDlog", [](ModalDialog&) { return int(mrOk); });
+    f.ui.openWith(f.path);
+    f.ui.onModal("TVerifyIMBDlog", [](ModalDialog& d) {
+        return dynamic_cast<TVerifyIMBDlog&>(d).model().finish() ? int(mrOk) : int(common::platform::mrCancel);
+    });
+    int waits = 0;
+    f.ui.duringWait = [&] {
+        ++waits;
+        w.action("Quit1")->trigger();
+        QCloseEvent close;
+        QApplication::sendEvent(&w, &close);
+        EXPECT_FALSE(close.isAccepted());
+        EXPECT_EQ(f.shell.quits, 0);
+        EXPECT_FALSE(f.state.OstrandPrefsSettings.empty());
+    };
+    w.action("AddBarcodestoaFile1")->trigger();
+    EXPECT_GT(waits, 0);
+    EXPECT_EQ(f.shell.quits, 1);
+    EXPECT_EQ(f.readText(f.path).substr(0, 24), "Name,Zip,barcode,serial\n");  // the run finished
+    EXPECT_NE(f.readText(f.path).find("\"000000001\""), std::string::npos);
+
+    // Idle, Quit ends at once.
+    f.ui.duringWait = nullptr;
+    w.action("Quit1")->trigger();
+    EXPECT_EQ(f.shell.quits, 2);
 }
 
 TEST(BarcodingRun, CommaListKeepsEmbeddedQuotesWhenFieldsAreFilled) {

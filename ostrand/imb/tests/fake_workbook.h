@@ -30,6 +30,13 @@ public:
         for (const auto& r : sheet().rows) c = std::max(c, r.size());
         return static_cast<int>(c);
     }
+    int lastRowWithText(int cols) const override {
+        const auto& rows = sheet().rows;
+        for (int r = static_cast<int>(rows.size()); r >= 1; --r)
+            for (int c = 1; c <= cols; ++c)
+                if (!cellText(r, c).empty()) return r;
+        return 0;
+    }
     std::string cellText(int row, int col) const override {
         const auto& rows = sheet().rows;
         if (row < 1 || row > static_cast<int>(rows.size())) return {};
@@ -73,6 +80,7 @@ public:
     std::string activeSheetName() const override { return wb_.activeSheetName(); }
     int rowCount() const override { return wb_.rowCount(); }
     int colCount() const override { return wb_.colCount(); }
+    int lastRowWithText(int cols) const override { return wb_.lastRowWithText(cols); }
     std::string cellText(int row, int col) const override { return wb_.cellText(row, col); }
     void setCellText(int row, int col, const std::string& text) override { wb_.setCellText(row, col, text); }
     void deleteRows(int first, int last) override { wb_.deleteRows(first, last); }

@@ -76,17 +76,18 @@ TEST(HandoffRun, StaleHandoffStartsNothing) {
     EXPECT_EQ(f.shell.quits, 0);
 }
 
-TEST(HandoffRun, TheProgramRunsAHandoffUnattendedAndEnds) {
-    QTemporaryDir tmp;
-    const std::string home = tmp.path().toStdString() + "/home";
-    const std::string documents = home + "/Documents";
-    const std::string dataHome = home + "/.local/share";
-    common::platform::makeFolders(documents);
-    const std::string list = documents + "/list.txt";
-    OstrandFixture::writeText(list, kList);
-    OstrandFixture::writeText(dataHome + "/Tallymark/tmostr",
-                              "\t654321\tFAL\t0\t0\t0\t-1\t2\t3\t-1\t" + list + "\t\n");
+namespace {
 
+struct ProgramRun {
+    int exitCode = -1;
+    std::string errors;
+};
+
+// The real program, unattended, in a fresh home; `handoff` is Tallymark's hand-off file
+// (none when empty).
+ProgramRun runProgram(const std::string& home, const std::string& handoff) {
+    const std::string dataHome = home + "/.local/share";
+    if (!handoff.empty()) OstrandFixture::writeText(dataHome + "/Tallymark/tmostr", handoff);
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("HOME", QString::fromStdString(home));
@@ -96,18 +97,58 @@ TEST(HandoffRun, TheProgramRunsAHandoffUnattendedAndEnds) {
     env.insert(kUnattendedVariable, "1");
     program.setProcessEnvironment(env);
     program.start(OSTRAND_EXECUTABLE, {});
-    ASSERT_TRUE(program.waitForStarted(10000));
+    EXPECT_TRUE(program.waitForStarted(10000));
     const bool ended = program.waitForFinished(60000);
     if (!ended) program.kill();
-    ASSERT_TRUE(ended) << "Ostrand did not end after its hand-off run";
+    EXPECT_TRUE(ended) << "Ostrand did not end by itself";
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(program.exitCode(), 0);
+    return {program.exitCode(), program.readAllStandardError().toStdString()};
+}
+
+}  // namespace
+
+TEST(HandoffRun, TheProgramRunsAHandoffUnattendedAndEnds) {
+    QTemporaryDir tmp;
+    const std::string home = tmp.path().toStdString() + "/home";
+    const std::string documents = home + "/Documents";
+    const std::string dataHome = home + "/.local/share";
+    common::platform::makeFolders(documents);
+    const std::string list = documents + "/list.txt";
+    OstrandFixture::writeText(list, kList);
+
+    const ProgramRun run = runProgram(home, "\t654321\tFAL\t0\t0\t0\t-1\t2\t3\t-1\t" + list + "\t\n");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
 
     // The default settings: Mailer ID from the hand-off, First-Class basic without ACS.
     EXPECT_EQ(OstrandFixture::readText(list), expectedList("654321", "300"));
-    const std::string err = program.readAllStandardError().toStdString();
-    EXPECT_NE(err.find("2 barcodes have been added to list.txt."), std::string::npos) << err;
+    EXPECT_NE(run.errors.find("2 barcodes have been added to list.txt."), std::string::npos) << run.errors;
     const common::LineList prefs = OstrandFixture::readLines(dataHome + "/Ostrand/prefs.dat");
     EXPECT_EQ(prefs.get(prefs_line::kMailerId), "654321");
     EXPECT_EQ(prefs.get(prefs_line::kSerialCounter), "3");
+}
+
+// An unattended run that adds no barcodes ends by itself with a failure, its messages on
+// the error output.
+TEST(HandoffRun, TheProgramFailsWhenNoBarcodesAreAdded) {
+    struct Case {
+        const char* name;
+        const char* listBytes;  // nullptr: no list handed over at all
+        const char* said;
+    } cases[] = {
+        {"empty list", "", "because the file is empty"},
+        {"no usable ZIP code", "Name,Address,Zip,Zip4\nAnn,1 Main St,bad,\n", "1 record had a blank or improper"},
+        {"missing list", "", "could not"},
+        {"no hand-off", nullptr, "nothing to barcode"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir tmp;
+        const std::string home = tmp.path().toStdString() + "/home";
+        const std::string list = home + "/Documents/list.txt";
+        common::platform::makeFolders(home + "/Documents");
+        if (c.listBytes && std::string(c.name) != "missing list") OstrandFixture::writeText(list, c.listBytes);
+        const ProgramRun run =
+            runProgram(home, c.listBytes ? "\t654321\tFAL\t0\t0\t0\t-1\t2\t3\t-1\t" + list + "\t\n" : "");
+        EXPECT_EQ(run.exitCode, 1) << c.name << ": " << run.errors;
+        EXPECT_NE(run.errors.find(c.said), std::string::npos) << c.name << ": " << run.errors;
+    }
 }

@@ -97,6 +97,8 @@ TEST(ListOpening, TextListsThatCannotBeUsed) {
         std::vector<std::string> messages;
     };
     const Case cases[] = {
+        {"", {"Ostrand could not read list.txt because the file is empty. Please choose the file that holds your "
+              "mailing list."}},
         {"12345 A\n1\n", {kFormatMessage}},
         {"\nA,B\n",
          {"It looks like there are one or more blank lines at the beginning of the file you are trying to sort.  "

@@ -159,8 +159,8 @@ TEST_F(TextLists, FailuresReadNothingAndSaySo) {
     const Case cases[] = {
         {"missing.txt", "", false, {couldNot}},
         {"empty.txt", "", true,
-         {"It looks like this file contains some unusual non-text characters. Please open your file in TextEdit or "
-          "WordPad, delete any non-text characters, save and try again."}},
+         {"Tallymark could not read empty.txt because the file is empty. Please choose the file that holds your "
+          "mailing list."}},
         {"binary.txt", std::string("PK\x03\x04\x00\x00,\x01\x02", 9), true,
          {"It looks like this file contains some unusual non-text characters. Please open your file in TextEdit or "
           "WordPad, delete any non-text characters, save and try again."}},

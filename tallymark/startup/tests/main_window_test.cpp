@@ -94,6 +94,23 @@ TEST(MainWindow, QuitFreesTheTablesAndEnds) {
     EXPECT_TRUE(f.state.settings.MailTypeSettings.empty());
 }
 
+// The Postage Rates items show their price pages from the tables start-up loaded.
+TEST(MainWindow, PostageRatesMenuShowsThePricePages) {
+    StartupFixture f;
+    firstRoutine(f.state, f.paths);
+    TMainWindow w(f.state);
+    for (const char* page : {"TrateDlogP1", "TrateDlogP2", "TrateDlogP3", "TrateDlogP4"})
+        f.ui.onModal(page, [](common::platform::ModalDialog&) { return common::platform::mrOk; });
+    w.action("PeriodicalRates")->trigger();
+    f.ui.onModal("TrateDlogb", [](common::platform::ModalDialog&) { return common::platform::mrCancel; });
+    w.action("BoundPrintedMatterRates")->trigger();
+    EXPECT_EQ(f.ui.modalShown,
+              (std::vector<std::string>{"TrateDlogP1", "TrateDlogP2", "TrateDlogP3", "TrateDlogP4", "TrateDlogb"}));
+    w.action("CompletePriceList")->trigger();
+    EXPECT_EQ(f.ui.openedUrls.back(), "https://pe.usps.com/text/dmm300/Notice123.htm");
+    EXPECT_TRUE(f.ui.allUsed());
+}
+
 TEST(Splash, AboutShowsOkAndNoTimer) {
     StartupFixture f;
     setProgramTexts(f.state);

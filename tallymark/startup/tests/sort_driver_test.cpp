@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -16,6 +19,7 @@
 #include "common/platform/files.h"
 #include "common/platform/scripted_ui.h"
 #include "tallymark/listio/tests/list_fixture.h"
+#include "tallymark/startup/app.h"
 #include "tallymark/startup/main_window.h"
 #include "tallymark/startup/sort_driver.h"
 #include "tallymark/startup/startup.h"
@@ -465,9 +469,97 @@ TEST(SortRun, NoSecondRunWhileOneIsUnderWay) {
     EXPECT_TRUE(f.printFileWritten());
 }
 
+// Quit and closing the window during a sort take effect once the sort has ended: the
+// progress picture's pauses dispatch events, and the tables must outlive the sort.
+TEST(SortRun, QuitDuringASortEndsTheProgramAfterIt) {
+    DriverRun f;
+    TMainWindow w(f.s);
+    w.setSortHooks(f.hooks);
+    f.mailing(kStandardLetters);
+    f.chooseInteractively(f.list(250, 0));
+    int waits = 0;
+    f.ui.duringWait = [&] {
+        ++waits;
+        w.action("Quit")->trigger();
+        QCloseEvent close;
+        QApplication::sendEvent(&w, &close);
+        EXPECT_FALSE(close.isAccepted());
+        EXPECT_EQ(f.shell.quits, 0);
+        EXPECT_FALSE(f.s.settings.MailTypeSettings.empty());
+    };
+    w.action("SortOneFile")->trigger();
+    EXPECT_GT(waits, 0);
+    EXPECT_TRUE(f.printFileWritten());
+    EXPECT_EQ(f.hooksCalled(), (std::vector<std::string>{"MasterPrint", "OutFile"}));
+    EXPECT_TRUE(f.ended());
+    EXPECT_TRUE(f.s.settings.MailTypeSettings.empty());
+
+    // Idle, closing the window ends the program at once.
+    f.ui.duringWait = nullptr;
+    QCloseEvent close;
+    QApplication::sendEvent(&w, &close);
+    EXPECT_TRUE(close.isAccepted());
+    EXPECT_EQ(f.shell.quits, 2);
+}
+
+// In the unattended modes the exit code says whether the list was sorted and saved.
+TEST(SortRun, UnattendedModesEndWithTheRunsOutcome) {
+    struct Case {
+        const char* name;
+        int valid, rejected;
+        int exitCode;
+    } cases[] = {
+        {"sorted", 10, 0, 0},
+        {"every ZIP rejected", 0, 5, 1},
+        {"header only", 0, 0, 1},
+    };
+    for (const Case& c : cases) {
+        DriverRun f;
+        f.mailing(kStandardLetters);
+        f.s.arguments = {f.list(c.valid, c.rejected), "NOWARN"};
+        SortOneFileClick(f.s, f.hooks);
+        EXPECT_TRUE(f.ended()) << c.name;
+        EXPECT_EQ(f.s.exitCode, c.exitCode) << c.name;
+    }
+    DriverRun f;
+    f.mailing(kStandardLetters);
+    f.s.arguments = {f.root + "missing.txt", "NOSTOP"};
+    SortOneFileClick(f.s, f.hooks);
+    EXPECT_EQ(f.s.exitCode, 1);
+}
+
 }  // namespace
 
 // ---- The real program ----------------------------------------------------------------------
+
+namespace {
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::string errors;
+};
+
+// The real program with TALLYMARK_UNATTENDED=1 in a fresh home; it must end by itself.
+ProgramRun runUnattended(const QString& home, const QStringList& arguments) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", home);
+    env.insert("XDG_DATA_HOME", home + "/.local/share");
+    env.insert("XDG_CONFIG_HOME", home + "/.config");
+    env.insert("XDG_RUNTIME_DIR", home + "/runtime");
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert(kUnattendedVariable, "1");
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(TALLYMARK_EXECUTABLE, arguments);
+    const bool ended = p.waitForFinished(60000);
+    if (!ended) p.kill();
+    EXPECT_TRUE(ended) << "the program did not end";
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    return {p.exitCode(), p.readAllStandardError().toStdString()};
+}
+
+}  // namespace
+
 
 // Started with a list and NOWARN (any case), Tallymark reads, sorts and saves the print file without a
 // box and ends by itself.
@@ -480,18 +572,8 @@ TEST(TallymarkProgram, NowarnSortsAListAndEnds) {
         out << "Name,Company,Address,City,State,ZIP,Tray,Group,Endorsement\n";
         for (int i = 0; i < 12; ++i) out << "Name " << i << ",,1 Main St,Columbus,OH,4321" << i % 10 << "-1234,,,\n";
     }
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", h);
-    env.insert("XDG_DATA_HOME", h + "/.local/share");
-    env.insert("XDG_CONFIG_HOME", h + "/.config");
-    env.insert("XDG_RUNTIME_DIR", h + "/runtime");
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    QProcess p;
-    p.setProcessEnvironment(env);
-    p.start(TALLYMARK_EXECUTABLE, {QString::fromStdString(list), "nowarn"});
-    ASSERT_TRUE(p.waitForFinished(120000)) << "the program did not end";
-    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    const ProgramRun run = runUnattended(h, {QString::fromStdString(list), "nowarn"});
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
     common::LineList printFile;
     printFile.load(h.toStdString() + "/.local/share/Tallymark/tmprint");
     EXPECT_EQ(printFile.get(1), "12");  // pieces
@@ -503,4 +585,59 @@ TEST(TallymarkProgram, NowarnSortsAListAndEnds) {
                              "fonts.dat", "zonechrt.dat"})
         EXPECT_TRUE(common::platform::fileExists(settings + name)) << name;
     EXPECT_TRUE(common::platform::folderExists(h.toStdString() + "/.local/share/Tallymark/mailers"));
+}
+
+// Unattended, a list that cannot be sorted ends the program with a failure and the
+// message on the error output; no box waits for an answer.
+TEST(TallymarkProgram, UnattendedRunsThatCannotSortFail) {
+    struct Case {
+        const char* name;
+        const char* file;
+        std::string bytes;  // written when `make`
+        bool make;
+        const char* mode;
+        const char* said;
+    } cases[] = {
+        {"empty file", "list.txt", "", true, "NOSTOP", "because the file is empty"},
+        {"garbage", "list.txt", std::string("\x01\x02\0\xff garbage", 12), true, "NOSTOP", "non-text characters"},
+        {"missing path", "missing.txt", "", false, "NOSTOP", "could not read missing.txt"},
+        // The reader takes a list without records as nothing read: no box, as for a cancelled open.
+        {"header only", "list.txt", "Name,Company,Address,City,State,ZIP\n", true, "NOSTOP", ""},
+        {"header only, no warnings", "list.txt", "Name,Company,Address,City,State,ZIP\n", true, "NOWARN", ""},
+        {"damaged workbook", "list.xlsx", "PK\x03\x04 not really a workbook", true, "NOSTOP", "could not"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir home;
+        const std::string path = home.path().toStdString() + "/" + c.file;
+        if (c.make) std::ofstream(path, std::ios::binary) << c.bytes;
+        const ProgramRun run = runUnattended(home.path(), {QString::fromStdString(path), c.mode});
+        EXPECT_EQ(run.exitCode, 1) << c.name << ": " << run.errors;
+        EXPECT_NE(run.errors.find(c.said), std::string::npos) << c.name << ": " << run.errors;
+        EXPECT_NE(run.errors.find("Tallymark ended without sorting a list."), std::string::npos) << c.name;
+    }
+
+    // A folder named like a list, and no list at all.
+    QTemporaryDir home;
+    const QString folder = home.path() + "/folder.txt";
+    QDir().mkpath(folder);
+    ProgramRun run = runUnattended(home.path(), {folder, "NOSTOP"});
+    EXPECT_EQ(run.exitCode, 1) << run.errors;
+    run = runUnattended(home.path(), {});
+    EXPECT_EQ(run.exitCode, 1) << run.errors;
+    EXPECT_NE(run.errors.find("without a list to sort"), std::string::npos) << run.errors;
+}
+
+TEST(SortRun, MailingWithoutPricesIsRefusedBeforeTheSort) {
+    DriverRun f;
+    f.mailing({"0", "3", "1", "6", "1"});  // Standard marketing parcels of 6 oz
+    f.s.settings.MailTypeSettings.set(2, "1");  // at nonprofit prices
+    f.s.arguments = {f.list(250, 0), "NOWARN"};
+    SortOneFileClick(f.s, f.hooks);
+
+    ASSERT_EQ(f.ui.messages.size(), 1u);
+    EXPECT_EQ(f.ui.messages[0].kind, MsgKind::Warning);
+    EXPECT_NE(f.ui.messages[0].text.find("Standard Mail nonprofit marketing parcels"), std::string::npos);
+    EXPECT_TRUE(f.calls.empty());
+    EXPECT_FALSE(f.printFileWritten());
+    f.expectCleared();
 }

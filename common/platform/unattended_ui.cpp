@@ -1,0 +1,35 @@
+#include "common/platform/unattended_ui.h"
+
+#include <cstdlib>
+#include <ostream>
+
+#include "common/platform/qt_ui.h"
+
+namespace common::platform {
+
+Answer UnattendedUi::defaultAnswer(Buttons buttons) {
+    // The boxes' default buttons: the accepting one of each pair.
+    return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
+}
+
+Answer UnattendedUi::message(MsgKind, const std::string& text, Buttons buttons) {
+    log_ << QtUi::displayText(text) << "\n" << std::flush;
+    return defaultAnswer(buttons);
+}
+
+int UnattendedUi::showModal(ModalDialog& dialog) {
+    if (auto* c = dynamic_cast<Confirmable*>(&dialog)) {
+        const std::string text = c->unattendedText();
+        if (!text.empty()) log_ << text << "\n" << std::flush;
+        return c->confirmUnattended();
+    }
+    log_ << dialog.dialogName() << " cannot be answered in an unattended run.\n" << std::flush;
+    return mrCancel;
+}
+
+bool unattendedRequested(const char* variable) {
+    const char* flag = std::getenv(variable);
+    return flag && *flag && std::string(flag) != "0";
+}
+
+}  // namespace common::platform

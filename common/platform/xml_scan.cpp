@@ -1,0 +1,248 @@
+#include "common/platform/xml_scan.h"
+
+#include <charconv>
+#include <cstring>
+
+#include "common/platform/workbook_format.h"
+
+namespace common::platform::wb {
+
+namespace {
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+bool isNameChar(char c) {
+    return !isSpace(c) && c != '>' && c != '/' && c != '=' && c != '<' && c != '"' && c != '\'';
+}
+
+std::string_view localOf(std::string_view qname) {
+    size_t colon = qname.find(':');
+    return colon == std::string_view::npos ? qname : qname.substr(colon + 1);
+}
+
+// One reference at s[0] == '&'; returns the characters consumed, 0 when it is not one we
+// know (the '&' is then kept as it is).
+size_t appendReference(std::string_view s, std::string& out) {
+    size_t semi = s.find(';', 1);
+    if (semi == std::string_view::npos || semi > 12) return 0;
+    std::string_view ref = s.substr(1, semi - 1);
+    if (ref == "lt") out += '<';
+    else if (ref == "gt") out += '>';
+    else if (ref == "amp") out += '&';
+    else if (ref == "quot") out += '"';
+    else if (ref == "apos") out += '\'';
+    else if (ref.size() >= 2 && ref[0] == '#') {
+        unsigned cp = 0;
+        bool hex = ref[1] == 'x';
+        std::string_view digits = ref.substr(hex ? 2 : 1);
+        auto r = std::from_chars(digits.data(), digits.data() + digits.size(), cp, hex ? 16 : 10);
+        if (digits.empty() || r.ec != std::errc() || r.ptr != digits.data() + digits.size() || cp == 0 ||
+            cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return 0;
+        appendUtf8(out, cp);
+    } else {
+        return 0;
+    }
+    return semi + 1;
+}
+
+}  // namespace
+
+XmlScanner::XmlScanner(std::string_view xml) : s_(xml) {
+    if (s_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
+}
+
+void XmlScanner::fail(const char* why) const {
+    throw XmlScanError(std::string(why) + " at byte " + std::to_string(pos_));
+}
+
+void XmlScanner::skipPast(std::string_view end) {
+    size_t at = s_.find(end, pos_);
+    if (at == std::string_view::npos) fail("unterminated markup");
+    pos_ = at + end.size();
+}
+
+bool XmlScanner::attribute(std::string_view local, std::string_view& value) const {
+    for (const Attr& a : attrs_)
+        if (localOf(a.name) == local && a.name.substr(0, 5) != "xmlns") {
+            value = a.value;
+            return true;
+        }
+    return false;
+}
+
+void XmlScanner::readStartTag() {
+    // pos_ is just past '<'
+    size_t start = pos_;
+    while (pos_ < s_.size() && isNameChar(s_[pos_])) ++pos_;
+    if (pos_ == start) fail("a tag without a name");
+    std::string_view qname = s_.substr(start, pos_ - start);
+    attrs_.clear();
+    for (;;) {
+        size_t before = pos_;
+        while (pos_ < s_.size() && isSpace(s_[pos_])) ++pos_;
+        if (pos_ >= s_.size()) fail("unterminated tag");
+        char c = s_[pos_];
+        if (c == '>') {
+            ++pos_;
+            break;
+        }
+        if (c == '/') {
+            if (pos_ + 1 >= s_.size() || s_[pos_ + 1] != '>') fail("a bad empty-element tag");
+            pos_ += 2;
+            pendingEnd_ = true;
+            break;
+        }
+        if (pos_ == before) fail("attributes without space between them");
+        size_t an = pos_;
+        while (pos_ < s_.size() && isNameChar(s_[pos_])) ++pos_;
+        if (pos_ == an) fail("a bad attribute");
+        std::string_view aname = s_.substr(an, pos_ - an);
+        while (pos_ < s_.size() && isSpace(s_[pos_])) ++pos_;
+        if (pos_ >= s_.size() || s_[pos_] != '=') fail("an attribute without a value");
+        ++pos_;
+        while (pos_ < s_.size() && isSpace(s_[pos_])) ++pos_;
+        if (pos_ >= s_.size() || (s_[pos_] != '"' && s_[pos_] != '\'')) fail("an unquoted attribute");
+        char q = s_[pos_++];
+        size_t close = s_.find(q, pos_);
+        if (close == std::string_view::npos) fail("unterminated attribute");
+        std::string_view value = s_.substr(pos_, close - pos_);
+        if (value.find('<') != std::string_view::npos) fail("'<' in an attribute");
+        attrs_.push_back({aname, value});
+        pos_ = close + 1;
+    }
+    name_ = localOf(qname);
+    open_.push_back(qname);
+    rootSeen_ = true;
+}
+
+XmlScanner::Token XmlScanner::next() {
+    if (pendingEnd_) {
+        pendingEnd_ = false;
+        name_ = localOf(open_.back());
+        open_.pop_back();
+        return Token::End;
+    }
+    for (;;) {
+        if (pos_ >= s_.size()) {
+            if (!open_.empty() || !rootSeen_) fail("the document ends early");
+            return Token::Eof;
+        }
+        if (s_[pos_] != '<') {
+            size_t lt = s_.find('<', pos_);
+            if (lt == std::string_view::npos) lt = s_.size();
+            std::string_view run = s_.substr(pos_, lt - pos_);
+            pos_ = lt;
+            if (open_.empty()) {
+                for (char c : run)
+                    if (!isSpace(c)) fail("text outside the root element");
+                continue;
+            }
+            text_ = run;
+            cdata_ = false;
+            return Token::Text;
+        }
+        std::string_view rest = s_.substr(pos_);
+        if (rest.substr(0, 4) == "<!--") {
+            pos_ += 4;
+            skipPast("-->");
+        } else if (rest.substr(0, 9) == "<![CDATA[") {
+            if (open_.empty()) fail("character data outside the root element");
+            pos_ += 9;
+            size_t end = s_.find("]]>", pos_);
+            if (end == std::string_view::npos) fail("unterminated character data");
+            text_ = s_.substr(pos_, end - pos_);
+            pos_ = end + 3;
+            cdata_ = true;
+            return Token::Text;
+        } else if (rest.substr(0, 2) == "<?") {
+            pos_ += 2;
+            skipPast("?>");
+        } else if (rest.substr(0, 2) == "<!") {
+            // A doctype: its internal subset is passed over, never used.
+            if (open_.size() || rootSeen_) fail("a declaration inside the document");
+            int brackets = 0;
+            for (pos_ += 2; pos_ < s_.size(); ++pos_) {
+                char c = s_[pos_];
+                if (c == '[') ++brackets;
+                else if (c == ']') --brackets;
+                else if (c == '>' && brackets <= 0) break;
+            }
+            if (pos_ >= s_.size()) fail("unterminated declaration");
+            ++pos_;
+        } else if (rest.substr(0, 2) == "</") {
+            pos_ += 2;
+            size_t start = pos_;
+            while (pos_ < s_.size() && isNameChar(s_[pos_])) ++pos_;
+            std::string_view qname = s_.substr(start, pos_ - start);
+            while (pos_ < s_.size() && isSpace(s_[pos_])) ++pos_;
+            if (pos_ >= s_.size() || s_[pos_] != '>') fail("a bad end tag");
+            ++pos_;
+            if (open_.empty() || open_.back() != qname) fail("an end tag that does not match");
+            open_.pop_back();
+            name_ = localOf(qname);
+            return Token::End;
+        } else {
+            if (open_.empty() && rootSeen_) fail("a second root element");
+            ++pos_;
+            readStartTag();
+            return Token::Start;
+        }
+    }
+}
+
+void XmlScanner::appendText(std::string& out) const {
+    std::string_view t = text_;
+    if (cdata_) {
+        // Line ends are normalised in character data as well.
+        for (size_t i = 0; i < t.size(); ++i) {
+            if (t[i] == '\r') {
+                out += '\n';
+                if (i + 1 < t.size() && t[i + 1] == '\n') ++i;
+            } else {
+                out += t[i];
+            }
+        }
+        return;
+    }
+    size_t i = 0;
+    while (i < t.size()) {
+        size_t stop = i;
+        while (stop < t.size() && t[stop] != '&' && t[stop] != '\r') ++stop;
+        out.append(t.data() + i, stop - i);
+        i = stop;
+        if (i >= t.size()) break;
+        if (t[i] == '\r') {
+            out += '\n';
+            i += i + 1 < t.size() && t[i + 1] == '\n' ? 2 : 1;
+            continue;
+        }
+        size_t used = appendReference(t.substr(i), out);
+        if (used == 0) {
+            out += '&';
+            ++i;
+        } else {
+            i += used;
+        }
+    }
+}
+
+void XmlScanner::skipElement() {
+    const size_t level = open_.size();
+    while (open_.size() >= level) {
+        if (next() == Token::Eof) fail("the document ends early");
+    }
+}
+
+void XmlScanner::appendElementText(std::string& out) {
+    const size_t level = open_.size();
+    for (;;) {
+        Token t = next();
+        if (t == Token::Text) appendText(out);
+        else if (t == Token::Start) skipElement();
+        else if (t == Token::End && open_.size() < level) return;
+        else if (t == Token::Eof) fail("the document ends early");
+    }
+}
+
+}  // namespace common::platform::wb

@@ -1,0 +1,12 @@
+#pragma once
+// Bound Printed Matter postage by entry, price kind and zone: three rows per zone and a
+// closing total row in StatementLines.
+
+namespace tallymark {
+
+struct State;
+
+// Returns the sum of the zone postages, each to the cent as printed.
+double bpmZoneCalc(State& s);
+
+}  // namespace tallymark

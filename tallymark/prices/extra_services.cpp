@@ -1,0 +1,163 @@
+#include "tallymark/prices/extra_services.h"
+
+#include <cmath>
+
+#include "tallymark/prices/number_text.h"
+#include "tallymark/prices/price_cells.h"
+#include "tallymark/state.h"
+
+namespace tallymark {
+namespace {
+
+bool hasClass(char cls, const char* letters) {
+    for (const char* l = letters; *l; ++l)
+        if (*l == cls) return true;
+    return false;
+}
+
+// Fee of the value-based services, as text with 2 decimals when it is made of steps.
+std::string insuranceFee(const PriceBlock& p, double v) {
+    static const double bounds[] = {50, 100, 200, 300, 400, 500, 600};
+    for (int i = 0; i < 7; ++i)
+        if (v <= bounds[i] + 1e-9) return priceText(p, 2, i + 1);
+    // Steps on the exact cent value: every further $100 above $600, or part of it.
+    const int64_t cents = std::llround(v * 100);
+    const int64_t n = (cents - 50001) / 10000;
+    return fixedText(priceValue(p, 2, 7) + static_cast<double>(n) * priceValue(p, 2, 8), 9, 2);
+}
+
+std::string registeredFee(const PriceBlock& p, double r) {
+    if (r == 0) return priceText(p, 6, 1);
+    if (r <= 100 + 1e-9) return priceText(p, 6, 2);
+    if (r <= 500 + 1e-9) return priceText(p, 6, 3);
+    if (r <= 1000 + 1e-9) return priceText(p, 6, 4);
+    const int64_t cents = std::llround(r * 100);
+    const int64_t n = (cents - 1) / 100000;
+    return fixedText(priceValue(p, 6, 4) + static_cast<double>(n) * priceValue(p, 6, 5), 9, 2);
+}
+
+struct Calc {
+    const State& s;
+    ExtrasRows& rows;
+    int decimals;
+    bool statement;
+    bool retail = false;
+    double total = 0;
+    std::string pieces;
+    int32_t count = 0;
+
+    double number(const std::string& t) {
+        double v = 0;
+        parseDecimal(t, v);
+        return v;
+    }
+    // Fills a row and adds its amount (or the retail figure) to the total.
+    void fill(int r, const std::string& fee, const std::string& name, double addend = -1) {
+        auto& row = rows[static_cast<size_t>(r)];
+        row.fee = fee;
+        row.pieces = pieces;
+        const double f = number(fee);
+        row.amount = fixedText(f * count + 0.000001, 9, decimals);
+        if (!statement) row.name = name;
+        total += addend >= 0 ? addend : f * count;
+    }
+};
+
+double extrascalc(const State& s, bool statement, bool retail, int decimals, ExtrasRows& rows) {
+    rows = {};
+    const auto& x = s.settings.ExtrasSettings;
+    const auto& p = s.priceTables.ExtraServicePrices;
+    const std::string& code = s.presort.mailTypeCode;
+    const char cls = code.empty() ? '\0' : code[0];
+    Calc c{s, rows, decimals, statement, retail};
+    c.count = s.counters.pieceCount - s.counters.rejectCount;
+    c.pieces = std::to_string(c.count);
+    auto on = [&](int line) { return x.get(static_cast<size_t>(line)) == "t"; };
+
+    if (on(1) && cls == 'S') c.fill(1, priceText(p, 7, 1), "USPS Tracking", retail ? 0 : -1);
+    if ((on(2) || on(3)) && !x.get(11).empty()) c.fill(2, insuranceFee(p, c.number(x.get(11))), "Insurance");
+    if (on(4) && hasClass(cls, statement ? "BLF" : "LF"))
+        c.fill(4, priceText(p, 5, 1), "Signature Confirmation", retail ? 3.00 * c.count : -1);
+    if (on(5) && cls == 'F') c.fill(5, priceText(p, 1, 1), "Certified");
+    if (on(6) && cls == 'F' && !x.get(12).empty())
+        c.fill(6, registeredFee(p, c.number(x.get(12))), "Registered");
+    if (on(7)) {
+        double fee = priceValue(p, 3, 1);
+        std::string name = "Restricted";
+        // The signature or certified fee goes into the combined row and out of the total.
+        if (!rows[4].pieces.empty() && rows[6].pieces.empty()) {
+            fee += priceValue(p, 5, 1);
+            c.total -= c.number(rows[4].amount);
+            name = "Signature Conf. Restricted";
+        }
+        if (!rows[5].pieces.empty()) {
+            fee += priceValue(p, 1, 1);
+            c.total -= c.number(rows[5].amount);
+            name = "Certified Restricted Delivery";
+        }
+        if (!rows[2].fee.empty() && rows[4].pieces.empty()) name = "Insurance Restricted Delivery";
+        if (!rows[6].fee.empty()) name = "Registered Restricted Delivery";
+        c.fill(7, fixedText(fee, 9, 2), name);
+    }
+    if (on(8) && hasClass(cls, statement ? "SBL" : "SL")) c.fill(8, priceText(p, 4, 3), "Rtn. Rcpt. for Merchandise");
+    if (on(9) && hasClass(cls, statement ? "BLF" : "LF")) c.fill(9, priceText(p, 4, 1), "Return Receipt");
+    if (on(10) && hasClass(cls, "LF")) c.fill(10, priceText(p, 4, 2), "Rtn. Rcpt. Electronic");
+    if (s.settings.MailTypeSettings.get(11) == "1" && hasClass(cls, "LF")) {
+        const std::string fee = cls == 'L' ? priceText(s.priceTables.ParcelSelectLightweightPrices, 17, 1)
+                                           : priceText(s.priceTables.FirstClassPrices.parcels, 17);
+        c.fill(11, fee, "IMB Non-compliance Fee", retail ? 0 : -1);
+    }
+    return c.total;
+}
+
+}  // namespace
+
+double statementExtrascalc(const State& s, int priceDecimals, ExtrasRows& rows) {
+    return extrascalc(s, true, false, priceDecimals, rows);
+}
+
+double frontPageExtrascalc(const State& s, bool retail, ExtrasRows& rows) {
+    return extrascalc(s, false, retail, s.settings.StatementInfo.get(6) == "imprint" ? 4 : 3, rows);
+}
+
+std::vector<int> extrasPrintOrder(const ExtrasRows& t) {
+    auto has = [&](int r) { return !t[static_cast<size_t>(r)].amount.empty(); };
+    std::vector<int> order;
+    bool sevenDone = !has(7);
+    auto seven = [&] {
+        if (!sevenDone) order.push_back(7);
+        sevenDone = true;
+    };
+    if (has(1)) order.push_back(1);
+    if (has(2)) {
+        order.push_back(2);
+        if (has(7) && !has(4)) seven();
+    }
+    if (has(4)) {
+        if (has(7) && !has(6)) seven();
+        else order.push_back(4);
+    }
+    if (has(5)) {
+        if (has(7)) seven();
+        else order.push_back(5);
+    }
+    if (has(6)) {
+        order.push_back(6);
+        if (has(7)) seven();
+    }
+    for (int r : {8, 9, 10, 11})
+        if (has(r)) order.push_back(r);
+    return order;
+}
+
+int32_t surchargepc(const State& s) {
+    if (s.settings.MailTypeSettings.get(11) != "1") return 0;
+    int32_t n = 0;
+    for (int32_t c = 1; c < s.presort.nextContainer; ++c) {
+        const std::string& l = s.sort.containerLevel[static_cast<size_t>(c)];
+        if (l != "5DG" && l != "5DGS") n += s.sort.containerPieces[static_cast<size_t>(c)];
+    }
+    return n;
+}
+
+}  // namespace tallymark

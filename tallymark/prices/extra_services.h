@@ -1,0 +1,32 @@
+#pragma once
+// Extra services of a parcel mailing (the statement's rows and the instructions' rows)
+// and the pieces that pay the nonbarcoded parcel surcharge.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tallymark {
+
+struct State;
+
+struct ExtrasRow {
+    std::string fee, pieces, amount, name;  // name: the instructions' rows only
+};
+// Rows 1..11 (index 0 unused; row 3 never filled).
+using ExtrasRows = std::array<ExtrasRow, 12>;
+
+// The statement's rows; amounts with priceDecimals. Returns the total.
+double statementExtrascalc(const State& s, int priceDecimals, ExtrasRows& statementExtrasRows);
+// The instructions' rows; amounts with 4 decimals under a permit imprint, else 3. The
+// retail flag leaves tracking and the IMpb fee out of the total and counts signature
+// confirmation at the retail 3.00.
+double frontPageExtrascalc(const State& s, bool retail, ExtrasRows& extrasTable);
+// The rows the instructions list, in order: the combined restricted-delivery row 7
+// once, at the first place it belongs.
+std::vector<int> extrasPrintOrder(const ExtrasRows& extrasTable);
+
+int32_t surchargepc(const State& s);
+
+}  // namespace tallymark

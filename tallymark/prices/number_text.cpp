@@ -1,0 +1,150 @@
+#include "tallymark/prices/number_text.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace tallymark {
+namespace {
+
+// Decimal digits of |v| with the position of the point: value = 0.d1d2d3... x 10^exp10.
+struct Digits {
+    bool negative = false;
+    std::string digits;  // no leading zeros unless the value is zero
+    int exp10 = 0;       // digits before the point
+};
+
+// Rounds the digit string to keep `keep` leading digits, half away from zero.
+void roundKeep(Digits& d, int keep) {
+    if (keep < 0) { d.digits = "0"; d.exp10 = 1; return; }
+    if (static_cast<int>(d.digits.size()) <= keep) return;
+    const bool up = d.digits[static_cast<size_t>(keep)] >= '5';
+    d.digits.resize(static_cast<size_t>(keep));
+    if (up) {
+        int i = keep - 1;
+        while (i >= 0 && d.digits[static_cast<size_t>(i)] == '9') d.digits[static_cast<size_t>(i--)] = '0';
+        if (i < 0) { d.digits.insert(d.digits.begin(), '1'); ++d.exp10; }
+        else ++d.digits[static_cast<size_t>(i)];
+    }
+    if (d.digits.empty()) { d.digits = "0"; d.exp10 = 1; }
+}
+
+// 17 significant digits hold every double; the two roundings follow on the decimal text.
+Digits rounded(double v, int p, int d) {
+    Digits r;
+    if (!std::isfinite(v) || v == 0.0) { r.digits = "0"; r.exp10 = 1; return r; }
+    r.negative = v < 0;
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.16e", std::fabs(v));
+    const std::string s(buf);
+    const auto e = s.find('e');
+    r.digits = s.substr(0, 1) + s.substr(2, e - 2);
+    r.exp10 = std::stoi(s.substr(e + 1)) + 1;
+    roundKeep(r, p);
+    roundKeep(r, r.exp10 + d);
+    return r;
+}
+
+struct Parts { bool negative; std::string whole, frac; };
+
+Parts parts(const Digits& r, int d) {
+    Parts out{r.negative, "", ""};
+    std::string all = r.digits;
+    int point = r.exp10;
+    if (point <= 0) { all.insert(0, static_cast<size_t>(1 - point), '0'); point = 1; }
+    if (static_cast<int>(all.size()) < point + d) all.append(static_cast<size_t>(point + d) - all.size(), '0');
+    out.whole = all.substr(0, static_cast<size_t>(point));
+    out.frac = all.substr(static_cast<size_t>(point), static_cast<size_t>(d));
+    const auto nz = out.whole.find_first_not_of('0');
+    out.whole = nz == std::string::npos ? "0" : out.whole.substr(nz);
+    if (out.whole == "0" && out.frac.find_first_not_of('0') == std::string::npos) out.negative = false;
+    return out;
+}
+
+std::string grouped(const std::string& whole) {
+    std::string g;
+    const int n = static_cast<int>(whole.size());
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) g += ',';
+        g += whole[static_cast<size_t>(i)];
+    }
+    return g;
+}
+
+std::string join(const Parts& x, bool thousands, const char* prefix) {
+    std::string s = x.negative ? "-" : "";
+    s += prefix;
+    s += thousands ? grouped(x.whole) : x.whole;
+    if (!x.frac.empty()) s += "." + x.frac;
+    return s;
+}
+
+Parts moneyParts(Money m, int d) {
+    // Money already holds whole millionths; round to d decimals half away from zero.
+    int64_t v = m.micros();
+    const bool neg = v < 0;
+    uint64_t a = neg ? static_cast<uint64_t>(-(v + 1)) + 1 : static_cast<uint64_t>(v);
+    uint64_t unit = 1;
+    for (int i = d; i < 6; ++i) unit *= 10;
+    a = (a + unit / 2) / unit;  // in units of 10^-d
+    uint64_t div = 1;
+    for (int i = 0; i < d; ++i) div *= 10;
+    Parts p{neg && a != 0, std::to_string(a / div), ""};
+    if (d > 0) {
+        std::string f = std::to_string(a % div);
+        p.frac = std::string(static_cast<size_t>(d) - f.size(), '0') + f;
+    }
+    return p;
+}
+
+}  // namespace
+
+Money Money::rounded(double v, int d, int p) {
+    const Parts x = parts(tallymark::rounded(v, p, d > 6 ? 6 : d), d > 6 ? 6 : d);
+    int64_t m = 0;
+    for (char c : x.whole) m = m * 10 + (c - '0');
+    std::string frac = x.frac;
+    frac.append(6 - frac.size(), '0');
+    for (char c : frac) m = m * 10 + (c - '0');
+    return fromMicros(x.negative ? -m : m);
+}
+
+std::string fixedText(double v, int p, int d) { return join(parts(rounded(v, p, d), d), false, ""); }
+std::string numberText(double v, int p, int d) { return join(parts(rounded(v, p, d), d), true, ""); }
+std::string currencyText(double v, int p, int d) { return join(parts(rounded(v, p, d), d), true, "$"); }
+std::string currencyText(Money m, int d) { return join(moneyParts(m, d), true, "$"); }
+std::string fixedText(Money m, int d) { return join(moneyParts(m, d), false, ""); }
+
+std::string generalText(double v) {
+    Parts x = parts(rounded(v, 15, 340), 0);
+    Digits r = rounded(v, 15, 340);
+    // Whole part and the significant decimals only.
+    std::string all = r.digits;
+    int point = r.exp10;
+    if (point <= 0) { all.insert(0, static_cast<size_t>(1 - point), '0'); point = 1; }
+    if (static_cast<int>(all.size()) < point) all.append(static_cast<size_t>(point) - all.size(), '0');
+    std::string whole = all.substr(0, static_cast<size_t>(point));
+    std::string frac = all.substr(static_cast<size_t>(point));
+    while (!frac.empty() && frac.back() == '0') frac.pop_back();
+    const auto nz = whole.find_first_not_of('0');
+    whole = nz == std::string::npos ? "0" : whole.substr(nz);
+    std::string s = (x.negative && !(whole == "0" && frac.empty())) ? "-" : "";
+    s += whole;
+    if (!frac.empty()) s += "." + frac;
+    return s;
+}
+
+bool parseDecimal(std::string_view text, double& out) {
+    if (text.empty()) return false;
+    std::string t(text);
+    // from_chars takes no "+" and no leading "." before digits on every library.
+    if (t[0] == '.') t.insert(0, "0");
+    else if (t.size() > 1 && t[0] == '-' && t[1] == '.') t.insert(1, "0");
+    for (char c : t)
+        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-')) return false;
+    const auto r = std::from_chars(t.data(), t.data() + t.size(), out);
+    return r.ec == std::errc() && r.ptr == t.data() + t.size();
+}
+
+}  // namespace tallymark

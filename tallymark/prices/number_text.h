@@ -1,0 +1,47 @@
+#pragma once
+// The number texts of the price lines and the exact amounts behind them. Rounding is
+// always half away from zero: first to p significant digits, then to d decimals.
+// Amounts that are added up are kept as Money (whole millionths of a dollar), so a
+// running total never goes back through printed text.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tallymark {
+
+class Money {
+public:
+    constexpr Money() = default;
+    static constexpr int64_t kScale = 1'000'000;
+    static constexpr Money fromMicros(int64_t m) { Money x; x.micros_ = m; return x; }
+    // The value as its fixed text (p, d) shows it.
+    static Money rounded(double v, int d, int p = 9);
+    int64_t micros() const { return micros_; }
+    double toDouble() const { return static_cast<double>(micros_) / kScale; }
+    Money operator+(Money o) const { return fromMicros(micros_ + o.micros_); }
+    Money operator-(Money o) const { return fromMicros(micros_ - o.micros_); }
+    Money& operator+=(Money o) { micros_ += o.micros_; return *this; }
+    Money& operator-=(Money o) { micros_ -= o.micros_; return *this; }
+    auto operator<=>(const Money&) const = default;
+
+private:
+    int64_t micros_ = 0;
+};
+
+// "-12345.6789": at most p significant digits, exactly d decimals, no separators.
+std::string fixedText(double v, int p, int d);
+// As fixedText with "," between thousands.
+std::string numberText(double v, int p, int d);
+// "$1,234.5678", "-$5.00".
+std::string currencyText(double v, int p, int d);
+std::string currencyText(Money m, int d);
+std::string fixedText(Money m, int d);
+// At most 15 significant digits, trailing zeros and point dropped: "0.75", "12".
+std::string generalText(double v);
+
+// A price cell or decimal setting as a number ("." only); nothing when the text is not
+// a plain decimal number.
+bool parseDecimal(std::string_view text, double& out);
+
+}  // namespace tallymark

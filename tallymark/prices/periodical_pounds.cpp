@@ -1,0 +1,123 @@
+#include "tallymark/prices/periodical_pounds.h"
+
+#include <cmath>
+
+#include "tallymark/prices/price_cells.h"
+#include "tallymark/prices/zones.h"
+#include "tallymark/state.h"
+
+namespace tallymark {
+
+int32_t chargedPounds(double x) {
+    if (x <= 0) return 0;
+    if (x < 1) return 1;
+    const double whole = std::trunc(x);
+    return static_cast<int32_t>(whole) + (x - whole >= 0.5 ? 1 : 0);
+}
+
+double poundsPerCopy(const State& s) {
+    double ounces = 0;
+    parseDecimal(s.settings.MailTypeSettings.get(5), ounces);
+    return Money::rounded(ounces / 16.0 + 0.000001, 4).toDouble();
+}
+
+static double adPercent(const State& s) {
+    double v = 0;
+    parseDecimal(s.settings.PeriodicalSettings.get(2), v);
+    return v;
+}
+
+bool noAdvertising(const State& s) {
+    const std::string cat = s.settings.MailTypeSettings.get(2);
+    return adPercent(s) <= 10 && (cat == "1" || cat == "2");
+}
+
+PeriodicalPounds periodicalPounds(State& s) {
+    auto& zt = s.prices.zoneTotals;
+    zt.zonePieces.fill(0);
+    zt.zoneInCountyPieces = zt.zoneScfPieces = zt.zoneAdcPieces = 0;
+    s.prices.inCountyTotals = {};
+    zonepkg(s, 0, "", "");
+
+    const auto& lb = s.priceTables.PeriodicalPoundPrices;
+    const double w = poundsPerCopy(s);
+    const double percent = adPercent(s);
+    const bool none = noAdvertising(s);
+    const int adRow = s.settings.MailTypeSettings.get(2) == "3" ? 2 : 1;
+
+    PeriodicalPounds r;
+    r.split = !(percent == 0 || none);
+    for (int k = 0; k < 10; ++k) {
+        auto& g = r.groups[static_cast<size_t>(k)];
+        g.copies = k == 0 ? zt.zoneScfPieces : k == 1 ? zt.zoneAdcPieces : zt.zonePieces[static_cast<size_t>(k)];
+        g.pounds = chargedPounds(w * g.copies);
+        g.adPounds = none ? 0 : chargedPounds(percent * g.pounds / 100.0);
+        // DSCF, DADC and zones 1-2 may take the science-of-agriculture row.
+        const int row = k <= 2 ? adRow : 1;
+        const int col = k == 9 ? 9 : k + 1;
+        g.price = priceText(lb, row, col);
+        g.charge = Money::rounded(priceValue(lb, row, col) * g.adPounds, 4);
+        r.copies += g.copies;
+        r.pounds += g.pounds;
+        r.adPounds += g.adPounds;
+        r.adTotal += g.charge;
+    }
+
+    for (int k = 0; k < 2; ++k) {
+        const auto& g = r.groups[static_cast<size_t>(k)];
+        auto& n = r.nonad[static_cast<size_t>(k)];
+        n.copies = g.copies;
+        n.pounds = g.pounds;
+        n.adPounds = g.adPounds;
+        n.nonadPounds = std::max(g.pounds - g.adPounds, 0);
+        n.price = priceText(lb, 3, k + 1);
+        n.charge = Money::rounded(priceValue(lb, 3, k + 1) * n.nonadPounds, 4);
+    }
+    auto& o = r.nonad[2];
+    o.price = priceText(lb, 3, 3);
+    for (int k = 2; k < 10; ++k) o.copies += r.groups[static_cast<size_t>(k)].copies;
+    if (r.split) {
+        o.pounds = r.pounds - r.groups[0].pounds - r.groups[1].pounds;
+        o.adPounds = r.adPounds - r.groups[0].adPounds - r.groups[1].adPounds;
+        o.nonadPounds = std::max(o.pounds - o.adPounds, 0);
+    } else {
+        o.pounds = chargedPounds(w * o.copies);
+        o.adPounds = 0;
+        o.nonadPounds = o.pounds;
+    }
+    o.charge = Money::rounded(priceValue(lb, 3, 3) * o.nonadPounds, 4);
+    for (const auto& n : r.nonad) r.nonadTotal += n.charge;
+    return r;
+}
+
+void appendPoundRows(State& s, const PeriodicalPounds& p) {
+    auto& L = s.prices.statementLines;
+    auto row = [&](std::string count, std::string postage) {
+        L.lineCount.push_back(std::move(count));
+        L.linePostage.push_back(std::move(postage));
+    };
+    auto money = [](Money m) { return currencyText(m, 4); };
+    for (const auto& g : p.groups) {
+        row(std::to_string(g.copies), std::to_string(g.pounds));
+        row(std::to_string(g.adPounds), money(g.charge));
+    }
+    row(std::to_string(p.copies), std::to_string(p.pounds));
+    row(std::to_string(p.adPounds), money(p.adTotal));
+    for (int k = 0; k < 2; ++k) {
+        const auto& n = p.nonad[static_cast<size_t>(k)];
+        row(std::to_string(n.pounds), std::to_string(n.adPounds));
+        row(std::to_string(n.nonadPounds), money(n.charge));
+    }
+    const auto& o = p.nonad[2];
+    row(std::to_string(o.pounds), p.split ? std::to_string(o.adPounds) : "0");
+    row(std::to_string(o.nonadPounds), money(o.charge));
+    row(money(p.nonadTotal), money(p.total()));
+}
+
+void perZoneCalc(State& s, std::string& summary) {
+    const PeriodicalPounds p = periodicalPounds(s);
+    appendPoundRows(s, p);
+    summary = generalText(p.nonadTotal.toDouble()) + "/" + generalText(p.adTotal.toDouble());
+}
+
+}  // namespace tallymark

@@ -1,0 +1,52 @@
+#pragma once
+// Periodicals outside-county pounds by destination group (DSCF, DADC, zones 1-2 to 9),
+// priced at the advertising and the nonadvertising pound prices. The figures are
+// computed here; the statement takes them as rows and the instructions draw them.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "tallymark/prices/number_text.h"
+
+namespace tallymark {
+
+struct State;
+
+struct PoundGroup {
+    int32_t copies = 0, pounds = 0, adPounds = 0;
+    std::string price;  // advertising price cell as stored
+    Money charge;       // to 4 decimals, as printed
+};
+
+struct NonadGroup {
+    int32_t copies = 0, pounds = 0, adPounds = 0, nonadPounds = 0;
+    std::string price;
+    Money charge;
+};
+
+struct PeriodicalPounds {
+    std::array<PoundGroup, 10> groups;  // DSCF, DADC, zones 1-2, 3 ... 9
+    int32_t copies = 0, pounds = 0, adPounds = 0;
+    Money adTotal;
+    bool split = false;
+    std::array<NonadGroup, 3> nonad;  // DSCF, DADC, all others
+    Money nonadTotal;
+    Money total() const { return nonadTotal + adTotal; }
+};
+
+// Pounds charged for n copies: 0 for none, at least 1, halves up.
+int32_t chargedPounds(double x);
+// Pounds per copy: the weight in ounces / 16, to 4 decimals.
+double poundsPerCopy(const State& s);
+bool noAdvertising(const State& s);
+
+// Zeroes the zone and in-county counts, sweeps every package and prices the pounds.
+PeriodicalPounds periodicalPounds(State& s);
+
+// The statement's 29 pound rows; the summary "nonadvertising total/advertising total".
+void perZoneCalc(State& s, std::string& summary);
+// The rows the statement appends for given figures.
+void appendPoundRows(State& s, const PeriodicalPounds& p);
+
+}  // namespace tallymark

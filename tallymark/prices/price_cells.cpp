@@ -1,0 +1,94 @@
+#include "tallymark/prices/price_cells.h"
+
+#include <cmath>
+
+#include "tallymark/prices/number_text.h"
+#include "tallymark/state.h"
+
+namespace tallymark {
+
+std::string noPriceMessage(const std::string& block, int row, int col) {
+    return "This mailing needs a price that is not in Tallymark's price tables (" + block + " [" +
+           std::to_string(row) + "," + std::to_string(col) + "]). The postage cannot be computed.";
+}
+
+const std::string& priceText(const PriceBlock& b, int row, int col) {
+    if (!b.inBounds(row, col) || b.at(row, col).empty()) throw NoPrice(noPriceMessage(b.name(), row, col));
+    return b.at(row, col);
+}
+
+double priceValue(const PriceBlock& b, int row, int col) {
+    double v = 0;
+    if (!parseDecimal(priceText(b, row, col), v)) throw NoPrice(noPriceMessage(b.name(), row, col));
+    return v;
+}
+
+int standardRowOffset(const State& s) { return s.settings.MailTypeSettings.get(2) == "0" ? 0 : 10; }
+
+int entryIndex(const std::string& entry) {
+    if (entry == "None") return 1;
+    if (entry == "DNDC") return 2;
+    if (entry == "DSCF") return 3;
+    return 0;
+}
+
+int levelColumn(const std::string& l) {
+    if (l == "MB" || l == "MD" || l == "MNDC") return 1;
+    if (l == "AB" || l == "AD" || l == "NDC") return 2;
+    if (l == "3B" || l == "3D" || l == "SCF") return 3;
+    if (l == "5B" || l == "5D") return 4;
+    if (l == "SB" || l == "SD") return 5;
+    return 0;
+}
+
+int ouncesStep(const std::string& ounces) {
+    double w = 0;
+    if (!parseDecimal(ounces, w) || !(w > 0)) return 0;
+    return static_cast<int>(std::ceil(w - 1e-9));
+}
+
+int firstClassStep(const State& s) {
+    const auto& mt = s.settings.MailTypeSettings;
+    const std::string size = mt.get(3);
+    if (size == "0" || size == "1") {
+        if (size == "1") return 5;
+        if (mt.get(4) == "0") return 1;
+        double w = 0;
+        if (!parseDecimal(mt.get(5), w) || !(w > 0)) return 0;
+        return w <= 1.0 ? 1 : w <= 2.0 ? 2 : w <= 3.0 ? 3 : 4;
+    }
+    if (size == "2" && mt.get(4) == "0") return 1;
+    return ouncesStep(mt.get(5));
+}
+
+int lightweightColumn(const std::string& level, const std::string& entry) {
+    if (level == "MNDC" && entry == "None") return 1;
+    if (level == "NDC" && entry == "None") return 2;
+    if (level == "NDC" && entry == "DNDC") return 3;
+    if (level == "SCF" && entry == "DNDC") return 4;
+    if (level == "SCF" && entry == "DSCF") return 5;
+    if (level == "5D" && entry == "DNDC") return 6;
+    if (level == "5D" && entry == "DSCF") return 7;
+    return 0;
+}
+
+int periodicalPieceRow(const std::string& l) {
+    if (l == "5D" || l == "5B") return 1;
+    if (l == "3D" || l == "3B") return 2;
+    if (l == "AD" || l == "AB") return 3;
+    if (l == "MD" || l == "MB") return 4;
+    if (l == "SD" || l == "SB") return 9;
+    return 0;
+}
+
+std::string unpricedCategoryMessage(const State& s) {
+    // The one category whose prices the tables lack: nonprofit marketing parcels.
+    const auto code = mailTypeCodeFor(s.settings.MailTypeSettings);
+    if (code && *code == "SMKP" && s.settings.MailTypeSettings.get(2) != "0")
+        return "Tallymark has no prices for Standard Mail nonprofit marketing parcels, so it cannot compute the "
+               "postage of this mailing. The mailing is not sorted.\r\rChoose commercial prices, or prepare the "
+               "mailing as irregular or machinable parcels, in Mailing Categories.";
+    return {};
+}
+
+}  // namespace tallymark

@@ -1,0 +1,46 @@
+#pragma once
+// The read-only price dialogs: one page of a price table at a time, Help, Cancel and
+// Next (or Finish); and the "Postage Rates" menu commands that show their runs.
+
+#include <QDialog>
+#include <vector>
+
+#include "common/platform/ui.h"
+#include "tallymark/prices/price_pages.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace tallymark {
+
+struct State;
+
+class TrateDlog : public QDialog, public common::platform::ModalDialog {
+    Q_OBJECT
+public:
+    TrateDlog(State& s, const PricePage& page, QWidget* parent = nullptr);
+
+    std::string dialogName() const override { return page_.dialogName; }
+    int execModal() override;
+    const PricePage& page() const { return page_; }
+
+    std::vector<QLineEdit*> fields;
+    QPushButton* HelpBtn = nullptr;
+    QPushButton* CancelBtn = nullptr;
+    QPushButton* OKBtn = nullptr;
+
+public slots:
+    void HelpBtnClick();
+
+private:
+    State& state_;
+    PricePage page_;
+};
+
+// Shows the pages of a run in order; Cancel (or the close box) ends the run, and so
+// does the last page.
+void showPriceRun(State& s, PriceRun run, QWidget* parent = nullptr);
+// "Complete USPS Price List (Web)": the price list page in the default browser.
+void openUspsPriceList(State& s);
+
+}  // namespace tallymark

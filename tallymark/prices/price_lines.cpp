@@ -1,0 +1,120 @@
+#include "tallymark/prices/price_lines.h"
+
+#include <cmath>
+
+#include "tallymark/prices/number_text.h"
+#include "tallymark/prices/periodical_categories.h"
+#include "tallymark/prices/price_cells.h"
+#include "tallymark/state.h"
+
+namespace tallymark {
+namespace {
+
+double priceOf(const std::string& text, const std::string& priceCode) {
+    double v = 0;
+    if (!parseDecimal(text, v))
+        throw NoPrice("This mailing needs a price for the price category " + priceCode +
+                      " that is not in Tallymark's price tables. The postage cannot be computed.");
+    return v;
+}
+
+double ounces(const State& s) {
+    double w = 0;
+    parseDecimal(s.settings.MailTypeSettings.get(5), w);
+    return w;
+}
+
+}  // namespace
+
+int32_t countPieces(State& s, const std::string& priceCode, const std::string& entryCode) {
+    const auto& t = s.sort;
+    const bool periodical = !s.presort.mailTypeCode.empty() && s.presort.mailTypeCode[0] == 'P';
+    const bool inCounty = periodical && s.settings.PeriodicalSettings.get(4) == "t";
+    int32_t n = 0;
+    for (int32_t p = 1; p < s.presort.nextPackage; ++p) {
+        const auto pi = static_cast<size_t>(p);
+        if (t.packageRateLevel[pi] != priceCode) continue;
+        if (!periodical) {
+            const int32_t c = t.packageContainer[pi];
+            if (c < 1 || c >= static_cast<int32_t>(t.containerEntryLevel.size()) ||
+                t.containerEntryLevel[static_cast<size_t>(c)] != entryCode)
+                continue;
+        }
+        n += t.packagePieces[pi];
+        if (inCounty) n = incountyPackage(s, p, n, priceCode);
+    }
+    return n;
+}
+
+bool fullServiceLine(const State& s, const std::string& priceCode) {
+    const std::string& code = s.presort.mailTypeCode;
+    return (code == "FAL" || code == "FAF" || code == "SAL" || code == "SAF" || code == "SCOF") &&
+           s.settings.MailTypeSettings.get(12) == "1" && priceCode.size() >= 2 && priceCode[1] == 'B';
+}
+
+double ratecalc(State& s, uint8_t poundFlag, const std::string& priceCode, const std::string& entryCode,
+                const std::string& priceText) {
+    auto& L = s.prices.statementLines;
+    const std::string& code = s.presort.mailTypeCode;
+    const char cls = code.empty() ? '\0' : code[0];
+    const bool periodical = cls == 'P';
+    const int decimals = s.prices.permitImprint ? 4 : 3;
+    const double price = priceOf(priceText, priceCode);
+    const int32_t n = countPieces(s, priceCode, entryCode);
+
+    double amount = 0;
+    std::string countText, amountText, discountText, postageText;
+    if (poundFlag == 0) {
+        countText = std::to_string(n);
+        amount = n * price;
+        if (!periodical) {
+            amountText = fixedText(amount + 0.000001, 9, decimals);
+            discountText = discount(s, n, fullServiceLine(s, priceCode), s.prices.permitImprint);
+            // The discount comes off as its text shows it, without reading the text back.
+            if (!discountText.empty()) amount -= Money::rounded(n * discountPerPiece(s), decimals).toDouble();
+        }
+        if (n != 0 && price < s.prices.lowestPrice) s.prices.lowestPrice = price;
+        if (cls == 'F' || cls == 'L') L.linePrice.push_back(priceText);
+    } else {
+        const double perPiece = Money::rounded(ounces(s) / 16.0, 4).toDouble();
+        const double pounds = perPiece * n;
+        amount = Money::rounded(pounds * price, 4).toDouble();
+        countText = fixedText(pounds, 8, 4);
+    }
+    postageText = periodical ? currencyText(amount, 9, 4)
+                             : fixedText(amount + 0.000001, 9, poundFlag ? 4 : decimals);
+    L.lineCount.push_back(countText);
+    if (!periodical) {
+        L.lineAmount.push_back(amountText);
+        L.lineDiscount.push_back(discountText);
+    }
+    L.linePostage.push_back(postageText);
+    return amount;
+}
+
+std::string pcrate(const State& s, const std::string& piecePrice, const std::string& poundPrice, bool instructions) {
+    const double perPiece = Money::rounded(ounces(s) / 16.0 + 0.000001, 4).toDouble();
+    const double g = perPiece * priceOf(poundPrice, "pound") + priceOf(piecePrice, "piece");
+    const double scaled = std::fabs(g) * 1000.0;
+    const double m = std::trunc(scaled);
+    const double whole = std::trunc(g * 1000.0);
+    const double price = (scaled - m <= 1e-9 ? whole : whole + 1) / 1000.0;
+    return instructions ? fixedText(price, 9, 3) : generalText(price);
+}
+
+double discountPerPiece(const State& s) {
+    const std::string& code = s.presort.mailTypeCode;
+    const auto& t = s.priceTables;
+    if (!code.empty() && code[0] == 'S')
+        return priceValue(t.StandardLetterPrices.automation, standardRowOffset(s) + 4, 1);
+    if (code == "FAL") return priceValue(t.FirstClassPrices.lettersAutomation, 6, 1);
+    if (code == "FAF") return priceValue(t.FirstClassPrices.flatsAutomation, 14, 1);
+    return 0;
+}
+
+std::string discount(const State& s, int32_t pieces, bool fullService, bool fourDecimals) {
+    if (!fullService) return {};
+    return fixedText(pieces * discountPerPiece(s), 9, fourDecimals ? 4 : 3);
+}
+
+}  // namespace tallymark

@@ -1,0 +1,33 @@
+#pragma once
+// The ZIP groups of each package and the packages of each container, in table order,
+// made once per sort so that per-package and per-container sums do not scan the tables.
+// The result of every lookup is the one the plain top-to-bottom scan gives.
+
+#include <cstdint>
+#include <vector>
+
+namespace tallymark {
+
+struct State;
+
+class SortIndex {
+public:
+    // Rebuilds when the tables' counts or columns changed since the last build.
+    void refresh(const State& s);
+    void invalidate() { built_ = false; }
+
+    // ZIP groups 1..zipGroupCount whose zipGroupPackage is p, in row order.
+    const std::vector<int32_t>& groupsOf(int32_t p) const;
+    // Packages 1..nextPackage - 1 whose packageContainer is c, in row order.
+    const std::vector<int32_t>& packagesOf(int32_t c) const;
+
+private:
+    bool built_ = false;
+    int32_t groups_ = -1, packages_ = -1, containers_ = -1;
+    const void* groupColumn_ = nullptr;
+    const void* packageColumn_ = nullptr;
+    std::vector<std::vector<int32_t>> byPackage_, byContainer_;
+    std::vector<int32_t> none_;
+};
+
+}  // namespace tallymark

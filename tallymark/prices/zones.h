@@ -1,0 +1,24 @@
+#pragma once
+// Postal zones of destinations and packages, counted into ZoneTotals.
+
+#include <cstdint>
+#include <string>
+
+namespace tallymark {
+
+struct State;
+
+// "SCF", "ADC", "1-2", "3" ... "9", or empty when the destination has no zone.
+std::string zoneFinder(const State& s, int32_t zipI);
+
+// Zones of package pkgI (0: every package) among the groups that pass the price-level
+// and entry filters (empty: any), as "IC/SCF/4"; empty when nothing matched or a
+// destination had no zone. Adds the groups' pieces to ZoneTotals and notes every
+// destination without a zone in zonelessZips.
+std::string zonepkg(State& s, int32_t pkgI, const std::string& pkgrateS, const std::string& bagentryS);
+
+// Destinations (3-digit prefixes, ascending) of the sort that have no zone; the text
+// that warns about them, empty when there are none.
+std::string zonelessWarning(State& s);
+
+}  // namespace tallymark
