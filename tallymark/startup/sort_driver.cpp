@@ -53,7 +53,7 @@ bool sortWhatWasRead(State& s, const SortHooks& hooks, bool quiet) {
     // A mailing the price tables cannot price is refused before anything is printed.
     if (const std::string unpriced = unpricedCategoryMessage(s); !unpriced.empty()) {
         common::platform::showWarning(ui, unpriced);
-        return;
+        return false;
     }
 
     // A refused sort has said why; there is nothing to print or write back.

@@ -4,7 +4,7 @@
 
 #include "common/print_text.h"
 #include "common/text.h"
-#include "tallymark/statements/money_text.h"
+#include "tallymark/prices/number_text.h"
 
 namespace tallymark {
 
@@ -161,7 +161,7 @@ bool piecePoundLayout(std::string_view part, const BackLineContext& c) {
 std::string perPiecePrice(const std::string& amount, const std::string& count) {
     const std::optional<double> a = common::parseDecimal(amount), n = common::parseDecimal(count);
     if (!a || !n || *n == 0) return "";
-    return fixedText(*a / *n, 3);
+    return fixedText(*a / *n, 9, 3);
 }
 
 namespace {

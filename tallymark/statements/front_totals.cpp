@@ -2,7 +2,7 @@
 
 #include "common/print_text.h"
 #include "common/text.h"
-#include "tallymark/statements/money_text.h"
+#include "tallymark/prices/number_text.h"
 
 namespace tallymark {
 
@@ -16,11 +16,11 @@ FrontTotals frontTotals(double subtotal, const FrontTotalsInputs& in) {
     FrontTotals t;
     const double S = subtotal + kNudge;
     const int N = in.pieces;
-    auto money = [&](const char* edit, double v) { t.items.push_back({edit, moneyText(v, 2), true, false}); };
+    auto money = [&](const char* edit, double v) { t.items.push_back({edit, currencyText(v, 7, 2), true, false}); };
     auto plain = [&](const char* edit, const std::string& s) { t.items.push_back({edit, s, false, false}); };
     auto mark = [&](const char* edit, int field) { t.items.push_back({edit, in.fields[field], false, true}); };
 
-    t.roundedSubtotal = common::decimalOr0(fixedText(S, 2));
+    t.roundedSubtotal = common::decimalOr0(fixedText(S, 7, 2));
     money("subtotal", S);
     for (auto [field, edit, target] : {std::tuple{54, "incentive_amt", &t.incentiveAmount},
                                        std::tuple{55, "fee_amt", &t.feeAmount}}) {
@@ -51,12 +51,12 @@ FrontTotals frontTotals(double subtotal, const FrontTotalsInputs& in) {
             // Without any priced pieces there is no lowest price to claim.
             t.noLowestPrice = !in.lowestPriceFound;
             per = t.noLowestPrice ? 0 : in.lowestPrice;
-            plain("affixed_per", t.noLowestPrice ? "" : fixedText(per, 3));
+            plain("affixed_per", t.noLowestPrice ? "" : fixedText(per, 7, 3));
         } else {
             mark("affixed_neither", 12);
             per = common::decimalOr0(in.info.get(15));
             plain("affixed_pc", std::to_string(N));
-            plain("affixed_per", fixedText(per + kNudge, 3));
+            plain("affixed_per", fixedText(per + kNudge, 7, 3));
         }
         const double A = N * per + (affixed == "neither" ? kNudge : 0);
         money("affixed_total", A);
@@ -65,7 +65,7 @@ FrontTotals frontTotals(double subtotal, const FrontTotalsInputs& in) {
         return t;
     }
     money("net_due", net);
-    if (fixedText(net, 2) != "0.00" && fixedText(net, 2) != "-0.00") plain("permit_due", in.fields[64]);
+    if (fixedText(net, 7, 2) != "0.00" && fixedText(net, 7, 2) != "-0.00") plain("permit_due", in.fields[64]);
     return t;
 }
 

@@ -5,19 +5,11 @@
 #include "common/platform/printer.h"
 #include "tallymark/statements/form3602_fields.h"
 #include "tallymark/statements/front_totals.h"
-#include "tallymark/statements/money_text.h"
 #include "tallymark/statements/statement_fields.h"
 #include "tallymark/statements/statement_info.h"
 
 namespace tallymark::testing {
 namespace {
-
-TEST(MoneyText, UnitedStatesFormWhateverTheSystem) {
-    const std::pair<double, const char*> cases[] = {{1234.5, "$1,234.50"}, {0, "$0.00"},         {-19, "-$19.00"},
-                                                    {1234567.891, "$1,234,567.89"}, {-0.001, "$0.00"}, {999.999, "$1,000.00"}};
-    for (auto [v, s] : cases) EXPECT_EQ(moneyText(v, 2), s) << v;
-    EXPECT_EQ(moneyText(12.34567, 4), "$12.3457");
-}
 
 struct TotalsCase {
     const char* name;
