@@ -7,6 +7,7 @@
 
 #include "tallymark/prices/price_dialogs.h"
 #include "tallymark/startup/shared_tables.h"
+#include "tallymark/statements/statement3602_dlog.h"
 
 namespace tallymark {
 
@@ -16,8 +17,15 @@ TMainWindow::TMainWindow(State& state) : ProgressWindow("Tallymark", 458, 283), 
     Image1 = addImage("Image1", QPoint(6, 43), 200);
     Image2 = addImage("Image2", QPoint(277, 74), 100);
     Stckr = addLabel("Stckr", "", QRect(287, 108, 33, 32), 32, false);
+    statement3602Model_ = std::make_unique<Statement3602Model>(state_);
+    auto* dlog3602 = new Tstatement3602dlog(*statement3602Model_, this);
+    statementDialogs_ = {statement3602Model_.get(), dlog3602};
     buildMenus();
 }
+
+TMainWindow::~TMainWindow() = default;
+
+void TMainWindow::StatementInfo1Click() { StatementInformationCaller(state_, statementDialogs_, 0); }
 
 void TMainWindow::buildMenus() {
     QMenuBar* bar = menuBar();
@@ -51,7 +59,8 @@ void TMainWindow::buildMenus() {
     addItem(settings, "MailerInformation", "Mailer Information");
     addItem(settings, "Periodicals1", "Periodicals Settings");
     addItem(settings, "ExtraParcelServices", "Extra Services for Parcels");
-    addItem(settings, "StatementInfo1", "Statement Information");
+    connect(addItem(settings, "StatementInfo1", "Statement Information"), &QAction::triggered, this,
+            &TMainWindow::StatementInfo1Click);
     addItem(settings, "Preferences", "Preferences");
     addItem(settings, "SetTagFonts1", "Tag Style and Fonts");
 
