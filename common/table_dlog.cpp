@@ -1,11 +1,13 @@
 #include "common/table_dlog.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include "common/dialog_fit.h"
 #include "common/text_records.h"
 
 namespace common {
@@ -38,7 +40,6 @@ void TableSelectorModel::cancel() {
 
 TTableDlog::TTableDlog(QWidget* parent) : QDialog(parent) {
     setObjectName("TableDlog");
-    setFixedSize(284, 264);
     auto* layout = new QVBoxLayout(this);
     Label1 = new QLabel(this);
     Label1->setObjectName("Label1");
@@ -63,6 +64,7 @@ TTableDlog::TTableDlog(QWidget* parent) : QDialog(parent) {
     layout->addWidget(Label2);
     layout->addWidget(TablesGrid);
     layout->addWidget(CancelBtn, 0, Qt::AlignRight);
+    TablesGrid->installEventFilter(this);
     connect(TablesGrid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { TablesGridDblClick(row); });
     connect(CancelBtn, &QPushButton::clicked, this, &TTableDlog::CancelBtnClick);
     showModel();
@@ -79,6 +81,7 @@ void TTableDlog::showModel() {
 
 int TTableDlog::execModal() {
     showModel();
+    fitToText(*this);
     return exec();
 }
 
@@ -91,6 +94,19 @@ std::string TTableDlog::unattendedText() const {
     std::string text = model_.label1 + "\n" + model_.label2;
     for (const std::string& row : model_.rows) text += "\n  " + row;
     return text;
+}
+
+bool TTableDlog::eventFilter(QObject* watched, QEvent* e) {
+    // Enter in the grid on a chosen sheet takes it, as a double-click does; otherwise it
+    // goes on to the dialog's default button as before.
+    if (watched == TablesGrid && e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && !TablesGrid->selectedItems().isEmpty()) {
+            TablesGridDblClick(TablesGrid->currentRow());
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, e);
 }
 
 void TTableDlog::TablesGridDblClick(int row) {

@@ -62,6 +62,9 @@ public slots:
     void TablesGridDblClick(int row);
     void CancelBtnClick();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
     TableSelectorModel model_;
     QLabel* Label1 = nullptr;

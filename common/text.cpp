@@ -56,6 +56,34 @@ std::optional<double> parseDecimal(std::string_view s) {
     return std::strtod(t.c_str(), nullptr);
 }
 
+std::optional<long long> parseMillionths(std::string_view s) {
+    if (!parseDecimal(s)) return std::nullopt;
+    const std::string t = trim(s);
+    std::size_t i = 0;
+    bool negative = false;
+    if (t[i] == '-' || t[i] == '+') negative = t[i++] == '-';
+    long long whole = 0, fraction = 0;
+    int decimals = 0;
+    bool point = false;
+    for (; i < t.size(); ++i) {
+        if (t[i] == '.') {
+            point = true;
+            continue;
+        }
+        const int d = t[i] - '0';
+        if (!point) {
+            if (whole > 999'999'999'999LL) return std::nullopt;
+            whole = whole * 10 + d;
+        } else if (decimals < 6) {
+            fraction = fraction * 10 + d;
+            ++decimals;
+        }
+    }
+    for (; decimals < 6; ++decimals) fraction *= 10;
+    const long long v = whole * 1'000'000 + fraction;
+    return negative ? -v : v;
+}
+
 long long intOr0(std::string_view s) { return parseInt(s).value_or(0); }
 double decimalOr0(std::string_view s) { return parseDecimal(s).value_or(0.0); }
 

@@ -17,6 +17,9 @@ bool endsWith(std::string_view s, std::string_view suffix);
 std::optional<long long> parseInt(std::string_view s);
 // A decimal number ("4.2", ".307", "-1"); nothing when the text is not one.
 std::optional<double> parseDecimal(std::string_view s);
+// A decimal number exactly, in millionths ("4.48" -> 4480000); digits beyond the sixth
+// decimal are dropped. Nothing when the text is not a number or the value is out of reach.
+std::optional<long long> parseMillionths(std::string_view s);
 // Lenient forms for settings that may be damaged: 0 when the text is not a number.
 long long intOr0(std::string_view s);
 double decimalOr0(std::string_view s);

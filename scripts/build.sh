@@ -10,5 +10,7 @@ if command -v ccache > /dev/null; then
   export CCACHE_BASEDIR="$(dirname "$root")"
   launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache)
 fi
-cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" > /dev/null
+# CMAKE_ARGS: further options, such as -DSANITIZE=address,undefined.
+read -r -a extra <<< "${CMAKE_ARGS:-}"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${launcher[@]}" "${extra[@]}" > /dev/null
 cmake --build "$build" -j "$(nproc)"

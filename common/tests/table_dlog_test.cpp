@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
 
 #include "common/table_dlog.h"
+#include "common/tests/clipped_labels.h"
 #include "common/text_records.h"
 
 using common::TableSelectorModel;
@@ -41,6 +44,7 @@ TEST(TableSelector, DoubleClickInTheGridClosesWithTheSheet) {
         ASSERT_EQ(dlg.TablesGrid->rowCount(), 2);
         EXPECT_EQ(dlg.TablesGrid->item(1, 0)->text(), "Two");
         EXPECT_EQ(dlg.windowTitle(), "Sheet Selector");
+        EXPECT_EQ(common::testing::clippedLabels(dlg), std::vector<std::string>{});
         emit dlg.TablesGrid->cellDoubleClicked(1, 0);
     });
     EXPECT_EQ(dlg.execModal(), common::platform::mrOk);
@@ -54,4 +58,29 @@ TEST(TableSelector, CancelChoosesNothing) {
     QTimer::singleShot(0, &dlg, [&] { dlg.CancelBtn->click(); });
     EXPECT_EQ(dlg.execModal(), common::platform::mrCancel);
     EXPECT_EQ(dlg.model().sheetName, "");
+}
+
+TEST(TableSelector, EnterChoosesTheSelectedSheetOrElseCancels) {
+    struct Case {
+        int selectedRow;  // -1: nothing selected
+        int result;
+        std::string sheet;
+    };
+    for (const Case& c : {Case{1, common::platform::mrOk, "Two"}, Case{-1, common::platform::mrCancel, ""}}) {
+        TTableDlog dlg;
+        dlg.model().formShow(common::kKindExcel, {"One", "Two"});
+        QTimer::singleShot(0, &dlg, [&] {
+            dlg.TablesGrid->setFocus();
+            if (c.selectedRow >= 0)
+                dlg.TablesGrid->setCurrentCell(c.selectedRow, 0);
+            else
+                dlg.TablesGrid->clearSelection();
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(dlg.TablesGrid, &press);
+            // Still open only if Enter did nothing: end the run rather than wait.
+            if (dlg.isVisible()) dlg.done(-1);
+        });
+        EXPECT_EQ(dlg.execModal(), c.result) << c.selectedRow;
+        EXPECT_EQ(dlg.model().sheetName, c.sheet);
+    }
 }

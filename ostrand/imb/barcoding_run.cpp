@@ -7,6 +7,7 @@
 
 #include "common/envelope.h"
 #include "common/platform/files.h"
+#include "common/settings_number.h"
 #include "common/text.h"
 #include "ostrand/imb/delivery_point.h"
 #include "ostrand/imb/encoder.h"
@@ -246,6 +247,16 @@ void inputRdr(State& s) {
         return;
     }
 
+    long long counter = 0;
+    if (writeSerial) {
+        try {
+            counter = common::settingInt(prefs, "prefs.dat", pl::kSerialCounter, 0, 999'999'999);
+        } catch (const common::SettingsDamaged& e) {
+            showWarning(ui, e.what());
+            return;
+        }
+    }
+
     // 1. Where the barcodes go.
     std::string target;
     if (separate) {
@@ -340,7 +351,6 @@ void inputRdr(State& s) {
     }
 
     // 4. The serial counter.
-    long long counter = common::intOr0(prefs.get(pl::kSerialCounter));
     const std::size_t serialLen = serialLength(mailerId);
     RunCounts k;
     int step = 1;

@@ -85,9 +85,9 @@ void paveReader(State& s, const std::string& path, const std::vector<std::string
         const std::string state = cut(line, ascii, kPaveState, 2);
         P.pieceCityState.push_back(city + " " + state);
 
-        // Only accepted pieces count towards in-county prices.
-        const bool inCounty = inCountyPrices && key >= -99999 && key <= 99999 &&
-                              cut(line, ascii, kPaveCounty, 3) == county && state == mailerState;
+        // Unlike the other readers, a Pave piece counts as in-county whether or not its key
+        // is accepted.
+        const bool inCounty = inCountyPrices && cut(line, ascii, kPaveCounty, 3) == county && state == mailerState;
         P.pieceInCounty.push_back(inCounty ? 1 : 0);
         if (inCounty) ++n.inCountyCount;
     }

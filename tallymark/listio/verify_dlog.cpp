@@ -1,5 +1,7 @@
 #include "tallymark/listio/verify_dlog.h"
 
+#include "common/dialog_fit.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -58,7 +60,6 @@ TVerifyDlog::TVerifyDlog(VerifyModel& model, QWidget* parent) : QDialog(parent),
     setObjectName("VerifyDlog");
     setWindowTitle("Field Identification");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    resize(500, 540);
 
     auto* top = new QVBoxLayout(this);
     auto* title = textLabel(this, "Label2", "Field Identification for this File");
@@ -187,6 +188,7 @@ void TVerifyDlog::showModel() {
 
 int TVerifyDlog::execModal() {
     showModel();
+    common::fitToText(*this);
     boxes[vbZip]->setFocus();
     return exec();
 }

@@ -57,7 +57,7 @@ void aadcSort(State& s) {
         auto keyOf = [&](int32_t h, int32_t& line) -> int32_t {
             const std::string& dest = edit.package(h).destination;
             if (fml || code == "PAL") {
-                const int32_t v = chartValue(st[fml ? ST::aadfchrt : ST::aadschrt], prefixOf(dest));
+                const int32_t v = chartLine(st[fml ? ST::aadfchrt : ST::aadschrt], prefixOf(dest));
                 line = positiveLabel(list, v) ? v : 0;
                 return line;
             }

@@ -16,11 +16,20 @@ int32_t trunc32(double v) {
 }
 
 // MailTypeSettings line 9 (sack maximum in pounds) in ounces over a piece weight; without
-// a weight the 1.92-ounce piece that the unweighed formulas assume.
-int32_t sackPieces(const State& s, double weight) {
-    const double ounces = common::decimalOr0(s.settings.MailTypeSettings.get(9)) * 16;
-    return trunc32(ounces / (weight > 0 ? weight : 1.92));
+// a weight the 1.92-ounce piece that the unweighed formulas assume. Exact: in floating
+// point 70 pounds at 4.48 ounces came out as 249 pieces, not 250.
+int32_t sackPieces(const State& s, long long microOunces) {
+    long long pounds = 0;
+    try {
+        pounds = sackMicroPounds(s.settings.MailTypeSettings);
+    } catch (const common::SettingsDamaged&) {
+        // refused before any sort
+    }
+    return static_cast<int32_t>(pounds * 16 / (microOunces > 0 ? microOunces : 1'920'000));
 }
+
+// trunc(1120 / weight): the pieces of one piece weight in a 70-pound sack or tray.
+int32_t seventyPounds(long long microOunces) { return static_cast<int32_t>(1120 * kMillion / microOunces); }
 
 bool isLooseParcels(const State& s) {
     const std::string& code = s.presort.mailTypeCode;
@@ -124,6 +133,7 @@ void bagShuffle(State& s) {
     const std::string& code = s.presort.mailTypeCode;
     const common::LineList& mt = s.settings.MailTypeSettings;
     const double w = pieceWeight(s);
+    const long long wu = pieceMicroWeight(s);
     const bool entered = weightEntered(s);
     const TrayCapacities& tc = s.trayCapacities;
 
@@ -135,7 +145,7 @@ void bagShuffle(State& s) {
     if (codeIn(code, {"BAF", "BCOF"})) sackMin = 20;
     if (codeIn(code, {"FNAF", "FAF"})) sackMin = tc.flatTrayMinimum;
 
-    int32_t S = sackPieces(s, entered ? w : 0);
+    int32_t S = sackPieces(s, entered ? wu : 0);
     if (codeIn(code, {"FNAF", "FAF"})) S = tc.flatTrayCapacity;
 
     int32_t m = 10;
@@ -160,12 +170,12 @@ void bagShuffle(State& s) {
             if (periodicals) {
                 if (level == "OMX" || level == "MADC") {
                     sackMin = 6;
-                    S = sackPieces(s, w);
+                    S = sackPieces(s, wu);
                 } else if (s.settings.PeriodicalSettings.get(12) == "0") {
                     sackMin = 24;
                     // Too heavy for 24 pieces to a 70-pound sack (only with a known weight).
-                    if (w > 0 && pieces / (std::trunc(pieces * w / 1120) + 1) < 24) {
-                        S = trunc32(1120 / w);
+                    if (wu > 0 && pieces / (pieces * wu / (1120 * kMillion) + 1) < 24) {
+                        S = seventyPounds(wu);
                         sackMin = 6;
                     }
                 } else {
@@ -268,7 +278,7 @@ void flattray5DGlimit(State& s) {
 }
 
 void columnsplit(State& s) {
-    const int64_t columns = common::intOr0(s.settings.MailTypeSettings.get(6));
+    const int64_t columns = flatTrayColumns(s);
     if (columns < 2) return;
     const double share = static_cast<double>(s.trayCapacities.flatTrayCapacity) / static_cast<double>(columns);
     const int32_t whole = trunc32(share);

@@ -222,6 +222,9 @@ int32_t LevelEdit::pkgSplit(int32_t h, int32_t n, int32_t box) {
 
 int32_t LevelEdit::splitByZipGroups(int32_t h, int32_t& count, int32_t cap, int32_t cmin, int32_t pmin, int32_t box,
                                     int32_t& freed) {
+    // Room for less than a package minimum: the package moves on whole rather than
+    // leaving a part below the minimum in this container.
+    if (cap - count < pmin && cap - count < pieces(h)) return 0;
     const std::size_t from = start_[static_cast<std::size_t>(h)];
     const std::size_t end = itemsOf(h).size();  // groups added on the way are not taken
     std::size_t stop = end;

@@ -101,7 +101,8 @@ void ndcSort(State& s) {
     for (int32_t p = 1; p < ps.nextPackage; ++p) {
         if (t.packageContainer[p] > 0) continue;
         const int32_t prefix = prefixOf(t.packageDestination[p]);
-        const int32_t v = t.packageLevel[p] == "NDC" ? prefix : chartValue(ndc, prefix);
+        // A negative chart value names the line of its positive value.
+        const int32_t v = t.packageLevel[p] == "NDC" ? prefix : chartLine(ndc, prefix);
         if (!positiveLabel(list, v)) continue;
         auto [it, fresh] = slot.emplace(v, ndcs.size());
         if (fresh) ndcs.push_back({v, {}, 0});

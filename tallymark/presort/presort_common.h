@@ -18,11 +18,17 @@ inline bool codeIn(std::string_view code, std::initializer_list<std::string_view
     return false;
 }
 
-// MailTypeSettings line 5: ounces per piece; 0 when empty or not a number.
-inline double pieceWeight(const State& s) {
-    const double w = common::decimalOr0(s.settings.MailTypeSettings.get(5));
-    return w > 0 ? w : 0.0;
+// MailTypeSettings line 5 in millionths of an ounce; 0 when empty. A damaged line also
+// reads as 0 here: the sort refuses to start on it (sortRefusal).
+inline long long pieceMicroWeight(const State& s) {
+    try {
+        return pieceMicroOunces(s.settings.MailTypeSettings);
+    } catch (const common::SettingsDamaged&) {
+        return 0;
+    }
 }
+// The same in ounces.
+inline double pieceWeight(const State& s) { return static_cast<double>(pieceMicroWeight(s)) / kMillion; }
 // MailTypeSettings line 4 "1": the weight of one piece was entered.
 inline bool weightEntered(const State& s) { return s.settings.MailTypeSettings.get(4) == "1"; }
 
@@ -34,11 +40,23 @@ inline int32_t roundedDiv(double x, double w) {
     return v >= 2147483647.0 ? 2147483647 : static_cast<int32_t>(v);
 }
 
+// MailTypeSettings line 6, columns of a flat tray (0 when damaged: refused before any sort).
+inline long long flatTrayColumns(const State& s) {
+    try {
+        return trayColumns(s.settings.MailTypeSettings);
+    } catch (const common::SettingsDamaged&) {
+        return 0;
+    }
+}
 // MailerSettings line 4: "0" local post office, "1" SCF, "2" NDC.
 inline std::string mailerEntry(const State& s) { return s.settings.MailerSettings.get(4); }
 // MailerSettings line 3, the entry post office's ZIP, as an integer divided by 100.
 inline int32_t mailerPrefix(const State& s) {
-    return static_cast<int32_t>(common::intOr0(s.settings.MailerSettings.get(3)) / 100);
+    try {
+        return static_cast<int32_t>(mailerZip(s.settings.MailerSettings) / 100);
+    } catch (const common::SettingsDamaged&) {
+        return 0;  // refused before any sort
+    }
 }
 
 // An accepted piece is still outside every container.

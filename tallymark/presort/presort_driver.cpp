@@ -24,7 +24,7 @@ bool entrySCForNDC(const State& s) { return mailerEntry(s) == "1" || mailerEntry
 bool entryNDC(const State& s) { return mailerEntry(s) == "2"; }
 bool lightEnteredAtFacility(const State& s) { return pieceWeight(s) < 6 && entrySCForNDC(s); }
 bool anyAccepted(const State& s) { return s.counters.pieceCount - s.counters.rejectCount >= 1; }
-bool flatTrayColumns(const State& s) { return common::intOr0(s.settings.MailTypeSettings.get(6)) >= 2; }
+bool flatTrayInColumns(const State& s) { return flatTrayColumns(s) >= 2; }
 
 // The in-memory edits of ndcasffootnotes, taken back whatever way the sort ends.
 class FootnoteUndo {
@@ -72,6 +72,17 @@ QDate mailingDateFor(const std::string& text, const QDate& today) {
 
 std::optional<std::string> sortRefusal(const State& s) {
     const common::LineList& mt = s.settings.MailTypeSettings;
+    // Every number a sort reads from the settings files, before anything is changed.
+    try {
+        stackPieces(mt);
+        trayColumns(mt);
+        pieceMicroOunces(mt);
+        sackMicroPounds(mt);
+        mailerZip(s.settings.MailerSettings);
+        nextTraySerial(s.settings.TagFontSettings);
+    } catch (const common::SettingsDamaged& e) {
+        return std::string(e.what());
+    }
     const std::optional<std::string> code = mailTypeCodeFor(mt);
     if (!code)
         return std::string("The mailing categories saved in mailtype.dat do not describe a mailing that Tallymark "
@@ -82,7 +93,7 @@ std::optional<std::string> sortRefusal(const State& s) {
     if ((weightNeeded || mt.get(4) == "1") && w <= 0)
         return std::string("This mailing cannot be sorted without the weight of one piece. Please enter the "
                            "weight of each piece on the Mailing Categories screen, then sort again.");
-    if (std::trunc(common::decimalOr0(mt.get(7)) * 1.2) < 1)
+    if (std::trunc(stackPieces(mt) * 1.2) < 1)
         return std::string("The number of pieces in a 5-inch stack is too small to sort this mailing. Please "
                            "correct it on the Mailing Categories screen, then sort again.");
     if (codeIn(*code, {"FAF", "FNAF"}) && s.trayCapacities.flatTrayCapacity < 1)
@@ -90,7 +101,7 @@ std::optional<std::string> sortRefusal(const State& s) {
                            "in a 5-inch stack and the number of columns in a flat tray on the Mailing Categories "
                            "screen, then sort again.");
     const bool sacks = (mailShapeOf(*code) == 'F' || mailShapeOf(*code) == 'P') && !codeIn(*code, {"FAF", "FNAF"});
-    if (sacks && common::decimalOr0(mt.get(9)) <= 0)
+    if (sacks && sackMicroPounds(mt) <= 0)
         return std::string("The maximum weight of a sack must be filled in to sort this mailing. Please enter it "
                            "on the Mailing Categories screen, then sort again.");
     return std::nullopt;
@@ -220,7 +231,7 @@ Pipeline pipelineFor(const std::string& code) {
                  {S::adcSort, L},
                  {S::lastBagSort, L},
                  {S::bagShuffle},
-                 {S::columnsplit, false, flatTrayColumns}}};
+                 {S::columnsplit, false, flatTrayInColumns}}};
     if (code == "FNAF")
         return {{},
                 {{S::dSort},
@@ -228,7 +239,7 @@ Pipeline pipelineFor(const std::string& code) {
                  {S::adcSort, L},
                  {S::lastBagSort, L},
                  {S::bagShuffle},
-                 {S::columnsplit, false, flatTrayColumns}}};
+                 {S::columnsplit, false, flatTrayInColumns}}};
     if (codeIn(code, {"FMP", "FIP"}))
         return {{}, {{S::dSort}, {S::lastBagSort, false, anyAccepted}, {S::bagShuffle}}};
     if (code == "PAL")
@@ -330,6 +341,9 @@ bool SortSequence(State& s) {
             ps.savetransaction(s);
     } catch (const common::platform::FileError& e) {
         showError(s.ui(), e.what());
+        return false;
+    } catch (const common::SettingsDamaged& e) {
+        showWarning(s.ui(), e.what());
         return false;
     }
 

@@ -89,7 +89,7 @@ ReadResult parse(const std::vector<std::string>& lines, bool complete, Loaded& d
     Reader r(lines);
     if (const std::string* first = r.peek(); first && !first->empty() && first->front() == 'F') {
         auto v = common::parseInt(first->size() > 11 ? first->substr(11) : std::string());
-        if (!v) return ReadResult::Damaged;
+        if (!v || *v < 0 || *v > kMaxTraySerial) return ReadResult::Damaged;
         d.firstTray = *v;
         r.text();
     }
@@ -167,12 +167,10 @@ void saveTables(State& s) {
     const PresortState& ps = s.presort;
     common::LineList& fonts = s.settings.TagFontSettings;
 
-    std::optional<long long> first = common::parseInt(fonts.get(8));
-    if (!first || *first < 0) {
-        // An empty (or unreadable) line counts as the first serial.
-        fonts.set(8, "1");
-        first = 1;
-    }
+    // An empty line counts as the first serial; a damaged one is reported (SettingsDamaged)
+    // rather than starting again at 1, which would repeat serials already on tags.
+    const std::optional<long long> first = nextTraySerial(fonts);
+    if (fonts.get(8).empty()) fonts.set(8, "1");
 
     Writer w;
     w.reserve(static_cast<std::size_t>(ps.nextContainer) * 80 + static_cast<std::size_t>(ps.nextPackage) * 60 +

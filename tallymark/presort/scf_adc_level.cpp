@@ -212,7 +212,8 @@ void adcSort(State& s) {
         const bool flats = codeIn(code, {"FNAF", "FAF"});
         auto adcOf = [&](int32_t h) -> int32_t {
             const PackageRow& p = edit.package(h);
-            const int32_t v = p.level == "ADC" ? prefixOf(p.destination) : chartValue(chart, prefixOf(p.destination));
+            // A negative chart value names the line of its positive value.
+            const int32_t v = p.level == "ADC" ? prefixOf(p.destination) : chartLine(chart, prefixOf(p.destination));
             return positiveLabel(list, v) ? v : 0;
         };
         std::vector<int32_t> adc(static_cast<std::size_t>(edit.handles()) + 1, 0), nextSame(adc.size(), 0);

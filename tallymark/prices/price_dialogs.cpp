@@ -122,6 +122,5 @@ void showPriceRun(State& s, PriceRun run, QWidget* parent) {
     }
 }
 
-void openUspsPriceList(State& s) { s.ui().openUrl("https://pe.usps.com/text/dmm300/Notice123.htm"); }
 
 }  // namespace tallymark

@@ -40,7 +40,5 @@ private:
 // Shows the pages of a run in order; Cancel (or the close box) ends the run, and so
 // does the last page.
 void showPriceRun(State& s, PriceRun run, QWidget* parent = nullptr);
-// "Complete USPS Price List (Web)": the price list page in the default browser.
-void openUspsPriceList(State& s);
 
 }  // namespace tallymark

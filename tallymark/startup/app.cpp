@@ -7,6 +7,7 @@
 #include "common/platform/qt_ui.h"
 #include "common/platform/unattended_ui.h"
 #include "tallymark/startup/main_window.h"
+#include "tallymark/startup/setup_dialog_set.h"
 #include "tallymark/startup/shared_tables.h"
 #include "tallymark/startup/startup.h"
 #include "tallymark/startup/version_check.h"
@@ -45,7 +46,9 @@ int runTallymark(int argc, char** argv) {
     const bool batch = common::platform::unattendedRequested(kUnattendedVariable);
     common::platform::SystemClock clock;
     common::platform::QtHttpClient http;
-    state.services.ui = batch ? static_cast<common::platform::Ui*>(&unattended) : &ui;
+    // Unattended, or in "NOWARN": nobody answers, so no box may wait.
+    const bool noWait = batch || commandLineMode(state) == "NOWARN";
+    state.services.ui = noWait ? static_cast<common::platform::Ui*>(&unattended) : &ui;
     state.services.clock = &clock;
     state.services.http = &http;
 
@@ -62,13 +65,9 @@ int runTallymark(int argc, char** argv) {
 
     StartupCommands commands;
     commands.versionCheck = [&] { versionCheck(state); };
-    // The wizard is not built yet: started from the command line it only ends the program
-    // (a failure for an unattended run, which sorted nothing).
-    // The sort driver ends it itself in the unattended modes.
-    commands.sortWizard = [&] {
-        if (batch) state.exitCode = 1;
-        EndApplication(state);
-    };
+    SetupDialogSet setupDialogs(state, mainWindow);
+    // The sort driver ends the program itself in the unattended modes.
+    commands.sortWizard = [&] { setupDialogs.SortWizard1Click(); };
     commands.sortDriver = [&] { mainWindow.SortOneFileClick(); };
 
     QObject::connect(&mainWindow, &TMainWindow::aboutRequested, &welcome, &TWelcomeDlog::FormShow);

@@ -7,9 +7,33 @@
 
 #include "tallymark/prices/price_dialogs.h"
 #include "tallymark/startup/shared_tables.h"
-#include "tallymark/statements/statement3602_dlog.h"
 
 namespace tallymark {
+
+const char* const kPriceListAddress = "https://pe.usps.com/text/dmm300/Notice123.htm";
+
+// The postal sorting lists in the order of their kinds, 1 to 19.
+const std::pair<const char*, const char*> kSortingListItems[19] = {
+    {"Pnt3DigitSacks", "3-Digit Areas"},
+    {"PntSchemeSacks", "3-Digit Scheme Trays"},
+    {"N3digitSchemeBundles2", "3-digit Scheme Bundles"},
+    {"PntSCFSacks", "SCFs"},
+    {"PntADCSacks", "ADCs - Standard Class"},
+    {"ADCLabelsFirstClass", "ADCs - First Class"},
+    {"ADCLabelsPeriodicals1", "ADCs - Periodical Class"},
+    {"PntAADCSacks", "AADCs - Standard/Periodical"},
+    {"Pnt1stClAA", "AADCs - First Class"},
+    {"PntNDCASFEntry", "NDC/ASF Entry"},
+    {"PntNonNDCASFEntry", "Non NDC/ASF - Standard Class"},
+    {"NonNDCASFPeriodicals1", "Non NDC/ASF - Periodical Class"},
+    {"MixedADCFlatsStandard2", "Mixed ADC Flats - Standard Class"},
+    {"MixedADCFlatsPeriodicals2", "Mixed ADC Flats - Periodical Class"},
+    {"OMXEntry2", "OMX Entry"},
+    {"OMXDestinations2", "OMX Destinations"},
+    {"PntNDCLabels", "NDCs"},
+    {"PntASFLabels", "ASFs"},
+    {"PeriodicalZones2", "Periodical Zones"},
+};
 
 TMainWindow::TMainWindow(State& state) : ProgressWindow("Tallymark", 458, 283), state_(state) {
     TopLabel = addLabel("TopLabel", "", QRect(213, 40, 196, 16), 13, true);
@@ -17,15 +41,8 @@ TMainWindow::TMainWindow(State& state) : ProgressWindow("Tallymark", 458, 283), 
     Image1 = addImage("Image1", QPoint(6, 43), 200);
     Image2 = addImage("Image2", QPoint(277, 74), 100);
     Stckr = addLabel("Stckr", "", QRect(287, 108, 33, 32), 32, false);
-    statement3602Model_ = std::make_unique<Statement3602Model>(state_);
-    auto* dlog3602 = new Tstatement3602dlog(*statement3602Model_, this);
-    statementDialogs_ = {statement3602Model_.get(), dlog3602};
     buildMenus();
 }
-
-TMainWindow::~TMainWindow() = default;
-
-void TMainWindow::StatementInfo1Click() { StatementInformationCaller(state_, statementDialogs_, 0); }
 
 void TMainWindow::buildMenus() {
     QMenuBar* bar = menuBar();
@@ -39,15 +56,15 @@ void TMainWindow::buildMenus() {
     connect(quit, &QAction::triggered, this, &TMainWindow::QuitClick);
 
     QMenu* file = bar->addMenu("File");
-    addItem(file, "PrintPostageStatement1", "Print Postage Statement");
-    addItem(file, "PrintInstructions1", "Print Mail Preparation Instructions");
-    addItem(file, "PrintQualificationReport1", "Print Price Qualification Report");
-    addItem(file, "PntTags1", "Print Tray/Sack Tags");
+    commandItem(file, "PrintPostageStatement1", "Print Postage Statement");
+    commandItem(file, "PrintInstructions1", "Print Mail Preparation Instructions");
+    commandItem(file, "PrintQualificationReport1", "Print Price Qualification Report");
+    commandItem(file, "PntTags1", "Print Tray/Sack Tags");
     file->addSeparator();
     connect(addItem(file, "pagesetup", "Page Setup"), &QAction::triggered, this, &TMainWindow::pagesetupClick);
 
     QMenu* sort = bar->addMenu("Sort Your File");
-    addItem(sort, "SortWizard1", "Sort Wizard");
+    commandItem(sort, "SortWizard1", "Sort Wizard");
     sort->addSeparator();
     connect(addItem(sort, "SortOneFile", "Sort But Skip Mailing Setup Screens"), &QAction::triggered, this,
             &TMainWindow::SortOneFileClick);
@@ -55,41 +72,65 @@ void TMainWindow::buildMenus() {
             &TMainWindow::VerifyWOSortingClick);
 
     QMenu* settings = bar->addMenu("Settings");
-    addItem(settings, "MailType1", "Mail Categories");
-    addItem(settings, "MailerInformation", "Mailer Information");
-    addItem(settings, "Periodicals1", "Periodicals Settings");
-    addItem(settings, "ExtraParcelServices", "Extra Services for Parcels");
-    connect(addItem(settings, "StatementInfo1", "Statement Information"), &QAction::triggered, this,
-            &TMainWindow::StatementInfo1Click);
-    addItem(settings, "Preferences", "Preferences");
-    addItem(settings, "SetTagFonts1", "Tag Style and Fonts");
+    commandItem(settings, "MailType1", "Mail Categories");
+    commandItem(settings, "MailerInformation", "Mailer Information");
+    commandItem(settings, "Periodicals1", "Periodicals Settings");
+    commandItem(settings, "ExtraParcelServices", "Extra Services for Parcels");
+    commandItem(settings, "StatementInfo1", "Statement Information");
+    commandItem(settings, "Preferences", "Preferences");
+    commandItem(settings, "SetTagFonts1", "Tag Style and Fonts");
 
     QMenu* rates = bar->addMenu("Postage Rates");
-    const std::pair<const char*, const char*> runs[] = {
+    const char* const runs[][2] = {
         {"StandardRates", "Standard Class Prices"},
         {"FirstClassRates", "First Class Prices"},
         {"PeriodicalRates", "Periodical Class Prices"},
         {"BoundPrintedMatterRates", "Bound Printed Matter Prices"},
         {"ParcelSelectLightweightRates", "Parcel Select Lightweight Prices"},
         {"ExtraServicesPrices", "Extra Parcel Services Prices"}};
-    for (int i = 0; i < 6; ++i)
-        connect(addItem(rates, runs[i].first, runs[i].second), &QAction::triggered, this,
-                [this, i] { showPriceRun(state_, static_cast<PriceRun>(i), this); });
-    connect(addItem(rates, "CompletePriceList", "Complete USPS Price List (Web)"), &QAction::triggered, this,
-            [this] { openUspsPriceList(state_); });
+    for (int i = 0; i < 6; ++i) {
+        commandItem(rates, runs[i][0], runs[i][1]);
+        setCommand(runs[i][0], [this, i] { showPriceRun(state_, static_cast<PriceRun>(i), this); });
+    }
+    commandItem(rates, "CompletePriceList", "Complete USPS Price List (Web)");
+    setCommand("CompletePriceList", [this] { state_.ui().openUrl(kPriceListAddress); });
 
     QMenu* help = bar->addMenu("Instructions/Help");
-    addItem(help, "Contents1", "Table of Contents");
+    auto page = [this](QMenu* m, const char* name, const char* caption, std::string file) {
+        commandItem(m, name, caption);
+        setCommand(name, [this, file] { helpReader(file); });
+    };
+    page(help, "Contents1", "Table of Contents", "contents.html");
     QMenu* steps = help->addMenu("Step-by-Step");
     steps->setObjectName("StepbyStep1");
-    addItem(steps, "ForAscii1", "For Comma-sep, Tab-sep (.csv, .txt, .tab)");
-    addItem(steps, "FordBaseUsers1", "For dBase Files (.dbf)");
-    addItem(steps, "ForExcelFiles1", "For Excel Files (.xls, .xlsx)");
-    addItem(steps, "ForFilemakerProUsers1", "For Filemaker Pro Files");
-    addItem(help, "Bulkmail101", "Bulkmail 101");
+    page(steps, "ForAscii1", "For Comma-sep, Tab-sep (.csv, .txt, .tab)", "ascii.html");
+    page(steps, "FordBaseUsers1", "For dBase Files (.dbf)", "dbase.html");
+    page(steps, "ForExcelFiles1", "For Excel Files (.xls, .xlsx)", "excel.html");
+    page(steps, "ForFilemakerProUsers1", "For Filemaker Pro Files", "fmp.html");
+    page(help, "Bulkmail101", "Bulkmail 101", "bulkmail.html");
     help->addSeparator();
     QMenu* lists = help->addMenu("Print Postal Sorting Lists");
     lists->setObjectName("PrintSortingLists1");
+    for (const auto& [name, caption] : kSortingListItems) commandItem(lists, name, caption);
+}
+
+QAction* TMainWindow::commandItem(QMenu* menu, const char* name, const char* caption) {
+    QAction* a = addItem(menu, name, caption);
+    const std::string item = name;
+    connect(a, &QAction::triggered, this, [this, item] { runCommand(item); });
+    return a;
+}
+
+void TMainWindow::runCommand(const std::string& item) {
+    auto it = commands_.find(item);
+    if (it != commands_.end() && it->second) {
+        it->second();
+        return;
+    }
+    QAction* a = action(item.c_str());
+    const std::string caption = a ? a->text().toStdString() : item;
+    common::platform::showInformation(state_.ui(),
+                                      "\"" + caption + "\" is not available yet in this version of Tallymark.");
 }
 
 void TMainWindow::helpReader(const std::string& page) { state_.ui().openUrl(state_.folders.HelpFolder + page); }

@@ -2,23 +2,26 @@
 // Tallymark's main window: the menu bar, and the controls that serve as the progress
 // display while a list is read, sorted or saved.
 
-#include <memory>
+#include <functional>
+#include <map>
+#include <string>
 
 #include "common/progress_window.h"
 #include "tallymark/shell.h"
 #include "tallymark/startup/sort_driver.h"
 #include "tallymark/state.h"
-#include "tallymark/statements/statement_caller.h"
 
 namespace tallymark {
 
-class Statement3602Model;
+// The Postal Service's complete price list, opened in the browser.
+extern const char* const kPriceListAddress;
+// The postal sorting lists' items (name, caption) in the order of their kinds, 1 to 19.
+extern const std::pair<const char*, const char*> kSortingListItems[19];
 
 class TMainWindow : public common::ProgressWindow, public Shell {
     Q_OBJECT
 public:
     explicit TMainWindow(State& state);
-    ~TMainWindow() override;
 
     void quitApplication() override { requestQuit(); }
 
@@ -26,9 +29,11 @@ public:
     void helpReader(const std::string& page);
     // The report and write-back steps the sort and verify commands call.
     void setSortHooks(SortHooks hooks) { sortHooks_ = std::move(hooks); }
-    // The statement information dialogs, made once; the Sort Wizard's statement step
-    // opens them through StatementInformationCaller with wizardStep 1.
-    StatementDialogs& statementDialogs() { return statementDialogs_; }
+    // The handler of a menu item, by the item's name; other parts of the program supply
+    // theirs. An item without one says it is not available yet.
+    void setCommand(const std::string& item, std::function<void()> handler) { commands_[item] = std::move(handler); }
+    void runCommand(const std::string& item);
+    bool hasCommand(const std::string& item) const { return commands_.count(item) != 0; }
 
 signals:
     void aboutRequested();
@@ -41,17 +46,17 @@ public slots:
     // Quit or closing the window takes effect when the run has ended.
     void SortOneFileClick();
     void VerifyWOSortingClick();
-    void StatementInfo1Click();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
     void buildMenus();
+    // Adds a menu item run through the command table.
+    QAction* commandItem(QMenu* menu, const char* name, const char* caption);
+    std::map<std::string, std::function<void()>> commands_;
     State& state_;
     SortHooks sortHooks_;
-    std::unique_ptr<Statement3602Model> statement3602Model_;
-    StatementDialogs statementDialogs_;
 };
 
 }  // namespace tallymark

@@ -1,9 +1,11 @@
 #pragma once
 // Tallymark's settings lists and the files behind them.
 
+#include <cstdint>
 #include <string>
 
 #include "common/line_list.h"
+#include "common/settings_number.h"
 
 namespace tallymark {
 
@@ -43,6 +45,31 @@ struct TrayCapacities {
 
     bool operator==(const TrayCapacities&) const = default;
 };
+
+// The numbers of the settings files, each read through the checked conversion with the
+// range it can take; an empty line reads as 0. Throw common::SettingsDamaged.
+inline double stackPieces(const common::LineList& mt) {  // mailtype.dat line 7
+    return common::settingDecimal(mt, "mailtype.dat", 7, 0, 1'000'000);
+}
+inline long long trayColumns(const common::LineList& mt) {  // mailtype.dat line 6
+    return common::settingInt(mt, "mailtype.dat", 6, 0, 99);
+}
+// Weights in millionths of an ounce or pound, so that capacities come out exact.
+inline constexpr long long kMillion = 1'000'000;
+inline long long pieceMicroOunces(const common::LineList& mt) {  // mailtype.dat line 5 (70 pounds at most)
+    return common::settingMillionths(mt, "mailtype.dat", 5, 0, 1120 * kMillion);
+}
+inline long long sackMicroPounds(const common::LineList& mt) {  // mailtype.dat line 9
+    return common::settingMillionths(mt, "mailtype.dat", 9, 0, 70 * kMillion);
+}
+inline long long mailerZip(const common::LineList& mailer) {  // mailer.dat line 3
+    return common::settingInt(mailer, "mailer.dat", 3, 0, 99999);
+}
+// fonts.dat line 8, the next free tray serial; empty counts as 1.
+inline constexpr long long kMaxTraySerial = 999'999'999'999;
+inline long long nextTraySerial(const common::LineList& fonts) {
+    return common::settingInt(fonts, "fonts.dat", 8, 0, kMaxTraySerial, 1);
+}
 
 inline void Settings::clear() {
     for (auto* l : {&MailTypeSettings, &MailerSettings, &PeriodicalSettings, &ExtrasSettings, &PrefsSettings,

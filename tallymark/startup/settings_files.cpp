@@ -75,7 +75,13 @@ void migrateMailType(State& s) {
     const auto columns = common::parseInt(mt[6]);
     if (columns && *columns > 9) {
         const double d = mt[8] == "1" ? 4.35 : 4.2;
-        const double old7 = common::decimalOr0(mt[7]);
+        double old7 = 0;
+        try {
+            old7 = stackPieces(mt);
+        } catch (const common::SettingsDamaged&) {
+            // Left as it is: the tray capacities that follow report the damaged line.
+            return;
+        }
         mt.set(6, "1");
         mt.set(7, std::to_string(static_cast<long long>(std::trunc(old7 / d - 0.0001)) + 1));
         mt.save(file);

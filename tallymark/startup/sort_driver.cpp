@@ -6,6 +6,7 @@
 #include "common/text.h"
 #include "tallymark/listio/file_reader.h"
 #include "tallymark/listio/piece_reader.h"
+#include "tallymark/presort/presort_common.h"
 #include "tallymark/presort/presort_driver.h"
 #include "tallymark/prices/price_cells.h"
 #include "tallymark/startup/shared_tables.h"
@@ -86,7 +87,7 @@ std::string noValidPiecesMessage(const State& s) {
 std::string minimumQuantityMessage(const State& s) {
     const common::LineList& mt = s.settings.MailTypeSettings;
     const std::string cls = mt.get(1), size = mt.get(3), weightMode = mt.get(4), barcoding = mt.get(11);
-    const double w = common::decimalOr0(mt.get(5));
+    const double w = pieceWeight(s);
     const int n = s.counters.pieceCount, r = s.counters.rejectCount, b = s.counters.nonbarcodedCount;
     const int v = n - r;
 

@@ -3,9 +3,10 @@
 
 namespace tallymark {
 
-// Recomputes the nine piece counts from MailTypeSettings as held in memory. Empty or
-// damaged numbers count as 0, which gives capacities of 0, never a fault.
+// Recomputes the nine piece counts from MailTypeSettings as held in memory. Empty numbers
+// count as 0; a damaged one is reported and leaves every capacity at 0.
 void setuptraysizes(State& s);
+// Throws common::SettingsDamaged when a number lies outside the range it can take.
 TrayCapacities computeTrayCapacities(const common::LineList& mailType);
 
 }  // namespace tallymark

@@ -268,10 +268,4 @@ void StatementDialogModel::writeDate(std::string_view month, std::string_view da
     writeBack(year);
 }
 
-int statementDialogResult(int modalResult) {
-    if (modalResult == common::platform::mrOk) return 1;
-    if (modalResult == common::platform::mrBack) return -1;
-    return 0;
-}
-
 }  // namespace tallymark

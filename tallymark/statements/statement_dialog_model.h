@@ -86,8 +86,4 @@ private:
     std::map<std::string, EditFilter, std::less<>> filters_;
 };
 
-// Shows the statement dialog of the mailing's class; 1 after Next or OK, -1 after Back,
-// 0 otherwise. wizardStep 1: a step of the Sort Wizard.
-int statementDialogResult(int modalResult);
-
 }  // namespace tallymark

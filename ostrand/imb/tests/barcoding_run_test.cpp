@@ -425,6 +425,21 @@ TEST(BarcodingRun, SetupsThatCannotMakeBarcodesStopTheRun) {
     }
 }
 
+TEST(BarcodingRun, DamagedSerialCounterStopsTheRun) {
+    // A counter past any serial would overflow when advanced; it is reported, not used.
+    const std::string list = "A\t12 Main St\t123456789\n";
+    for (const char* counter : {"9223372036854775807", "12ab", "-4"}) {
+        RunFixture f;
+        f.setRunSettings("123456", "0", counter);
+        f.run("list.txt", list);
+        SCOPED_TRACE(counter);
+        ASSERT_EQ(f.ui.texts().size(), 1u);
+        EXPECT_NE(f.ui.texts()[0].find("prefs.dat is damaged: its line 11"), std::string::npos) << f.ui.texts()[0];
+        EXPECT_EQ(f.readText(f.path), list);
+        EXPECT_EQ(f.state.OstrandPrefsSettings.get(prefs_line::kSerialCounter), counter);
+    }
+}
+
 TEST(BarcodingRun, FailedWriteIsReportedAsAFailure) {
     RunFixture f;
     f.path = f.documents() + "list.txt";

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "common/platform/quiet_ui.h"
 #include "tallymark/listio/file_reader.h"
 #include "tallymark/listio/piece_reader.h"
 #include "tallymark/state.h"
@@ -10,24 +11,7 @@ namespace tallymark::testing {
 
 namespace {
 
-// Answers every box with its first button and shows no dialog.
-class QuietUi : public common::platform::Ui {
-public:
-    common::platform::Answer message(common::platform::MsgKind, const std::string&,
-                                     common::platform::Buttons) override {
-        return common::platform::Answer::Ok;
-    }
-    std::optional<std::string> openFileName(const common::platform::FileDialogRequest&) override {
-        return std::nullopt;
-    }
-    std::optional<std::string> saveFileName(const common::platform::FileDialogRequest&) override {
-        return std::nullopt;
-    }
-    int showModal(common::platform::ModalDialog&) override { return common::platform::mrCancel; }
-    void processEvents() override {}
-    void waitForTick(int) override {}
-    bool openUrl(const std::string&) override { return true; }
-};
+using common::platform::QuietUi;
 
 std::string check(const State& s) {
     const auto& P = s.pieces;

@@ -75,21 +75,22 @@ TEST_F(Pave, MalformedZipFields) {
     expectConsistentTable(true);
 }
 
-TEST_F(Pave, InCountyCountsAcceptedPiecesOnly) {
+TEST_F(Pave, InCountyCountsRejectedPiecesToo) {
     s.settings.MailTypeSettings.set(1, "2");
     s.settings.MailTypeSettings.set(11, "0");
     s.settings.PeriodicalSettings.set(4, "t");
     s.settings.PeriodicalSettings.set(5, "025");
     const V records = {
         paveRecord("A", "BOSTON", "MA", "02134", "1234", "025"),
-        paveRecord("B", "BOSTON", "MA", "02134", "    ", "025"),  // rejected: not in county
+        paveRecord("B", "BOSTON", "MA", "02134", "    ", "025"),  // rejected, and still in county
         paveRecord("C", "BOSTON", "NH", "02134", "1234", "025"),
         std::string(120, ' '),  // too short for a county
     };
     readSkippingDialog(write("ic.SET", list(records)));
     EXPECT_EQ(std::vector<std::int32_t>(s.pieces.pieceInCounty.begin() + 1, s.pieces.pieceInCounty.end()),
-              (std::vector<std::int32_t>{1, 0, 0, 0}));
-    EXPECT_EQ(s.counters.inCountyCount, 1);
+              (std::vector<std::int32_t>{1, 1, 0, 0}));
+    EXPECT_EQ(s.counters.rejectCount, 2);
+    EXPECT_EQ(s.counters.inCountyCount, 2);
     expectConsistentTable(true);
 }
 

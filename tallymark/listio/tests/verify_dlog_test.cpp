@@ -6,6 +6,7 @@
 #include <QTimer>
 
 #include "common/platform/scripted_ui.h"
+#include "common/tests/clipped_labels.h"
 #include "common/text_records.h"
 #include "tallymark/listio/tests/fake_records.h"
 #include "tallymark/listio/verify_dlog.h"
@@ -98,6 +99,15 @@ TEST_F(VerifyDialog, CancelKeepsTheGuesses) {
     EXPECT_EQ(transfer.get(4), "2");
     EXPECT_EQ(transfer.get(7), "1");
 }
+
+TEST_F(VerifyDialog, ShownAtAHeightThatFitsEveryWrappedText) {
+    QTimer::singleShot(0, dlg.get(), [this] {
+        EXPECT_EQ(common::testing::clippedLabels(*dlg), std::vector<std::string>{});
+        dlg->done(common::platform::mrCancel);
+    });
+    dlg->execModal();
+}
+
 
 }  // namespace
 }  // namespace tallymark::testing

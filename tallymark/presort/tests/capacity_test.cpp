@@ -250,3 +250,17 @@ TEST(ColumnSplit, NoRoomLeftKeepsThePackageWhole) {
     columnsplit(f.s);
     EXPECT_TRUE(f.s.sort == before);
 }
+
+TEST(BagShuffle, SackCapacityIsExact) {
+    // 70 pounds of 4.48-ounce pieces is 250 pieces; in floating point it was 249, and
+    // this 455-piece sack became three sacks instead of two.
+    PresortFixture f;
+    f.setCode("SAF");
+    f.setWeight("4.48");
+    containerOf(f, "ADC", "S", std::vector<int>(13, 35));
+    bagShuffle(f.s);
+    const std::vector<int> sacks = f.containerPieces();
+    ASSERT_EQ(sacks.size(), 2u) << ::testing::PrintToString(sacks);
+    EXPECT_EQ(sacks[0] + sacks[1], 455);
+    expectSound(f.s);
+}

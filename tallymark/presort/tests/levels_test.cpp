@@ -353,6 +353,57 @@ TEST_F(Levels, AdcSplitRestBelowTheBundleMinimumWaitsAsZipGroups) {
     EXPECT_EQ(s.presort.packagedPieces, 205);
 }
 
+TEST_F(Levels, AdcFlatTrayNeverKeepsAPartBelowThePackageMinimum) {
+    // A 112-piece flat tray holding a package of 109: the next package of 30 would leave
+    // 3 pieces in the tray, below the 10-piece package minimum, so it moves on whole.
+    setCode("FNAF");
+    ASSERT_EQ(s.trayCapacities.flatTrayCapacity, 112);
+    label(ST::adclist, 1, "ADC ALBANY NY 12288");
+    chartRange(ST::adcfchrt, 123, 124, 1);
+    addPieces(12301, 109);
+    addPieces(12401, 20);
+    addPieces(12402, 10);
+    addPackageOf("3DG", {{12301, 109}}, 0);
+    addPackageOf("3DG", {{12401, 20}, {12402, 10}}, 0);
+    s.presort.packagedPieces = 139;
+    adcSort(s);
+    expectSound(s);
+    ASSERT_EQ(s.presort.nextContainer, 2);
+    EXPECT_EQ(s.sort.containerPieces[1], 109);
+    EXPECT_EQ(packagePieces(), (std::vector<int>{109, 30}));
+    EXPECT_EQ(packageContainers(), (std::vector<int>{1, 0}));
+}
+
+TEST_F(Levels, NegativeChartValueOfAFreePackageNamesTheLineOfItsPositiveValue) {
+    struct Case {
+        const char* code;
+        ST chart, list;
+        const char* label;
+        int zip, pieces;
+        void (*step)(State&);
+    } cases[] = {
+        {"SAF", ST::adcschrt, ST::adclist, "ADC ALBANY NY 12288", 12301, 130, adcSort},
+        {"FML", ST::aadfchrt, ST::aadclist, "AADC ALBANY NY 12288", 12301, 100, aadcSort},
+        {"BMP", ST::ndcchrt, ST::ndclist, "NDC CLEVELAND OH 44190", 44201, 8, ndcSort},
+    };
+    for (const Case& c : cases) {
+        LevelRun f;
+        f.setCode(c.code);
+        if (std::string(c.code) == "BMP") f.setWeight("40");
+        f.label(c.list, 1, c.label);
+        f.chart(c.chart, c.zip / 100, -1);
+        f.addPieces(c.zip, c.pieces);
+        f.addPackageOf("3DG", {{c.zip, c.pieces}}, 0);
+        f.s.presort.packagedPieces = c.pieces;
+        c.step(f.s);
+        SCOPED_TRACE(c.code);
+        expectSound(f.s);
+        ASSERT_EQ(f.s.presort.nextContainer, 2);
+        EXPECT_EQ(f.s.sort.containerLabel[1], c.label);
+        EXPECT_EQ(f.s.sort.packageContainer[1], 1);
+    }
+}
+
 // --- AADC ------------------------------------------------------------------------------------
 
 TEST_F(Levels, AadcTraysOfAutomationLettersNeed150) {

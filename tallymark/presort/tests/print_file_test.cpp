@@ -4,6 +4,7 @@
 
 #include "common/platform/files.h"
 #include "presort_fixture.h"
+#include "tallymark/presort/presort_driver.h"
 
 using namespace tallymark;
 using namespace tallymark::testing;
@@ -228,4 +229,25 @@ TEST_F(PrintFile, ReloadRebuildsTheZoneChartOnlyWhenStale) {
     s.settings.LocalZoneChart.set(5, "marker");
     reloadlabellists(s);  // edition and prefix match: left alone
     EXPECT_EQ(s.settings.LocalZoneChart.get(5), "marker");
+}
+
+TEST_F(PrintFile, DamagedTraySerialIsReportedNotRestartedAtOne) {
+    for (const std::string serial : {"abc", "-3", "99999999999999999999", "9223372036854775807"}) {
+        tables(3);
+        s.settings.TagFontSettings.set(8, serial);
+        common::platform::removeFile(s.folders.DataFolder + "tmprint");
+        try {
+            saveTables(s);
+            ADD_FAILURE() << serial << ": accepted";
+        } catch (const common::SettingsDamaged& e) {
+            EXPECT_EQ(e.file, "fonts.dat");
+            EXPECT_EQ(e.line, 8u);
+        }
+        EXPECT_EQ(s.settings.TagFontSettings.get(8), serial);
+        EXPECT_FALSE(common::platform::fileExists(s.folders.DataFolder + "tmprint")) << serial;
+        // The sort is refused before it starts, with the same message.
+        const auto why = sortRefusal(s);
+        ASSERT_TRUE(why) << serial;
+        EXPECT_NE(why->find("fonts.dat is damaged: its line 9"), std::string::npos) << *why;
+    }
 }

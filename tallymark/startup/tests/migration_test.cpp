@@ -3,7 +3,9 @@
 #include <QTemporaryDir>
 
 #include "common/platform/files.h"
+#include "common/platform/scripted_ui.h"
 #include "tallymark/startup/settings_files.h"
+#include "tallymark/startup/tray_capacities.h"
 
 using common::LineList;
 using Lines = std::vector<std::string>;
@@ -245,4 +247,27 @@ TEST(Migration, CurrentLayoutsAreSavedUnchanged) {
     for (const char* f : {"mailtype.dat", "per.dat", "prefs.dat", "fonts.dat", "statement.dat"})
         EXPECT_TRUE(common::platform::fileExists(m.s.folders.SettingsFolder + f)) << f;
     EXPECT_FALSE(common::platform::fileExists(m.s.folders.SettingsFolder + "mailer.dat"));
+}
+
+TEST(Migration, DamagedTrayCountLayoutIsLeftForTheCapacitiesToReport) {
+    // A tray count in line 6 with a stack too large to convert: nothing is computed from it.
+    Migration m;
+    LineList& mt = m.s.settings.MailTypeSettings;
+    mt.set(6, "12");
+    const std::string huge(30, '9');
+    mt.set(7, huge);
+    m.run();
+    EXPECT_EQ(mt[6], "12");
+    EXPECT_EQ(mt[7], huge);
+
+    common::platform::ScriptedUi ui;
+    m.s.services.ui = &ui;
+    m.s.trayCapacities.letterTrayCapacity = 5;
+    tallymark::setuptraysizes(m.s);
+    EXPECT_EQ(m.s.trayCapacities, tallymark::TrayCapacities{});
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].kind, common::platform::MsgKind::Warning);
+    EXPECT_EQ(ui.messages[0].text,
+              "The settings file mailtype.dat is damaged: its line 8 should hold a number from 0 to 1000000. Please "
+              "choose this setting again on its screen, or remove the file to go back to the default settings.");
 }

@@ -38,7 +38,35 @@ TEST(TrayCapacities, WorkedExamplesAndLimits) {
          {24, 32, 60, 53, 29, 25, 62, 54, 9}},
         {"a package of exactly 320 oz keeps its count", mailType("0", "2", "1", "20", "1", "13.4"),
          {23, 30, 56, 49, 27, 23, 58, 51, 16}},
-        {"damaged numbers give zero capacities", mailType("0", "0", "0", "", "x", ""), {2, 0, 0, 2, 0, 0, 0, 2, 0}},
+        {"empty numbers give zero capacities", mailType("0", "0", "0", "", "", ""), {2, 0, 0, 2, 0, 0, 0, 2, 0}},
+        // 1120 / 4.48 is 250 exactly; in floating point it came out as 249.
+        {"70 pounds of 4.48-ounce pieces is 250", mailType("0", "2", "1", "4.48", "1", "200"),
+         {250, 250, 840, 716, 410, 349, 870, 742, 71}},
     };
     for (const auto& c : cases) EXPECT_EQ(computeTrayCapacities(c.mt), c.expected) << c.name;
+}
+
+TEST(TrayCapacities, NumbersOutsideTheirRangeAreReportedWithFileAndLine) {
+    struct Case {
+        const char* name;
+        common::LineList mt;
+        std::size_t line;
+    } cases[] = {
+        {"a billion pieces in a stack", mailType("0", "0", "0", "", "1", "1000000000"), 7},
+        {"2147483648 pieces", mailType("0", "0", "0", "", "1", "2147483648"), 7},
+        {"a negative stack", mailType("0", "0", "0", "", "1", "-5"), 7},
+        {"columns past 32 bits", mailType("0", "2", "0", "", "99999999999", "50"), 6},
+        {"columns not a number", mailType("0", "2", "0", "", "x", "50"), 6},
+        {"a weight of 1e300", mailType("0", "2", "1", "1e300", "1", "50"), 5},
+        {"a weight over 70 pounds", mailType("0", "2", "1", "1121", "1", "50"), 5},
+    };
+    for (const auto& c : cases) {
+        try {
+            computeTrayCapacities(c.mt);
+            ADD_FAILURE() << c.name << ": accepted";
+        } catch (const common::SettingsDamaged& e) {
+            EXPECT_EQ(e.file, "mailtype.dat") << c.name;
+            EXPECT_EQ(e.line, c.line) << c.name;
+        }
+    }
 }

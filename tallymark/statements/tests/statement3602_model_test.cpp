@@ -4,7 +4,9 @@
 
 #include "common/platform/clock.h"
 #include "common/platform/scripted_ui.h"
+#include "tallymark/startup/sort_wizard.h"
 #include "tallymark/statements/statement3602_model.h"
+#include "tallymark/statements/statement_setup.h"
 #include "tallymark/statements/statement_info.h"
 
 namespace tallymark::testing {
@@ -283,44 +285,34 @@ TEST_F(Statement3602Test, ShowingWithoutTagKeepsWhatWasTyped) {
     EXPECT_EQ(ui.openedUrls, std::vector<std::string>{"/help/stateinfo.html"});
 }
 
-TEST(StatementDialogResult, MapsModalResults) {
-    EXPECT_EQ(statementDialogResult(mrOk), 1);
-    EXPECT_EQ(statementDialogResult(mrBack), -1);
-    EXPECT_EQ(statementDialogResult(common::platform::mrCancel), 0);
-}
 
-}  // namespace
-}  // namespace tallymark::testing
-
-#include "tallymark/statements/statement_caller.h"
-
-namespace tallymark::testing {
-namespace {
-
-class FakeDialog : public common::platform::ModalDialog {
+class FakeWindow : public common::platform::ModalDialog {
 public:
-    explicit FakeDialog(StatementDialogModel& m) : model(m) {}
-    std::string dialogName() const override { return "Tstatement3602dlog"; }
-    int execModal() override { return 0; }
+    explicit FakeWindow(StatementDialogModel& m) : model(m) {}
+    std::string dialogName() const override { return "window"; }
+    int execModal() override {
+        seenTags.push_back(model.tag);
+        model.formShow();
+        return model.confirm(mrOk);
+    }
     StatementDialogModel& model;
+    std::vector<int> seenTags;
 };
 
-TEST_F(Statement3602Test, CallerSetsTheTagAndMapsTheResult) {
+TEST_F(Statement3602Test, WizardAndMenuOpenItWithTheirTags) {
     Statement3602Model m(s);
-    FakeDialog dlg(m);
-    StatementDialogs dialogs{&m, &dlg};
-    std::vector<int> tags;
-    for (int result : {int(mrOk), int(mrBack), int(common::platform::mrCancel)})
-        ui.onModal("Tstatement3602dlog", [&, result](common::platform::ModalDialog& d) {
-            tags.push_back(static_cast<FakeDialog&>(d).model.tag);
-            return result;
-        });
-    EXPECT_EQ(StatementInformationCaller(s, dialogs, 1), 1);
-    EXPECT_EQ(StatementInformationCaller(s, dialogs, 0), -1);
-    EXPECT_EQ(StatementInformationCaller(s, dialogs, 0), 0);
-    EXPECT_EQ(tags, (std::vector<int>{2, 1, 1}));
-    s.settings.MailTypeSettings.set(1, "1");  // First-Class: no dialog here
-    EXPECT_EQ(StatementInformationCaller(s, dialogs, 0), 0);
+    FakeWindow window(m);
+    StatementSetup setup(s, "Tstatement3602dlog", m, &window);
+    SetupDialogs d;
+    d.statementDialog = [&](int cls) -> SetupDialog* { return cls == 0 ? &setup : nullptr; };
+    ui.onModal("Tstatement3602dlog", [](common::platform::ModalDialog& dlg) { return dlg.execModal(); });
+    ui.onModal("Tstatement3602dlog", [](common::platform::ModalDialog& dlg) { return dlg.execModal(); });
+    EXPECT_EQ(StatementInformationCaller(s, d, 1), 1);
+    EXPECT_TRUE(m.nextVisible && !m.okVisible);
+    EXPECT_EQ(StatementInformationCaller(s, d, 0), 1);
+    EXPECT_TRUE(m.okVisible);
+    EXPECT_EQ(window.seenTags, (std::vector<int>{2, 1}));
+    EXPECT_EQ(setup.Tag, 0);
 }
 
 }  // namespace

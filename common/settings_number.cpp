@@ -1,0 +1,61 @@
+#include "common/settings_number.h"
+
+#include <cmath>
+#include <sstream>
+
+#include "common/text.h"
+
+namespace common {
+
+namespace {
+
+std::string numberText(double v) {
+    if (v == std::trunc(v) && std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(v));
+    std::ostringstream out;
+    out.imbue(std::locale::classic());
+    out << v;
+    return out.str();
+}
+
+}  // namespace
+
+std::string settingsDamagedMessage(const std::string& file, std::size_t line, const std::string& range) {
+    return "The settings file " + file + " is damaged: its line " + std::to_string(line + 1) +
+           " should hold a number from " + range +
+           ". Please choose this setting again on its screen, or remove the file to go back to the default "
+           "settings.";
+}
+
+SettingsDamaged::SettingsDamaged(const std::string& f, std::size_t l, const std::string& range)
+    : std::runtime_error(settingsDamagedMessage(f, l, range)), file(f), line(l) {}
+
+long long settingInt(const LineList& list, const std::string& file, std::size_t line, long long lo, long long hi,
+                     long long ifEmpty) {
+    const std::string text = trim(list.get(line));
+    if (text.empty()) return ifEmpty;
+    const auto v = parseInt(text);
+    if (!v || *v < lo || *v > hi) throw SettingsDamaged(file, line, std::to_string(lo) + " to " + std::to_string(hi));
+    return *v;
+}
+
+double settingDecimal(const LineList& list, const std::string& file, std::size_t line, double lo, double hi,
+                      double ifEmpty) {
+    const std::string text = trim(list.get(line));
+    if (text.empty()) return ifEmpty;
+    const auto v = parseDecimal(text);
+    if (!v || !std::isfinite(*v) || *v < lo || *v > hi)
+        throw SettingsDamaged(file, line, numberText(lo) + " to " + numberText(hi));
+    return *v;
+}
+
+long long settingMillionths(const LineList& list, const std::string& file, std::size_t line, long long lo,
+                            long long hi) {
+    const std::string text = trim(list.get(line));
+    if (text.empty()) return 0;
+    const auto v = parseMillionths(text);
+    if (!v || *v < lo || *v > hi)
+        throw SettingsDamaged(file, line, numberText(lo / 1e6) + " to " + numberText(hi / 1e6));
+    return *v;
+}
+
+}  // namespace common

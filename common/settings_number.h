@@ -1,0 +1,35 @@
+#pragma once
+// Numbers read from settings files. Every one goes through this checked conversion with
+// the range the value can take, so a damaged file is reported instead of overflowing.
+
+#include <cstddef>
+#include <stdexcept>
+#include <string>
+
+#include "common/line_list.h"
+
+namespace common {
+
+class SettingsDamaged : public std::runtime_error {
+public:
+    SettingsDamaged(const std::string& file, std::size_t line, const std::string& range);
+    std::string file;  // name of the settings file, without its folder
+    std::size_t line;  // line index (line 0 is the file's first line)
+};
+
+// The message naming the file and the line as a text editor counts it (first line 1).
+std::string settingsDamagedMessage(const std::string& file, std::size_t line, const std::string& range);
+
+// Line `line` of `list` (the settings file `file`) as an integer in [lo, hi]; an empty or
+// missing line reads as `ifEmpty`. Throws SettingsDamaged otherwise.
+long long settingInt(const LineList& list, const std::string& file, std::size_t line, long long lo, long long hi,
+                     long long ifEmpty = 0);
+// The same for a decimal number ("4.2", ".307").
+double settingDecimal(const LineList& list, const std::string& file, std::size_t line, double lo, double hi,
+                      double ifEmpty = 0);
+
+// The same in millionths, for exact arithmetic ("4.48" -> 4480000); lo and hi in millionths.
+long long settingMillionths(const LineList& list, const std::string& file, std::size_t line, long long lo,
+                            long long hi);
+
+}  // namespace common

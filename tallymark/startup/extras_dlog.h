@@ -1,0 +1,14 @@
+#pragma once
+#include "tallymark/startup/extras_model.h"
+#include "tallymark/startup/setup_dlog_view.h"
+
+namespace tallymark {
+
+// "Extra Services for Parcels"
+class TExtrasDlog : public SetupDlogView {
+    Q_OBJECT
+public:
+    TExtrasDlog(ExtrasModel& model, QWidget* parent);
+};
+
+}  // namespace tallymark

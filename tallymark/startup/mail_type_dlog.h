@@ -1,0 +1,14 @@
+#pragma once
+#include "tallymark/startup/mail_type_model.h"
+#include "tallymark/startup/setup_dlog_view.h"
+
+namespace tallymark {
+
+// "Mailing Categories"
+class TMailTypeDlog : public SetupDlogView {
+    Q_OBJECT
+public:
+    TMailTypeDlog(MailTypeModel& model, QWidget* parent);
+};
+
+}  // namespace tallymark

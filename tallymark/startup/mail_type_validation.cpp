@@ -1,0 +1,172 @@
+// The checks and the saving of Next or OK in the Mailing Categories dialog.
+
+#include "common/text.h"
+#include "tallymark/startup/extras_model.h"
+#include "tallymark/startup/mail_type_model.h"
+#include "tallymark/startup/tray_capacities.h"
+
+namespace tallymark {
+
+namespace {
+enum { cStandard = 0, cFirst = 1, cPeriodical = 2, cBound = 3, cLightweight = 4 };
+enum { sLetters = 0, sCards = 1, sFlats = 2, sMarketing = 3, sOther = 4 };
+
+// A count as the checks read it: a whole number of digits only; anything pasted that is
+// not (a sign, letters, a point) counts as not filled in.
+long long countOf(const std::string& s) {
+    if (!allDigits(s) || s.size() > 9) return 0;
+    return common::intOr0(s);
+}
+
+const char* const kLightQuestion =
+    "You have entered a weight less than 0.10 ounces. That is so light that it is probably incorrect. Please note "
+    "that Tallymark asks for weight in OUNCES, not pounds.  Most small office scales use ounces, but the scale at "
+    "the post office is in pounds. If you are using the weight you got at the post office, you need to mulitply it "
+    "by 16 before you enter it on this screen. Click OK to leave the weight as it is and continue, or No to return "
+    "to the screen to change your setting.";
+const char* const kUnder5Question =
+    "A machinable parcel under 5 oz. must be a paperboard or fiberboard box, from 1.5 to 3 inches thick, 6 to 7 "
+    "inches long, and 3.5 to 5 inches high. If your parcel does not meet these requirements, please change the "
+    "setting to irregular. Click OK to continue, or No to return to the screen to change your setting.";
+const char* const kUnder6Question =
+    "A machinable parcel weighing at least 5 oz. but less than 6 oz. must be from 3/4 to 6 inches thick, 6 to 12 "
+    "inches long, and 3.5 to 9 inches high. If your parcel does not meet these requirements, please change the "
+    "setting to irregular. Click OK to continue, or No to return to the screen to change your setting.";
+}  // namespace
+
+bool MailTypeModel::check() {
+    const int cls = Mailclass.get(), size = Sizecat.get();
+    if (stack.enabled && countOf(stack.text) <= 0) {
+        warn("\"Pieces in a stack 5\" high\" must be filled in.");
+        return false;
+    }
+    if (columns.enabled && countOf(columns.text) <= 0) {
+        warn("\"Columns of pcs that fit in a 1st Cl. flats tray\" must be filled in.");
+        return false;
+    }
+    if (sackMax.enabled) {
+        const long long m = countOf(sackMax.text);
+        const bool heavy = size == sFlats || cls == cPeriodical;
+        if (m <= 0) {
+            warn("\"Maximum pounds to place in any sack\" must be filled in.");
+            return false;
+        }
+        if (m > 70) {
+            warn("Maximum pounds to place in any sack cannot exceed 70 pounds.");
+            return false;
+        }
+        if (m < 25 || (heavy && m < 35)) {
+            warn(heavy ? "Maximum pounds to place in a sack must be at least 35 pounds."
+                       : "Maximum pounds to place in a sack must be at least 25 pounds.");
+            return false;
+        }
+    }
+    if (Weight.is(1)) {
+        const auto& m = state.settings.MailTypeSettings;
+        const bool changed = std::to_string(cls) != m.get(1) || std::to_string(size) != m.get(3) ||
+                             PcWt.text != m.get(5) || std::to_string(machsort.get()) != m.get(10);
+        return checkWeight(changed);
+    }
+    return true;
+}
+
+bool MailTypeModel::checkWeight(bool changed) {
+    const std::string suffix =
+        Weight[0].enabled ? ", or the \"" + Weight[0].caption + "\" button must be selected." : std::string(".");
+    if (PcWt.text.empty()) {
+        warn("Weight of each piece must be filled in" + suffix);
+        return false;
+    }
+    // A pasted sign or a second point is not a weight.
+    const auto parsed = plainDecimalValue(PcWt.text);
+    if (!parsed || *parsed <= 0) {
+        warn("Piece weight must be filled in" + suffix);
+        return false;
+    }
+    const double W = *parsed;
+    if (W < 0.1 && !askNoOk(kLightQuestion)) return false;
+
+    const int cls = Mailclass.get(), size = Sizecat.get(), bc = Barcoding.get();
+    const bool machinable = machsort.get() == 0, barcoded = bc == 0, notBarcoded = bc == 1;
+    auto fail = [&](const char* text) {
+        warn(text);
+        return false;
+    };
+    switch (size) {
+        case sLetters:
+            if (W > 3.3 && cls == cStandard && notBarcoded && machinable)
+                return fail("Weight of standard class machinable letters cannot exceed 3.3 ounces.");
+            if (W > 3.3 && cls == cFirst && notBarcoded && machinable)
+                return fail("Weight of first class machinable letters cannot exceed 3.3 ounces.");
+            if (W > 3.5 && cls == cStandard && barcoded)
+                return fail("Weight of standard class barcoded letters cannot exceed 3.5 ounces.");
+            if (W > 3.5 && cls == cFirst) return fail("Weight of first class barcoded letters cannot exceed 3.5 ounces.");
+            if (W > 3.5 && cls == cPeriodical) return fail("Weight of periodical class letters cannot exceed 3.5 ounces.");
+            if (W >= 16 && cls == cStandard) return fail("Weight of standard class mail must be less than 16 ounces.");
+            break;
+        case sCards:
+            if (W > 1) return fail("Weight of postcards cannot exceed 1 ounce.");
+            break;
+        case sFlats:
+            if (W > 13 && cls == cFirst) return fail("Weight of First Class flats must not exceed 13 ounces.");
+            if (W >= 16 && cls == cStandard) return fail("Weight of standard class mail must be less than 16 ounces.");
+            if (W > 20 && cls == cPeriodical && machinable)
+                return fail("Weight of periodicals class barcoded machinable flats cannot exceed 20 ounces.");
+            if (W > 20 && cls == cBound && !notBarcoded)
+                return fail("Weight of barcoded Bound Printed Matter flats cannot exceed 20 ounces.");
+            if (W > 70.4 && cls == cPeriodical) return fail("Weight of periodical class flats cannot exceed 70.4 ounces.");
+            if (W > 240 && cls == cBound)
+                return fail("Weight of Bound Printed Matter pieces must be no more than 240 ounces (15 pounds).");
+            break;
+        case sMarketing:
+            if (W >= 16) return fail("Weight of standard class mail must be less than 16 ounces.");
+            break;
+        case sOther:
+            if (cls != cFirst && machinable) {
+                if (W < 3.5) return fail("Machinable parcels must weigh at least 3.5 ounces. Use irregular category.");
+                if (W < 5 && changed && !askNoOk(kUnder5Question)) return false;
+                if (W >= 5 && W < 6 && changed && !askNoOk(kUnder6Question)) return false;
+            }
+            if (W >= 16 && cls == cStandard) return fail("Weight of Standard Class mail must be less than 16 ounces.");
+            if (W >= 16 && cls == cFirst) return fail("Weight of First Class parcels must be less than 16 ounces.");
+            if (W >= 16 && cls == cLightweight)
+                return fail("Weight of Parcel Select Lightweight mail must be less than 16 ounces.");
+            if (W > 240 && cls == cBound)
+                return fail("Weight of Bound Printed Matter pieces must be no more than 240 ounces (15 pounds).");
+            if (W > 1120) return fail("Weight of Periodical Class parcels must be no more than 70 pounds.");
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+bool MailTypeModel::confirm() {
+    if (!check()) return false;
+    auto m = state.settings.MailTypeSettings;
+    m.padTo(kMailTypeLines);
+    // A disabled count is not checked; a text in it that no count could be keeps the
+    // stored line, so it never reaches the capacities.
+    auto count = [&](const Control& c, std::size_t line) {
+        if (c.enabled || countOf(c.text) > 0) m.set(line, c.text);
+    };
+    m.set(1, std::to_string(Mailclass.get()));
+    m.set(2, std::to_string(pricecat.get()));
+    m.set(3, std::to_string(Sizecat.get()));
+    m.set(4, std::to_string(Weight.get()));
+    m.set(5, PcWt.text);
+    count(columns, 6);
+    count(stack, 7);
+    m.set(8, std::to_string(TrayType.get()));
+    count(sackMax, 9);
+    m.set(10, std::to_string(machsort.get()));
+    m.set(11, std::to_string(Barcoding.get()));
+    m.set(12, std::to_string(BarcodeType.get()));
+    if (!saveSettings(m, "mailtype.dat")) return false;
+    state.settings.MailTypeSettings = std::move(m);
+    setuptraysizes(state);
+    if ((Sizecat.get() == sMarketing || Sizecat.get() == sOther) && extras_) extras_->reapplyAndSave();
+    return true;
+}
+
+}  // namespace tallymark

@@ -1,0 +1,120 @@
+#include "tallymark/startup/mailer_info_model.h"
+
+#include <cstdlib>
+
+#include "common/text.h"
+#include "tallymark/startup/zone_chart.h"
+
+namespace tallymark {
+
+std::string StripNumbers(const std::string& s) {
+    std::string out;
+    for (char c : s)
+        if (c < '0' || c > '9') out += c;
+    return out;
+}
+
+namespace {
+std::string listName(const common::LineList& list, int32_t line) { return StripNumbers(list.get(std::abs(line))); }
+std::string after(const std::string& s, std::size_t n) { return s.size() > n ? s.substr(n) : std::string(); }
+}  // namespace
+
+void MailerInfoModel::allcaps() {
+    for (Control* c : {&MlrCity, &MlrState, &MlrCompany}) c->text = common::upper(c->text);
+}
+
+void MailerInfoModel::MlrZipChange(const std::string& zip) {
+    MlrZip.text = zip;
+    PostOfficeSetup();
+}
+
+void MailerInfoModel::PostOfficeSetup() {
+    const std::string& z = MlrZip.text;
+    if (z.size() != 5 || !allDigits(z)) return;
+    const int64_t p = common::intOr0(z) / 100;
+    const auto& t = state.sortingTables;
+    const auto& mt = state.settings.MailTypeSettings;
+    MlrSend[0].caption = "the local carrier station for " + z;
+    const int32_t v = chartValue(t[ST::scfchrt], p);
+    if (v == 0) {
+        MlrSend[1].caption = z + " does not exist.";
+        MlrSend[2].caption = "";
+        return;
+    }
+    MlrSend[1].caption = "the " + listName(t[ST::scflist], v) + " scf";
+    if (mt.get(1) == "2") {
+        const bool aadc = mt.get(11) == "0" && mt.get(3) == "0";
+        const int32_t a = chartValue(t[aadc ? ST::aadschrt : ST::adcpchrt], p);
+        if (a == 0) {
+            MlrSend[2].caption = "No adc discount for " + z + ".";
+            return;
+        }
+        const std::string name = listName(t[aadc ? ST::aadclist : ST::adclist], a);
+        if (aadc) {
+            MlrSend[2].caption = "the " + (common::startsWith(name, "AADC") ? after(name, 5) : name) + " aadc";
+        } else {
+            MlrSend[2].caption = "the " + (common::startsWith(name, "ADC") ? after(name, 4) : name) + " adc";
+        }
+        return;
+    }
+    const int32_t s = chartValue(t[ST::asfchrt], p);
+    const bool asf = s >= 1;
+    const int32_t n = asf ? s : chartValue(t[ST::ndcchrt], p);
+    if (n < 1) {
+        MlrSend[2].caption = "No dndc discount for " + z + ".";
+        return;
+    }
+    MlrSend[2].caption = "the " + after(listName(t[asf ? ST::asflist : ST::ndclist], n), 4) + (asf ? " asf" : " ndc");
+}
+
+void MailerInfoModel::load() {
+    const auto& m = state.settings.MailerSettings;
+    MlrCity.text = m.get(1);
+    MlrState.text = m.get(2);
+    MlrZip.text = m.get(3);
+    MlrSend.setText(m.get(4));
+    MlrCompany.text = m.get(5);
+    JobID.text = m.get(6);
+    MailerID.text = m.get(7);
+}
+
+void MailerInfoModel::afterShow() {
+    PostOfficeSetup();
+    focusControl = "MlrCity";
+}
+
+bool MailerInfoModel::confirm() {
+    // Pasted text is not filtered as it is typed, so the whole ZIP must be 5 digits.
+    if (MlrZip.text.size() < 5 || !allDigits(MlrZip.text)) {
+        warn("Sorry, your zip code must have all 5 digits.");
+        return false;
+    }
+    const bool required = !(state.settings.MailTypeSettings.get(11) == "1" && state.settings.TagFontSettings.get(7) != "2");
+    if (required) {
+        if (MailerID.text.empty()) {
+            warn("Since you have selected barcoding, or specified IMB full-service tray/sack tags, you must enter "
+                 "your USPS mailer ID.");
+            return false;
+        }
+        if ((MailerID.text.size() != 6 && MailerID.text.size() != 9) || !allDigits(MailerID.text)) {
+            warn("Sorry, your mailer ID must be a 6-digit or 9-digit number. It is assigned to you by USPS. (It is "
+                 "NOT the same as your permit number or nonprofit number.)");
+            return false;
+        }
+    }
+    auto m = state.settings.MailerSettings;
+    m.padTo(kMailerLines);
+    m.set(1, MlrCity.text);
+    m.set(2, MlrState.text);
+    m.set(3, MlrZip.text);
+    m.set(4, std::to_string(MlrSend.get()));
+    m.set(5, MlrCompany.text);
+    m.set(6, JobID.text);
+    m.set(7, MailerID.text);
+    if (!saveSettings(m, "mailer.dat")) return false;
+    state.settings.MailerSettings = std::move(m);
+    installLocalZoneChart(state);
+    return true;
+}
+
+}  // namespace tallymark

@@ -1,0 +1,17 @@
+#pragma once
+#include "tallymark/startup/mailer_info_model.h"
+#include "tallymark/startup/setup_dlog_view.h"
+
+class QPlainTextEdit;
+
+namespace tallymark {
+
+// "Mailer Information"
+class TMlrInfoDlog : public SetupDlogView {
+    Q_OBJECT
+public:
+    TMlrInfoDlog(MailerInfoModel& model, QWidget* parent);
+    QPlainTextEdit* Memo1 = nullptr;
+};
+
+}  // namespace tallymark

@@ -1,0 +1,77 @@
+#include "tallymark/startup/periodical_model.h"
+
+#include "common/text.h"
+
+namespace tallymark {
+
+const std::vector<std::string>& PeriodicalModel::frequencyChoices() {
+    static const std::vector<std::string> c{"daily",        "6 days/wk",   "5 days/wk",
+                                            "4 days/wk",    "3 days/wk",   "semi-weekly",
+                                            "weekly",       "biweekly",    "semi-monthly",
+                                            "monthly",      "bimonthly",   "quarterly",
+                                            "other - at least once/wk", "other - less than once/wk"};
+    return c;
+}
+
+std::string PeriodicalModel::frequencyClass(int index) { return (index <= 6 || index == 12) ? "0" : "1"; }
+
+void PeriodicalModel::setother() { otherfreq.enabled = frequencyIndex >= 12; }
+
+void PeriodicalModel::frequencyChange(int index) {
+    frequencyIndex = index;
+    setother();
+}
+
+void PeriodicalModel::InCountyChange(bool checked) {
+    InCounty.checked = checked;
+    county.enabled = checked;
+}
+
+void PeriodicalModel::load() {
+    focusControl = "NewsPer";
+    if (frequency.empty()) frequency = frequencyChoices();
+    const auto& p = state.settings.PeriodicalSettings;
+    AdPer.text = p.get(2);
+    InCounty.checked = p.get(4) == "t";
+    county.text = p.get(5);
+    county.enabled = InCounty.checked;
+    Subscriber.set(p.get(6) == "1" ? 1 : 0);
+    for (std::size_t i = 0; i < frequency.size(); ++i)
+        if (frequency[i] == p.get(7)) frequencyIndex = static_cast<int>(i);
+    otherfreq.text = p.get(8);
+    if (auto v = common::parseInt(p.get(12))) SackMin.set(static_cast<int>(*v));
+}
+
+void PeriodicalModel::afterShow() { setother(); }
+
+bool PeriodicalModel::confirm() {
+    // The whole text is checked: a pasted sign or second point is not a percentage.
+    const auto ad = plainDecimalValue(AdPer.text);
+    if (!ad || *ad > 100) {
+        warn("\"Advertising Percentage\" must be between 0 and 100.");
+        return false;
+    }
+    if (frequencyIndex < 0 || frequencyIndex >= static_cast<int>(frequency.size())) {
+        warn("You must select a frequency of publication.");
+        return false;
+    }
+    if (InCounty.checked && county.text.empty()) {
+        warn("\"County code\" must be filled in if in-county prices are selected.");
+        return false;
+    }
+    auto p = state.settings.PeriodicalSettings;
+    p.padTo(kPeriodicalLines);
+    p.set(1, frequencyClass(frequencyIndex));
+    p.set(2, AdPer.text);
+    p.set(4, InCounty.checked ? "t" : "f");
+    p.set(5, county.text);
+    p.set(6, std::to_string(Subscriber.get()));
+    p.set(7, frequency[static_cast<std::size_t>(frequencyIndex)]);
+    p.set(8, otherfreq.text);
+    p.set(12, std::to_string(SackMin.get()));
+    if (!saveSettings(p, "per.dat")) return false;
+    state.settings.PeriodicalSettings = std::move(p);
+    return true;
+}
+
+}  // namespace tallymark

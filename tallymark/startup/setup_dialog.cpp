@@ -1,0 +1,71 @@
+#include "tallymark/startup/setup_dialog.h"
+
+#include <charconv>
+
+#include "common/platform/files.h"
+
+namespace tallymark {
+
+using namespace common::platform;
+
+void RadioGroup::setText(const std::string& code) {
+    if (code.size() == 1 && code[0] >= '0' && code[0] <= '9') set(code[0] - '0');
+}
+
+void SetupDialog::FormShow() {
+    if (Tag == 1 || Tag == 2) {
+        wizardButtons = Tag == 2;
+        load();
+        Tag = 0;
+    }
+    afterShow();
+}
+
+int SetupDialog::press(int modalResult) { return confirm() ? modalResult : mrNone; }
+
+void SetupDialog::HelpBtnClick() { state.ui().openUrl(state.folders.HelpFolder + helpPage_); }
+
+bool SetupDialog::askNoOk(const std::string& text) const {
+    return state.ui().message(MsgKind::Warning, text, Buttons::NoOk) == Answer::Ok;
+}
+
+bool SetupDialog::saveSettings(const common::LineList& list, const std::string& name) const {
+    try {
+        list.save(state.folders.SettingsFolder + name);
+        return true;
+    } catch (const FileError& e) {
+        warn("Sorry, Tallymark could not save your settings in " + name + ": " + e.what());
+        return false;
+    }
+}
+
+bool allDigits(const std::string& s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+bool plainDecimal(const std::string& s) {
+    bool digit = false, point = false;
+    for (char c : s) {
+        if (c == '.') {
+            if (point) return false;
+            point = true;
+        } else if (c >= '0' && c <= '9') {
+            digit = true;
+        } else {
+            return false;
+        }
+    }
+    return digit;
+}
+
+std::optional<double> plainDecimalValue(const std::string& s) {
+    if (!plainDecimal(s)) return std::nullopt;
+    double v = 0;
+    std::from_chars(s.data(), s.data() + s.size(), v);
+    return v;
+}
+
+}  // namespace tallymark

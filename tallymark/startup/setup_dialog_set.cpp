@@ -1,0 +1,48 @@
+#include "tallymark/startup/setup_dialog_set.h"
+
+#include "tallymark/startup/main_window.h"
+
+namespace tallymark {
+
+SetupDialogSet::SetupDialogSet(State& s, TMainWindow& w)
+    : extras(s), mailType(s, &extras), mailer(s), periodicals(s), prefs(s), tagFonts(s), statement3602(s), state_(s) {
+    MailTypeDlog = new TMailTypeDlog(mailType, &w);
+    MlrInfoDlog = new TMlrInfoDlog(mailer, &w);
+    PeriodicalDlog = new TPeriodicalDlog(periodicals, &w);
+    ExtrasDlog = new TExtrasDlog(extras, &w);
+    PrefDlog = new TPrefDlog(prefs, &w);
+    TagFontsDlg = new TTagFontsDlg(tagFonts, &w);
+    statement3602dlog = new Tstatement3602dlog(statement3602, &w);
+    statement3602Setup = std::make_unique<StatementSetup>(s, "Tstatement3602dlog", statement3602, statement3602dlog);
+
+    dialogs.MailTypeDlog = &mailType;
+    dialogs.MlrInfoDlog = &mailer;
+    dialogs.PeriodicalDlog = &periodicals;
+    dialogs.ExtrasDlog = &extras;
+    dialogs.PrefDlog = &prefs;
+    dialogs.sortDriver = [&w] { w.SortOneFileClick(); };
+    dialogs.statementDialog = [this](int mailClass) -> SetupDialog* {
+        return mailClass == 0 ? statement3602Setup.get() : nullptr;
+    };
+
+    w.setCommand("SortWizard1", [this] { SortWizard1Click(); });
+    w.setCommand("MailType1", [this] { MailTypeCaller(state_, dialogs, 0); });
+    w.setCommand("MailerInformation", [this] { MailerInfoCaller(state_, dialogs, 0); });
+    w.setCommand("Periodicals1", [this] { periodicalsCaller(state_, dialogs, 0); });
+    w.setCommand("ExtraParcelServices", [this] { extrasCaller(state_, dialogs, 0); });
+    w.setCommand("Preferences", [this] { PrefsCaller(state_, dialogs, 0); });
+    w.setCommand("SetTagFonts1", [this] {
+        tagFonts.Tag = 1;
+        state_.ui().showModal(tagFonts);
+    });
+    w.setCommand("StatementInfo1", [this] { StatementInformationCaller(state_, dialogs, 0); });
+}
+
+SetupDialogSet::~SetupDialogSet() {
+    // The views belong to the main window, which may outlive this set.
+    for (QWidget* v : std::initializer_list<QWidget*>{MailTypeDlog, MlrInfoDlog, PeriodicalDlog, ExtrasDlog, PrefDlog,
+                                                      TagFontsDlg, statement3602dlog})
+        delete v;
+}
+
+}  // namespace tallymark

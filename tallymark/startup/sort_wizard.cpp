@@ -1,0 +1,104 @@
+#include "tallymark/startup/sort_wizard.h"
+
+#include "common/text.h"
+#include "tallymark/startup/shared_tables.h"
+#include "tallymark/startup/startup.h"
+
+namespace tallymark {
+
+using namespace common::platform;
+
+const char* const kExtrasNotAvailable =
+    "USPS Extra Services options vary depending on what type of parcel service is selected.\r\r"
+    "Before filling out this screen, you must first select a parcel option (other than Periodical Class "
+    "parcels) on the Mail Categories settings screen.\r\r"
+    "USPS Extra Services are not available for Periodical Class parcels.";
+
+namespace {
+
+int showSetup(State& s, SetupDialog& dialog, int fromWizard) {
+    dialog.Tag = fromWizard == 1 ? 2 : 1;
+    return s.ui().showModal(dialog);
+}
+
+int callerResult(int modalResult) {
+    if (modalResult == mrOk) return 1;
+    if (modalResult == mrBack) return -1;
+    return 0;
+}
+
+int call(State& s, SetupDialog* dialog, int fromWizard) {
+    return dialog ? callerResult(showSetup(s, *dialog, fromWizard)) : 0;
+}
+
+}  // namespace
+
+int MailTypeCaller(State& s, SetupDialogs& d, int fromWizard) {
+    return d.MailTypeDlog && showSetup(s, *d.MailTypeDlog, fromWizard) == mrOk ? 1 : 0;
+}
+
+int MailerInfoCaller(State& s, SetupDialogs& d, int fromWizard) { return call(s, d.MlrInfoDlog, fromWizard); }
+int periodicalsCaller(State& s, SetupDialogs& d, int fromWizard) { return call(s, d.PeriodicalDlog, fromWizard); }
+int PrefsCaller(State& s, SetupDialogs& d, int fromWizard) { return call(s, d.PrefDlog, fromWizard); }
+
+bool extrasAvailableFromMenu(const State& s) {
+    const std::string cls = s.settings.MailTypeSettings.get(1), size = s.settings.MailTypeSettings.get(3);
+    return (cls == "0" && (size == "3" || size == "4")) || ((cls == "1" || cls == "3") && size == "4") || cls == "4";
+}
+
+int extrasCaller(State& s, SetupDialogs& d, int fromWizard) {
+    if (fromWizard == 1) return call(s, d.ExtrasDlog, 1);
+    if (extrasAvailableFromMenu(s)) {
+        call(s, d.ExtrasDlog, 0);
+    } else {
+        showWarning(s.ui(), kExtrasNotAvailable);
+    }
+    return 0;
+}
+
+int StatementInformationCaller(State& s, SetupDialogs& d, int fromWizard) {
+    const auto cls = common::parseInt(s.settings.MailTypeSettings.get(1));
+    if (!cls || *cls < 0 || *cls > 4 || !d.statementDialog) return 0;
+    return call(s, d.statementDialog(static_cast<int>(*cls)), fromWizard);
+}
+
+void SortWizard(State& s, SetupDialogs& d) {
+    int step = 1, result = 0;
+    while (step < 7) {
+        const auto& mt = s.settings.MailTypeSettings;
+        switch (step) {
+            case 1: result = MailTypeCaller(s, d, 1); break;
+            case 2: result = MailerInfoCaller(s, d, 1); break;
+            case 3:
+                if (mt.get(1) == "2") {
+                    result = periodicalsCaller(s, d, 1);
+                } else if (mt.get(3) == "3" || mt.get(3) == "4") {
+                    result = extrasCaller(s, d, 1);
+                }
+                break;
+            case 4:
+                // Until a statement dialog exists for the class the step passes on in
+                // the direction the wizard was going.
+                if (d.statementDialog && d.statementDialog(static_cast<int>(common::intOr0(mt.get(1)))))
+                    result = StatementInformationCaller(s, d, 1);
+                break;
+            case 5:
+                if (commandLineMode(s) != "IDATA") result = PrefsCaller(s, d, 1);
+                break;
+            case 6:
+                if (d.sortDriver) d.sortDriver();
+                result = 1;
+                break;
+        }
+        if (result == -1) {
+            --step;
+        } else if (result == 1) {
+            ++step;
+        } else {
+            step = 7;
+        }
+    }
+    if (s.arguments.size() > 1) EndApplication(s);
+}
+
+}  // namespace tallymark

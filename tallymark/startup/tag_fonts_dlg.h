@@ -1,0 +1,17 @@
+#pragma once
+#include "tallymark/startup/setup_dlog_view.h"
+#include "tallymark/startup/tag_fonts_model.h"
+
+class QComboBox;
+
+namespace tallymark {
+
+// "Tag Fonts"
+class TTagFontsDlg : public SetupDlogView {
+    Q_OBJECT
+public:
+    TTagFontsDlg(TagFontsModel& model, QWidget* parent);
+    QComboBox* FontSelect = nullptr;
+};
+
+}  // namespace tallymark

@@ -1,0 +1,179 @@
+// The wiring of the Qt setup dialogs: buttons by Tag, clicks reaching the rules, and the
+// confirm protocol through real buttons.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+#include "setup_fixture.h"
+#include "tallymark/startup/extras_dlog.h"
+#include "tallymark/startup/mail_type_dlog.h"
+#include "tallymark/startup/main_window.h"
+#include "tallymark/startup/mlr_info_dlog.h"
+#include "tallymark/startup/pref_dlog.h"
+
+using namespace tallymark;
+using namespace common::platform;
+using tallymark::testing::SetupFixture;
+
+namespace {
+// Shows the dialog modally as its caller does and works it once it is up.
+int runModal(SetupDialog& m, int tag, std::function<void()> work) {
+    m.Tag = tag;
+    QTimer::singleShot(0, work);
+    return m.execModal();
+}
+template <class W>
+W* child(QWidget& d, const char* name) {
+    W* w = d.findChild<W*>(name);
+    EXPECT_NE(w, nullptr) << name;
+    return w;
+}
+}  // namespace
+
+TEST(SetupDialogViews, ButtonsFollowTheTag) {
+    SetupFixture f;
+    PrefsModel m(f.state);
+    TPrefDlog d(m, nullptr);
+    EXPECT_EQ(runModal(m, 2, [&] {
+                  EXPECT_TRUE(d.backBtn->isVisible());
+                  EXPECT_TRUE(d.nextBtn->isVisible());
+                  EXPECT_EQ(d.nextBtn->text(), "Finish");
+                  EXPECT_FALSE(d.okBtn->isVisible());
+                  QTest::mouseClick(d.backBtn, Qt::LeftButton);
+              }),
+              mrBack);
+    EXPECT_EQ(runModal(m, 1, [&] {
+                  EXPECT_FALSE(d.backBtn->isVisible());
+                  EXPECT_FALSE(d.nextBtn->isVisible());
+                  EXPECT_TRUE(d.okBtn->isVisible());
+                  QTest::mouseClick(d.CancelBtn, Qt::LeftButton);
+              }),
+              mrCancel);
+    EXPECT_EQ(runModal(m, 1, [&] { d.reject(); }), mrCancel);
+}
+
+TEST(SetupDialogViews, PreferencesGreysTheFileGroups) {
+    SetupFixture f;
+    PrefsModel m(f.state);
+    TPrefDlog d(m, nullptr);
+    runModal(m, 1, [&] {
+        auto* names = child<QGroupBox>(d, "savename");
+        EXPECT_FALSE(names->isEnabled());
+        QTest::mouseClick(child<QRadioButton>(d, "separate"), Qt::LeftButton);
+        EXPECT_TRUE(names->isEnabled());
+        QTest::mouseClick(child<QRadioButton>(d, "nosave"), Qt::LeftButton);
+        EXPECT_FALSE(names->isEnabled());
+        QTest::mouseClick(d.okBtn, Qt::LeftButton);
+    });
+    EXPECT_EQ(f.saved("prefs.dat").get(2), "2");
+}
+
+TEST(SetupDialogViews, MailingCategoriesRunsTheCascadeAndKeepsOpenOnAFailedCheck) {
+    SetupFixture f;
+    ExtrasModel extras(f.state);
+    MailTypeModel m(f.state, &extras);
+    TMailTypeDlog d(m, nullptr);
+    const int r = runModal(m, 2, [&] {
+        EXPECT_FALSE(d.backBtn->isVisible());
+        QTest::mouseClick(child<QRadioButton>(d, "BoundPrinted"), Qt::LeftButton);
+        EXPECT_TRUE(child<QRadioButton>(d, "Flats")->isChecked());
+        EXPECT_FALSE(child<QRadioButton>(d, "Letters")->isEnabled());
+        auto* weight = child<QLineEdit>(d, "PcWt");
+        weight->clear();
+        QTest::keyClicks(weight, "300");
+        EXPECT_TRUE(child<QRadioButton>(d, "FillWt")->isChecked());
+        QTest::mouseClick(d.nextBtn, Qt::LeftButton);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(f.ui.texts().size(), 1u);
+        weight->clear();
+        QTest::keyClicks(weight, "12");
+        QTest::mouseClick(d.nextBtn, Qt::LeftButton);
+    });
+    EXPECT_EQ(r, mrOk);
+    EXPECT_EQ(f.saved("mailtype.dat").get(1), "3");
+    EXPECT_EQ(f.saved("mailtype.dat").get(5), "12");
+}
+
+TEST(SetupDialogViews, MailerInformationTypingUpperCasesAndRebuildsCaptions) {
+    SetupFixture f;
+    MailerInfoModel m(f.state);
+    TMlrInfoDlog d(m, nullptr);
+    runModal(m, 1, [&] {
+        QTest::keyClicks(child<QLineEdit>(d, "MlrCity"), "dayton");
+        EXPECT_EQ(child<QLineEdit>(d, "MlrCity")->text(), "DAYTON");
+        QTest::keyClicks(child<QLineEdit>(d, "MlrZip"), "45402x");
+        EXPECT_EQ(child<QLineEdit>(d, "MlrZip")->text(), "45402");
+        EXPECT_EQ(child<QRadioButton>(d, "local")->text(), "the local carrier station for 45402");
+        QTest::mouseClick(d.CancelBtn, Qt::LeftButton);
+    });
+    EXPECT_EQ(f.saved("mailer.dat").get(1), "");
+}
+
+TEST(SetupDialogViews, ExtrasClickRunsTheBoxHandler) {
+    SetupFixture f;
+    f.state.settings.MailTypeSettings.set(1, "1");
+    f.state.settings.MailTypeSettings.set(3, "4");
+    ExtrasModel m(f.state);
+    TExtrasDlog d(m, nullptr);
+    runModal(m, 1, [&] {
+        EXPECT_TRUE(child<QCheckBox>(d, "uspstrack")->isChecked());
+        child<QCheckBox>(d, "Certified")->click();
+        EXPECT_FALSE(child<QCheckBox>(d, "uspstrack")->isChecked());
+        EXPECT_TRUE(child<QCheckBox>(d, "rtnrcptelect")->isEnabled());
+        QTest::mouseClick(d.okBtn, Qt::LeftButton);
+    });
+    EXPECT_EQ(f.saved("extras.dat").get(5), "t");
+}
+
+TEST(MenuCommands, EveryItemDoesSomething) {
+    SetupFixture f;
+    TMainWindow w(f.state);
+    // Items another part of the program connects say they are not available until then.
+    w.runCommand("StandardRates");
+    w.runCommand("Pnt3DigitSacks");
+    EXPECT_EQ(f.ui.texts(), (std::vector<std::string>{
+                                "\"Standard Class Prices\" is not available yet in this version of Tallymark.",
+                                "\"3-Digit Areas\" is not available yet in this version of Tallymark."}));
+    // Help items open their pages, the price list its web page.
+    for (const char* item : {"Contents1", "ForAscii1", "FordBaseUsers1", "ForExcelFiles1", "ForFilemakerProUsers1",
+                             "Bulkmail101", "CompletePriceList"})
+        w.runCommand(item);
+    const std::string h = f.state.folders.HelpFolder;
+    EXPECT_EQ(f.ui.openedUrls,
+              (std::vector<std::string>{h + "contents.html", h + "ascii.html", h + "dbase.html", h + "excel.html",
+                                        h + "fmp.html", h + "bulkmail.html", kPriceListAddress}));
+    EXPECT_EQ(std::string(kPriceListAddress).substr(std::string(kPriceListAddress).size() - 26),
+              "/text/dmm300/Notice123.htm");
+}
+
+TEST(MenuCommands, SortingListItemsInKindOrder) {
+    SetupFixture f;
+    TMainWindow w(f.state);
+    QMenu* lists = w.findChild<QMenu*>("PrintSortingLists1");
+    ASSERT_NE(lists, nullptr);
+    QStringList captions;
+    for (QAction* a : lists->actions()) captions << a->text();
+    ASSERT_EQ(captions.size(), 19);
+    EXPECT_EQ(captions.front(), "3-Digit Areas");
+    EXPECT_EQ(captions[6], "ADCs - Periodical Class");
+    EXPECT_EQ(captions.back(), "Periodical Zones");
+}
+
+TEST(HelpPages, EveryPageTheProgramOpensIsThere) {
+    for (const char* page : {"contents.html", "ascii.html", "dbase.html", "excel.html", "fmp.html", "bulkmail.html",
+                             "fields.html", "mailtype.html", "mailer.html", "per.html", "extras.html", "prefs.html",
+                             "tagfonts.html", "ratecharts.html", "stateinfo.html"}) {
+        const std::string path = std::string(TM_SOURCE_DIR) + "/resources/help/" + page;
+        const std::string text = common::platform::readFile(path);
+        EXPECT_NE(text.find("<h1>"), std::string::npos) << page;
+        EXPECT_NE(text.find("<p>"), std::string::npos) << page;
+    }
+}
