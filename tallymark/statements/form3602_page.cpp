@@ -49,8 +49,6 @@ void drawForm3602Front(FormPageDrawing& p, bool nonprofit) {
     if (nonprofit) {
         before(p, 166, 144, "Nonprofit Authorization No.");
         before(p, 668, 148, "Nonprofit Authorization No.");
-    } else {
-        before(p, 56, 140, "Email");
     }
     before(p, 160, 158, "CAPS Customer Account No.");
     before(p, 88, 169, "CRID");
@@ -87,7 +85,7 @@ void drawForm3602Front(FormPageDrawing& p, bool nonprofit) {
     before(p, 315, 257, "Weight of a Single Piece (lbs.)");
     before(p, 520, 259, "Total Weight (lbs.)");
     after(p, 428, 280, "Mailing includes samples");
-    before(p, 72, 293, "Permit No.");
+    p.text(72, 284, kCaption, "Permit No.");
     before(p, 448, 293, "Sample %");
 
     // Certifications about addresses.
