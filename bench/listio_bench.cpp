@@ -10,25 +10,14 @@
 #include "common/platform/files.h"
 #include "tallymark/listio/file_reader.h"
 #include "tallymark/listio/piece_reader.h"
+#include "bench/quiet_ui.h"
 #include "tallymark/state.h"
 
 namespace {
 
 constexpr int kRecords = 100000;
 
-class QuietUi : public common::platform::Ui {
-public:
-    common::platform::Answer message(common::platform::MsgKind, const std::string&,
-                                     common::platform::Buttons) override {
-        return common::platform::Answer::Ok;
-    }
-    std::optional<std::string> openFileName(const common::platform::FileDialogRequest&) override { return {}; }
-    std::optional<std::string> saveFileName(const common::platform::FileDialogRequest&) override { return {}; }
-    int showModal(common::platform::ModalDialog&) override { return common::platform::mrCancel; }
-    void processEvents() override {}
-    void waitForTick(int) override {}
-    bool openUrl(const std::string&) override { return true; }
-};
+using bench::QuietUi;
 
 const std::string& folder() {
     static const std::string f = [] {

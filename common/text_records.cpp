@@ -453,4 +453,27 @@ int bestGuess(int first, int second, int third) {
     return -1;
 }
 
+std::string joinAsciiRecord(const std::vector<std::string>& fields, std::string_view kind) {
+    const bool comma = isCommaKind(kind), bar = kind == kKindBar;
+    std::string out;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (comma) {
+            if (i) out += ',';
+            out += '"';
+            for (char c : fields[i]) {
+                if (c == '"') out += '"';
+                out += c;
+            }
+            out += '"';
+        } else if (bar) {
+            out += fields[i];
+            out += '|';
+        } else {
+            if (i) out += '\t';
+            out += fields[i];
+        }
+    }
+    return out;
+}
+
 }  // namespace common

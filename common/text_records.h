@@ -95,6 +95,11 @@ int countAsciiFields(std::string_view record, std::string_view kind, TextEncodin
 void parseAsciiRecord(int fieldCount, std::string_view record, std::vector<std::string>& fields,
                       std::string_view kind, TextEncoding encoding);
 
+// Fields joined again by the kind's rule: comma kinds put every field between double
+// quotes (a quote inside doubled), the bar kind ends every field with a bar, tab kinds
+// join by TAB.
+std::string joinAsciiRecord(const std::vector<std::string>& fields, std::string_view kind);
+
 // Majority of three column candidates; -1 when all three differ.
 int bestGuess(int first, int second, int third);
 

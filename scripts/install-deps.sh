@@ -10,7 +10,9 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   poppler-utils zbar-tools zint
   python3-openpyxl
+  libreoffice-calc-nogui
   fonts-dejavu-core
+  fonts-liberation2
 )
 
 missing=()

@@ -23,8 +23,9 @@ export PDF_PRINTER_FOLDER="$out/print" XDG_RUNTIME_DIR="$out/runtime"
 export TALLYMARK_UNATTENDED=1
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
+# Tallymark writes the results back into the list it sorts: it sorts a copy.
 sample="$home/Documents/Tallymark Sample.xls"
-cp "$build/bin/resources/Tallymark Sample.xls" "$sample" 2>/dev/null || true
+cp "$build/bin/resources/Tallymark Sample.xls" "$sample"
 echo "Sorting $(basename "$sample") without stopping for questions..."
 set +e
 "$build/bin/tallymark" "$sample" NOWARN
@@ -69,5 +70,13 @@ fi
 if [ -n "$(ls -A "$out/print")" ]; then
   echo "Printed into out/print:"
   ls -1 "$out/print" | sed 's/^/  /'
+fi
+echo "The sorted list (results written back): $sample"
+if command -v soffice > /dev/null; then
+  csv="$out/csv"
+  rm -rf "$csv" && mkdir -p "$csv"
+  soffice --headless "-env:UserInstallation=file://$out/lo-profile" --convert-to csv --outdir "$csv" "$sample" \
+    > /dev/null 2>&1 || true
+  [ -f "$csv/Tallymark Sample.csv" ] && echo "Its first rows:" && head -n 6 "$csv/Tallymark Sample.csv"
 fi
 exit $rc

@@ -8,6 +8,8 @@
 
 #include "common/platform/clock.h"
 #include "common/platform/http.h"
+#include "common/platform/printer.h"
+#include "common/platform/programs.h"
 #include "common/platform/ui.h"
 #include "common/progress_display.h"
 #include "tallymark/listio/list_state.h"
@@ -17,6 +19,7 @@
 #include "tallymark/presort/sorting_tables.h"
 #include "tallymark/prices/price_state.h"
 #include "tallymark/prices/price_tables.h"
+#include "tallymark/reports/report_state.h"
 #include "tallymark/shell.h"
 #include "tallymark/startup/settings.h"
 #include "tallymark/statements/statement_state.h"
@@ -35,6 +38,8 @@ struct Services {
     common::platform::HttpClient* http = nullptr;
     Shell* shell = nullptr;
     common::ProgressDisplay* progress = nullptr;
+    common::platform::Printer* printer = nullptr;
+    common::platform::ProgramLauncher* launcher = nullptr;
 };
 
 // Where the version server is; a setting of the installation, not of the mailing.
@@ -77,6 +82,7 @@ struct State {
     ListState list;
     PresortState presort;
     PriceState prices;
+    ReportsState reports;
     StatementState statements;
 
     // 1 while the after-sort batch prints.

@@ -9,8 +9,14 @@
 #include <sstream>
 
 #include "common/platform/files.h"
+#include "common/platform/ui.h"
 
 namespace common::platform {
+
+PrintDialogResult Ui::printDialog(Printer& printer, PrintRequest& request) {
+    (void)request;
+    return printer.available() ? PrintDialogResult::Ok : PrintDialogResult::NoPrinter;
+}
 
 void Printer::selectNearestResolution(Resolution want) {
     const auto offered = resolutions();
@@ -142,6 +148,8 @@ public:
         if (painter_.isActive()) painter_.end();
     }
     Canvas& canvas() override { return canvas_; }
+    QPrinter* qtPrinter() override { return &printer_; }
+    bool printsToFolder() const override { return !pdfFolder_.empty(); }
 
 private:
     std::string pdfFolder_;
@@ -182,6 +190,14 @@ Canvas& ImageCanvas::canvas() { return impl_->canvas; }
 
 std::unique_ptr<Printer> pdfFolderPrinter(const std::string& folder) { return std::make_unique<QtPrinter>(folder); }
 
+std::vector<std::string> installedPrinters() {
+    std::vector<std::string> out;
+    for (const QString& n : QPrinterInfo::availablePrinterNames()) out.push_back(n.toStdString());
+    return out;
+}
+
+std::string defaultPrinterName() { return QPrinterInfo::defaultPrinterName().toStdString(); }
+
 std::unique_ptr<Printer> defaultPrinter() {
     const char* folder = std::getenv("PDF_PRINTER_FOLDER");
     return std::make_unique<QtPrinter>(folder ? folder : "");
@@ -210,7 +226,7 @@ void RecordingPrinter::setFont(const FontSpec& f) {
 void RecordingPrinter::setFillColor(const QColor& c) { log.push_back("fill " + colorText(c)); }
 void RecordingPrinter::setStroke(const QColor& c, double t) { log.push_back("stroke " + colorText(c) + " " + fmt(t)); }
 void RecordingPrinter::setDashed(bool dashed) { log.push_back(dashed ? "dashed" : "solid"); }
-double RecordingPrinter::sizeInDots() const { return font_.pointSize * current_.y / 72.0; }
+double RecordingPrinter::sizeInDots() const { return fontSizeInDots(font_.pointSize, current_.y); }
 double RecordingPrinter::textWidth(const std::string& text) {
     return 0.5 * sizeInDots() * static_cast<double>(text.size());
 }

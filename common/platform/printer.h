@@ -10,7 +10,13 @@
 #include <string>
 #include <vector>
 
+class QPrinter;
+
 namespace common::platform {
+
+// Font sizes are in points everywhere; this is the one place that turns a size into
+// printer dots.
+inline double fontSizeInDots(double pointSize, int dpi) { return pointSize * dpi / 72.0; }
 
 struct Resolution {
     int x = 0, y = 0;
@@ -68,12 +74,21 @@ public:
     virtual void newPage() = 0;
     virtual void endDocument() = 0;
     virtual Canvas& canvas() = 0;
+    // The Qt printer behind this one, for the page-setup and print dialogs; none for
+    // recordings.
+    virtual QPrinter* qtPrinter() { return nullptr; }
+    // True when every job goes into files without asking (the PDF folder).
+    virtual bool printsToFolder() const { return false; }
 };
 
 // The printer of a running program: writes PDF files into the folder named by the
 // environment variable PDF_PRINTER_FOLDER when it is set, else uses the system's
 // default printer.
 std::unique_ptr<Printer> defaultPrinter();
+
+// Device names of the installed printers in the system's order, and the default one's.
+std::vector<std::string> installedPrinters();
+std::string defaultPrinterName();
 
 // Writes each print job as a PDF file in a folder, one file per document, named after
 // the job title.

@@ -5,6 +5,8 @@ class QWidget;
 
 namespace common::platform {
 
+class TCancelPrint;
+
 // The real seam: Qt message boxes, file dialogs and event loop.
 class QtUi : public Ui {
 public:
@@ -20,6 +22,10 @@ public:
     void waitForTick(int intervalMs) override;
     bool openUrl(const std::string& urlOrPath) override;
     bool watched() const override;
+    PrintDialogResult printDialog(Printer& printer, PrintRequest& request) override;
+    void showPrinting(int page, bool* cancelled) override;
+    void closePrinting() override;
+    void pageSetup(Printer& printer) override;
 
     // "All Files|*.*|Excel|*.XLS;*.XLSX" in Qt's "All Files (*.*);;Excel (*.XLS *.XLSX)".
     static std::string qtFilter(const std::string& filter);
@@ -29,6 +35,7 @@ public:
 private:
     std::string title_;
     QWidget* parent_ = nullptr;
+    TCancelPrint* printing_ = nullptr;  // made at the first report, owned by parent_ or leaked at exit
 };
 
 }  // namespace common::platform

@@ -54,6 +54,24 @@ int ScriptedUi::showModal(ModalDialog& dialog) {
     return handler(dialog);
 }
 
+PrintDialogResult ScriptedUi::printDialog(Printer&, PrintRequest& request) {
+    printDialogs.push_back(request);
+    if (printAnswers_.empty()) {
+        ADD_FAILURE() << "Unexpected print dialog";
+        return PrintDialogResult::Cancelled;
+    }
+    auto [result, chosen] = printAnswers_.front();
+    printAnswers_.pop_front();
+    if (result == PrintDialogResult::Ok && chosen) request = *chosen;
+    return result;
+}
+
+void ScriptedUi::showPrinting(int page, bool* cancelled) {
+    // The n-th showing is the one the test clicks Cancel on.
+    printingPages.push_back(page);
+    if (cancelAt_ > 0 && static_cast<int>(printingPages.size()) == cancelAt_ && cancelled) *cancelled = true;
+}
+
 std::vector<std::string> ScriptedUi::texts() const {
     std::vector<std::string> out;
     for (const auto& m : messages) out.push_back(m.text);
@@ -61,7 +79,7 @@ std::vector<std::string> ScriptedUi::texts() const {
 }
 
 bool ScriptedUi::allUsed() const {
-    if (!answers_.empty() || !openPaths_.empty() || !savePaths_.empty()) return false;
+    if (!answers_.empty() || !openPaths_.empty() || !savePaths_.empty() || !printAnswers_.empty()) return false;
     for (const auto& [name, q] : modals_)
         if (!q.empty()) return false;
     return true;

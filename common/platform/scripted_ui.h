@@ -33,6 +33,15 @@ public:
         modals_[dialogName].push_back(std::move(handler));
     }
 
+    // Queue how the next print dialog goes: its result and, when confirmed, the pages and
+    // copies chosen (nothing: the preset stands).
+    void onPrintDialog(PrintDialogResult r, std::optional<PrintRequest> chosen = std::nullopt) {
+        printAnswers_.push_back({r, chosen});
+    }
+    // The Cancel button of the Printing dialog is clicked at its n-th showing (counted
+    // over the whole test, from 1).
+    void cancelPrintingAtShowing(int n) { cancelAt_ = n; }
+
     Answer message(MsgKind kind, const std::string& text, Buttons buttons) override;
     std::optional<std::string> openFileName(const FileDialogRequest& request) override;
     std::optional<std::string> saveFileName(const FileDialogRequest& request) override;
@@ -52,6 +61,10 @@ public:
     }
 
     // Texts of all boxes in order.
+    PrintDialogResult printDialog(Printer& printer, PrintRequest& request) override;
+    void showPrinting(int page, bool* cancelled) override;
+    void closePrinting() override { ++printingClosed; }
+
     std::vector<std::string> texts() const;
     // True when every queued answer, path and dialog handler was used.
     bool allUsed() const;
@@ -66,11 +79,16 @@ public:
     bool watchedScreen = true;
     // Runs where the real seam would dispatch events: what a user does meanwhile.
     std::function<void()> duringWait;
+    std::vector<PrintRequest> printDialogs;  // the presets, in order
+    std::vector<int> printingPages;          // every page the Printing dialog showed
+    int printingClosed = 0;
 
 private:
     std::deque<Answer> answers_;
     std::deque<std::optional<std::string>> openPaths_, savePaths_;
     std::map<std::string, std::deque<std::function<int(ModalDialog&)>>> modals_;
+    std::deque<std::pair<PrintDialogResult, std::optional<PrintRequest>>> printAnswers_;
+    int cancelAt_ = 0;
 };
 
 }  // namespace common::platform

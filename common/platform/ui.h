@@ -7,6 +7,14 @@
 
 namespace common::platform {
 
+class Printer;
+
+// Pages and copies of a print job, as the print dialog is preset and read back.
+struct PrintRequest {
+    int fromPage = 1, toPage = 9999, copies = 1;
+};
+enum class PrintDialogResult { Ok, Cancelled, NoPrinter };
+
 enum class MsgKind { Warning, Error, Information };
 enum class Buttons { Ok, YesNo, NoOk, OkCancel };
 enum class Answer { Ok, Cancel, Yes, No };
@@ -67,6 +75,20 @@ public:
     // False where no one can see the windows (an offscreen screen, an unattended run):
     // the pauses that are there for a person watching are skipped.
     virtual bool watched() const { return true; }
+
+    // The system print dialog for printer, preset from request and read back into it.
+    // Where no dialog belongs (a PDF folder printer, a run nobody watches) the preset
+    // stands as confirmed; NoPrinter when no printer is set as the default.
+    virtual PrintDialogResult printDialog(Printer& printer, PrintRequest& request);
+    // The non-modal "Printing" dialog: shows the page number; its Cancel sets *cancelled.
+    virtual void showPrinting(int page, bool* cancelled) {
+        (void)page;
+        (void)cancelled;
+    }
+    virtual void closePrinting() {}
+    // The page-setup dialog on the printer's page format (the one the printable-area
+    // offset reads).
+    virtual void pageSetup(Printer& printer) { (void)printer; }
 };
 
 // Shorthands for the common boxes.

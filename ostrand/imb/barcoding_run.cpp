@@ -74,20 +74,7 @@ public:
     // A record's fields joined again: comma lists quote every field (a quote inside a
     // field is doubled), bar lists end the line with a bar like their header.
     std::string join(const std::vector<std::string>& fields) const {
-        std::string out;
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            if (comma_) {
-                if (i) out += ',';
-                out += quoted(fields[i]);
-            } else if (bar_) {
-                out += fields[i];
-                out += '|';
-            } else {
-                if (i) out += '\t';
-                out += fields[i];
-            }
-        }
-        return out;
+        return common::joinAsciiRecord(fields, comma_ ? common::kKindComma : bar_ ? common::kKindBar : common::kKindTab);
     }
     // The line itself, ready for values to be appended.
     std::string base(const std::string& line) const {

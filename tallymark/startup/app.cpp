@@ -4,8 +4,12 @@
 #include <QTimer>
 #include <iostream>
 
+#include "common/platform/programs.h"
 #include "common/platform/qt_ui.h"
 #include "common/platform/unattended_ui.h"
+#include "tallymark/reports/master_print.h"
+#include "tallymark/listio/handoffs.h"
+#include "tallymark/listio/list_writers.h"
 #include "tallymark/startup/main_window.h"
 #include "tallymark/startup/setup_dialog_set.h"
 #include "tallymark/startup/shared_tables.h"
@@ -51,14 +55,28 @@ int runTallymark(int argc, char** argv) {
     state.services.ui = noWait ? static_cast<common::platform::Ui*>(&unattended) : &ui;
     state.services.clock = &clock;
     state.services.http = &http;
+    common::platform::SystemProgramLauncher launcher;
+    state.services.launcher = &launcher;
+    state.presort.savetransaction = [](State& s) { savetransaction(s); };
+
+    const auto printer = common::platform::defaultPrinter();
+    state.services.printer = printer.get();
 
     TMainWindow mainWindow(state);
+    SortHooks hooks;
+    hooks.MasterPrint = [](State& s) { MasterPrint(s); };
+    hooks.PrintReport = [](State& s, int kind) { PrintReport(s, kind); };
+    mainWindow.setSortHooks(hooks);
     state.services.shell = &mainWindow;
     state.services.progress = &mainWindow.progress();
     ui.setParentWindow(&mainWindow);
 
     const StartupAction action = firstRoutine(state, common::platform::systemUserPaths());
     if (action == StartupAction::End) return 1;
+
+    SortHooks hooks;
+    hooks.OutFile = [](State& s) { OutFile(s); };
+    mainWindow.setSortHooks(hooks);
 
     TWelcomeDlog welcome(state, &mainWindow);
     mainWindow.progress().hideAll();

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 
 #include "tallymark/prices/price_dialogs.h"
+#include "tallymark/reports/sorting_lists.h"
 #include "tallymark/startup/shared_tables.h"
 
 namespace tallymark {
@@ -111,17 +112,21 @@ void TMainWindow::buildMenus() {
     help->addSeparator();
     QMenu* lists = help->addMenu("Print Postal Sorting Lists");
     lists->setObjectName("PrintSortingLists1");
-    for (const auto& [name, caption] : kSortingListItems) commandItem(lists, name, caption);
+    for (int kind = 1; kind <= 19; ++kind) {
+        const char* name = kSortingListItems[kind - 1].first;
+        commandItem(lists, name, kSortingListItems[kind - 1].second);
+        setCommand(name, [this, kind] { PrintListsClick(kind); });
+    }
 }
 
 QAction* TMainWindow::commandItem(QMenu* menu, const char* name, const char* caption) {
     QAction* a = addItem(menu, name, caption);
     const std::string item = name;
-    connect(a, &QAction::triggered, this, [this, item] { runCommand(item); });
+    connect(a, &QAction::triggered, this, [this, item] { runMenuCommand(item); });
     return a;
 }
 
-void TMainWindow::runCommand(const std::string& item) {
+void TMainWindow::runMenuCommand(const std::string& item) {
     auto it = commands_.find(item);
     if (it != commands_.end() && it->second) {
         it->second();
@@ -131,6 +136,20 @@ void TMainWindow::runCommand(const std::string& item) {
     const std::string caption = a ? a->text().toStdString() : item;
     common::platform::showInformation(state_.ui(),
                                       "\"" + caption + "\" is not available yet in this version of Tallymark.");
+}
+
+void TMainWindow::pagesetupClick() {
+    if (state_.services.printer)
+        state_.ui().pageSetup(*state_.services.printer);
+    else
+        showPageSetup();
+}
+
+void TMainWindow::PrintListsClick(int kind) {
+    runCommand([this, kind] {
+        state_.freshSortFlag = 0;
+        PrintLists(state_, kind);
+    });
 }
 
 void TMainWindow::helpReader(const std::string& page) { state_.ui().openUrl(state_.folders.HelpFolder + page); }

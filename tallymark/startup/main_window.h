@@ -32,7 +32,7 @@ public:
     // The handler of a menu item, by the item's name; other parts of the program supply
     // theirs. An item without one says it is not available yet.
     void setCommand(const std::string& item, std::function<void()> handler) { commands_[item] = std::move(handler); }
-    void runCommand(const std::string& item);
+    void runMenuCommand(const std::string& item);
     bool hasCommand(const std::string& item) const { return commands_.count(item) != 0; }
 
 signals:
@@ -41,11 +41,14 @@ signals:
 public slots:
     void About2Click();
     void QuitClick();
-    void pagesetupClick() { showPageSetup(); }
+    // Edits the page format of the printer the reports print on.
+    void pagesetupClick();
     // A run pumps events while it works: a second run started meanwhile is ignored, and
     // Quit or closing the window takes effect when the run has ended.
     void SortOneFileClick();
     void VerifyWOSortingClick();
+    // The 19 items of "Print Postal Sorting Lists", by kind.
+    void PrintListsClick(int kind);
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -137,15 +137,14 @@ TEST(MenuCommands, EveryItemDoesSomething) {
     SetupFixture f;
     TMainWindow w(f.state);
     // Items another part of the program connects say they are not available until then.
-    w.runCommand("StandardRates");
-    w.runCommand("Pnt3DigitSacks");
-    EXPECT_EQ(f.ui.texts(), (std::vector<std::string>{
-                                "\"Standard Class Prices\" is not available yet in this version of Tallymark.",
-                                "\"3-Digit Areas\" is not available yet in this version of Tallymark."}));
+    w.runMenuCommand("PrintQualificationReport1");
+    EXPECT_EQ(f.ui.texts(),
+              (std::vector<std::string>{
+                  "\"Print Price Qualification Report\" is not available yet in this version of Tallymark."}));
     // Help items open their pages, the price list its web page.
     for (const char* item : {"Contents1", "ForAscii1", "FordBaseUsers1", "ForExcelFiles1", "ForFilemakerProUsers1",
                              "Bulkmail101", "CompletePriceList"})
-        w.runCommand(item);
+        w.runMenuCommand(item);
     const std::string h = f.state.folders.HelpFolder;
     EXPECT_EQ(f.ui.openedUrls,
               (std::vector<std::string>{h + "contents.html", h + "ascii.html", h + "dbase.html", h + "excel.html",

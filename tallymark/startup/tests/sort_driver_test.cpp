@@ -548,6 +548,8 @@ ProgramRun runUnattended(const QString& home, const QStringList& arguments) {
     env.insert("XDG_RUNTIME_DIR", home + "/runtime");
     env.insert("QT_QPA_PLATFORM", "offscreen");
     env.insert(kUnattendedVariable, "1");
+    // The after-sort batch prints into files; no printer is asked for.
+    env.insert("PDF_PRINTER_FOLDER", home + "/print");
     QProcess p;
     p.setProcessEnvironment(env);
     p.start(TALLYMARK_EXECUTABLE, arguments);

@@ -249,5 +249,5 @@ TEST(TallymarkProgram, NowarnNeverWaitsOnABox) {
     p.start(TALLYMARK_EXECUTABLE, {h + "/no such list.txt", "NOWARN"});
     ASSERT_TRUE(p.waitForFinished(120000)) << "the program waited";
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-    EXPECT_NE(p.readAllStandardError().toStdString().find("Tallymark: "), std::string::npos);
+    EXPECT_NE(p.readAllStandardError().toStdString().find("could not read"), std::string::npos);
 }

@@ -1,0 +1,59 @@
+#include "common/print_frame.h"
+
+#include <cmath>
+
+namespace common {
+
+using platform::Canvas;
+using platform::FontSpec;
+using platform::Printer;
+
+int toDots(double points, float dotsPerPoint) {
+    // The default rounding mode sends halves to the even neighbour.
+    return static_cast<int>(std::nearbyint(points * static_cast<double>(dotsPerPoint)));
+}
+
+std::pair<float, float> choosePrinterDPI(Printer& printer) {
+    const auto entries = printer.resolutions();
+    const int W = printer.pageWidth();
+    int chosen = -1, chosenW = 0;
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const int w = toDots(8.5, static_cast<float>(entries[i].x));
+        if (w >= W && (chosen < 0 || w < chosenW)) {
+            chosen = static_cast<int>(i);
+            chosenW = w;
+        }
+    }
+    platform::Resolution r;
+    if (chosen >= 0 && entries[static_cast<std::size_t>(chosen)].x >= 300) {
+        r = entries[static_cast<std::size_t>(chosen)];
+        printer.selectResolution(r);
+    } else {
+        printer.selectNearestResolution({300, 300});
+        r = printer.resolution();
+    }
+    return {static_cast<float>(r.x) / 72.0f, static_cast<float>(r.y) / 72.0f};
+}
+
+int rightAlignedLeft(Canvas& c, int x, const std::string& text) { return x - RndTextWidth(c, text); }
+
+int decimalAlignedLeft(Canvas& c, int x, const std::string& text) {
+    const auto dot = text.find('.');
+    return x - RndTextWidth(c, dot == std::string::npos ? text : text.substr(0, dot + 1));
+}
+
+void rightprint(Canvas& c, const PrintUnit& unit, double x, double y, const std::string& text) {
+    if (!unit.printThisPage) return;
+    textOut(c, rightAlignedLeft(c, unit.dotsX(x), text), unit.dotsY(y), text);
+}
+
+void resetCanvas(Canvas& c, double fontSize) {
+    FontSpec f;
+    f.family = "Arial";
+    f.pointSize = fontSize;
+    c.setFont(f);
+    c.setFillColor(Qt::black);
+    c.setStroke(Qt::black, 1);
+}
+
+}  // namespace common

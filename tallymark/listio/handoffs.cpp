@@ -1,0 +1,177 @@
+#include "tallymark/listio/handoffs.h"
+
+#include <QDateTime>
+
+#include "common/line_list.h"
+#include "common/platform/files.h"
+#include "common/platform/ui.h"
+#include "common/text_records.h"
+#include "tallymark/listio/list_writers.h"
+#include "tallymark/listio/presort_walk.h"
+
+namespace tallymark {
+
+namespace {
+
+using common::platform::showWarning;
+
+std::string tmhrgPath(const State& s) { return s.folders.DataFolder + "tmhrg"; }
+
+bool digitsOnly(const std::string& t) {
+    if (t.empty()) return false;
+    for (char c : t)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// Line n of the Field Identification memo (the columns it confirmed); a Pave list goes
+// through no such dialog, so it reports none.
+std::string memoLine(const State& s, int n) {
+    if (s.list.inputKind == common::kKindPave) return "-1";
+    const std::string v = s.list.transferLines.get(static_cast<std::size_t>(n));
+    return v.empty() ? "-1" : v;
+}
+
+std::string sheetField(const State& s) {
+    return s.list.inputKind == common::kKindExcel ? s.list.inputSheetName : std::string();
+}
+
+std::string join(const std::vector<std::string>& fields) {
+    std::string out;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i) out += '\t';
+        out += fields[i];
+    }
+    return out;
+}
+
+}  // namespace
+
+void savetransaction(State& s) {
+    const QDateTime now = s.services.clock ? s.services.clock->now() : QDateTime::currentDateTime();
+    common::platform::writeFileAtomic(tmhrgPath(s), now.toString("yyyyMMddhhmm").toStdString() + "\n");
+}
+
+void saveOstrandInfo(State& s) {
+    const auto& st = s.settings;
+    const std::vector<std::string> fields = {"",
+                                             st.MailerSettings.get(7),
+                                             s.presort.mailTypeCode,
+                                             st.MailTypeSettings.get(12),
+                                             st.PrefsSettings.get(2),
+                                             st.PrefsSettings.get(3),
+                                             memoLine(s, 4),
+                                             memoLine(s, 5),
+                                             memoLine(s, 6),
+                                             memoLine(s, 13),
+                                             s.list.inputFilePath,
+                                             sheetField(s)};
+    common::platform::writeFileAtomic(s.folders.DataFolder + "tmostr", join(fields) + "\n");
+}
+
+std::string trayLabelDestination(const std::string& containerLabel) {
+    std::string L = containerLabel.substr(0, containerLabel.find('*'));
+    if (L.size() < 5) L.insert(0, 5 - L.size(), ' ');
+    if (L[L.size() - 4] != ' ') return L.substr(L.size() - 5);
+    const std::size_t blank = L.size() - 4;
+    if (blank >= 4 && L[blank - 1] == '!') return L.substr(blank - 4, 3) + "00";
+    return L.substr(L.size() - 3) + "00";
+}
+
+std::string trayLabelSerial(long long serial, std::size_t mailerIdLength) {
+    const long long range = mailerIdLength == 6 ? 99999999LL : 99999LL;
+    const long long wrapped = ((serial - 1) % range + range) % range + 1;
+    return mailerIdLength == 6 ? zeroPad(wrapped, 8) + "1" : zeroPad(wrapped, 5) + "8";
+}
+
+std::optional<std::string> ImTrayLabelNumber(const State& s, int container) {
+    const std::string mailerId = s.settings.MailerSettings.get(7);
+    if (!digitsOnly(mailerId) || (mailerId.size() != 6 && mailerId.size() != 9)) return std::nullopt;
+    const auto j = static_cast<std::size_t>(container);
+    const std::string& level = s.sort.containerLevel[j];
+    std::string cin = s.list.lookups.cinCode ? s.list.lookups.cinCode(s, level) : std::string();
+    cin.resize(5, ' ');
+    return trayLabelDestination(s.sort.containerLabel[j]) + cin.substr(0, 3) + cin.substr(4, 1) + mailerId +
+           trayLabelSerial(s.presort.firstTrayNumber + container - 1, mailerId.size());
+}
+
+bool saveParcelInfo(State& s) {
+    const auto& st = s.settings;
+    const std::int32_t containers = s.presort.nextContainer - 1;
+    std::vector<std::string> numbers(static_cast<std::size_t>(std::max(containers, 0)) + 1);
+    for (std::int32_t j = 1; j <= containers; ++j) {
+        auto n = ImTrayLabelNumber(s, j);
+        if (!n) {
+            showWarning(s.ui(),
+                        "Tallymark cannot create parcel labels because your Mailer ID is not a number of 6 or 9 "
+                        "digits. Please correct it on the Mailer Information Screen and re-sort the file.");
+            return false;
+        }
+        numbers[static_cast<std::size_t>(j)] = *n;
+    }
+
+    // The stamp of this sort; made now if the file has gone.
+    std::string stamp;
+    try {
+        const std::string bytes = common::platform::readFile(tmhrgPath(s));
+        stamp = bytes.substr(0, bytes.find_first_of("\r\n"));
+    } catch (const common::platform::FileError&) {
+        const QDateTime now = s.services.clock ? s.services.clock->now() : QDateTime::currentDateTime();
+        stamp = now.toString("yyyyMMddhhmm").toStdString();
+    }
+
+    std::string code = s.presort.mailTypeCode;
+    if (code == "SMKP" && st.MailTypeSettings.get(2) == "1") code += "N";
+    std::vector<std::string> head = {stamp,
+                                     st.MailerSettings.get(7),
+                                     code,
+                                     st.MailTypeSettings.get(12),
+                                     st.PrefsSettings.get(2),
+                                     st.PrefsSettings.get(3),
+                                     st.StatementInfo.get(30),
+                                     st.StatementInfo.get(6),
+                                     st.StatementInfo.get(7)};
+    for (int n = 4; n <= 9; ++n) head.push_back(memoLine(s, n));
+    for (std::size_t n = 1; n <= 12; ++n) head.push_back(st.ExtrasSettings.get(n));
+    head.push_back(s.list.inputFilePath);
+    head.push_back(sheetField(s));
+    std::string out = join(head) + "\n";
+
+    // Each piece by its record in the list as written: its line or row in a list
+    // rewritten in presort order, its line in the Pave output file, else its record in
+    // the list as read.
+    const std::string& kind = s.list.inputKind;
+    const bool pave = kind == common::kKindPave;
+    const bool reordered =
+        common::isTextKind(kind) || (kind == common::kKindExcel && workbookReordered(s));
+    std::int32_t next = 1;
+    if (pave || (common::isTextKind(kind) && common::hasHeaderLine(kind)) ||
+        (kind == common::kKindExcel && reordered && workbookHeaderRow(s)))
+        next = 2;
+    const bool header = kind == common::kKindExcel && workbookHeaderRow(s);
+    std::vector<char> placed;
+    presortWalk(s, WalkRules::from(s), placed, [&](const Placement& p) {
+        if (header && p.piece == 1) return;
+        const std::int32_t record = reordered || pave ? next++ : p.piece;
+        out += std::to_string(record) + "\t" + numbers[static_cast<std::size_t>(p.container)] + "\n";
+    });
+    common::platform::writeFileAtomic(tmhrgPath(s), out);
+    return true;
+}
+
+void runOstrand(State& s, const std::string& /*listPath*/, const std::string& kind) {
+    const bool parcel = kind == "parcel";
+    if (parcel) {
+        if (!saveParcelInfo(s)) return;
+    } else {
+        saveOstrandInfo(s);
+    }
+    const std::string program = parcel ? "Harrowgate" : "Ostrand";
+    const bool started = s.services.launcher && s.services.launcher->startProgram(parcel ? "harrowgate" : "ostrand");
+    if (!started)
+        showWarning(s.ui(), "Sorry, Tallymark could not find " + program + " in your Applications folder. " +
+                                "If you have " + program + " on your computer, you can run it manually to add "
+                                "barcodes to your file.");
+}
+
+}  // namespace tallymark

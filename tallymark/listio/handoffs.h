@@ -1,0 +1,33 @@
+#pragma once
+// The hand-off files for the barcode program (tmostr) and the parcel-label program
+// (tmhrg), and the starting of those programs after a sort.
+
+#include <optional>
+#include <string>
+
+#include "tallymark/state.h"
+
+namespace tallymark {
+
+// Writes line 1 of tmhrg, the local date and time of the sort (yyyyMMddhhmm).
+void savetransaction(State& s);
+// Writes tmostr for the list just sorted.
+void saveOstrandInfo(State& s);
+// Completes tmhrg with the mailing's settings and one line per placed piece; false, after
+// a warning, when the Mailer ID cannot make a 24-digit container number.
+bool saveParcelInfo(State& s);
+
+// kind "parcel": tmhrg and the parcel-label program; otherwise tmostr and Ostrand. A
+// program that is not there is reported and the run goes on.
+void runOstrand(State& s, const std::string& listPath, const std::string& kind);
+
+// The 24-digit Intelligent Mail number of container j; nothing for a Mailer ID that is
+// not 6 or 9 digits.
+std::optional<std::string> ImTrayLabelNumber(const State& s, int container);
+// The serial and last digit of an Intelligent Mail tray number, the serial wrapped into
+// its range (1..99999999 after a 6-digit Mailer ID, 1..99999 after a 9-digit one).
+std::string trayLabelSerial(long long serial, std::size_t mailerIdLength);
+// The 5-digit destination of a container label.
+std::string trayLabelDestination(const std::string& containerLabel);
+
+}  // namespace tallymark

@@ -1,0 +1,56 @@
+#pragma once
+// The writers of the sort results, one for each kind of output, and the routine that
+// chooses among them after a sort.
+
+#include <string>
+
+#include "tallymark/state.h"
+
+namespace tallymark {
+
+// After the print batch: writes the results as PrefsSettings line 2 asks, tells the user
+// and offers the hand-offs (silent with two or more command-line arguments). False when a
+// list or file that was due could not be written (the user has been told).
+bool OutFile(State& s);
+
+// How a writer ended, for the closing message.
+enum class WriteOutcome {
+    Failed,       // nothing changed; the writer has said why
+    Written,      // a text or Pave list, or a reordered workbook
+    NotReordered, // a workbook whose rows stay as they were (the .xls row limit)
+    Skipped,      // no output due (Access lists, a cancelled file)
+};
+
+// Each writer shows its caption and the envelope picture, and leaves the messages to
+// OutFile. They rewrite a file only by writing aside and renaming over it.
+WriteOutcome writeSortedText(State& s);
+WriteOutcome writePaveOutput(State& s);       // sets inputFilePath to the .tst file
+// sortFieldName: the caption of the workbook's sort column (row 1), or the dBase sort
+// field's name, for the closing message.
+WriteOutcome writeSortedWorkbook(State& s, std::string& sortFieldName);
+WriteOutcome writeDbaseSortInfo(State& s, std::string& sortFieldName);
+WriteOutcome writeSortInfoFile(State& s);
+
+// The save dialog and file of the sort information: the chosen name, or "" after the
+// warning that it could not be created.
+std::string openOutputFile(State& s);
+
+// Row 1 of the sheet holds captions rather than a record: its ZIP cell says "ZIP" or holds
+// no digit at all.
+bool workbookHeaderRow(const State& s);
+// A workbook list whose rows are put into presort order (not an .xls past 32767 records).
+bool workbookReordered(const State& s);
+// "SAL", "SML", "FAL", "PAL": automation letters carry no endorsement.
+bool automationLetters(const std::string& mailTypeCode);
+
+// The Pave output's parts, for the hand-offs and tests.
+std::string paveCategoryCode(const std::string& mailTypeCode);
+
+// Shared by the writers: the progress caption and the first envelope picture.
+void startWriterProgress(State& s, const std::string& caption);
+void writerEnvelope(State& s, int stage);
+
+// The line end a text file uses ("\n", "\r\n" or "\r"; "\n" when it has none).
+std::string lineEndOf(const std::string& bytes);
+
+}  // namespace tallymark

@@ -1,0 +1,166 @@
+#include <exception>
+
+#include "common/platform/files.h"
+#include "common/platform/ui.h"
+#include "common/text_records.h"
+#include "tallymark/listio/handoffs.h"
+#include "tallymark/listio/list_writers.h"
+#include "tallymark/listio/reader_progress.h"
+
+namespace tallymark {
+
+namespace {
+
+using common::platform::Answer;
+using common::platform::Buttons;
+using common::platform::CRCR;
+using common::platform::MsgKind;
+
+enum class ListSort { Text, WorkbookReordered, WorkbookNotReordered, Dbase };
+
+const char* const kPrintedInOrder =
+    "print your labels or cards or envelopes. They will be printed in the correct order for bulk mailing and will "
+    "match the reports Tallymark just printed.";
+
+std::string inQuotes(const std::string& t) { return "\"" + t + "\""; }
+
+bool parcelCode(const std::string& code) { return mailShapeOf(code) == 'P' && code != "PIP"; }
+
+// The message after the list itself was written, and the offer of barcodes or labels.
+void closingMessage(State& s, ListSort sort, const std::string& sortFieldName) {
+    const std::string& code = s.presort.mailTypeCode;
+    const std::string file = inQuotes(common::platform::fileName(s.list.inputFilePath));
+    const std::string sheet = inQuotes(s.list.inputSheetName);
+
+    std::string m;
+    switch (sort) {
+        case ListSort::Text: m = "Tallymark has sorted the file named " + file + "."; break;
+        case ListSort::WorkbookReordered:
+            m = "Tallymark has sorted the worksheet named " + sheet + ", in the file named " + file + ".";
+            break;
+        case ListSort::WorkbookNotReordered:
+            m = "Tallymark has saved the sorting information in the worksheet named " + sheet + ", in the file named " +
+                file + ".";
+            break;
+        case ListSort::Dbase: m = "Tallymark has saved sorting information in the file named " + file + "."; break;
+    }
+
+    auto& ui = s.ui();
+    if (parcelCode(code)) {
+        if (s.settings.MailTypeSettings.get(11) != "0") {
+            common::platform::showInformation(ui, m);
+            return;
+        }
+        m += " If you have installed Harrowgate, you can create and print IMpB barcoded parcel labels.";
+        m += CRCR;
+        m += std::string("If you plan to print IMpB barcoded labels, you should go ahead and create them now, even if "
+                         "you do not want to print them immediately.") +
+             " You will have the option to either print them now or hold them to print later.";
+        m += CRCR;
+        m += "Would you like to create labels now?";
+        if (ui.message(MsgKind::Information, m, Buttons::NoOk) == Answer::Ok)
+            runOstrand(s, s.list.inputFilePath, "parcel");
+        return;
+    }
+
+    m += CRCR;
+    std::string question;
+    switch (sort) {
+        case ListSort::Text:
+            m += std::string("You can now use that file for a mail merge in Word to ") + kPrintedInOrder;
+            question = "Before you do, would you like to add barcodes to the file?";
+            break;
+        case ListSort::WorkbookReordered:
+            m += std::string("You can now use that worksheet for a mail merge in Word to ") + kPrintedInOrder;
+            question = "Before you do that, would you like to add barcodes to this worksheet?";
+            break;
+        case ListSort::WorkbookNotReordered:
+            m += "Using Excel, you should now sort the table in ascending order based on the field named " +
+                 inQuotes(sortFieldName) + "." + " You can then use that file for a mail merge in Word to " +
+                 kPrintedInOrder;
+            question = "Before you do that, would you like to add barcodes to this worksheet?";
+            break;
+        case ListSort::Dbase:
+            m += "Using your mailing list software, you should now sort " + file +
+                 " in ascending order based on the field named " + inQuotes(sortFieldName) + "." +
+                 " Use that same software to print your labels or cards or envelopes. They will be printed in the "
+                 "correct order for bulk mailing and will match the reports Tallymark just printed.";
+            question = "Before you do, would you like to add barcodes to this file?";
+            break;
+    }
+    const char second = code.size() >= 2 ? code[1] : '\0';
+    if (second == 'A' || second == 'C') {
+        m += CRCR;
+        m += question;
+        if (ui.message(MsgKind::Information, m, Buttons::NoOk) == Answer::Ok)
+            runOstrand(s, s.list.inputFilePath, "nonparcel");
+    } else {
+        common::platform::showInformation(ui, m);
+    }
+}
+
+}  // namespace
+
+void startWriterProgress(State& s, const std::string& caption) {
+    if (!s.services.progress) return;
+    s.services.progress->BottomLabel.text = caption;
+    s.services.progress->BottomLabel.visible = true;
+    writerEnvelope(s, 5);
+}
+
+void writerEnvelope(State& s, int stage) { readerEnvelope(s, stage); }
+
+bool OutFile(State& s) {
+    if (auto* d = s.services.progress) {
+        d->TopLabel.text.clear();
+        showDocumentIcon(*d);
+        d->image2Visible = true;
+        d->TopLabel.text = "Saving";
+        d->TopLabel.visible = true;
+        d->refresh();
+    }
+    const std::string choice = s.settings.PrefsSettings.get(2);
+    if (choice == "1") return writeSortInfoFile(s) != WriteOutcome::Failed;
+    if (choice != "0") return true;
+
+    const std::string kind = s.list.inputKind;
+    const bool quiet = s.arguments.size() >= 2;
+    const std::string before = s.list.inputFilePath;
+    std::string sortFieldName;
+    WriteOutcome outcome = WriteOutcome::Skipped;
+    ListSort sort = ListSort::Text;
+    try {
+        if (common::isTextKind(kind)) {
+            outcome = writeSortedText(s);
+        } else if (kind == common::kKindPave) {
+            outcome = writePaveOutput(s);
+        } else if (kind == common::kKindExcel) {
+            outcome = writeSortedWorkbook(s, sortFieldName);
+            sort = outcome == WriteOutcome::NotReordered ? ListSort::WorkbookNotReordered : ListSort::WorkbookReordered;
+        } else if (kind == common::kKindDbase) {
+            outcome = writeDbaseSortInfo(s, sortFieldName);
+            sort = ListSort::Dbase;
+        }
+    } catch (const std::exception&) {
+        if (s.services.progress) s.services.progress->busyCursor = false;
+        common::platform::showWarning(
+            s.ui(), "Sorry, Tallymark could not save the sorted list in the file " + common::platform::fileName(
+                                                                                          s.list.inputFilePath) +
+                        ". It may be open in another application, locked or marked read-only. The file has not been "
+                        "changed. You may correct the problem and re-sort the file.");
+        s.list.inputFilePath = before;
+        return false;
+    }
+    if (outcome == WriteOutcome::Failed) return false;
+    if (outcome == WriteOutcome::Skipped || quiet) return true;
+    try {
+        closingMessage(s, sort, sortFieldName);
+    } catch (const std::exception& e) {
+        // The list is written; only a hand-off file could not be.
+        common::platform::showWarning(s.ui(), std::string("Sorry, Tallymark could not prepare the other program: ") +
+                                                  e.what());
+    }
+    return true;
+}
+
+}  // namespace tallymark

@@ -1,0 +1,120 @@
+#include "tallymark/listio/presort_walk.h"
+
+#include <cstdlib>
+#include <unordered_map>
+
+namespace tallymark {
+
+WalkRules WalkRules::from(const State& s) {
+    WalkRules r;
+    const std::string& code = s.presort.mailTypeCode;
+    r.coSackedFlats = code == "SCOF" || code == "PCOF" || code == "BCOF";
+    r.inCountyFirst = mailClassOf(code) == 'P' && s.settings.PeriodicalSettings.get(4) != "f";
+    return r;
+}
+
+void presortWalk(const State& s, const WalkRules& rules, std::vector<char>& placed,
+                 const std::function<void(const Placement&)>& visit,
+                 const std::function<void(std::int32_t)>& containerDone) {
+    const auto& P = s.pieces;
+    const auto& T = s.sort;
+    const std::int32_t pieces = s.counters.pieceCount;
+    placed.assign(static_cast<std::size_t>(pieces) + 1, 0);
+
+    // Accepted pieces by the ZIP of their key, in list order; a cursor skips the taken
+    // ones at the front of each list.
+    struct Bucket {
+        std::vector<std::int32_t> pieces;
+        std::size_t first = 0;
+    };
+    std::unordered_map<std::int32_t, Bucket> byZip;
+    for (std::int32_t n = 1; n <= pieces && n < static_cast<std::int32_t>(P.pieceZipKey.size()); ++n) {
+        const std::int32_t key = P.pieceZipKey[static_cast<std::size_t>(n)];
+        if (key < -99999) continue;
+        byZip[std::abs(key)].pieces.push_back(n);
+    }
+
+    // Packages by container and ZIP groups by package, each in table order.
+    const std::int32_t containers = s.presort.nextContainer - 1;
+    const std::int32_t packages = s.presort.nextPackage - 1;
+    std::vector<std::vector<std::int32_t>> packagesOf(static_cast<std::size_t>(std::max(containers, 0)) + 1);
+    for (std::int32_t k = 1; k <= packages && k < static_cast<std::int32_t>(T.packageContainer.size()); ++k) {
+        const std::int32_t j = T.packageContainer[static_cast<std::size_t>(k)];
+        if (j >= 1 && j <= containers) packagesOf[static_cast<std::size_t>(j)].push_back(k);
+    }
+    std::vector<std::vector<std::int32_t>> groupsOf(static_cast<std::size_t>(std::max(packages, 0)) + 1);
+    for (std::int32_t g = 1; g <= s.presort.zipGroupCount && g < static_cast<std::int32_t>(T.zipGroupPackage.size());
+         ++g) {
+        const std::int32_t k = T.zipGroupPackage[static_cast<std::size_t>(g)];
+        if (k >= 1 && k <= packages) groupsOf[static_cast<std::size_t>(k)].push_back(g);
+    }
+
+    for (std::int32_t j = 1; j <= containers; ++j) {
+        for (std::int32_t k : packagesOf[static_cast<std::size_t>(j)]) {
+            const std::string& nonbarcoded = T.packageNonbarcoded[static_cast<std::size_t>(k)];
+            // Co-sacked flats: the nonbarcoded package takes the pieces without +4 only.
+            auto signFits = [&](std::int32_t key) {
+                if (!rules.coSackedFlats) return true;
+                if (nonbarcoded == "1") return key < 0;
+                if (nonbarcoded == "0") return key >= 1;
+                return false;
+            };
+            for (std::int32_t g : groupsOf[static_cast<std::size_t>(k)]) {
+                const auto gi = static_cast<std::size_t>(g);
+                auto it = byZip.find(std::abs(T.zipGroupZip[gi]));
+                if (it == byZip.end()) continue;
+                Bucket& b = it->second;
+                const std::int32_t want = T.zipGroupPieces[gi];
+                const std::int32_t inCounty = T.zipGroupInCountyPieces[gi];
+                std::int32_t written = 0;
+                auto take = [&](bool inCountyOnly, std::int32_t upTo) {
+                    while (b.first < b.pieces.size() && placed[static_cast<std::size_t>(b.pieces[b.first])]) ++b.first;
+                    for (std::size_t i = b.first; i < b.pieces.size() && written < upTo; ++i) {
+                        const std::int32_t n = b.pieces[i];
+                        const auto ni = static_cast<std::size_t>(n);
+                        if (placed[ni] || !signFits(P.pieceZipKey[ni])) continue;
+                        if (inCountyOnly && !P.pieceInCounty[ni]) continue;
+                        placed[ni] = 1;
+                        ++written;
+                        visit(Placement{n, j, k, g});
+                    }
+                };
+                // In-county pieces first; a group whose in-county count is not met stays short.
+                if (rules.inCountyFirst && inCounty > 0) {
+                    take(true, std::min(inCounty, want));
+                    if (written < std::min(inCounty, want)) continue;
+                }
+                take(false, want);
+            }
+        }
+        if (containerDone) containerDone(j);
+    }
+}
+
+std::string zeroPad(long long n, std::size_t width) {
+    std::string t = std::to_string(n);
+    if (t.size() < width) t.insert(0, width - t.size(), '0');
+    return t;
+}
+
+std::string trayNumberText(std::int32_t container) { return zeroPad(container, 5); }
+std::string groupNumberText(std::int32_t package) { return zeroPad(package, 5); }
+
+std::string endorsementText(const std::string& label) {
+    if (label.empty()) return label;
+    std::string t = label;
+    std::size_t chars = 0;
+    for (char c : t)
+        if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++chars;
+    if (chars < 25) t.insert(0, 25 - chars, '*');
+    return t;
+}
+
+void WriterProgress::after(long long done) {
+    while (c_ < 6 && n_ > 0 && static_cast<double>(c_) <= static_cast<double>(done) / static_cast<double>(n_) * 5.0) {
+        if (show_) show_(5 - c_);
+        ++c_;
+    }
+}
+
+}  // namespace tallymark

@@ -1,0 +1,149 @@
+// A sort's write-back as the programs meet it: a write killed part-way, a list that
+// cannot be replaced, and the real Ostrand started from a sort to barcode the list.
+
+#include <QDir>
+#include <QProcess>
+#include <QThread>
+#include <csignal>
+#include <fstream>
+#include <regex>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "common/platform/programs.h"
+#include "common/text_records.h"
+#include "tallymark/listio/tests/sort_run_fixture.h"
+
+namespace tallymark::testing {
+namespace {
+
+using common::platform::Answer;
+using common::platform::readFile;
+
+class KilledWrite : public WriterFixture {
+protected:
+    std::string bigList() const {
+        std::string list;
+        for (int i = 0; i < 20000; ++i)
+            list += "Name " + std::to_string(i) + "\t" + std::to_string(i) + " Main St\t" +
+                    std::to_string(43201 + i % 20) + "\n";
+        return list;
+    }
+};
+
+// The writing process: run by the test below in a process of its own, under a file-size
+// limit that stops it part-way, as a full disk or a crash would.
+TEST_F(KilledWrite, ChildWritesTheList) {
+    const QByteArray target = qgetenv("TM_KILLED_WRITE_LIST");
+    if (target.isEmpty()) GTEST_SKIP() << "only run by KilledWrite.LeavesTheListAsItWas";
+    const std::string p = target.toStdString();
+    readSkippingDialog(p);
+    std::vector<GroupSpec> groups;
+    for (int z = 0; z < 20; ++z) groups.push_back({43201 + z, 1000, 0, 1});
+    makeTables(s, "SNAF", {container("5DG", "C1", 20000)}, {package(1, "LABEL", 20000)}, groups);
+    struct rlimit limit{};
+    limit.rlim_cur = limit.rlim_max = bigList().size() / 2;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    writeSortedText(s);
+}
+
+TEST_F(KilledWrite, LeavesTheListAsItWas) {
+    const std::string list = bigList();
+    const std::string p = write("big.txt", list);
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TM_KILLED_WRITE_LIST", QString::fromStdString(p));
+    child.setProcessEnvironment(env);
+    child.start(QString::fromUtf8(::realpath("/proc/self/exe", nullptr)),
+                {"--gtest_filter=KilledWrite.ChildWritesTheList"});
+    ASSERT_TRUE(child.waitForFinished(120000));
+    EXPECT_EQ(child.exitStatus(), QProcess::CrashExit) << "the write was not stopped";
+    EXPECT_EQ(readFile(p), list);
+}
+
+TEST(SortWriteBack, AListThatCannotBeReplacedIsKeptAndTheTablesAreEmptied) {
+    SortRun f;
+    // A name so long that no file can be made beside it: the list can be read, not replaced.
+    const std::string name = std::string(240, 'n') + ".txt";
+    const std::string path = f.documents() + name;
+    std::string list = "Name,ZIP\n";
+    for (int i = 0; i < 12; ++i) list += "Name " + std::to_string(i) + "," + std::to_string(43201 + i) + "\n";
+    std::ofstream(path, std::ios::binary) << list;
+    f.s.arguments = {path};
+    f.ui.openWith(path);
+    f.ui.onModal("TVerifyDlog", [](common::platform::ModalDialog&) { return common::platform::mrOk; });
+    f.ui.answer(Answer::Yes);  // below the minimum: sort anyway
+    SortOneFileClick(f.s, f.hooks);
+    EXPECT_FALSE(f.wrote);
+    EXPECT_EQ(readFile(path), list);
+    ASSERT_EQ(f.ui.messages.size(), 2u);
+    EXPECT_EQ(f.ui.messages[1].text, "Sorry, Tallymark could not save the sorted list in the file " + name +
+                                         ". It may be open in another application, locked or marked read-only. The "
+                                         "file has not been changed. You may correct the problem and re-sort the "
+                                         "file.");
+    EXPECT_EQ(f.s.pieces.pieceZipKey, std::vector<int32_t>{0});
+    EXPECT_EQ(f.s.sort.containerLevel.size(), 1u);
+    EXPECT_TRUE(f.s.list.inputKind.empty());
+}
+
+// The list holds barcodes once every data line carries a 65-letter bar string.
+bool barcoded(const std::string& path, std::size_t records) {
+    static const std::regex bars("\"[ADFT]{65}\"");
+    const auto lines = common::splitLines(readFile(path));
+    if (lines.size() != records + 1) return false;
+    for (std::size_t i = 1; i < lines.size(); ++i)
+        if (!std::regex_search(lines[i], bars)) return false;
+    return true;
+}
+
+TEST(ProgramsFromASort, OstrandBarcodesTheListTallymarkSorted) {
+    common::platform::SystemProgramLauncher programs(OSTRAND_DIR);
+    SortRun f(&programs);
+    f.mailing("0", "0");  // Standard barcoded letters: SAL
+    // What the started program sees: the same home and data folders, no display, no one
+    // to answer its boxes.
+    const QString home = QString::fromStdString(f.paths.home);
+    QDir().mkpath(home + "/runtime");
+    QFile::setPermissions(home + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    qputenv("HOME", home.toUtf8());
+    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(f.paths.appDataRoot));
+    qputenv("XDG_CONFIG_HOME", (home + "/.config").toUtf8());
+    qputenv("XDG_RUNTIME_DIR", (home + "/runtime").toUtf8());
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("OSTRAND_UNATTENDED", "1");
+
+    const std::string list = f.documents() + "sorted list.txt";
+    std::string text = "Name,Address,City,State,ZIP\n";
+    const int records = 24;
+    for (int i = 0; i < records; ++i)
+        text += "Name " + std::to_string(i) + "," + std::to_string(10 + i) + " Main St,Columbus,OH," +
+                std::to_string(43201 + i % 12) + "-" + std::to_string(2000 + i) + "\n";
+    std::ofstream(list, std::ios::binary) << text;
+
+    f.s.arguments.clear();
+    f.ui.openWith(list);
+    f.ui.onModal("TVerifyDlog", [](common::platform::ModalDialog&) { return common::platform::mrOk; });
+    f.ui.answer(Answer::Yes);  // below the minimum: sort anyway
+    f.ui.answer(Answer::Ok);   // add barcodes
+    SortOneFileClick(f.s, f.hooks);
+    ASSERT_TRUE(f.wrote);
+    ASSERT_EQ(f.ui.messages.size(), 2u);
+    EXPECT_NE(f.ui.messages[1].text.find("would you like to add barcodes to the file?"), std::string::npos);
+    ASSERT_GT(programs.lastProcessId(), 0) << "Ostrand was not started";
+    EXPECT_TRUE(common::platform::fileExists(f.s.folders.DataFolder + "tmostr"));
+
+    // Ostrand runs by itself; wait for it to have barcoded the list (or to give up).
+    bool done = false;
+    for (int waited = 0; waited < 1200 && !done; ++waited) {
+        done = barcoded(list, records);
+        if (!done) QThread::msleep(100);
+    }
+    EXPECT_TRUE(done) << readFile(list);
+    const auto lines = common::splitLines(readFile(list));
+    EXPECT_EQ(lines[0].substr(0, 46), "Name,Address,City,State,ZIP,tray,group,endorse");
+}
+
+}  // namespace
+}  // namespace tallymark::testing

@@ -1,0 +1,128 @@
+#include <algorithm>
+
+#include "common/platform/files.h"
+#include "common/platform/ui.h"
+#include "common/text.h"
+#include "tallymark/listio/chars.h"
+#include "tallymark/listio/list_writers.h"
+#include "tallymark/listio/presort_walk.h"
+#include "tallymark/listio/reader_progress.h"
+
+namespace tallymark {
+
+namespace {
+
+constexpr int kXlsRowLimit = 32767;
+
+bool holdsDigit(const std::string& t) {
+    return std::any_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
+bool automationLetters(const std::string& code) {
+    return code == "SAL" || code == "SML" || code == "FAL" || code == "PAL";
+}
+
+bool workbookHeaderRow(const State& s) {
+    const ListState& L = s.list;
+    if (!L.inputWorkbook) return false;
+    const int zipCol = L.columns.zipColumn != -1 ? L.columns.zipColumn : L.columns.zip5Column;
+    if (zipCol < 0) return false;
+    const std::string text = L.inputWorkbook->cellText(1, zipCol + 1);
+    // A caption such as "Postal Code" is a header too: no record has a ZIP without digits.
+    return upperAZ(text).find("ZIP") != std::string::npos || !holdsDigit(text);
+}
+
+bool workbookReordered(const State& s) {
+    const std::string path = common::upper(s.list.inputFilePath);
+    const bool xls = path.size() >= 4 && path.compare(path.size() - 4, 4, ".XLS") == 0;
+    return !(xls && s.counters.pieceCount > kXlsRowLimit);
+}
+
+WriteOutcome writeSortedWorkbook(State& s, std::string& sortFieldName) {
+    startWriterProgress(s, "Sorted File");
+    ListState& list = s.list;
+    const ListColumns& c = list.columns;
+    const std::string name = common::platform::fileName(list.inputFilePath);
+    auto refuse = [&] {
+        if (s.services.progress) s.services.progress->busyCursor = false;
+        common::platform::showWarning(s.ui(), "Sorry, Tallymark could not save the sorting information in the file " +
+                                                  name +
+                                                  ". It may be open in another application, locked or marked "
+                                                  "read-only. You may correct the problem and re-sort the file.");
+        return WriteOutcome::Failed;
+    };
+    if (!list.inputWorkbook) return refuse();
+    auto& wb = *list.inputWorkbook;
+
+    try {
+        const std::int32_t P = s.counters.pieceCount;
+        const bool reorder = workbookReordered(s);
+        const bool header = workbookHeaderRow(s);
+        std::string prefix;
+        if (header && c.sortColumn >= 0) prefix = common::trim(wb.cellText(1, c.sortColumn + 1));
+        sortFieldName = c.sortColumn >= 0 ? wb.cellText(1, c.sortColumn + 1) : std::string();
+
+        // Sort numbers by row: 0 not placed, -1 the header row.
+        std::vector<std::int32_t> sortNumber(static_cast<std::size_t>(P) + 1, 0);
+        std::vector<std::int32_t> tray(sortNumber.size(), 0), group(sortNumber.size(), 0);
+        if (header && P >= 1) sortNumber[1] = -1;
+        std::vector<std::int32_t> order;  // rows in presort order
+        order.reserve(static_cast<std::size_t>(P));
+        std::vector<char> placed;
+        presortWalk(s, WalkRules::from(s), placed, [&](const Placement& p) {
+            const auto n = static_cast<std::size_t>(p.piece);
+            if (sortNumber[n] != 0) return;  // the header row is never a record
+            order.push_back(p.piece);
+            sortNumber[n] = static_cast<std::int32_t>(order.size());
+            tray[n] = p.container;
+            group[n] = p.package;
+        });
+
+        const bool blankEndorsement = automationLetters(s.presort.mailTypeCode);
+        std::int32_t counter = static_cast<std::int32_t>(order.size()) + 1;
+        WriterProgress progress(P, [&](int stage) { writerEnvelope(s, stage); });
+        for (std::int32_t i = 1; i <= P; ++i) {
+            const auto n = static_cast<std::size_t>(i);
+            if (sortNumber[n] < 0) continue;
+            if (sortNumber[n] > 0) {
+                if (c.sortColumn >= 0) wb.setCellText(i, c.sortColumn + 1, prefix + zeroPad(sortNumber[n], 6));
+                if (c.endorsementColumn >= 0)
+                    wb.setCellText(i, c.endorsementColumn + 1,
+                                   blankEndorsement ? " "
+                                                    : endorsementText(s.sort.packageLabel[static_cast<std::size_t>(group[n])]));
+                if (c.trayColumn >= 0) wb.setCellText(i, c.trayColumn + 1, trayNumberText(tray[n]));
+                if (c.groupColumn >= 0) wb.setCellText(i, c.groupColumn + 1, groupNumberText(group[n]));
+            } else {
+                if (c.sortColumn >= 0) wb.setCellText(i, c.sortColumn + 1, prefix + std::to_string(counter));
+                ++counter;
+                if (c.endorsementColumn >= 0) wb.setCellText(i, c.endorsementColumn + 1, "");
+                if (c.trayColumn >= 0) wb.setCellText(i, c.trayColumn + 1, "00000");
+                if (c.groupColumn >= 0) wb.setCellText(i, c.groupColumn + 1, "00000");
+            }
+        }
+
+        if (reorder && P >= 1) {
+            // Copies go below the list in presort order, then the unplaced rows in input
+            // order; the old rows are deleted so that the copies take their places.
+            for (std::int32_t i = 1; i <= P; ++i)
+                if (sortNumber[static_cast<std::size_t>(i)] == 0) order.push_back(i);
+            std::int32_t copies = 0;
+            for (std::int32_t row : order) {
+                wb.insertRowCopies(row, P + copies + 1, 1);
+                ++copies;
+                progress.after(copies);
+                if ((copies & 1023) == 0) s.ui().processEvents();
+            }
+            wb.deleteRows(header ? 2 : 1, P);
+        }
+        progress.finish();
+        wb.save(list.inputFilePath);
+        return reorder ? WriteOutcome::Written : WriteOutcome::NotReordered;
+    } catch (const std::exception&) {
+        return refuse();
+    }
+}
+
+}  // namespace tallymark

@@ -1,0 +1,16 @@
+#include "tallymark/reports/batch_reports.h"
+
+namespace tallymark {
+
+const std::vector<BatchReport>& batchReports() {
+    // Rows in prefs-line order; the batch prints whichever rows exist.
+    static const std::vector<BatchReport> rows = {};
+    return rows;
+}
+
+void PrintReport(State& s, int kind, const std::vector<BatchReport>& rows) {
+    for (const BatchReport& r : rows)
+        if (r.prefsLine == 7) r.print(s, kind);
+}
+
+}  // namespace tallymark

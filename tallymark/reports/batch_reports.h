@@ -1,0 +1,26 @@
+#pragma once
+// The reports of the after-sort batch, in the order each copy prints them. A report
+// joins the batch by adding its row to batchReports().
+
+#include <vector>
+
+#include "tallymark/state.h"
+
+namespace tallymark {
+
+struct BatchReport {
+    // Its line in PrefsSettings and its box in the selection: 6 postage statement,
+    // 7 Mail Preparation Instructions, 8 Price Qualification Report, 9 tray/sack tags.
+    int prefsLine;
+    // The report entry; kind 1 in the batch (the instructions also take 0, the
+    // Verification Report).
+    void (*print)(State& s, int kind);
+};
+
+const std::vector<BatchReport>& batchReports();
+
+// The File menu's and the verify driver's entry to the instructions (kind 1) or the
+// Verification Report (kind 0); nothing while that report is not in the table.
+void PrintReport(State& s, int kind, const std::vector<BatchReport>& rows = batchReports());
+
+}  // namespace tallymark

@@ -1,0 +1,108 @@
+#include "tallymark/reports/master_print.h"
+
+#include <exception>
+
+#include "common/platform/printer.h"
+#include "common/text.h"
+#include "tallymark/reports/print_frame.h"
+#include "tallymark/reports/print_select_dlog.h"
+
+namespace tallymark {
+
+using common::platform::mrOk;
+
+int printSetUp(State& s, TPrintSelectDlog& dlg) {
+    PrintSelectModel& m = dlg.model();
+    for (;;) {
+        m.FormShow(common::platform::installedPrinters(), common::platform::defaultPrinterName());
+        if (s.ui().showModal(dlg) != mrOk) return 0;
+        const std::string warning = m.confirm();
+        if (warning.empty()) return 1;
+        common::platform::showWarning(s.ui(), warning);
+    }
+}
+
+namespace {
+
+bool firstClassParcels(const State& s) {
+    const std::string& code = s.presort.mailTypeCode;
+    return code == "FMP" || code == "FIP";
+}
+
+// The selection as the batch shows it, and back to its plain state afterwards.
+void prepareSelection(State& s) {
+    PrintSelectModel& m = s.reports.PrintSelectDlog;
+    const bool parcels = firstClassParcels(s);
+    m.SortReportVisible = m.ReportSelectVisible = true;
+    m.QualReportVisible = m.TagReportVisible = !parcels;
+    m.NoQualLabelVisible = parcels;
+    m.caption = "Sorting is complete. Ready to print reports.";
+    m.pdfwarninglabelVisible = true;
+    m.CancelBtnCaption = "Skip Printing";
+    const common::LineList& prefs = s.settings.PrefsSettings;
+    m.statement = prefs.get(6) == "t";
+    m.SortReport = prefs.get(7) == "t";
+    m.QualReport = prefs.get(8) == "t";
+    m.TagReport = prefs.get(9) == "t";
+}
+
+void restoreSelection(PrintSelectModel& m) {
+    m.SortReportVisible = m.QualReportVisible = m.TagReportVisible = m.ReportSelectVisible = false;
+    m.CancelBtnCaption = "Cancel";
+    m.pdfwarninglabelVisible = false;
+}
+
+}  // namespace
+
+void MasterPrint(State& s, const std::vector<BatchReport>& rows) {
+    auto& r = s.reports;
+    PrintSelectModel& m = r.PrintSelectDlog;
+    prepareSelection(s);
+    const std::string mode = common::upper(s.argument(2));
+    bool ok = true;
+    if (mode != "NOSTOP" && mode != "NOWARN") {
+        TPrintSelectDlog dlg(m);
+        ok = printSetUp(s, dlg) == 1;
+    }
+    restoreSelection(m);
+    if (!ok) return;
+
+    s.freshSortFlag = 1;
+    r.pageNumber = 0;
+    r.reportPage = 0;
+    common::LineList& prefs = s.settings.PrefsSettings;
+    const bool boxes[4] = {m.statement, m.SortReport, m.QualReport, m.TagReport};
+    for (int i = 0; i < 4; ++i) prefs.set(static_cast<std::size_t>(6 + i), boxes[i] ? "t" : "f");
+    try {
+        prefs.save(s.folders.SettingsFolder + "prefs.dat");
+    } catch (const std::exception& e) {
+        // The choices stand for this batch; the next one starts from the file as it was.
+        common::platform::showError(s.ui(), e.what());
+    }
+    if (!m.statement && !m.SortReport && !m.QualReport && !m.TagReport) return;
+
+    common::platform::PrintRequest request;
+    const auto answer = s.services.printer ? s.ui().printDialog(*s.services.printer, request)
+                                           : common::platform::PrintDialogResult::NoPrinter;
+    if (answer == common::platform::PrintDialogResult::NoPrinter) {
+        common::platform::showWarning(s.ui(), kNoDefaultPrinter);
+        return;
+    }
+    if (answer != common::platform::PrintDialogResult::Ok) return;
+    r.batchLastPage = request.toPage;
+    r.batchCopies = request.copies;
+
+    const bool parcels = firstClassParcels(s);
+    for (int copy = 1; copy <= r.batchCopies; ++copy) {
+        for (const BatchReport& row : rows) {
+            if (prefs.get(static_cast<std::size_t>(row.prefsLine)) != "t") continue;
+            // First-Class parcels take no qualification report and no tags.
+            if (parcels && row.prefsLine >= 8) continue;
+            // The statement always starts a copy; the rest only while pages remain.
+            if (row.prefsLine != 6 && r.pageNumber >= r.batchLastPage) continue;
+            row.print(s, 1);
+        }
+    }
+}
+
+}  // namespace tallymark

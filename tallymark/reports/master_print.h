@@ -1,0 +1,17 @@
+#pragma once
+// The after-sort print batch: the selection of reports, its one print dialog, and every
+// selected report once per copy.
+
+#include "tallymark/reports/batch_reports.h"
+#include "tallymark/state.h"
+
+namespace tallymark {
+
+class TPrintSelectDlog;
+
+// Shows the selection until it is cancelled (0) or confirmed with a sound page range (1).
+int printSetUp(State& s, TPrintSelectDlog& dlg);
+
+void MasterPrint(State& s, const std::vector<BatchReport>& rows = batchReports());
+
+}  // namespace tallymark

@@ -1,0 +1,142 @@
+#include "tallymark/reports/print_frame.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+
+#include "common/platform/ui.h"
+
+namespace tallymark {
+
+using common::platform::Canvas;
+using common::platform::FontSpec;
+
+bool GetPrinterDPI(State& s, common::PrintUnit& unit, DpiVariant variant) {
+    unit.dotsPerPointX = 0;
+    auto* printer = s.services.printer;
+    if (!printer || !printer->available()) {
+        setBusyCursor(s, false);
+        std::string m = kCannotPrint;
+        if (variant == DpiVariant::Qual) m += " (no printer is set as the default)";
+        common::platform::showWarning(s.ui(), m);
+        return false;
+    }
+    const auto [x, y] = common::choosePrinterDPI(*printer);
+    unit.dotsPerPointX = x;
+    unit.dotsPerPointY = y;
+    return unit.dotsPerPointX > 0;
+}
+
+std::string shortDate(const State& s) {
+    const QDate today = s.services.clock ? s.services.clock->now().date() : QDate::currentDate();
+    return QLocale::system().toString(today, QLocale::ShortFormat).toStdString();
+}
+
+void header(State& s, const std::string& title, bool first) {
+    auto& r = s.reports;
+    auto& u = r.Printout;
+    auto& printer = *s.services.printer;
+    Canvas& c = printer.canvas();
+    if (r.printCancelled) r.stopPrinting = true;
+    if (!first && r.pageNumber >= u.fromPage && !r.stopPrinting) printer.newPage();
+    ++r.pageNumber;
+    ++r.reportPage;
+    if (r.stopPrinting)
+        s.ui().closePrinting();
+    else
+        s.ui().showPrinting(r.pageNumber, &r.printCancelled);
+    if (r.pageNumber >= u.fromPage) u.printThisPage = true;
+
+    r.penX = 0;
+    r.penY = u.dotsY(36);
+    FontSpec f = c.font();
+    const double remembered = f.pointSize;
+    f.italic = true;
+    f.bold = false;
+    f.pointSize = 16;
+    c.setFont(f);
+
+    if (title != "sacks") {
+        const std::string name = title != "sort"        ? title
+                                 : r.instructionsMode ? "Tallymark Mail Preparation Instructions"
+                                                      : "Tallymark Verification Report";
+        const std::string line = name + " - " + shortDate(s) + " - Page " + std::to_string(r.reportPage);
+        if (u.printThisPage && !r.stopPrinting)
+            common::textOut(c, common::rightAlignedLeft(c, printer.pageWidth() - u.dotsX(36), line), r.penY, line);
+        r.penX = u.dotsX(36);
+        r.penY += u.dotsY(30);
+        f.pointSize = std::nearbyint(remembered);
+    } else {
+        // The first tag row sits 36 pt below the paper's top, or a 144 pt row lower when
+        // the printer cannot print that high.
+        const double offsetY = common::getoffsets(printer).y;
+        const int t = u.dotsY(offsetY);
+        const double dpp = u.dotsPerPointY;
+        r.penY = static_cast<int>(std::nearbyint((t > 36 * dpp ? 180 : 36) * dpp - t));
+    }
+    f.italic = false;
+    c.setFont(f);
+}
+
+void pageBreak(State& s, const std::string& title) {
+    if (s.reports.pageNumber < s.reports.Printout.toPage)
+        header(s, title, false);
+    else
+        s.reports.stopPrinting = true;
+}
+
+std::string entrypoint(const State& s) {
+    const common::LineList& m = s.settings.MailerSettings;
+    const std::string zip = m.get(3);
+    if (zip.size() < 5) return "";
+    const int p = prefixOf(zip);
+    const SortingTables& t = s.sortingTables;
+    auto line = [](const common::LineList& list, int64_t n) {
+        const std::string* l = labelLine(list, n);
+        return l ? *l : std::string();
+    };
+    const std::string entry = m.get(4);
+    if (entry == "1") return line(t[ST::scflist], chartLine(t[ST::scfchrt], p));
+    if (entry == "2") {
+        std::string r;
+        if (!s.presort.mailTypeCode.empty() && s.presort.mailTypeCode[0] == 'P') {
+            r = line(t[ST::adclist], chartLine(t[ST::adcpchrt], p));
+        } else if (const int n = chartValue(t[ST::asfchrt], p); n >= 1) {
+            r = line(t[ST::asflist], n);
+        } else {
+            r = line(t[ST::ndclist], chartLine(t[ST::ndcchrt], p));
+        }
+        const std::string head = r.substr(0, 3);
+        if (head == "ADC" || head == "NDC" || head == "ASF") r.erase(0, std::min<std::size_t>(4, r.size()));
+        return r;
+    }
+    return m.get(1) + " " + m.get(2) + " " + zip;
+}
+
+void setBusyCursor(State& s, bool busy) {
+    if (!s.services.progress) return;
+    s.services.progress->busyCursor = busy;
+    s.services.progress->refresh();
+}
+
+void printJob(State& s, common::PrintUnit& unit, DpiVariant variant, const std::function<std::string()>& jobTitle,
+              const std::function<void()>& layout, double fontSize) {
+    if (!GetPrinterDPI(s, unit, variant)) return;
+    auto& r = s.reports;
+    auto& printer = *s.services.printer;
+    setBusyCursor(s, true);
+    r.printCancelled = false;
+    for (int copy = 1; copy <= unit.copies; ++copy) {
+        r.stopPrinting = false;
+        printer.setTitle(jobTitle());
+        printer.beginDocument();
+        common::resetCanvas(printer.canvas(), fontSize);
+        layout();
+        printer.endDocument();
+        s.ui().closePrinting();
+        if (r.printCancelled) break;
+    }
+    setBusyCursor(s, false);
+}
+
+}  // namespace tallymark

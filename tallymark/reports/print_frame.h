@@ -1,0 +1,45 @@
+#pragma once
+// Tallymark's side of the print frame: the resolution choice with its messages, the page
+// step with its running header, the entry facility, and the skeleton every job runs.
+
+#include <functional>
+#include <string>
+
+#include "tallymark/state.h"
+
+namespace tallymark {
+
+inline constexpr const char* kNoDefaultPrinter =
+    "Sorry, no printer is selected as default. Please set a default printer in your system preferences and try "
+    "again.";
+inline constexpr const char* kCannotPrint =
+    "Sorry, Tallymark cannot print the report you asked for. Please check to make sure you have a default printer "
+    "selected in your system preferences.";
+
+// The Qual unit's message also names what failed.
+enum class DpiVariant { Printout, Qual, Statement };
+// Chooses the resolution and sets the unit's dots per point; false when nothing may
+// print (warned about when no printer is there).
+bool GetPrinterDPI(State& s, common::PrintUnit& unit, DpiVariant variant);
+
+// Today's date in the system's short date format.
+std::string shortDate(const State& s);
+
+// The page step of the Printout reports. title: "sort", "sacks" or a list's own title.
+void header(State& s, const std::string& title, bool first);
+// A block does not fit: the next page while pages remain in range, else stop.
+void pageBreak(State& s, const std::string& title);
+
+// The entry facility's name for report headers and tags.
+std::string entrypoint(const State& s);
+
+// Busy cursor on the main window while a report prints.
+void setBusyCursor(State& s, bool busy);
+
+// The skeleton of every job once its pages and copies are set: resolution, busy cursor,
+// then per copy a document titled jobTitle() laid out by layout(); a Cancel ends the
+// copies. fontSize is the canvas's starting size.
+void printJob(State& s, common::PrintUnit& unit, DpiVariant variant, const std::function<std::string()>& jobTitle,
+              const std::function<void()>& layout, double fontSize = 16);
+
+}  // namespace tallymark

@@ -1,0 +1,34 @@
+#include "tallymark/reports/report_start.h"
+
+#include "tallymark/reports/print_frame.h"
+
+namespace tallymark {
+
+using common::platform::PrintDialogResult;
+
+bool runPrintDialog(State& s, common::PrintUnit& unit) {
+    common::platform::PrintRequest request;
+    const PrintDialogResult r = s.services.printer ? s.ui().printDialog(*s.services.printer, request)
+                                                   : PrintDialogResult::NoPrinter;
+    if (r == PrintDialogResult::NoPrinter) {
+        setBusyCursor(s, false);
+        common::platform::showWarning(s.ui(), kNoDefaultPrinter);
+        return false;
+    }
+    if (r != PrintDialogResult::Ok) return false;
+    unit.fromPage = request.fromPage;
+    unit.toPage = request.toPage;
+    unit.copies = request.copies;
+    return true;
+}
+
+bool reportStart(State& s, common::PrintUnit& unit, bool selectedInBatch) {
+    if (s.freshSortFlag != 1) return runPrintDialog(s, unit);
+    if (!selectedInBatch) return false;
+    unit.fromPage = 1;
+    unit.toPage = 999;
+    unit.copies = 1;
+    return true;
+}
+
+}  // namespace tallymark

@@ -1,0 +1,30 @@
+#pragma once
+// What the printing units keep between reports: each unit's own frame, and the page
+// counter, stop and cancel flags that every report shares.
+
+#include "common/print_frame.h"
+#include "tallymark/reports/print_select_model.h"
+
+namespace tallymark {
+
+struct ReportsState {
+    // Instructions, tags, sorting lists and the batch; the qualification reports; the
+    // postage statements.
+    common::PrintUnit Printout, Qual, statement;
+
+    int pageNumber = 0;   // over a whole batch, or over one report printed alone
+    int reportPage = 0;   // within the current report, for its running header
+    bool stopPrinting = false;
+    bool printCancelled = false;  // set by the Printing dialog's Cancel
+
+    int penX = 0, penY = 0;  // Printout's print position, dots
+    bool instructionsMode = false;
+
+    // The after-sort batch's own last page and copies, from its one print dialog.
+    int batchLastPage = 9999, batchCopies = 1;
+
+    // The print-selection dialog's state; it outlives each showing.
+    PrintSelectModel PrintSelectDlog;
+};
+
+}  // namespace tallymark

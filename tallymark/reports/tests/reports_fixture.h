@@ -1,0 +1,49 @@
+#pragma once
+// A State for the reports: scripted seam, fixed date, recording printer at 300 dpi on an
+// 8 x 10.5 inch printable page, settings folder in a temporary directory.
+
+#include <QTemporaryDir>
+#include <string>
+
+#include "common/platform/printer.h"
+#include "common/platform/scripted_ui.h"
+#include "tallymark/state.h"
+
+namespace tallymark::testing {
+
+struct ReportsFixture {
+    QTemporaryDir tmp;
+    common::platform::ScriptedUi ui;
+    common::platform::FixedClock clock{QDateTime(QDate(2016, 6, 30), QTime(9, 0))};
+    NullShell shell;
+    common::ProgressDisplay progress;
+    common::platform::RecordingPrinter printer;
+    State state;
+
+    ReportsFixture() {
+        state.services.ui = &ui;
+        state.services.clock = &clock;
+        state.services.shell = &shell;
+        state.services.progress = &progress;
+        state.services.printer = &printer;
+        printer.selectResolution({300, 300});
+        printer.log.clear();
+        state.folders.SettingsFolder = tmp.path().toStdString() + "/";
+        state.settings.PrefsSettings.padTo(14);
+    }
+
+    void loadBundledTables() {
+        state.sortingTables.load(std::string(TM_SOURCE_DIR) + "/resources/firsttables/");
+        state.settings.LocalZoneChart.load(std::string(TM_SOURCE_DIR) + "/resources/firsttables/zonechrt.dat");
+    }
+
+    // The lines of the log that start with prefix.
+    std::vector<std::string> logged(const std::string& prefix) const {
+        std::vector<std::string> out;
+        for (const auto& l : printer.log)
+            if (l.rfind(prefix, 0) == 0) out.push_back(l);
+        return out;
+    }
+};
+
+}  // namespace tallymark::testing
