@@ -13,7 +13,8 @@ namespace tallymark {
 
 struct State;
 
-// The edit at which StatementFields[n] prints, "" for numbers no edit takes.
+// The edit at which StatementFields[n] prints ("holder_email" for 28, which the front
+// pages put in the long or the short box), "" for numbers no edit takes.
 std::string_view statementFieldEdit(int n);
 
 // Fills the fields from the statement information. handoffFirstLine is the first line of
