@@ -20,13 +20,6 @@ namespace {
 constexpr int kRecords = 100000;
 
 using bench::QuietUi;
-}
-    std::optional<std::string> saveFileName(const common::platform::FileDialogRequest&) override { return {}; }
-    int showModal(common::platform::ModalDialog&) override { return common::platform::mrCancel; }
-    void processEvents() override {}
-    void waitForTick(int) override {}
-    bool openUrl(const std::string&) override { return true; }
-};
 
 const std::string& folder() {
     static const std::string f = [] {

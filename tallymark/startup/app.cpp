@@ -66,6 +66,7 @@ int runTallymark(int argc, char** argv) {
     SortHooks hooks;
     hooks.MasterPrint = [](State& s) { MasterPrint(s); };
     hooks.PrintReport = [](State& s, int kind) { PrintReport(s, kind); };
+    hooks.OutFile = [](State& s) { OutFile(s); };
     mainWindow.setSortHooks(hooks);
     state.services.shell = &mainWindow;
     state.services.progress = &mainWindow.progress();
@@ -73,10 +74,6 @@ int runTallymark(int argc, char** argv) {
 
     const StartupAction action = firstRoutine(state, common::platform::systemUserPaths());
     if (action == StartupAction::End) return 1;
-
-    SortHooks hooks;
-    hooks.OutFile = [](State& s) { OutFile(s); };
-    mainWindow.setSortHooks(hooks);
 
     TWelcomeDlog welcome(state, &mainWindow);
     mainWindow.progress().hideAll();

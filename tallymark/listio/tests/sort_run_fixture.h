@@ -35,7 +35,7 @@ struct SortRun {
         paths.appDataRoot = paths.home + "/.local/share";
         paths.executableDir = TM_SOURCE_DIR;  // resources/ with the bundled tables
         common::platform::makeFolders(paths.documents);
-        s.services = {&ui, &clock, nullptr, &shell, &progress, programs ? programs : &launcher};
+        s.services = {&ui, &clock, nullptr, &shell, &progress, nullptr, programs ? programs : &launcher};
         EXPECT_EQ(firstRoutine(s, paths), StartupAction::Splash);
         s.settings.MailerSettings.set(3, "43215");
         s.settings.MailerSettings.set(7, "654321");
