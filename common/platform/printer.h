@@ -94,6 +94,21 @@ std::string defaultPrinterName();
 // the job title.
 std::unique_ptr<Printer> pdfFolderPrinter(const std::string& folder);
 
+// A canvas on an image, with point sizes at the given dots per inch: how the dialogs
+// show the pages the printers draw.
+class ImageCanvas {
+public:
+    ImageCanvas(QImage& image, double dpi);
+    ~ImageCanvas();
+    ImageCanvas(const ImageCanvas&) = delete;
+    ImageCanvas& operator=(const ImageCanvas&) = delete;
+    Canvas& canvas();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
 // Records every call as a line; text extents are fixed (0.5 x size wide per character,
 // 1.2 x size high, size in dots) so layouts can be checked exactly.
 class RecordingPrinter : public Printer, public Canvas {

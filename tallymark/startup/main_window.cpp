@@ -160,11 +160,11 @@ void TMainWindow::About2Click() {
 }
 
 void TMainWindow::SortOneFileClick() {
-    runCommand([this] { tallymark::SortOneFileClick(state_, sortHooks_); });
+    ProgressWindow::runCommand([this] { tallymark::SortOneFileClick(state_, sortHooks_); });
 }
 
 void TMainWindow::VerifyWOSortingClick() {
-    runCommand([this] { tallymark::VerifyWOSortingClick(state_, sortHooks_); });
+    ProgressWindow::runCommand([this] { tallymark::VerifyWOSortingClick(state_, sortHooks_); });
 }
 
 void TMainWindow::QuitClick() {
