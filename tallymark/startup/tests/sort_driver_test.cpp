@@ -536,6 +536,8 @@ TEST(SortRun, UnattendedModesEndWithTheRunsOutcome) {
         DriverRun g;
         g.mailing(kStandardLetters);
         g.writeBackSucceeds = false;
+        // NOSTOP still asks about the minimum quantity; the user goes ahead.
+        if (std::string(mode) == "NOSTOP") g.ui.answer(common::platform::Answer::Yes);
         g.s.arguments = {g.list(10, 0), mode};
         SortOneFileClick(g.s, g.hooks);
         EXPECT_EQ(g.hooksCalled(), (std::vector<std::string>{"MasterPrint", "OutFile"})) << mode;
