@@ -1,5 +1,7 @@
 #include "tallymark/startup/setup_dialog_set.h"
 
+#include "common/text.h"
+#include "common/platform/ui.h"
 #include "tallymark/startup/main_window.h"
 
 namespace tallymark {
@@ -35,7 +37,16 @@ SetupDialogSet::SetupDialogSet(State& s, TMainWindow& w)
         tagFonts.Tag = 1;
         state_.ui().showModal(tagFonts);
     });
-    w.setCommand("StatementInfo1", [this] { StatementInformationCaller(state_, dialogs, 0); });
+    w.setCommand("StatementInfo1", [this] {
+        // Only some classes have their statement dialog yet; the others say so.
+        const int mailClass = static_cast<int>(common::intOr0(state_.settings.MailTypeSettings.get(1)));
+        if (!dialogs.statementDialog(mailClass)) {
+            common::platform::showInformation(
+                state_.ui(), "\"Statement Information\" for this mail class is not available yet in this version of Tallymark.");
+            return;
+        }
+        StatementInformationCaller(state_, dialogs, 0);
+    });
 }
 
 SetupDialogSet::~SetupDialogSet() {
