@@ -32,7 +32,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The tests also run under a British and a German locale, so those must exist.
+# Some tests read numbers under a German locale; it and a British one must exist.
 need_locales=()
 for l in en_GB.UTF-8 de_DE.UTF-8; do
   locale -a 2>/dev/null | grep -qi "^${l%%.*}\.utf-\?8$" || need_locales+=("$l")
