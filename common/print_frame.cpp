@@ -5,7 +5,7 @@
 namespace common {
 
 using platform::Canvas;
-using platform::FontSpec;
+using platform::FontStyle;
 using platform::Printer;
 
 int toDots(double points, float dotsPerPoint) {
@@ -48,7 +48,7 @@ void rightprint(Canvas& c, const PrintUnit& unit, double x, double y, const std:
 }
 
 void resetCanvas(Canvas& c, double fontSize) {
-    FontSpec f;
+    FontStyle f;
     f.family = "Arial";
     f.pointSize = fontSize;
     c.setFont(f);

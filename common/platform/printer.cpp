@@ -33,7 +33,7 @@ void Printer::selectNearestResolution(Resolution want) {
 
 namespace {
 
-QFont qfont(const FontSpec& f) {
+QFont qfont(const FontStyle& f) {
     QFont font(QString::fromStdString(f.family));
     font.setPointSizeF(f.pointSize > 0 ? f.pointSize : 1);
     font.setBold(f.bold);
@@ -46,11 +46,11 @@ class PainterCanvas : public Canvas {
 public:
     PainterCanvas(QPainter& painter, QPaintDevice* device) : painter_(painter), device_(device) {}
 
-    void setFont(const FontSpec& f) override {
+    void setFont(const FontStyle& f) override {
         font_ = f;
         applyFont();
     }
-    FontSpec font() const override { return font_; }
+    FontStyle font() const override { return font_; }
     void setFillColor(const QColor& c) override { fill_ = c; }
     void setStroke(const QColor& c, double thickness) override {
         stroke_ = c;
@@ -87,7 +87,7 @@ public:
 private:
     QPainter& painter_;
     QPaintDevice* device_;
-    FontSpec font_;
+    FontStyle font_;
     QColor fill_ = Qt::black, stroke_ = Qt::black;
     double thickness_ = 1;
     Qt::PenStyle style_ = Qt::SolidLine;
@@ -219,7 +219,7 @@ void RecordingPrinter::beginDocument() { log.push_back("begin"); }
 void RecordingPrinter::newPage() { log.push_back("page"); }
 void RecordingPrinter::endDocument() { log.push_back("end"); }
 
-void RecordingPrinter::setFont(const FontSpec& f) {
+void RecordingPrinter::setFont(const FontStyle& f) {
     font_ = f;
     log.push_back("font " + f.family + " " + fmt(f.pointSize) + (f.bold ? " bold" : "") + (f.italic ? " italic" : ""));
 }

@@ -152,7 +152,7 @@ void printPlacard(common::platform::Printer& printer, const PlacardPage& page) {
     const std::string second = PlacardLineRule(page.mail, page.contents);
 
     auto font = [&](double size, bool bold) {
-        common::platform::FontSpec f;
+        common::platform::FontStyle f;
         f.family = page.fontFamily;
         f.pointSize = size;
         f.bold = bold;

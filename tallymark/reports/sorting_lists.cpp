@@ -10,7 +10,7 @@
 namespace tallymark {
 
 using common::platform::Canvas;
-using common::platform::FontSpec;
+using common::platform::FontStyle;
 
 const std::array<SortingListKind, 19> kSortingLists = {{
     {"3-Digit Areas", "tdlist.dat", "tdchrt.dat", "Three-Digit Areas - "},
@@ -86,7 +86,7 @@ void layoutList(State& s, int kind, const common::LineList& labels, const common
     r.reportPage = 1;
     u.printThisPage = u.fromPage <= 1;
 
-    FontSpec f = c.font();
+    FontStyle f = c.font();
     f.pointSize = 16;
     f.bold = true;
     c.setFont(f);

@@ -8,7 +8,7 @@ constexpr EditStyle P = EditStyle::Pink, B = EditStyle::SkyBlue, U = EditStyle::
 constexpr EditKind T = EditKind::Text, M = EditKind::Mark, Y = EditKind::YesNo, S = EditKind::Single,
                    C = EditKind::Computed;
 
-constexpr EditSpec kFields[] = {
+constexpr EditField kFields[] = {
     {"holder_phone", 244, 87, 89, 11, P, 10, 8, 4, T},
     {"agent_phone", 456, 90, 89, 11, B, 10, 13, 25, T},
     {"holder_name", 56, 101, 277, 11, P, 10, 0, 1, T},
@@ -98,6 +98,6 @@ constexpr EditSpec kFields[] = {
 
 }  // namespace
 
-std::span<const EditSpec> form3602Fields() { return kFields; }
+std::span<const EditField> form3602Fields() { return kFields; }
 
 }  // namespace tallymark

@@ -3,10 +3,10 @@
 
 #include <span>
 
-#include "tallymark/statements/edit_spec.h"
+#include "tallymark/statements/edit_field.h"
 
 namespace tallymark {
 
-std::span<const EditSpec> form3602Fields();
+std::span<const EditField> form3602Fields();
 
 }  // namespace tallymark

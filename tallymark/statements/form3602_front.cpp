@@ -18,7 +18,7 @@ class FrontPrinter {
 public:
     FrontPrinter(common::platform::Canvas& c, const StatementGeometry& g) : c_(c), g_(g) {}
     void put(std::string_view edit, const std::string& text) {
-        const EditSpec* e = findEdit(form3602Fields(), edit);
+        const EditField* e = findEdit(form3602Fields(), edit);
         const auto [x, y] = g_.at(*e);
         common::textOut(c_, x, y, text);
     }
@@ -45,7 +45,7 @@ void drawForm3602FrontImage(common::platform::Canvas& canvas, const StatementGeo
 }
 
 void printForm3602Front(common::platform::Canvas& canvas, const StatementGeometry& g, const Front3602Inputs& in) {
-    common::platform::FontSpec font;
+    common::platform::FontStyle font;
     font.family = "Arial";
     font.pointSize = 11;
     canvas.setFont(font);

@@ -9,7 +9,7 @@ FormPageDrawing::FormPageDrawing(common::platform::Canvas& canvas, double x0, do
     : c_(canvas), x0_(x0), y0_(y0), sx_(scaleX), sy_(scaleY), dpi_(dpi) {}
 
 void FormPageDrawing::text(double x, double y, double points, const std::string& s, bool bold, Align a) {
-    common::platform::FontSpec f;
+    common::platform::FontStyle f;
     f.family = "Arial";
     f.bold = bold;
     // Type is sized in points of the page at 90 per inch.
@@ -39,8 +39,8 @@ void FormPageDrawing::shade(double x, double y, double w, double h, const QColor
     c_.fillRect(QRectF(px(x), py(y), w * sx_, h * sy_));
 }
 
-void FormPageDrawing::fieldBoxes(std::span<const EditSpec> fields) {
-    for (const EditSpec& f : fields) {
+void FormPageDrawing::fieldBoxes(std::span<const EditField> fields) {
+    for (const EditField& f : fields) {
         if (f.name == "version") continue;  // the footer line has no box
         if (f.w <= 10 && f.h <= 11) {
             const int side = std::min(f.w, f.h) - 1;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "common/platform/printer.h"
-#include "tallymark/statements/edit_spec.h"
+#include "tallymark/statements/edit_field.h"
 
 namespace tallymark {
 
@@ -23,7 +23,7 @@ public:
     void box(double x, double y, double w, double h, double width = 0.6);
     void shade(double x, double y, double w, double h, const QColor& c);
     // An outline for every edit of a field table (check edits as small squares).
-    void fieldBoxes(std::span<const EditSpec> fields);
+    void fieldBoxes(std::span<const EditField> fields);
 
     common::platform::Canvas& canvas() { return c_; }
 

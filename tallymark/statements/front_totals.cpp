@@ -69,12 +69,12 @@ FrontTotals frontTotals(double subtotal, const FrontTotalsInputs& in) {
     return t;
 }
 
-void printFrontTotals(common::platform::Canvas& canvas, const StatementGeometry& g, std::span<const EditSpec> edits,
+void printFrontTotals(common::platform::Canvas& canvas, const StatementGeometry& g, std::span<const EditField> edits,
                       const FrontTotals& totals) {
-    common::platform::FontSpec font = canvas.font();
+    common::platform::FontStyle font = canvas.font();
     const double size = font.pointSize;
     for (const FrontTotalsItem& item : totals.items) {
-        const EditSpec* e = findEdit(edits, item.edit);
+        const EditField* e = findEdit(edits, item.edit);
         if (!e) continue;
         if (item.markSize) {
             font.pointSize = 11;

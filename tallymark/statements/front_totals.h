@@ -8,7 +8,7 @@
 
 #include "common/line_list.h"
 #include "common/platform/printer.h"
-#include "tallymark/statements/edit_spec.h"
+#include "tallymark/statements/edit_field.h"
 #include "tallymark/statements/statement_geometry.h"
 #include "tallymark/statements/statement_state.h"
 
@@ -40,7 +40,7 @@ struct FrontTotals {
 FrontTotals frontTotals(double subtotal, const FrontTotalsInputs& in);
 
 // Prints the items on the front page at the edits of the form's table.
-void printFrontTotals(common::platform::Canvas& canvas, const StatementGeometry& g, std::span<const EditSpec> edits,
+void printFrontTotals(common::platform::Canvas& canvas, const StatementGeometry& g, std::span<const EditField> edits,
                       const FrontTotals& totals);
 
 }  // namespace tallymark

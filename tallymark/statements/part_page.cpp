@@ -17,7 +17,7 @@ double px(double points) { return points * 1.25; }
 
 }  // namespace
 
-void drawPartPage(common::platform::Canvas& canvas, const StatementGeometry& g, double dpi, const PartPageSpec& s) {
+void drawPartPage(common::platform::Canvas& canvas, const StatementGeometry& g, double dpi, const PartPageLayout& s) {
     FormPageDrawing p(canvas, -g.lineOffsetX, -g.lineOffsetY, g.dotsPerPointX * 0.8, g.dotsPerPointY * 0.8, dpi);
     // Everything below is in points, shifted like the values printed on the page.
     const double left = 40, rightEdge = 572;

@@ -11,7 +11,7 @@
 
 namespace tallymark {
 
-struct PartPageSpec {
+struct PartPageLayout {
     std::string formNumber;  // "PS Form 3602-R"
     std::string title;       // "Part A: Letters"
     std::string part;        // part code of the line tables
@@ -22,6 +22,6 @@ struct PartPageSpec {
     std::vector<std::pair<int, std::string>> captions;
 };
 
-void drawPartPage(common::platform::Canvas& canvas, const StatementGeometry& g, double dpi, const PartPageSpec& spec);
+void drawPartPage(common::platform::Canvas& canvas, const StatementGeometry& g, double dpi, const PartPageLayout& field);
 
 }  // namespace tallymark

@@ -60,7 +60,7 @@ std::optional<std::string> Statement3602Model::runChecks() {
 }
 
 void Statement3602Model::refillInfoList() {
-    for (const EditSpec& f : fields()) {
+    for (const EditField& f : fields()) {
         if (f.kind == EditKind::Computed || f.line <= 0) continue;
         switch (f.line) {
         case 9:

@@ -7,9 +7,9 @@ namespace tallymark {
 
 using common::platform::CRCR;
 
-StatementDialogModel::StatementDialogModel(State& state, std::span<const EditSpec> fields)
+StatementDialogModel::StatementDialogModel(State& state, std::span<const EditField> fields)
     : state_(state), info_(state.settings.StatementInfo), fields_(fields) {
-    for (const EditSpec& f : fields_) {
+    for (const EditField& f : fields_) {
         EditState e;
         e.style = f.style;
         e.focusable = f.tab >= 0;
@@ -77,7 +77,7 @@ void StatementDialogModel::formShow() {
 }
 
 void StatementDialogModel::dataload() {
-    for (const EditSpec& f : fields_) {
+    for (const EditField& f : fields_) {
         if (f.line <= 0 || f.line == 14 || f.kind == EditKind::Computed) continue;
         EditState& e = edit(f.name);
         const std::string& v = info_.get(static_cast<std::size_t>(f.line));
@@ -120,13 +120,13 @@ void StatementDialogModel::setUp() {
 
 void StatementDialogModel::click(std::string_view name) {
     if (!has(name)) return;
-    const EditSpec* f = findEdit(fields_, name);
+    const EditField* f = findEdit(fields_, name);
     EditState& e = edit(name);
     switch (f->kind) {
     case EditKind::Single: e.text = e.text.empty() ? "X" : ""; return;
     case EditKind::Mark:
     case EditKind::YesNo:
-        for (const EditSpec& g : fields_)
+        for (const EditField& g : fields_)
             if (g.line == f->line && g.kind == f->kind) edit(g.name).text = "";
         e.text = "X";
         if (f->line == 6 || f->line == 8) setUp();
@@ -172,7 +172,7 @@ std::optional<std::string> StatementDialogModel::check(std::string_view name) {
                              edit("mailing_date").text);
     }
     if (name == "move update") {
-        for (const EditSpec& f : fields_)
+        for (const EditField& f : fields_)
             if (f.line == 17 && f.kind == EditKind::Mark && marked(f.name)) return std::nullopt;
         return std::string("The move update method must be filled in.");
     }
@@ -240,7 +240,7 @@ int StatementDialogModel::confirm(int modalResult) {
 void StatementDialogModel::help() { state_.ui().openUrl(state_.folders.HelpFolder + "stateinfo.html"); }
 
 void StatementDialogModel::writeBack(std::string_view name) {
-    const EditSpec* f = findEdit(fields_, name);
+    const EditField* f = findEdit(fields_, name);
     const EditState& e = edit(name);
     const auto line = static_cast<std::size_t>(f->line);
     switch (f->kind) {

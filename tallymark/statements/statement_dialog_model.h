@@ -11,7 +11,7 @@
 
 #include "common/platform/ui.h"
 #include "tallymark/state.h"
-#include "tallymark/statements/edit_spec.h"
+#include "tallymark/statements/edit_field.h"
 
 namespace tallymark {
 
@@ -32,10 +32,10 @@ struct EditFilter {
 
 class StatementDialogModel {
 public:
-    StatementDialogModel(State& state, std::span<const EditSpec> fields);
+    StatementDialogModel(State& state, std::span<const EditField> fields);
     virtual ~StatementDialogModel() = default;
 
-    std::span<const EditSpec> fields() const { return fields_; }
+    std::span<const EditField> fields() const { return fields_; }
     EditState& edit(std::string_view name);
     const EditState& edit(std::string_view name) const;
     bool has(std::string_view name) const;
@@ -81,7 +81,7 @@ protected:
     common::LineList& info_;
 
 private:
-    std::span<const EditSpec> fields_;
+    std::span<const EditField> fields_;
     std::map<std::string, EditState, std::less<>> edits_;
     std::map<std::string, EditFilter, std::less<>> filters_;
 };

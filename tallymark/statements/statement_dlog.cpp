@@ -28,7 +28,7 @@ const char* kNavy = "color: #000080;";
 
 }  // namespace
 
-StatementEdit::StatementEdit(const EditSpec& s, QWidget* parent) : QLineEdit(parent), spec(s) {
+StatementEdit::StatementEdit(const EditField& s, QWidget* parent) : QLineEdit(parent), field(s) {
     setObjectName(QString::fromUtf8(s.name.data(), static_cast<int>(s.name.size())));
     setGeometry(s.x, s.y, s.w, s.h);
     setFrame(false);
@@ -54,7 +54,7 @@ void StatementEdit::showState(const EditState& e) {
     setStyleSheet(QString("QLineEdit { background: %1; color: %2; border: none; padding: 0px; "
                           "selection-background-color: #0000CD; }")
                       .arg(back.name(), fore.name()));
-    if (spec.kind == EditKind::Text) {
+    if (field.kind == EditKind::Text) {
         setFocusPolicy(e.focusable ? Qt::StrongFocus : Qt::NoFocus);
         setReadOnly(!e.focusable);
         setCursor(e.focusable ? Qt::IBeamCursor : Qt::ArrowCursor);
@@ -64,8 +64,8 @@ void StatementEdit::showState(const EditState& e) {
 }
 
 void StatementEdit::mousePressEvent(QMouseEvent* e) {
-    if (spec.kind != EditKind::Text && e->button() == Qt::LeftButton) {
-        emit clicked(spec);
+    if (field.kind != EditKind::Text && e->button() == Qt::LeftButton) {
+        emit clicked(field);
         return;
     }
     QLineEdit::mousePressEvent(e);
@@ -117,7 +117,7 @@ StatementDlog::StatementDlog(StatementDialogModel& model, std::string name, QWid
     pageImage = new QLabel(page);
     pageImage->setGeometry(0, 0, 765, 990);
     std::vector<StatementEdit*> order;
-    for (const EditSpec& f : model_.fields()) {
+    for (const EditField& f : model_.fields()) {
         auto* e = new StatementEdit(f, page);
         edits.emplace(std::string(f.name), e);
         if (f.tab >= 0) order.push_back(e);
@@ -128,15 +128,15 @@ StatementDlog::StatementDlog(StatementDialogModel& model, std::string name, QWid
         }
         if (filter.maxLength > 0) e->setMaxLength(filter.maxLength);
         connect(e, &QLineEdit::textEdited, this, [this, e](const QString& t) {
-            model_.setText(e->spec.name, t.toStdString());
+            model_.setText(e->field.name, t.toStdString());
             showModel();
         });
-        connect(e, &StatementEdit::clicked, this, [this](const EditSpec& s) {
+        connect(e, &StatementEdit::clicked, this, [this](const EditField& s) {
             model_.click(s.name);
             showModel();
         });
     }
-    std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->spec.tab < b->spec.tab; });
+    std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->field.tab < b->field.tab; });
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
     scrollBox->setWidget(page);
     scrollBox->setMinimumWidth(765 + scrollBox->verticalScrollBar()->sizeHint().width() + 2 * scrollBox->frameWidth());

@@ -19,11 +19,11 @@ namespace tallymark {
 class StatementEdit : public QLineEdit {
     Q_OBJECT
 public:
-    StatementEdit(const EditSpec& spec, QWidget* parent);
-    const EditSpec& spec;
+    StatementEdit(const EditField& field, QWidget* parent);
+    const EditField& field;
     void showState(const EditState& e);
 signals:
-    void clicked(const EditSpec& spec);
+    void clicked(const EditField& field);
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;

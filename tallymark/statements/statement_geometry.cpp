@@ -22,7 +22,7 @@ StatementGeometry statementGeometry(double dppX, double dppY) {
     return g;
 }
 
-std::pair<int, int> StatementGeometry::at(const EditSpec& e, double k) const {
+std::pair<int, int> StatementGeometry::at(const EditField& e, double k) const {
     return {roundEven(e.x * static_cast<double>(fieldScaleX)), roundEven((e.y + k) * static_cast<double>(fieldScaleY))};
 }
 

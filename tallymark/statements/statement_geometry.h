@@ -5,7 +5,7 @@
 #include <QRect>
 #include <utility>
 
-#include "tallymark/statements/edit_spec.h"
+#include "tallymark/statements/edit_field.h"
 
 namespace tallymark {
 
@@ -17,7 +17,7 @@ struct StatementGeometry {
     QRect formPageRect;
 
     // Top-left of a value at an edit, shifted down by k dialog pixels.
-    std::pair<int, int> at(const EditSpec& e, double k = 0) const;
+    std::pair<int, int> at(const EditField& e, double k = 0) const;
     // A fixed point given in points.
     std::pair<int, int> fixed(double x, double y) const;
 };

@@ -40,7 +40,7 @@ TEST_F(KilledWrite, ChildWritesTheList) {
     if (target.isEmpty()) GTEST_SKIP() << "only run by KilledWrite.LeavesTheListAsItWas";
     const std::string p = target.toStdString();
     readSkippingDialog(p);
-    std::vector<GroupSpec> groups;
+    std::vector<GroupRow> groups;
     for (int z = 0; z < 20; ++z) groups.push_back({43201 + z, 1000, 0, 1});
     makeTables(s, "SNAF", {container("5DG", "C1", 20000)}, {package(1, "LABEL", 20000)}, groups);
     struct rlimit limit{};

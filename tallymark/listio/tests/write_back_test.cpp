@@ -95,7 +95,7 @@ TEST_F(Walk, IndexedWalkMatchesThePlainScanOnRandomTables) {
                 std::vector<PackageRow> ps;
                 for (int k = pick(1, 6); k > 0; --k)
                     ps.push_back(package(pick(1, static_cast<int>(cs.size())), "L", 0, "5DG", pick(0, 3) ? "0" : "1"));
-                std::vector<GroupSpec> gs;
+                std::vector<GroupRow> gs;
                 for (int g = pick(1, 10); g > 0; --g) {
                     const int want = pick(1, 8);
                     gs.push_back({(pick(0, 1) ? -1 : 1) * (43200 + pick(1, zips)), want, pick(0, want),

@@ -15,7 +15,7 @@ class BackLinesTest : public ::testing::Test {
 protected:
     BackLinesTest() {
         printer.selectResolution({300, 300});
-        common::platform::FontSpec f;
+        common::platform::FontStyle f;
         f.pointSize = 12;  // 50 dots high, 25 dots a character on the recording canvas
         printer.setFont(f);
     }

@@ -76,7 +76,7 @@ TEST(FrontTotals, MoneyAlignsItsPointTwoDigitsLeftOfTheEditsRightEdge) {
     loadStatementFields(f, info, "SAL", std::nullopt);
     common::platform::RecordingPrinter printer;
     printer.selectResolution({300, 300});
-    common::platform::FontSpec font;
+    common::platform::FontStyle font;
     font.pointSize = 13;
     printer.setFont(font);
     const StatementGeometry g = statementGeometry(300.0 / 72, 300.0 / 72);

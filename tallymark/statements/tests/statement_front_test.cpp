@@ -30,13 +30,13 @@ TEST(StatementGeometry, ThreeHundredDotsPerInch) {
 TEST(Form3602Fields, EveryEditOnThePageAndNamedOnce) {
     const auto fields = form3602Fields();
     EXPECT_EQ(fields.size(), 85u);
-    for (const EditSpec& f : fields) {
-        EXPECT_EQ(std::count_if(fields.begin(), fields.end(), [&](const EditSpec& g) { return g.name == f.name; }), 1);
+    for (const EditField& f : fields) {
+        EXPECT_EQ(std::count_if(fields.begin(), fields.end(), [&](const EditField& g) { return g.name == f.name; }), 1);
         EXPECT_TRUE(f.x >= 0 && f.x + f.w <= 765 && f.y >= 0 && f.y + f.h <= 990) << f.name;
     }
     // No two focusable edits share a place in the tab order.
     std::vector<int> tabs;
-    for (const EditSpec& f : fields)
+    for (const EditField& f : fields)
         if (f.tab >= 0) tabs.push_back(f.tab);
     std::sort(tabs.begin(), tabs.end());
     EXPECT_EQ(std::adjacent_find(tabs.begin(), tabs.end()), tabs.end());
@@ -122,7 +122,7 @@ std::vector<std::string> printFront(const FrontCase& c, const common::LineList& 
         const int x = std::stoi(l.substr(5, comma - 5)), y = std::stoi(l.substr(comma + 1, space - comma - 1));
         const std::string text = l.substr(space + 1);
         std::string name = "?";
-        for (const EditSpec& e : form3602Fields())
+        for (const EditField& e : form3602Fields())
             if (g.at(e) == std::make_pair(x, y)) name = std::string(e.name);
         if (!text.empty()) out.push_back(name + "=" + text);
     }

@@ -18,7 +18,7 @@ enum class EditKind {
     Computed,  // print position only
 };
 
-struct EditSpec {
+struct EditField {
     std::string_view name;
     int x, y, w, h;
     EditStyle style;
@@ -30,8 +30,8 @@ struct EditSpec {
 };
 
 // Finds an edit of a table by name; nullptr when the table has none.
-inline const EditSpec* findEdit(std::span<const EditSpec> table, std::string_view name) {
-    for (const EditSpec& e : table)
+inline const EditField* findEdit(std::span<const EditField> table, std::string_view name) {
+    for (const EditField& e : table)
         if (e.name == name) return &e;
     return nullptr;
 }
