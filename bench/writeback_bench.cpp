@@ -12,14 +12,14 @@
 #include "tallymark/listio/file_reader.h"
 #include "tallymark/listio/list_writers.h"
 #include "tallymark/listio/piece_reader.h"
-#include "bench/quiet_ui.h"
+#include "common/platform/quiet_ui.h"
 #include "tallymark/state.h"
 
 namespace {
 
 constexpr int kRecords = 100000;
 
-using bench::QuietUi;
+using common::platform::QuietUi;
 
 const std::string& folder() {
     static const std::string f = [] {
