@@ -1,7 +1,6 @@
 // A sort's write-back as the programs meet it: a write killed part-way, a list that
 // cannot be replaced, and the real Ostrand started from a sort to barcode the list.
 
-#include <QDir>
 #include <QProcess>
 #include <QThread>
 #include <csignal>
@@ -113,14 +112,7 @@ TEST(ProgramsFromASort, OstrandBarcodesTheListTallymarkSorted) {
     f.mailing("0", "0");  // Standard barcoded letters: SAL
     // What the started program sees: the same home and data folders, no display, no one
     // to answer its boxes.
-    const QString home = QString::fromStdString(f.paths.home);
-    QDir().mkpath(home + "/runtime");
-    QFile::setPermissions(home + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("HOME", home.toUtf8());
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(f.paths.appDataRoot));
-    qputenv("XDG_CONFIG_HOME", (home + "/.config").toUtf8());
-    qputenv("XDG_RUNTIME_DIR", (home + "/runtime").toUtf8());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    f.enter();
     qputenv("OSTRAND_UNATTENDED", "1");
 
     const std::string list = f.documents() + "sorted list.txt";
