@@ -3,7 +3,6 @@
 // columns and the transfer lines it shares with the Field Identification dialog.
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -44,8 +43,6 @@ struct ListColumns {
 // Transfer lines between the list reader and the Field Identification dialog.
 inline constexpr int kTransferKind = 0, kTransferPath = 1, kTransferRecords = 2, kTransferFields = 3,
                      kTransferFirstColumn = 4, kTransferMode = 15, kTransferLineCount = 16;
-
-struct State;
 
 struct ListState {
     // One of the kinds of common/text_records.h; empty while no list is open.
