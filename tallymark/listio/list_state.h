@@ -51,6 +51,8 @@ struct ListState {
     common::TextEncoding inputEncoding = common::TextEncoding::Ansi;
     // The text list began with a UTF-8 byte-order mark (not part of its first line).
     bool inputByteOrderMark = false;
+    // The text list's first line break, kept when the list is written back.
+    std::string inputLineEnd = "\n";
 
     // A workbook list stays open, its sheet active, until the work tables are emptied.
     std::unique_ptr<common::platform::Workbook> inputWorkbook;

@@ -50,7 +50,4 @@ std::string paveCategoryCode(const std::string& mailTypeCode);
 void startWriterProgress(State& s, const std::string& caption);
 void writerEnvelope(State& s, int stage);
 
-// The line end a text file uses ("\n", "\r\n" or "\r"; "\n" when it has none).
-std::string lineEndOf(const std::string& bytes);
-
 }  // namespace tallymark
