@@ -30,12 +30,11 @@ WriteOutcome writeDbaseSortInfo(State& s, std::string& sortFieldName) {
     std::string bytes = common::platform::readFile(path);
 
     const int fields = layout.fieldCount();
-    auto position = [&](int column) {  // of a 0-based column within a record
-        std::size_t at = 1;
-        for (int f = 1; f <= column && f <= fields; ++f) at += static_cast<std::size_t>(layout.lengths[f]);
-        return at;
-    };
-    auto length = [&](int column) { return column >= 0 && column < fields ? layout.lengths[column + 1] : 0; };
+    // Where each 0-based column starts within a record, after the deletion flag.
+    std::vector<std::size_t> position(static_cast<std::size_t>(fields), 1);
+    for (int f = 1; f < fields; ++f)
+        position[static_cast<std::size_t>(f)] =
+            position[static_cast<std::size_t>(f - 1)] + static_cast<std::size_t>(layout.lengths[f]);
 
     const std::int32_t P = s.counters.pieceCount;
     std::vector<std::int32_t> sortNumber(static_cast<std::size_t>(P) + 1, 0), tray(sortNumber.size(), 0),
@@ -60,7 +59,8 @@ WriteOutcome writeDbaseSortInfo(State& s, std::string& sortFieldName) {
         if (record + recordLength > bytes.size()) break;
         const auto n = static_cast<std::size_t>(j);
         auto put = [&](int column, const std::string& value) {
-            if (column >= 0 && column < fields) putField(bytes, record + position(column), length(column), value);
+            if (column >= 0 && column < fields)
+                putField(bytes, record + position[static_cast<std::size_t>(column)], layout.lengths[column + 1], value);
         };
         if (sortNumber[n] > 0) {
             put(c.sortColumn, zeroPad(sortNumber[n], 6));
