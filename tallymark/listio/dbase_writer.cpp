@@ -37,16 +37,8 @@ WriteOutcome writeDbaseSortInfo(State& s, std::string& sortFieldName) {
             position[static_cast<std::size_t>(f - 1)] + static_cast<std::size_t>(layout.lengths[f]);
 
     const std::int32_t P = s.counters.pieceCount;
-    std::vector<std::int32_t> sortNumber(static_cast<std::size_t>(P) + 1, 0), tray(sortNumber.size(), 0),
-        group(sortNumber.size(), 0);
-    std::int32_t counter = 1;
-    std::vector<char> placed;
-    presortWalk(s, WalkRules::from(s), placed, [&](const Placement& p) {
-        const auto n = static_cast<std::size_t>(p.piece);
-        sortNumber[n] = counter++;
-        tray[n] = p.container;
-        group[n] = p.package;
-    });
+    const PieceRanks r = rankPieces(s);
+    std::int32_t counter = r.ranked + 1;
 
     const bool blankEndorsement = automationLetters(s.presort.mailTypeCode);
     const std::size_t recordLength = static_cast<std::size_t>(layout.recordLength);
@@ -62,12 +54,12 @@ WriteOutcome writeDbaseSortInfo(State& s, std::string& sortFieldName) {
             if (column >= 0 && column < fields)
                 putField(bytes, record + position[static_cast<std::size_t>(column)], layout.lengths[column + 1], value);
         };
-        if (sortNumber[n] > 0) {
-            put(c.sortColumn, zeroPad(sortNumber[n], 6));
-            put(c.endorsementColumn,
-                blankEndorsement ? std::string() : endorsementText(s.sort.packageLabel[static_cast<std::size_t>(group[n])]));
-            put(c.trayColumn, trayNumberText(tray[n]).substr(0, 5));
-            put(c.groupColumn, groupNumberText(group[n]).substr(0, 5));
+        if (r.rank[n] > 0) {
+            put(c.sortColumn, zeroPad(r.rank[n], 6));
+            put(c.endorsementColumn, blankEndorsement ? std::string()
+                                                      : endorsementText(s.sort.packageLabel[static_cast<std::size_t>(r.package[n])]));
+            put(c.trayColumn, trayNumberText(r.container[n]).substr(0, 5));
+            put(c.groupColumn, groupNumberText(r.package[n]).substr(0, 5));
         } else {
             put(c.sortColumn, zeroPad(counter++, 6));
             put(c.endorsementColumn, "");

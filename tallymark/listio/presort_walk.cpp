@@ -91,6 +91,23 @@ void presortWalk(const State& s, const WalkRules& rules, std::vector<char>& plac
     }
 }
 
+PieceRanks rankPieces(const State& s, std::int32_t skip) {
+    const auto rows = static_cast<std::size_t>(std::max(s.counters.pieceCount, 0)) + 1;
+    PieceRanks r;
+    r.rank.assign(rows, 0);
+    r.container.assign(rows, 0);
+    r.package.assign(rows, 0);
+    std::vector<char> placed;
+    presortWalk(s, WalkRules::from(s), placed, [&](const Placement& p) {
+        if (p.piece == skip) return;
+        const auto n = static_cast<std::size_t>(p.piece);
+        r.rank[n] = ++r.ranked;
+        r.container[n] = p.container;
+        r.package[n] = p.package;
+    });
+    return r;
+}
+
 std::string zeroPad(long long n, std::size_t width) {
     std::string t = std::to_string(n);
     if (t.size() < width) t.insert(0, width - t.size(), '0');
