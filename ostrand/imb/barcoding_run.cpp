@@ -204,7 +204,7 @@ std::string runReport(const RunCounts& k, const std::string& targetText, bool se
     return r;
 }
 
-void inputRdr(State& s) {
+bool inputRdr(State& s) {
     ListState& L = s.list;
     common::platform::Ui& ui = s.ui();
     common::LineList& prefs = s.OstrandPrefsSettings;
@@ -219,19 +219,19 @@ void inputRdr(State& s) {
     const bool dbase = kind == common::kKindDbase;
     const bool workbook = kind == common::kKindExcel;
     const bool pave = kind == common::kKindPave;
-    if (!text && !dbase && !workbook && !pave) return;
+    if (!text && !dbase && !workbook && !pave) return false;
 
     // A setup that cannot make a barcode stops the run before anything is written.
     if ((mailerId.size() != 6 && mailerId.size() != 9) || !allDigits(mailerId)) {
         showWarning(ui, "Sorry, your mailer ID must be a 6-digit or 9-digit number. It is assigned to you by USPS. "
                         "(It is NOT the same as your permit number.)");
-        return;
+        return false;
     }
     if (FindserviceCode(prefs).empty()) {
         showWarning(ui, "Sorry, Ostrand cannot make barcodes with the choices saved in the Intelligent Barcode "
                         "Setup screen: they give no USPS service type. Please go through the setup again and check "
                         "your class of mail, address correction and notification options.");
-        return;
+        return false;
     }
 
     long long counter = 0;
@@ -240,7 +240,7 @@ void inputRdr(State& s) {
             counter = common::settingInt(prefs, "prefs.dat", pl::kSerialCounter, 0, 999'999'999);
         } catch (const common::SettingsDamaged& e) {
             showWarning(ui, e.what());
-            return;
+            return false;
         }
     }
 
@@ -254,13 +254,13 @@ void inputRdr(State& s) {
             request.defaultSuffix = "txt";
             request.directory = s.folders.DocumentsFolder;
             target = ui.saveFileName(request).value_or("");
-            if (target.empty()) return;
+            if (target.empty()) return false;
         } else {
             target = s.folders.DocumentsFolder + "Barcode.txt";
         }
         if (!canWrite(target)) {
             showWarning(ui, "Ostrand could not create this output file.");
-            return;
+            return false;
         }
     } else if (pave) {
         target = L.path.size() >= 3 ? L.path.substr(0, L.path.size() - 3) + "tst" : L.path + ".tst";
@@ -268,16 +268,16 @@ void inputRdr(State& s) {
             ui.message(common::platform::MsgKind::Warning,
                        fileName(target) + " already exists. Do you want to replace it with the barcoded list?",
                        common::platform::Buttons::NoOk) != common::platform::Answer::Ok)
-            return;
+            return false;
         if (!canWrite(target)) {
             showWarning(ui, "Ostrand could not create this output file.");
-            return;
+            return false;
         }
     } else {
         target = L.path;
         if (!canWrite(target)) {
             showWarning(ui, couldNotSave(target));
-            return;
+            return false;
         }
     }
 
@@ -522,15 +522,14 @@ void inputRdr(State& s) {
     }
     if (!saved) {
         showWarning(ui, separate ? std::string("Ostrand could not create this output file.") : couldNotSave(target));
-        return;
+        return false;
     }
-
-    // A run that gave no record a barcode did not do its job.
-    s.runSaved = k.barcodes > 0;
 
     // 9. The report.
     const std::string shown = separate ? target : fileName(target);
     common::platform::showInformation(ui, runReport(k, shown, separate, fileName(L.path), mailerId));
+    // A run that gave no record a barcode did not do its job.
+    return k.barcodes > 0;
 }
 
 }  // namespace ostrand
