@@ -406,7 +406,7 @@ void TplacardsDlog::showModel() {
     if (placard1->text() != q(model_.placard1)) placard1->setText(q(model_.placard1));
     placard1->setMaxLength(model_.placardMaxLength);
     showChoices(contents1, model_.contentsItems, model_.contents);
-    LabelID->setText(q(model_.LabelID));
+    LabelID->setText(q(model_.LabelID()));
     QString memo;
     for (std::size_t i = 0; i < model_.Memo1.size(); ++i) memo += (i ? "\n" : "") + q(model_.Memo1[i]);
     if (Memo1->toPlainText() != memo) Memo1->setPlainText(memo);
