@@ -94,8 +94,6 @@ void PlacardsModel::printBtnClick() {
     if (!CheckTags()) return;
     const auto job = confirmPrint(s_);
     if (!job) return;
-    const DotsPerPoint dpp = job->dpp;
-    common::platform::Printer* printer = job->printer;
     PlacardPage page;
     page.mail = mail;
     page.dest = dest1;
@@ -107,14 +105,9 @@ void PlacardsModel::printBtnClick() {
     page.cityState = p.get(prefs_line::kTagCityState);
     page.mailerId = p.get(prefs_line::kMailerId);
     page.fontFamily = s_.OstrandTagFontSettings.get(1);
-    page.dotsPerPointX = dpp.x;
-    page.dotsPerPointY = dpp.y;
-    for (int copy = 0; copy < job->copies; ++copy) {
-        printer->setTitle("Container Placard");
-        printer->beginDocument();
-        printPlacard(*printer, page);
-        printer->endDocument();
-    }
+    page.dotsPerPointX = job->dpp.x;
+    page.dotsPerPointY = job->dpp.y;
+    printCopies(*job, "Container Placard", [&](common::platform::Printer& p) { printPlacard(p, page); });
 }
 
 int code128placard(Canvas& c, double dppX, double dppY, const std::string& mailerId, const std::string& containerId,

@@ -185,12 +185,7 @@ void TagsModel::printBtnClick() {
             common::platform::Buttons::OkCancel);
         if (answer != common::platform::Answer::Ok) return;
     }
-    for (int copy = 0; copy < job->copies; ++copy) {
-        printer->setTitle("Tray/Sack Tags");
-        printer->beginDocument();
-        printtags(*printer, sheet);
-        printer->endDocument();
-    }
+    printCopies(*job, "Tray/Sack Tags", [&](common::platform::Printer& p) { printtags(p, sheet); });
 }
 
 }  // namespace ostrand
