@@ -116,19 +116,8 @@ std::vector<std::string> rawTabFields(const std::string& line, char separator, b
     return out;
 }
 
-// The rewritten list in the list's own encoding and line breaks; `text` ends its lines with LF.
-std::string encodeText(const ListState& L, std::string text) {
-    if (L.inputLineEnd != "\n") {
-        std::string converted;
-        converted.reserve(text.size() + (L.inputLineEnd.size() - 1) * (text.size() / 32));
-        for (char c : text) {
-            if (c == '\n')
-                converted += L.inputLineEnd;
-            else
-                converted += c;
-        }
-        text = std::move(converted);
-    }
+// The rewritten list in the list's own encoding.
+std::string encodeText(const ListState& L, const std::string& text) {
     if (L.inputEncoding == common::TextEncoding::Ansi) return common::utf8ToAnsi(text);
     return L.inputByteOrderMark ? "\xEF\xBB\xBF" + text : text;
 }
@@ -299,6 +288,8 @@ bool inputRdr(State& s) {
 
     // 3. Preparation.
     std::string out;  // text lines of the target
+    // A rewritten list keeps its own line break; a separate file of barcodes has LF.
+    const std::string eol = separate ? std::string("\n") : L.inputLineEnd;
     if (text) out.reserve(L.textLines.size() * 128);
     const TextFormat format(kind);
     if (text && common::hasHeaderLine(kind) && !L.textLines.empty()) {
@@ -315,11 +306,11 @@ bool inputRdr(State& s) {
             if (writeSerial) line += merge ? ",serial" : tabMerge ? "\tserial" : "serial|";
         }
         out += line;
-        out += '\n';
+        out += eol;
     }
     if (pave && !separate && !L.textLines.empty()) {
         out += L.textLines.front();  // the header record stays as it is
-        out += '\n';
+        out += eol;
     }
     std::string dbf;  // the rewritten dBase table
     std::size_t barcodeOffset = 0, serialOffset = 0;
@@ -429,7 +420,7 @@ bool inputRdr(State& s) {
                 out += bars;
                 if (writeSerial) out += "\t" + serial;
             }
-            out += '\n';
+            out += eol;
         } else if (text) {
             const std::string lineText = line ? *line : std::string();
             const bool rejoin = c.barcodeColumn >= 0 || (writeSerial && c.serialColumn >= 0);
@@ -451,7 +442,7 @@ bool inputRdr(State& s) {
             if (c.barcodeColumn < 0) result += format.appended(bars);
             if (writeSerial && c.serialColumn < 0) result += format.appended(serial);
             out += result;
-            out += '\n';
+            out += eol;
         } else if (dbase) {
             if (live && raw.size() == static_cast<std::size_t>(L.dbfRecordLength)) {
                 const std::size_t at = static_cast<std::size_t>(L.dbfHeaderLength) +
@@ -482,7 +473,7 @@ bool inputRdr(State& s) {
                 lineOut += record.substr(kPaveKeptLength);
             }
             out += lineOut;
-            out += '\n';
+            out += eol;
         }
 
         // 9. Serials given to barcodes.
