@@ -45,22 +45,15 @@ QCheckBox* check(const char* name, const char* caption) {
 }  // namespace
 
 TImbSetUpDlog::TImbSetUpDlog(ImbSetupModel& model, QWidget* parent) : QDialog(parent), model_(model) {
-    setObjectName("ImbSetUpDlog");
-    setWindowTitle("Intelligent Barcode Setup");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    formDialog(*this, "ImbSetUpDlog", "Intelligent Barcode Setup");
 
-    auto* title = namedLabel(this, "Label3", "Intelligent Mail Barcode Setup");
-    QFont tf("Arial", 14);
-    tf.setBold(true);
-    title->setFont(tf);
-    title->setStyleSheet("color: navy;");
+    auto* title = heading(this, "Label3", "Intelligent Mail Barcode Setup", 14);
     title->setAlignment(Qt::AlignCenter);
     auto* intro = namedLabel(this, "Label2",
                              "This information must be accurate to get correct Intelligent Mail Barcodes.");
     intro->setStyleSheet("color: navy;");
     intro->setAlignment(Qt::AlignCenter);
-    auto* mailerLabel = namedLabel(this, "Label1", "Enter your USPS Mailer ID:");
-    mailerLabel->setWordWrap(false);
+    auto* mailerLabel = plainLabel(this, "Label1", "Enter your USPS Mailer ID:");
     MailerID = digitEdit(this, "MailerID", 9);
 
     auto* classBox = group("mailClass", "Choose your class of mail:");
@@ -117,8 +110,7 @@ TImbSetUpDlog::TImbSetUpDlog(ImbSetupModel& model, QWidget* parent) : QDialog(pa
          0}};
     radios(serialBox, serialDefs, serialRadios);
 
-    serialLabel = namedLabel(this, "serialLabel", "First serial number for this mailing:");
-    serialLabel->setWordWrap(false);
+    serialLabel = plainLabel(this, "serialLabel", "First serial number for this mailing:");
     serialNo = digitEdit(this, "serialNo", 9);
 
     HelpBtn = namedButton(this, "HelpBtn", "Help");

@@ -46,18 +46,10 @@ private:
     const std::string& bars_;
 };
 
-QLabel* plainLabel(QWidget* parent, const char* name, const char* text) {
-    auto* l = namedLabel(parent, name, text);
-    l->setWordWrap(false);
-    return l;
-}
-
 }  // namespace
 
 TsingleCodeDlog::TsingleCodeDlog(SingleCodeModel& model, QWidget* parent) : QDialog(parent), model_(model) {
-    setObjectName("singleCodeDlog");
-    setWindowTitle("Create a Single Reply Mail Barcode");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    formDialog(*this, "singleCodeDlog", "Create a Single Reply Mail Barcode");
 
     auto* box = new QGroupBox("What type of reply mail are you sending?", this);
     box->setObjectName("ReplyType");

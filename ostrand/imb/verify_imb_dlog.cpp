@@ -45,18 +45,13 @@ void BoxLabel::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 TVerifyIMBDlog::TVerifyIMBDlog(VerifyImbModel& model, QWidget* parent) : QDialog(parent), model_(model) {
-    setObjectName("VerifyIMBDlog");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    formDialog(*this, "VerifyIMBDlog");
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xEC, 0xE9, 0xD8));
     setPalette(pal);
     setAutoFillBackground(true);
 
-    auto* title = namedLabel(this, "Label7", "Field Identification for this File");
-    QFont tf("Arial", 14);
-    tf.setBold(true);
-    title->setFont(tf);
-    title->setStyleSheet("color: navy;");
+    auto* title = heading(this, "Label7", "Field Identification for this File", 14);
     title->setAlignment(Qt::AlignCenter);
     auto* intro = namedLabel(this, "Label2",
                              "On this screen, you will tell Ostrand where to find the information it needs in your "
@@ -134,11 +129,9 @@ TVerifyIMBDlog::TVerifyIMBDlog(VerifyImbModel& model, QWidget* parent) : QDialog
     auto* selector = new QGroupBox("Record Selector:", this);
     selector->setObjectName("GroupBox3");
     auto* selectorGrid = new QGridLayout(selector);
-    auto* viewing = namedLabel(selector, "Label4", "Record being viewed:");
-    viewing->setWordWrap(false);
+    auto* viewing = plainLabel(selector, "Label4", "Record being viewed:");
     selectorGrid->addWidget(viewing, 0, 0);
-    CurrentRecordLabel = namedLabel(selector, "CurrentRecordLabel", "");
-    CurrentRecordLabel->setWordWrap(false);
+    CurrentRecordLabel = plainLabel(selector, "CurrentRecordLabel", "");
     selectorGrid->addWidget(CurrentRecordLabel, 0, 1);
     prevbtn = namedButton(selector, "prevbtn", "prev");
     prevbtn->setEnabled(false);
