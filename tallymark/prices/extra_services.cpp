@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/text.h"
 #include "tallymark/prices/number_text.h"
 #include "tallymark/prices/price_cells.h"
 #include "tallymark/state.h"
@@ -46,11 +47,7 @@ struct Calc {
     std::string pieces;
     int32_t count = 0;
 
-    double number(const std::string& t) {
-        double v = 0;
-        parseDecimal(t, v);
-        return v;
-    }
+    double number(const std::string& t) { return common::decimalOr0(t); }
     // Fills a row and adds its amount (or the retail figure) to the total.
     void fill(int r, const std::string& fee, const std::string& name, double addend = -1) {
         auto& row = rows[static_cast<size_t>(r)];

@@ -1,5 +1,6 @@
 #include "tallymark/prices/mailing_postage.h"
 
+#include "common/text.h"
 #include "tallymark/prices/bpm_zone_lines.h"
 #include "tallymark/prices/extra_services.h"
 #include "tallymark/prices/number_text.h"
@@ -14,8 +15,7 @@ namespace {
 const char* kEntries[] = {"None", "DNDC", "DSCF"};
 
 bool piecePound(const State& s) {
-    double w = 0;
-    parseDecimal(s.settings.MailTypeSettings.get(5), w);
+    const double w = common::decimalOr0(s.settings.MailTypeSettings.get(5));
     return s.presort.mailTypeCode[0] == 'S' && s.settings.MailTypeSettings.get(4) == "1" && w > 3.3;
 }
 

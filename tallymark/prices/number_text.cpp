@@ -1,6 +1,5 @@
 #include "tallymark/prices/number_text.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -133,18 +132,6 @@ std::string generalText(double v) {
     s += whole;
     if (!frac.empty()) s += "." + frac;
     return s;
-}
-
-bool parseDecimal(std::string_view text, double& out) {
-    if (text.empty()) return false;
-    std::string t(text);
-    // from_chars takes no "+" and no leading "." before digits on every library.
-    if (t[0] == '.') t.insert(0, "0");
-    else if (t.size() > 1 && t[0] == '-' && t[1] == '.') t.insert(1, "0");
-    for (char c : t)
-        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-')) return false;
-    const auto r = std::from_chars(t.data(), t.data() + t.size(), out);
-    return r.ec == std::errc() && r.ptr == t.data() + t.size();
 }
 
 }  // namespace tallymark

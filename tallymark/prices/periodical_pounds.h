@@ -39,6 +39,8 @@ struct PeriodicalPounds {
 int32_t chargedPounds(double x);
 // Pounds per copy: the weight in ounces / 16, to 4 decimals.
 double poundsPerCopy(const State& s);
+// PeriodicalSettings line 2; 0 when it holds no number.
+double advertisingPercent(const State& s);
 bool noAdvertising(const State& s);
 
 // Zeroes the zone and in-county counts, sweeps every package and prices the pounds.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/text.h"
 #include "tallymark/prices/number_text.h"
 #include "tallymark/prices/periodical_categories.h"
 #include "tallymark/prices/price_cells.h"
@@ -11,18 +12,14 @@ namespace tallymark {
 namespace {
 
 double priceOf(const std::string& text, const std::string& priceCode) {
-    double v = 0;
-    if (!parseDecimal(text, v))
+    const auto v = common::parseDecimal(text);
+    if (!v)
         throw NoPrice("This mailing needs a price for the price category " + priceCode +
                       " that is not in Tallymark's price tables. The postage cannot be computed.");
-    return v;
+    return *v;
 }
 
-double ounces(const State& s) {
-    double w = 0;
-    parseDecimal(s.settings.MailTypeSettings.get(5), w);
-    return w;
-}
+double ounces(const State& s) { return common::decimalOr0(s.settings.MailTypeSettings.get(5)); }
 
 }  // namespace
 
