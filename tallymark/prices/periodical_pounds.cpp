@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/text.h"
+#include "tallymark/presort/presort_common.h"
 #include "tallymark/prices/price_cells.h"
 #include "tallymark/prices/zones.h"
 #include "tallymark/state.h"
@@ -17,8 +18,7 @@ int32_t chargedPounds(double x) {
 }
 
 double poundsPerCopy(const State& s) {
-    const double ounces = common::decimalOr0(s.settings.MailTypeSettings.get(5));
-    return Money::rounded(ounces / 16.0 + 0.000001, 4).toDouble();
+    return Money::rounded(pieceWeight(s) / 16.0 + 0.000001, 4).toDouble();
 }
 
 double advertisingPercent(const State& s) { return common::decimalOr0(s.settings.PeriodicalSettings.get(2)); }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/text.h"
+#include "tallymark/presort/presort_common.h"
 #include "tallymark/state.h"
 
 namespace tallymark {
@@ -41,8 +42,7 @@ int levelColumn(const std::string& l) {
     return 0;
 }
 
-int ouncesStep(const std::string& ounces) {
-    const double w = common::decimalOr0(ounces);
+int ouncesStep(double w) {
     if (!(w > 0)) return 0;
     return static_cast<int>(std::ceil(w - 1e-9));
 }
@@ -53,12 +53,12 @@ int firstClassStep(const State& s) {
     if (size == "0" || size == "1") {
         if (size == "1") return 5;
         if (mt.get(4) == "0") return 1;
-        const double w = common::decimalOr0(mt.get(5));
+        const double w = pieceWeight(s);
         if (!(w > 0)) return 0;
         return w <= 1.0 ? 1 : w <= 2.0 ? 2 : w <= 3.0 ? 3 : 4;
     }
     if (size == "2" && mt.get(4) == "0") return 1;
-    return ouncesStep(mt.get(5));
+    return ouncesStep(pieceWeight(s));
 }
 
 int lightweightColumn(const std::string& level, const std::string& entry) {
