@@ -1,7 +1,7 @@
 #pragma once
 // Periodicals outside-county pounds by destination group (DSCF, DADC, zones 1-2 to 9),
 // priced at the advertising and the nonadvertising pound prices. The figures are
-// computed here; the statement takes them as rows and the instructions draw them.
+// computed here and the statement takes them as rows; nothing draws them as a table yet.
 
 #include <array>
 #include <cstdint>
