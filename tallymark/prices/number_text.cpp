@@ -116,8 +116,7 @@ std::string currencyText(Money m, int d) { return join(moneyParts(m, d), true, "
 std::string fixedText(Money m, int d) { return join(moneyParts(m, d), false, ""); }
 
 std::string generalText(double v) {
-    Parts x = parts(rounded(v, 15, 340), 0);
-    Digits r = rounded(v, 15, 340);
+    const Digits r = rounded(v, 15, 340);
     // Whole part and the significant decimals only.
     std::string all = r.digits;
     int point = r.exp10;
@@ -128,7 +127,7 @@ std::string generalText(double v) {
     while (!frac.empty() && frac.back() == '0') frac.pop_back();
     const auto nz = whole.find_first_not_of('0');
     whole = nz == std::string::npos ? "0" : whole.substr(nz);
-    std::string s = (x.negative && !(whole == "0" && frac.empty())) ? "-" : "";
+    std::string s = (r.negative && !(whole == "0" && frac.empty())) ? "-" : "";
     s += whole;
     if (!frac.empty()) s += "." + frac;
     return s;

@@ -38,6 +38,7 @@ TEST(NumberText, GeneralTextDropsTrailingZeros) {
     EXPECT_EQ(generalText(12.0), "12");
     EXPECT_EQ(generalText(0.1 + 0.2), "0.3");
     EXPECT_EQ(generalText(-4.5), "-4.5");
+    EXPECT_EQ(generalText(-0.25), "-0.25");
     EXPECT_EQ(generalText(0), "0");
 }
 
