@@ -33,18 +33,15 @@ void PrefsModel::PrefOutputClick(int code) {
 }
 
 bool PrefsModel::confirm() {
-    auto p = state.settings.PrefsSettings;
-    p.padTo(kPrefsLines);
-    p.set(1, std::to_string(rejectRpt.get()));
-    p.set(2, std::to_string(PrefOutput.get()));
-    p.set(3, std::to_string(savename.get()));
-    p.set(4, std::to_string(OutFormat.get()));
-    p.set(5, std::to_string(zip9only.get()));
-    p.set(12, optionalOrigin.checked ? "t" : "f");
-    p.set(13, FSSFacility.checked ? "t" : "f");
-    if (!saveSettings(p, "prefs.dat")) return false;
-    state.settings.PrefsSettings = std::move(p);
-    return true;
+    return commitSettings(state.settings.PrefsSettings, kPrefsLines, "prefs.dat", [&](common::LineList& p) {
+        p.set(1, std::to_string(rejectRpt.get()));
+        p.set(2, std::to_string(PrefOutput.get()));
+        p.set(3, std::to_string(savename.get()));
+        p.set(4, std::to_string(OutFormat.get()));
+        p.set(5, std::to_string(zip9only.get()));
+        p.set(12, optionalOrigin.checked ? "t" : "f");
+        p.set(13, FSSFacility.checked ? "t" : "f");
+    });
 }
 
 }  // namespace tallymark

@@ -36,21 +36,18 @@ bool TagFontsModel::confirm() {
         warn("The starting serial number must be a number of up to 8 digits.");
         return false;
     }
-    auto f = state.settings.TagFontSettings;
-    f.padTo(kTagFontLines);
-    if (GroupBox1.visible && fontIndex >= 0 && fontIndex < static_cast<int>(FontSelect.size()))
-        f.set(1, FontSelect[static_cast<std::size_t>(fontIndex)]);
-    f.set(2, trayleftfont.text);
-    f.set(3, trayrightfont.text);
-    f.set(4, traybtmfont.text);
-    f.set(5, sackleftfont.text);
-    f.set(6, sackrightfont.text);
-    f.set(7, std::to_string(SackTagSize.is(2) ? 2 : SackTagSize.is(1) ? 1 : 0));
-    f.set(8, firsttray.text);
-    f.set(9, drawbox.checked ? "t" : "f");
-    if (!saveSettings(f, "fonts.dat")) return false;
-    state.settings.TagFontSettings = std::move(f);
-    return true;
+    return commitSettings(state.settings.TagFontSettings, kTagFontLines, "fonts.dat", [&](common::LineList& f) {
+        if (GroupBox1.visible && fontIndex >= 0 && fontIndex < static_cast<int>(FontSelect.size()))
+            f.set(1, FontSelect[static_cast<std::size_t>(fontIndex)]);
+        f.set(2, trayleftfont.text);
+        f.set(3, trayrightfont.text);
+        f.set(4, traybtmfont.text);
+        f.set(5, sackleftfont.text);
+        f.set(6, sackrightfont.text);
+        f.set(7, std::to_string(SackTagSize.is(2) ? 2 : SackTagSize.is(1) ? 1 : 0));
+        f.set(8, firsttray.text);
+        f.set(9, drawbox.checked ? "t" : "f");
+    });
 }
 
 }  // namespace tallymark
