@@ -1,7 +1,5 @@
 #include "tallymark/startup/periodical_model.h"
 
-#include "common/text.h"
-
 namespace tallymark {
 
 const std::vector<std::string>& PeriodicalModel::frequencyChoices() {
@@ -39,7 +37,7 @@ void PeriodicalModel::load() {
     for (std::size_t i = 0; i < frequency.size(); ++i)
         if (frequency[i] == p.get(7)) frequencyIndex = static_cast<int>(i);
     otherfreq.text = p.get(8);
-    if (auto v = common::parseInt(p.get(12))) SackMin.set(static_cast<int>(*v));
+    SackMin.setText(p.get(12));
 }
 
 void PeriodicalModel::afterShow() { setother(); }

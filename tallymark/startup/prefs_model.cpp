@@ -1,24 +1,15 @@
 #include "tallymark/startup/prefs_model.h"
 
-#include "common/text.h"
-
 namespace tallymark {
-
-namespace {
-// A stored code that is not one of the group's leaves the buttons as they were.
-void setCode(RadioGroup& g, const std::string& line) {
-    if (auto v = common::parseInt(line)) g.set(static_cast<int>(*v));
-}
-}  // namespace
 
 void PrefsModel::load() {
     focusControl = "rejectRpt";
     const auto& p = state.settings.PrefsSettings;
-    setCode(rejectRpt, p.get(1));
-    setCode(PrefOutput, p.get(2));
-    setCode(savename, p.get(3));
-    setCode(OutFormat, p.get(4));
-    setCode(zip9only, p.get(5));
+    rejectRpt.setText(p.get(1));
+    PrefOutput.setText(p.get(2));
+    savename.setText(p.get(3));
+    OutFormat.setText(p.get(4));
+    zip9only.setText(p.get(5));
     optionalOrigin.checked = p.get(12) == "t";
     FSSFacility.checked = p.get(13) == "t";
 }

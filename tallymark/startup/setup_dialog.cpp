@@ -3,13 +3,15 @@
 #include <charconv>
 
 #include "common/platform/files.h"
+#include "common/text.h"
 
 namespace tallymark {
 
 using namespace common::platform;
 
 void RadioGroup::setText(const std::string& code) {
-    if (code.size() == 1 && code[0] >= '0' && code[0] <= '9') set(code[0] - '0');
+    if (const auto v = common::parseInt(code); v && *v >= 0 && *v < static_cast<long long>(buttons.size()))
+        set(static_cast<int>(*v));
 }
 
 void SetupDialog::FormShow() {

@@ -37,6 +37,7 @@ struct RadioGroup {
     void set(int code) {
         if (code >= 0 && code < static_cast<int>(buttons.size())) selected = code;
     }
+    // A settings line read as an integer code; any other text selects nothing new.
     void setText(const std::string& code);
     // The selected code, 0 when none is selected.
     int get() const { return selected < 0 ? 0 : selected; }

@@ -1,7 +1,5 @@
 #include "tallymark/startup/tag_fonts_model.h"
 
-#include "common/text.h"
-
 namespace tallymark {
 
 void TagFontsModel::load() {
@@ -19,7 +17,7 @@ void TagFontsModel::load() {
     traybtmfont.text = f.get(4);
     sackleftfont.text = f.get(5);
     sackrightfont.text = f.get(6);
-    if (auto v = common::parseInt(f.get(7))) SackTagSize.set(static_cast<int>(*v));
+    SackTagSize.setText(f.get(7));
     firsttray.text = f.get(8);
     drawbox.checked = f.get(9) == "t";
     focusControl = "trayleftfont";
