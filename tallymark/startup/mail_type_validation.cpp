@@ -7,9 +7,9 @@
 
 namespace tallymark {
 
+using namespace mail_type_codes;
+
 namespace {
-enum { cStandard = 0, cFirst = 1, cPeriodical = 2, cBound = 3, cLightweight = 4 };
-enum { sLetters = 0, sCards = 1, sFlats = 2, sMarketing = 3, sOther = 4 };
 
 // A count as the checks read it: a whole number of digits only; anything pasted that is
 // not (a sign, letters, a point) counts as not filled in.
