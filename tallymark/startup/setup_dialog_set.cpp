@@ -1,6 +1,5 @@
 #include "tallymark/startup/setup_dialog_set.h"
 
-#include "common/text.h"
 #include "common/platform/ui.h"
 #include "tallymark/startup/main_window.h"
 
@@ -39,8 +38,7 @@ SetupDialogSet::SetupDialogSet(State& s, TMainWindow& w)
     });
     w.setCommand("StatementInfo1", [this] {
         // Only some classes have their statement dialog yet; the others say so.
-        const int mailClass = static_cast<int>(common::intOr0(state_.settings.MailTypeSettings.get(1)));
-        if (!dialogs.statementDialog(mailClass)) {
+        if (!statementDialogOf(state_, dialogs)) {
             common::platform::showInformation(
                 state_.ui(), "\"Statement Information\" for this mail class is not available yet in this version of Tallymark.");
             return;
