@@ -12,7 +12,7 @@ namespace ostrand {
 
 namespace {
 
-struct RadioSpec {
+struct RadioDef {
     const char* name;
     const char* caption;
     int row, column;
@@ -26,12 +26,12 @@ QGroupBox* group(const char* name, const char* title) {
 
 // The group's buttons in a grid of rows and columns, as the form arranges them.
 template <std::size_t N>
-void radios(QGroupBox* box, const RadioSpec (&specs)[N], std::array<QRadioButton*, N>& out) {
+void radios(QGroupBox* box, const RadioDef (&defs)[N], std::array<QRadioButton*, N>& out) {
     auto* grid = new QGridLayout(box);
     for (std::size_t i = 0; i < N; ++i) {
-        auto* r = new QRadioButton(QString::fromUtf8(specs[i].caption), box);
-        r->setObjectName(specs[i].name);
-        grid->addWidget(r, specs[i].row, specs[i].column);
+        auto* r = new QRadioButton(QString::fromUtf8(defs[i].caption), box);
+        r->setObjectName(defs[i].name);
+        grid->addWidget(r, defs[i].row, defs[i].column);
         out[i] = r;
     }
 }
@@ -45,80 +45,72 @@ QCheckBox* check(const char* name, const char* caption) {
 }  // namespace
 
 TImbSetUpDlog::TImbSetUpDlog(ImbSetupModel& model, QWidget* parent) : QDialog(parent), model_(model) {
-    setObjectName("ImbSetUpDlog");
-    setWindowTitle("Intelligent Barcode Setup");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    formDialog(*this, "ImbSetUpDlog", "Intelligent Barcode Setup");
 
-    auto* title = namedLabel(this, "Label3", "Intelligent Mail Barcode Setup");
-    QFont tf("Arial", 14);
-    tf.setBold(true);
-    title->setFont(tf);
-    title->setStyleSheet("color: navy;");
+    auto* title = heading(this, "Label3", "Intelligent Mail Barcode Setup", 14);
     title->setAlignment(Qt::AlignCenter);
     auto* intro = namedLabel(this, "Label2",
                              "This information must be accurate to get correct Intelligent Mail Barcodes.");
     intro->setStyleSheet("color: navy;");
     intro->setAlignment(Qt::AlignCenter);
-    auto* mailerLabel = namedLabel(this, "Label1", "Enter your USPS Mailer ID:");
-    mailerLabel->setWordWrap(false);
+    auto* mailerLabel = plainLabel(this, "Label1", "Enter your USPS Mailer ID:");
     MailerID = digitEdit(this, "MailerID", 9);
 
     auto* classBox = group("mailClass", "Choose your class of mail:");
-    const RadioSpec classSpecs[] = {{"firstClass", "First Class", 0, 0},
+    const RadioDef classDefs[] = {{"firstClass", "First Class", 0, 0},
                                     {"StandardClass", "Standard Class", 1, 0},
                                     {"PeriodicalClass", "Periodical Class", 0, 1},
                                     {"BoundPrinted", "Bound Printed", 1, 1}};
-    radios(classBox, classSpecs, classRadios);
+    radios(classBox, classDefs, classRadios);
 
     auto* serviceBox = group("service", "Choose your IMB service option:");
-    const RadioSpec serviceSpecs[] = {
+    const RadioDef serviceDefs[] = {
         {"Basic", "Basic Service", 0, 0}, {"Full", "Full Service", 1, 0}, {"Nonauto", "Nonautomation", 0, 1}};
-    radios(serviceBox, serviceSpecs, serviceRadios);
+    radios(serviceBox, serviceDefs, serviceRadios);
 
     auto* saveBox = group("SaveMode", "Where should barcodes be saved?");
-    const RadioSpec saveSpecs[] = {{"AddToFile", "Add them to my file.", 0, 0},
+    const RadioDef saveDefs[] = {{"AddToFile", "Add them to my file.", 0, 0},
                                    {"SeparateFile", "Create a separate file of barcodes.", 1, 0}};
-    radios(saveBox, saveSpecs, saveModeRadios);
+    radios(saveBox, saveDefs, saveModeRadios);
 
     FileName = group("FileName", "Name of barcodes-only file, if chosen:");
-    const RadioSpec nameSpecs[] = {{"PresetName", "Name the file \"barcode.txt\".", 0, 0},
+    const RadioDef nameDefs[] = {{"PresetName", "Name the file \"barcode.txt\".", 0, 0},
                                    {"AskForName", "Ask for a file name.", 1, 0}};
-    radios(FileName, nameSpecs, fileNameRadios);
+    radios(FileName, nameDefs, fileNameRadios);
 
     oels = check("oels", "Check if mailng flats using OELs.");
     IMBTracing = check("IMBTracing", "Check if using IMB Tracing.");
 
     auto* acsBox = group("acsType", "Choose your address correction type:");
-    const RadioSpec acsSpecs[] = {{"NoACS", "No Address Corrections", 0, 0},
+    const RadioDef acsDefs[] = {{"NoACS", "No Address Corrections", 0, 0},
                                   {"ManualACS", "Manual Corrections - printed endorsement", 1, 0},
                                   {"TraditionalACS", "Traditional - keyline above address", 2, 0},
                                   {"OneCodeACS", "One-Code - tracking in barcode, no keyline", 3, 0},
                                   {"FullServiceACS", "Full-Service - One-Code +full-service IMB", 4, 0}};
-    radios(acsBox, acsSpecs, acsRadios);
+    radios(acsBox, acsDefs, acsRadios);
 
     notification = group("notification", "Choose your address notification option:");
-    const RadioSpec notSpecs[] = {{"ASR1", "Address Service Requested - Option 1", 0, 0},
+    const RadioDef notDefs[] = {{"ASR1", "Address Service Requested - Option 1", 0, 0},
                                   {"ASR2", "Address Service Requested - Option 2", 1, 0},
                                   {"CSR1", "Change Service Requested - Option1", 2, 0},
                                   {"CSR2", "Change Service Requested - Option 2", 3, 0},
                                   {"RSR2", "Return Service Requested - Option 2", 4, 0},
                                   {"TRSR2", "Temporary Return Svc. Req. - Option 2", 5, 0}};
-    radios(notification, notSpecs, notificationRadios);
+    radios(notification, notDefs, notificationRadios);
 
     SecureDestruction = check("SecureDestruction", "Check if using Secure Destruction. (USPS pre-approval required.)");
 
     auto* serialBox = group("serialType", "Chose your mailpiece serial number option:");
-    const RadioSpec serialSpecs[] = {
+    const RadioDef serialDefs[] = {
         {"UniqueAddress",
          "Unique serial for each address in each mailing (req. for full-service over 10,000 pcs.)", 0, 0},
         {"UniqueMailing", "One unique serial per mailing  (ok for full-service <10K pcs., or any basic-service)", 1,
          0},
         {"SerialsInFile", "Use serials that are in my address file. (You must manually meet full-service reqs.)", 2,
          0}};
-    radios(serialBox, serialSpecs, serialRadios);
+    radios(serialBox, serialDefs, serialRadios);
 
-    serialLabel = namedLabel(this, "serialLabel", "First serial number for this mailing:");
-    serialLabel->setWordWrap(false);
+    serialLabel = plainLabel(this, "serialLabel", "First serial number for this mailing:");
     serialNo = digitEdit(this, "serialNo", 9);
 
     HelpBtn = namedButton(this, "HelpBtn", "Help");

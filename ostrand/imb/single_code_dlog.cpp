@@ -46,18 +46,10 @@ private:
     const std::string& bars_;
 };
 
-QLabel* plainLabel(QWidget* parent, const char* name, const char* text) {
-    auto* l = namedLabel(parent, name, text);
-    l->setWordWrap(false);
-    return l;
-}
-
 }  // namespace
 
 TsingleCodeDlog::TsingleCodeDlog(SingleCodeModel& model, QWidget* parent) : QDialog(parent), model_(model) {
-    setObjectName("singleCodeDlog");
-    setWindowTitle("Create a Single Reply Mail Barcode");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    formDialog(*this, "singleCodeDlog", "Create a Single Reply Mail Barcode");
 
     auto* box = new QGroupBox("What type of reply mail are you sending?", this);
     box->setObjectName("ReplyType");
@@ -66,15 +58,15 @@ TsingleCodeDlog::TsingleCodeDlog(SingleCodeModel& model, QWidget* parent) : QDia
         const char* name;
         const char* caption;
         int row, column;
-    } specs[] = {{"BusinessReplyBtn", "Business Reply", 0, 0},
+    } defs[] = {{"BusinessReplyBtn", "Business Reply", 0, 0},
                  {"QualifiedReplyBtn", "Qualified Business Reply", 1, 0},
                  {"PermitReplyBtn", "Permit Reply", 2, 0},
                  {"CourtesyReplyBtn", "Courtesy Reply", 0, 1},
                  {"MeteredReplyBtn", "Metered Reply", 1, 1}};
     for (int i = 0; i < 5; ++i) {
-        auto* r = new QRadioButton(specs[i].caption, box);
-        r->setObjectName(specs[i].name);
-        boxGrid->addWidget(r, specs[i].row, specs[i].column);
+        auto* r = new QRadioButton(defs[i].caption, box);
+        r->setObjectName(defs[i].name);
+        boxGrid->addWidget(r, defs[i].row, defs[i].column);
         replyRadios[i] = r;
         connect(r, &QRadioButton::toggled, this, [this, i](bool on) {
             if (!on || updating_) return;

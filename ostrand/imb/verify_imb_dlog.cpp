@@ -12,7 +12,7 @@ namespace ostrand {
 
 namespace {
 
-struct BoxSpec {
+struct BoxDef {
     int box;
     const char* name;
     const char* labelName;
@@ -22,7 +22,7 @@ struct BoxSpec {
 };
 
 // Rows within GroupBox1 (read boxes) or within GroupBox2 (written boxes).
-const BoxSpec kReadBoxes[] = {
+const BoxDef kReadBoxes[] = {
     {fbZip9, "zip9", "zipLabel", "Complete Zip Code:", 1, false},
     {fbZip5, "zip5", "Zip5Label", "First 5 Digits:", 3, false},
     {fbZip4, "zip4", "Zip4Label", "Last 4 Digits:", 4, false},
@@ -32,7 +32,7 @@ const BoxSpec kReadBoxes[] = {
     {fbSerialRead, "serialread", "serialreadlabel", "Serial Number Field:", 9, false},
     {fbOel, "OEL", "LabelOEL", "Optional Endorsement (OEL) Field:", 10, false},
 };
-const BoxSpec kWrittenBoxes[] = {
+const BoxDef kWrittenBoxes[] = {
     {fbBarcode, "barcode", "barcodeLabel", "Barcode Field:", 1, false},
     {fbSerialWrite, "serialwrite", "serialwritelabel", "Serial Number Field:", 2, false},
 };
@@ -45,18 +45,13 @@ void BoxLabel::mouseDoubleClickEvent(QMouseEvent* e) {
 }
 
 TVerifyIMBDlog::TVerifyIMBDlog(VerifyImbModel& model, QWidget* parent) : QDialog(parent), model_(model) {
-    setObjectName("VerifyIMBDlog");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    formDialog(*this, "VerifyIMBDlog");
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xEC, 0xE9, 0xD8));
     setPalette(pal);
     setAutoFillBackground(true);
 
-    auto* title = namedLabel(this, "Label7", "Field Identification for this File");
-    QFont tf("Arial", 14);
-    tf.setBold(true);
-    title->setFont(tf);
-    title->setStyleSheet("color: navy;");
+    auto* title = heading(this, "Label7", "Field Identification for this File", 14);
     title->setAlignment(Qt::AlignCenter);
     auto* intro = namedLabel(this, "Label2",
                              "On this screen, you will tell Ostrand where to find the information it needs in your "
@@ -98,7 +93,7 @@ TVerifyIMBDlog::TVerifyIMBDlog(VerifyImbModel& model, QWidget* parent) : QDialog
     barcodeBlank = namedLabel(GroupBox2, "barcodeBlank", "(If left blank, new fields will be added.)");
     writeGrid->addWidget(barcodeBlank, 3, 0, 1, 2);
 
-    auto makeBox = [this](const BoxSpec& def, QWidget* parent, QGridLayout* grid) {
+    auto makeBox = [this](const BoxDef& def, QWidget* parent, QGridLayout* grid) {
         auto* label = new BoxLabel(QString::fromUtf8(def.caption), parent);
         label->setObjectName(def.labelName);
         label->setWordWrap(true);
@@ -128,17 +123,15 @@ TVerifyIMBDlog::TVerifyIMBDlog(VerifyImbModel& model, QWidget* parent) : QDialog
             showModel();
         });
     };
-    for (const BoxSpec& def : kReadBoxes) makeBox(def, group1, readGrid);
-    for (const BoxSpec& def : kWrittenBoxes) makeBox(def, GroupBox2, writeGrid);
+    for (const BoxDef& def : kReadBoxes) makeBox(def, group1, readGrid);
+    for (const BoxDef& def : kWrittenBoxes) makeBox(def, GroupBox2, writeGrid);
 
     auto* selector = new QGroupBox("Record Selector:", this);
     selector->setObjectName("GroupBox3");
     auto* selectorGrid = new QGridLayout(selector);
-    auto* viewing = namedLabel(selector, "Label4", "Record being viewed:");
-    viewing->setWordWrap(false);
+    auto* viewing = plainLabel(selector, "Label4", "Record being viewed:");
     selectorGrid->addWidget(viewing, 0, 0);
-    CurrentRecordLabel = namedLabel(selector, "CurrentRecordLabel", "");
-    CurrentRecordLabel->setWordWrap(false);
+    CurrentRecordLabel = plainLabel(selector, "CurrentRecordLabel", "");
     selectorGrid->addWidget(CurrentRecordLabel, 0, 1);
     prevbtn = namedButton(selector, "prevbtn", "prev");
     prevbtn->setEnabled(false);

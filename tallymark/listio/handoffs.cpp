@@ -18,6 +18,12 @@ using common::platform::showWarning;
 
 std::string tmhrgPath(const State& s) { return s.folders.DataFolder + "tmhrg"; }
 
+// The local date and time now, as tmhrg's stamp (yyyyMMddhhmm).
+std::string stampNow(const State& s) {
+    const QDateTime now = s.services.clock ? s.services.clock->now() : QDateTime::currentDateTime();
+    return now.toString("yyyyMMddhhmm").toStdString();
+}
+
 bool digitsOnly(const std::string& t) {
     if (t.empty()) return false;
     for (char c : t)
@@ -49,8 +55,7 @@ std::string join(const std::vector<std::string>& fields) {
 }  // namespace
 
 void savetransaction(State& s) {
-    const QDateTime now = s.services.clock ? s.services.clock->now() : QDateTime::currentDateTime();
-    common::platform::writeFileAtomic(tmhrgPath(s), now.toString("yyyyMMddhhmm").toStdString() + "\n");
+    common::platform::writeFileAtomic(tmhrgPath(s), stampNow(s) + "\n");
 }
 
 void saveOstrandInfo(State& s) {
@@ -117,8 +122,7 @@ bool saveParcelInfo(State& s) {
         const std::string bytes = common::platform::readFile(tmhrgPath(s));
         stamp = bytes.substr(0, bytes.find_first_of("\r\n"));
     } catch (const common::platform::FileError&) {
-        const QDateTime now = s.services.clock ? s.services.clock->now() : QDateTime::currentDateTime();
-        stamp = now.toString("yyyyMMddhhmm").toStdString();
+        stamp = stampNow(s);
     }
 
     std::string code = s.presort.mailTypeCode;

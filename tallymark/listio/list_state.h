@@ -3,7 +3,6 @@
 // columns and the transfer lines it shares with the Field Identification dialog.
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,8 +44,6 @@ struct ListColumns {
 inline constexpr int kTransferKind = 0, kTransferPath = 1, kTransferRecords = 2, kTransferFields = 3,
                      kTransferFirstColumn = 4, kTransferMode = 15, kTransferLineCount = 16;
 
-struct State;
-
 struct ListState {
     // One of the kinds of common/text_records.h; empty while no list is open.
     std::string inputKind;
@@ -54,6 +51,8 @@ struct ListState {
     common::TextEncoding inputEncoding = common::TextEncoding::Ansi;
     // The text list began with a UTF-8 byte-order mark (not part of its first line).
     bool inputByteOrderMark = false;
+    // The text list's first line break, kept when the list is written back.
+    std::string inputLineEnd = "\n";
 
     // A workbook list stays open, its sheet active, until the work tables are emptied.
     std::unique_ptr<common::platform::Workbook> inputWorkbook;

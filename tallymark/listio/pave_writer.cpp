@@ -54,6 +54,8 @@ std::string paveCategoryCode(const std::string& mailTypeCode) {
     return "";
 }
 
+namespace {
+
 std::string paveHeaderLine(const State& s, const QDate& today) {
     const std::string& header = s.pieces.pieceText.empty() ? std::string() : s.pieces.pieceText[0];
     const std::string& code = s.presort.mailTypeCode;
@@ -124,6 +126,8 @@ std::string pavePieceBlock(const State& s, const Placement& p, std::int32_t runn
     b += fitNumber(running, 7);
     return b;
 }
+
+}  // namespace
 
 WriteOutcome writePaveOutput(State& s) {
     startWriterProgress(s, "Sorted File");

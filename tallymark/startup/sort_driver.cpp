@@ -148,7 +148,6 @@ void SortOneFileClick(State& s, const SortHooks& hooks) {
     } catch (const std::exception& e) {
         // A failing file operation ends the command with its own report.
         common::platform::showError(s.ui(), e.what());
-        done = false;
     }
     emptyTables(s);
     if (mode == "NOSTOP" || mode == "NOWARN") {

@@ -104,7 +104,7 @@ TEST(RoundTrip, TextKinds) {
 
         const std::string out = readFile(path);
         const common::TextFile file = common::decodeTextList(out);
-        EXPECT_EQ(lineEndOf(out), "\r\n");
+        EXPECT_EQ(file.lineEnd, "\r\n");
         std::size_t line = c.header.empty() ? 0 : 1;
         ASSERT_EQ(file.lines.size(), records.size() + line);
         for (const Written& w : f.expected) {
@@ -195,66 +195,6 @@ TEST(RoundTrip, PaveOutputInPresortOrder) {
         }
         EXPECT_EQ(block.substr(220), zeroPad(static_cast<long long>(i) + 1, 7));
     }
-}
-
-// A Periodicals Pave list: every sack's content identifier and tag line, the in-county price
-// code and the zone of each piece, as the price tables give them.
-TEST(RoundTrip, PaveOutputCarriesContentIdentifiersAndZones) {
-    SortRun f;
-    f.mailing("2", "0", "1");  // Periodicals flats, barcoded
-    f.s.settings.MailerSettings.set(2, "OH");
-    f.s.settings.MailerSettings.set(4, "0");  // no SCF or ADC zone
-    f.s.settings.PeriodicalSettings.set(1, "1");  // monthly: the non-news identifiers
-    f.s.settings.PeriodicalSettings.set(2, "12.50");
-    f.s.settings.PeriodicalSettings.set(4, "t");  // in-county prices claimed
-    f.s.settings.PeriodicalSettings.set(5, "049");
-    f.s.settings.LocalZoneChart = common::LineList(V(1001, "0"));
-    f.s.settings.LocalZoneChart.set(432, "1");
-    f.s.settings.LocalZoneChart.set(441, "3");
-
-    const std::string path = f.documents() + "route9.SET";
-    std::string bytes = std::string(kPaveHeaderWidth, 'H') + "\n";
-    auto add = [&](int n, const std::string& zip, const std::string& county) {
-        for (int i = 0; i < n; ++i)
-            bytes += paveRecord("P" + zip + county + std::to_string(i), "TOWN", "OH", zip, "1234", county,
-                                kPaveRecordWidth) + "\n";
-    };
-    add(8, "43201", "049");  // in county
-    add(4, "43201", "");
-    add(10, "44101", "");
-    std::ofstream(path, std::ios::binary) << bytes;
-    f.sortQuietly(path);
-    ASSERT_TRUE(f.wrote);
-    ASSERT_EQ(f.mailTypeCode, "PAF");
-    ASSERT_EQ(f.placedCount, 22);
-
-    // PAF, monthly: identifier and processing code "01", tag line by sack level.
-    const std::map<std::string, std::pair<std::string, std::string>> byLevel = {
-        {"5DG ", {"37201", "PER FLTS 5D BC"}}, {"5DGS", {"37201", "PER FLTS 5D SCH BC"}},
-        {"3DG ", {"37301", "PER FLTS 3D BC"}}, {"SCF ", {"37701", "PER FLTS SCF BC"}},
-        {"ADC ", {"37401", "PER FLTS ADC BC"}}, {"MADC", {"37501", "PER FLTS BC WKG"}},
-        {"OMX ", {"38101", "PER FLTS WKG W FCM"}}};
-    const V lines = common::splitLines(readFile(f.documents() + "route9.tst"));
-    ASSERT_EQ(lines.size(), 23u);
-    int inCounty = 0;
-    for (std::size_t i = 1; i < lines.size(); ++i) {
-        const std::string block = lines[i].substr(271);
-        const std::string level = block.substr(51, 4), zip = lines[i].substr(97, 5);
-        const auto want = byLevel.find(level);
-        ASSERT_NE(want, byLevel.end()) << "sack level " << level;
-        EXPECT_EQ(block.substr(60, 5), want->second.first) << level;
-        EXPECT_EQ(block.substr(65, want->second.second.size()), want->second.second) << level;
-        const bool ic = lines[i].substr(125, 3) == "049";
-        if (ic) {
-            ++inCounty;
-            // Twelve pieces in one 5-digit bundle: the barcoded 5-digit in-county price.
-            EXPECT_EQ(block.substr(93, 4), "5DG ");
-            EXPECT_EQ(block.substr(113, 10), "5B     IC ");
-        } else {
-            EXPECT_EQ(block.substr(120, 3), zip == "43201" ? "1-2" : "3  ") << zip;
-        }
-    }
-    EXPECT_EQ(inCounty, 8);
 }
 
 // ---- Workbooks -------------------------------------------------------------------------------

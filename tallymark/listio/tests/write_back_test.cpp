@@ -95,7 +95,7 @@ TEST_F(Walk, IndexedWalkMatchesThePlainScanOnRandomTables) {
                 std::vector<PackageRow> ps;
                 for (int k = pick(1, 6); k > 0; --k)
                     ps.push_back(package(pick(1, static_cast<int>(cs.size())), "L", 0, "5DG", pick(0, 3) ? "0" : "1"));
-                std::vector<GroupSpec> gs;
+                std::vector<GroupRow> gs;
                 for (int g = pick(1, 10); g > 0; --g) {
                     const int want = pick(1, 8);
                     gs.push_back({(pick(0, 1) ? -1 : 1) * (43200 + pick(1, zips)), want, pick(0, want),
@@ -354,6 +354,22 @@ TEST_F(SortInfo, LinesInListOrderInBothFormats) {
     EXPECT_EQ(writeSortInfoFile(s), WriteOutcome::Written);
     EXPECT_EQ(readFile(file), "00002\t00002\t00002\t\n00000\t00000\t00000\t\n00001\t00001\t00001\t\n");
     EXPECT_EQ(ui.messages.size(), 1u);
+}
+
+TEST_F(SortInfo, AZipSplitOverGroupsFillsThemInTableOrder) {
+    // Groups 1 and 2 fill up in turn; the in-county third record passes over the full
+    // group 1 to the in-county place of group 2, and the last record reaches group 3.
+    s.counters.pieceCount = 5;
+    s.pieces.pieceZipKey = {0, 43201, 43201, 43201, 43201, 43201};
+    s.pieces.pieceInCounty = {0, 0, 0, 1, 0, 0};
+    makeTables(s, "PAF", {container("5DG", "C1", 5)}, {package(1, "", 2), package(1, "", 2), package(1, "", 1)},
+               {{43201, 2, 0, 1}, {43201, 2, 1, 2}, {43201, 1, 0, 3}});
+    s.settings.PrefsSettings.set(4, "1");
+    s.arguments = {"list", "NOWARN"};
+    EXPECT_EQ(writeSortInfoFile(s), WriteOutcome::Written);
+    EXPECT_EQ(readFile(path("docs/TMSort1.txt")),
+              "00001\t00001\t00001\t\n00001\t00001\t00001\t\n00001\t00002\t00002\t\n00001\t00002\t00002\t\n"
+              "00001\t00003\t00003\t\n");
 }
 
 TEST_F(SortInfo, SaveDialogChosenNameOrPresetAfterCancelAndUncreatableFile) {
