@@ -1,10 +1,14 @@
 #include "tallymark/reports/batch_reports.h"
 
+#include "tallymark/reports/prep_instructions.h"
+
 namespace tallymark {
 
 const std::vector<BatchReport>& batchReports() {
     // Rows in prefs-line order; the batch prints whichever rows exist.
-    static const std::vector<BatchReport> rows = {};
+    static const std::vector<BatchReport> rows = {
+        {7, printPrepInstructions},
+    };
     return rows;
 }
 
