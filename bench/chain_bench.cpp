@@ -24,7 +24,7 @@
 
 #include "bench/realistic_list.h"
 #include "common/platform/files.h"
-#include "common/platform/ui.h"
+#include "common/platform/quiet_ui.h"
 #include "tallymark/presort/print_file.h"
 #include "tallymark/presort/tests/code_settings.h"
 #include "tallymark/startup/sort_driver.h"
@@ -39,18 +39,15 @@ namespace fs = std::filesystem;
 
 constexpr int kRecords = 100'000;
 
-class NullUi : public common::platform::Ui {
+// Boxes go to the error output; every dialog is taken as confirmed.
+class NullUi : public common::platform::QuietUi {
 public:
-    common::platform::Answer message(common::platform::MsgKind, const std::string& text,
-                                     common::platform::Buttons) override {
+    common::platform::Answer message(common::platform::MsgKind kind, const std::string& text,
+                                     common::platform::Buttons buttons) override {
         std::fprintf(stderr, "box: %s\n", text.c_str());
-        return common::platform::Answer::Ok;
+        return QuietUi::message(kind, text, buttons);
     }
-    std::optional<std::string> openFileName(const common::platform::FileDialogRequest&) override { return {}; }
-    std::optional<std::string> saveFileName(const common::platform::FileDialogRequest&) override { return {}; }
     int showModal(common::platform::ModalDialog&) override { return common::platform::mrOk; }
-    void processEvents() override {}
-    void waitForTick(int) override {}
     bool openUrl(const std::string&) override { return false; }
 };
 

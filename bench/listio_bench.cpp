@@ -3,66 +3,29 @@
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 
-#include "bench/realistic_list.h"
+#include "bench/list_bench.h"
 #include "common/platform/files.h"
+#include "common/platform/quiet_ui.h"
 #include "tallymark/listio/file_reader.h"
 #include "tallymark/listio/piece_reader.h"
-#include "bench/quiet_ui.h"
 #include "tallymark/state.h"
 
 namespace {
 
-constexpr int kRecords = 100000;
+constexpr int kRecords = bench::kListRecords;
 
-using bench::QuietUi;
-
-const std::string& folder() {
-    static const std::string f = [] {
-        auto dir = std::filesystem::temp_directory_path() / "tm_listio_bench";
-        std::filesystem::create_directories(dir);
-        return dir.string() + "/";
-    }();
-    return f;
-}
-
-// The realistic list made from the bundled tables, 100,000 records.
-const std::vector<bench::Record>& records() {
-    static const auto r = bench::realisticRecords(kRecords, std::string(TM_BIN_DIR) + "/resources/firsttables/");
-    return r;
-}
+using common::platform::QuietUi;
 
 const std::string& commaList() {
-    static const std::string path = [] {
-        const std::string f = folder() + "members.txt";
-        common::platform::writeFileAtomic(f, bench::csvOf(records()));
-        return f;
-    }();
+    static const std::string path = bench::writeCommaList(bench::scratchFolder("tm_listio_bench"));
     return path;
 }
 
-// 99,999 records under the header row: a workbook's header row counts as a record.
 const std::string& xlsxList() {
-    static const std::string path = [] {
-        const std::string f = folder() + "members.xlsx";
-        common::platform::writeFileAtomic(
-            f, bench::xlsxOf(std::vector<bench::Record>(records().begin(), records().end() - 1)));
-        return f;
-    }();
+    static const std::string path = bench::writeXlsxList(bench::scratchFolder("tm_listio_bench"));
     return path;
-}
-
-void prepare(tallymark::State& s, QuietUi& ui) {
-    s.services.ui = &ui;
-    s.settings.MailTypeSettings = common::LineList({"", "0", "0", "0", "0", "", "1", "12", "0", "70", "0", "1", "0"});
-    s.settings.PrefsSettings = common::LineList({"", "0", "0", "0", "1", "0", "t", "t", "t", "t", "", "t", "t", "t"});
-    s.settings.PeriodicalSettings = common::LineList(std::vector<std::string>(13, "f"));
-    s.settings.MailerSettings = common::LineList({"", "BOSTON", "MA", "02134", "0", "", "", ""});
-    common::LineList& chart = s.sortingTables.byName("tdchrt.dat");
-    chart.clear();
-    for (int p = 0; p < 1000; ++p) chart.append("1");
 }
 
 void readList(benchmark::State& state, const std::string& path) {
@@ -71,7 +34,7 @@ void readList(benchmark::State& state, const std::string& path) {
         // Only the read is timed: not the fresh state, nor freeing the table afterwards.
         state.PauseTiming();
         auto s = std::make_unique<tallymark::State>();
-        prepare(*s, ui);
+        bench::prepareListState(*s, ui);
         s->arguments = {path, "NOWARN"};
         s->pieces.reset(true);
         tallymark::readSetUp(*s);

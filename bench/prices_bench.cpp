@@ -5,10 +5,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <random>
+#include <string>
 
 #include "common/platform/ui.h"
 #include "tallymark/prices/mailing_postage.h"
+#include "tallymark/presort/tests/code_settings.h"
 #include "tallymark/prices/price_tables.h"
 #include "tallymark/state.h"
 
@@ -19,27 +22,29 @@ namespace {
 constexpr int kPieces = 100'000;
 constexpr int kZips = 30'000;
 
+// The mail-type code and the rates its packages take in turn.
 struct Mailing {
     const char* code;
-    const char* cls;
-    const char* size;
-    const char* machinable;
-    const char* barcoding;
     std::vector<const char*> rates;
 };
 
 const Mailing kMailings[] = {
-    {"SNAF", "0", "2", "0", "1", {"5D", "3D", "AD", "MD", "SD"}},
-    {"FAL", "1", "0", "0", "0", {"5B", "3B", "AB", "MB"}},
-    {"PNAF", "2", "2", "0", "1", {"5D", "3D", "AD", "MD", "SD"}},
-    {"BAF", "3", "2", "0", "0", {"PRESORT", "SB"}},
-    {"LMP", "4", "4", "0", "1", {"5D", "SCF", "NDC", "MNDC"}},
+    {"SNAF", {"5D", "3D", "AD", "MD", "SD"}}, {"FAL", {"5B", "3B", "AB", "MB"}},
+    {"PNAF", {"5D", "3D", "AD", "MD", "SD"}}, {"BAF", {"PRESORT", "SB"}},
+    {"LMP", {"5D", "SCF", "NDC", "MNDC"}},
 };
+
+const tallymark::testing::CodeSettings& settingsOf(const std::string& code) {
+    for (const auto& c : tallymark::testing::kCodeSettings)
+        if (code == c.code) return c;
+    std::abort();
+}
 
 void fill(State& s, const Mailing& m) {
     loadAllPriceTables(s.priceTables);
+    const tallymark::testing::CodeSettings& c = settingsOf(m.code);
     auto& mt = s.settings.MailTypeSettings;
-    mt = common::LineList({"", m.cls, "0", m.size, "1", "4", "", "", "", "", m.machinable, m.barcoding, "0"});
+    mt = common::LineList({"", c.cls, "0", c.size, "1", "4", "", "", "", "", c.machinable, c.barcoding, "0"});
     s.settings.MailerSettings = common::LineList({"", "COLUMBUS", "OH", "43215", "0", "", "", ""});
     s.settings.PeriodicalSettings.padTo(13);
     s.settings.PeriodicalSettings.set(2, "40");

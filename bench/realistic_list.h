@@ -174,10 +174,11 @@ inline std::string xlsOf(const std::vector<Record>& rs) {
     return wb::wrapInCompoundFile(wb::writeBiff8Stream(book));
 }
 
-// A dBase III table with character fields.
-inline std::string dbfOf(const std::vector<Record>& rs) {
-    const std::vector<std::pair<std::string, int>> fields = {{"NAME", 30}, {"COMPANY", 30}, {"ADDRESS", 40},
-                                                             {"CITY", 28}, {"STATE", 2},    {"ZIP", 10}};
+// A dBase III table with character fields; `blankFields` follow the record's own, empty.
+inline std::string dbfOf(const std::vector<Record>& rs, const std::vector<std::pair<std::string, int>>& blankFields = {}) {
+    std::vector<std::pair<std::string, int>> fields = {{"NAME", 30}, {"COMPANY", 30}, {"ADDRESS", 40},
+                                                       {"CITY", 28}, {"STATE", 2},    {"ZIP", 10}};
+    fields.insert(fields.end(), blankFields.begin(), blankFields.end());
     int recordLength = 1;
     for (const auto& f : fields) recordLength += f.second;
     const int headerLength = 32 + 32 * int(fields.size()) + 1;
@@ -204,7 +205,7 @@ inline std::string dbfOf(const std::vector<Record>& rs) {
         out += ' ';
         const auto values = fieldsOf(r);
         for (size_t k = 0; k < fields.size(); ++k) {
-            std::string v = values[k].substr(0, size_t(fields[k].second));
+            std::string v = k < values.size() ? values[k].substr(0, size_t(fields[k].second)) : std::string();
             v.resize(size_t(fields[k].second), ' ');
             out += v;
         }

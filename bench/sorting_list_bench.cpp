@@ -6,14 +6,14 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
-#include "bench/quiet_ui.h"
+#include "common/platform/quiet_ui.h"
 #include "common/platform/printer.h"
 #include "tallymark/reports/sorting_lists.h"
 
 namespace {
 
 // Its print dialogs stand as preset.
-using bench::QuietUi;
+using common::platform::QuietUi;
 
 void BM_LongestSortingListToPdf(benchmark::State& state) {
     QuietUi ui;

@@ -8,11 +8,13 @@
 
 namespace common {
 
-inline void fitToText(QDialog& d) {
+// minWidth: the narrowest the window may be, for one whose text would otherwise make it
+// a tall, thin column.
+inline void fitToText(QDialog& d, int minWidth = 0) {
     QLayout* layout = d.layout();
     if (!layout) return;
     layout->activate();
-    const int width = std::max(d.sizeHint().width(), d.minimumSizeHint().width());
+    const int width = std::max({d.sizeHint().width(), d.minimumSizeHint().width(), minWidth});
     int height = std::max(d.sizeHint().height(), d.minimumSizeHint().height());
     if (layout->hasHeightForWidth()) height = std::max(height, layout->totalHeightForWidth(width));
     d.setMinimumSize(width, height);

@@ -1,8 +1,7 @@
 #include "common/line_list.h"
 
-#include <algorithm>
-
 #include "common/platform/files.h"
+#include "common/text_records.h"
 
 namespace common {
 
@@ -15,22 +14,7 @@ void LineList::padTo(std::size_t n, const std::string& filler) {
     while (lines_.size() < n) lines_.push_back(filler);
 }
 
-LineList LineList::fromText(const std::string& text) {
-    // The tables are read at every start: each line is made once at its size.
-    LineList list;
-    list.lines_.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string::npos) {
-            list.lines_.emplace_back(text, start);
-            break;
-        }
-        list.lines_.emplace_back(text, start, end - start);
-        start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
-    }
-    return list;
-}
+LineList LineList::fromText(const std::string& text) { return LineList(splitLines(text)); }
 
 std::string LineList::toText() const {
     std::string out;

@@ -1,24 +1,17 @@
 #include "common/print_frame.h"
 
-#include <cmath>
-
 namespace common {
 
 using platform::Canvas;
-using platform::FontSpec;
+using platform::FontStyle;
 using platform::Printer;
-
-int toDots(double points, float dotsPerPoint) {
-    // The default rounding mode sends halves to the even neighbour.
-    return static_cast<int>(std::nearbyint(points * static_cast<double>(dotsPerPoint)));
-}
 
 std::pair<float, float> choosePrinterDPI(Printer& printer) {
     const auto entries = printer.resolutions();
     const int W = printer.pageWidth();
     int chosen = -1, chosenW = 0;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        const int w = toDots(8.5, static_cast<float>(entries[i].x));
+        const int w = pointsToDots(8.5, entries[i].x);
         if (w >= W && (chosen < 0 || w < chosenW)) {
             chosen = static_cast<int>(i);
             chosenW = w;
@@ -48,7 +41,7 @@ void rightprint(Canvas& c, const PrintUnit& unit, double x, double y, const std:
 }
 
 void resetCanvas(Canvas& c, double fontSize) {
-    FontSpec f;
+    FontStyle f;
     f.family = "Arial";
     f.pointSize = fontSize;
     c.setFont(f);

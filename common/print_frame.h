@@ -10,18 +10,15 @@
 
 namespace common {
 
-// [points x dotsPerPoint]: the nearest whole dot, halves to the even neighbour. Each
-// length is converted by itself; the product is taken in double from the float pair.
-int toDots(double points, float dotsPerPoint);
-
 // What each printing unit keeps for itself.
 struct PrintUnit {
     float dotsPerPointX = 0, dotsPerPointY = 0;  // 0: no usable printer, nothing prints
     int fromPage = 1, toPage = 9999, copies = 1;
     bool printThisPage = false;
 
-    int dotsX(double points) const { return toDots(points, dotsPerPointX); }
-    int dotsY(double points) const { return toDots(points, dotsPerPointY); }
+    // Each length is converted by itself, the product taken in double from the float pair.
+    int dotsX(double points) const { return pointsToDots(points, dotsPerPointX); }
+    int dotsY(double points) const { return pointsToDots(points, dotsPerPointY); }
 };
 
 // Among the printer's resolutions the smallest that covers a letter-wide page at the

@@ -4,6 +4,11 @@
 
 namespace common {
 
+int pointsToDots(double points, double dotsPerPoint) {
+    // The default rounding mode sends halves to the even neighbour.
+    return static_cast<int>(std::nearbyint(points * dotsPerPoint));
+}
+
 int RndTextWidth(platform::Canvas& canvas, const std::string& text) {
     if (text.empty()) return 1;
     return static_cast<int>(std::lround(canvas.textWidth(text)));

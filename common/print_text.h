@@ -8,6 +8,9 @@
 
 namespace common {
 
+// Dots for p points at d dots per point: the nearest whole dot, halves to the even one.
+int pointsToDots(double points, double dotsPerPoint);
+
 // Width of the text in dots in the canvas's current font, rounded; 1 for an empty text.
 int RndTextWidth(platform::Canvas& canvas, const std::string& text);
 // Height of the text in dots, rounded; an empty text measures as "a".

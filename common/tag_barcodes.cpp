@@ -1,7 +1,6 @@
 #include "common/tag_barcodes.h"
 
 #include <array>
-#include <cmath>
 
 namespace common {
 
@@ -43,11 +42,6 @@ std::string symbolText(int value) {
 void space(BarcodePen& pen, double points) { pen.penX += pointsToDots(points, pen.dotsPerPointX); }
 
 }  // namespace
-
-int pointsToDots(double points, double dotsPerPoint) {
-    // The default rounding mode sends halves to the even neighbour.
-    return static_cast<int>(std::nearbyint(points * dotsPerPoint));
-}
 
 std::string charset128C(const std::string& symbol) {
     if (symbol.size() != 2 || !isDigit(symbol[1])) return "";

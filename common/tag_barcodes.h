@@ -6,11 +6,9 @@
 #include <string>
 
 #include "common/platform/printer.h"
+#include "common/print_text.h"
 
 namespace common {
-
-// Dots for p points at d dots per point: the nearest whole dot, halves to even.
-int pointsToDots(double points, double dotsPerPoint);
 
 // The drawing position and resolution of one printing unit, in printer dots.
 struct BarcodePen {

@@ -53,7 +53,16 @@ std::optional<double> parseDecimal(std::string_view s) {
         return std::nullopt;
     }
     if (!digit) return std::nullopt;
-    return std::strtod(t.c_str(), nullptr);
+    // from_chars ignores the user's locale (strtod would stop at the period under a comma locale).
+    std::string_view v = t;
+    if (v.front() == '+') v.remove_prefix(1);
+    std::string n(v);
+    if (n.front() == '.') n.insert(0, "0");
+    else if (n.size() > 1 && n[0] == '-' && n[1] == '.') n.insert(1, "0");
+    double out = 0;
+    const auto r = std::from_chars(n.data(), n.data() + n.size(), out);
+    if (r.ec != std::errc() || r.ptr != n.data() + n.size()) return std::nullopt;
+    return out;
 }
 
 std::optional<long long> parseMillionths(std::string_view s) {

@@ -170,8 +170,6 @@ struct State {
 
     // The tag and placard forms, made at their first use and kept until the end.
     std::shared_ptr<TagForms> tagForms;
-    // Set when the last barcoding run wrote its barcodes.
-    bool runSaved = false;
     // What the program returns when it ends: 0 only when an unattended run did its job.
     int exitCode = 0;
 };

@@ -13,6 +13,7 @@ PACKAGES=(
   libreoffice-calc-nogui
   fonts-dejavu-core
   fonts-liberation2
+  locales
 )
 
 missing=()
@@ -29,4 +30,18 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   $SUDO apt-get update -qq
   $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# Some tests read numbers under a German locale; it and a British one must exist.
+need_locales=()
+for l in en_GB.UTF-8 de_DE.UTF-8; do
+  locale -a 2>/dev/null | grep -qi "^${l%%.*}\.utf-\?8$" || need_locales+=("$l")
+done
+if [ ${#need_locales[@]} -gt 0 ]; then
+  SUDO=""
+  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
+  for l in "${need_locales[@]}"; do
+    $SUDO sed -i "s/^# *\(${l} UTF-8\)/\1/" /etc/locale.gen
+  done
+  $SUDO locale-gen
 fi

@@ -22,6 +22,7 @@
 #include "tallymark/reports/report_state.h"
 #include "tallymark/shell.h"
 #include "tallymark/startup/settings.h"
+#include "tallymark/statements/statement_state.h"
 
 namespace tallymark {
 
@@ -82,6 +83,7 @@ struct State {
     PresortState presort;
     PriceState prices;
     ReportsState reports;
+    StatementState statements;
 
     // 1 while the after-sort batch prints.
     uint8_t freshSortFlag = 0;

@@ -92,6 +92,12 @@ bool folderExists(const std::string& path) {
     return fs::is_directory(path, ec);
 }
 
+bool folderHasEntries(const std::string& path) {
+    std::error_code ec;
+    fs::directory_iterator it(path, ec);
+    return !ec && it != fs::directory_iterator();
+}
+
 bool makeFolders(const std::string& path) {
     std::error_code ec;
     fs::create_directories(path, ec);

@@ -23,6 +23,8 @@ void copyFile(const std::string& from, const std::string& to);         // atomic
 
 bool fileExists(const std::string& path);    // a regular file
 bool folderExists(const std::string& path);
+// True when the folder holds any entry at all; false for a missing folder.
+bool folderHasEntries(const std::string& path);
 // Creates the folder and every missing parent; false when it could not.
 bool makeFolders(const std::string& path);
 // Seconds since the epoch of the last modification, or nothing when the file is missing.

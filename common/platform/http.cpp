@@ -4,6 +4,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QTimer>
 #include <QUrl>
 
 namespace common::platform {
@@ -21,6 +22,12 @@ std::optional<std::string> QtHttpClient::get(const HttpRequest& r) {
     QNetworkReply* reply = manager.get(req);
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+    // The transfer time-out only bounds a silence; a server trickling bytes would hold
+    // the caller indefinitely, so the whole request gets the same bound.
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, reply, &QNetworkReply::abort);
+    deadline.start(r.timeoutMs);
     if (!reply->isFinished()) loop.exec();
     std::optional<std::string> body;
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

@@ -12,7 +12,7 @@ struct HttpRequest {
     std::string url;
     std::vector<std::pair<std::string, std::string>> headers;
     int maxRedirects = 2;
-    int timeoutMs = 10000;
+    int timeoutMs = 10000;  // bounds the whole request, not only a silence
 };
 
 class HttpClient {

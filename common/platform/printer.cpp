@@ -33,7 +33,7 @@ void Printer::selectNearestResolution(Resolution want) {
 
 namespace {
 
-QFont qfont(const FontSpec& f) {
+QFont qfont(const FontStyle& f) {
     QFont font(QString::fromStdString(f.family));
     font.setPointSizeF(f.pointSize > 0 ? f.pointSize : 1);
     font.setBold(f.bold);
@@ -41,9 +41,62 @@ QFont qfont(const FontSpec& f) {
     return font;
 }
 
-class QtPrinter : public Printer, public Canvas {
+// Draws on a QPainter; point sizes follow the painter's device.
+class PainterCanvas : public Canvas {
 public:
-    explicit QtPrinter(std::string pdfFolder) : pdfFolder_(std::move(pdfFolder)), printer_(QPrinter::HighResolution) {
+    PainterCanvas(QPainter& painter, QPaintDevice* device) : painter_(painter), device_(device) {}
+
+    void setFont(const FontStyle& f) override {
+        font_ = f;
+        applyFont();
+    }
+    FontStyle font() const override { return font_; }
+    void setFillColor(const QColor& c) override { fill_ = c; }
+    void setStroke(const QColor& c, double thickness) override {
+        stroke_ = c;
+        thickness_ = thickness;
+    }
+    void setDashed(bool dashed) override { style_ = dashed ? Qt::DashLine : Qt::SolidLine; }
+    double textWidth(const std::string& text) override {
+        return QFontMetricsF(qfont(font_), device_).horizontalAdvance(QString::fromStdString(text));
+    }
+    double textHeight(const std::string& text) override {
+        (void)text;
+        return QFontMetricsF(qfont(font_), device_).height();
+    }
+    void drawText(double x, double y, const std::string& text) override {
+        painter_.setPen(fill_);
+        const double ascent = QFontMetricsF(qfont(font_), device_).ascent();
+        painter_.drawText(QPointF(x, y + ascent), QString::fromStdString(text));
+    }
+    void drawLine(double x1, double y1, double x2, double y2) override {
+        painter_.setPen(QPen(QBrush(stroke_), thickness_, style_, Qt::SquareCap, Qt::BevelJoin));
+        painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+    }
+    void drawRect(const QRectF& r) override {
+        painter_.setPen(QPen(QBrush(stroke_), thickness_, style_, Qt::SquareCap, Qt::BevelJoin));
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawRect(r);
+    }
+    void fillRect(const QRectF& r) override { painter_.fillRect(r, fill_); }
+    void drawImage(const QRectF& target, const QImage& image) override { painter_.drawImage(target, image); }
+    void applyFont() {
+        if (painter_.isActive()) painter_.setFont(qfont(font_));
+    }
+
+private:
+    QPainter& painter_;
+    QPaintDevice* device_;
+    FontStyle font_;
+    QColor fill_ = Qt::black, stroke_ = Qt::black;
+    double thickness_ = 1;
+    Qt::PenStyle style_ = Qt::SolidLine;
+};
+
+class QtPrinter : public Printer {
+public:
+    explicit QtPrinter(std::string pdfFolder)
+        : pdfFolder_(std::move(pdfFolder)), printer_(QPrinter::HighResolution), canvas_(painter_, &printer_) {
         if (!pdfFolder_.empty()) {
             printer_.setOutputFormat(QPrinter::PdfFormat);
             printer_.setPageSize(QPageSize(QPageSize::Letter));
@@ -88,63 +141,22 @@ public:
             printer_.setOutputFileName(QString::fromStdString(path));
         }
         painter_.begin(&printer_);
-        applyFont();
+        canvas_.applyFont();
     }
     void newPage() override { printer_.newPage(); }
     void endDocument() override {
         if (painter_.isActive()) painter_.end();
     }
-    Canvas& canvas() override { return *this; }
+    Canvas& canvas() override { return canvas_; }
     QPrinter* qtPrinter() override { return &printer_; }
     bool printsToFolder() const override { return !pdfFolder_.empty(); }
 
-    void setFont(const FontSpec& f) override {
-        font_ = f;
-        applyFont();
-    }
-    FontSpec font() const override { return font_; }
-    void setFillColor(const QColor& c) override { fill_ = c; }
-    void setStroke(const QColor& c, double thickness) override {
-        stroke_ = c;
-        thickness_ = thickness;
-    }
-    void setDashed(bool dashed) override { style_ = dashed ? Qt::DashLine : Qt::SolidLine; }
-    double textWidth(const std::string& text) override {
-        return QFontMetricsF(qfont(font_), &printer_).horizontalAdvance(QString::fromStdString(text));
-    }
-    double textHeight(const std::string& text) override {
-        (void)text;
-        return QFontMetricsF(qfont(font_), &printer_).height();
-    }
-    void drawText(double x, double y, const std::string& text) override {
-        painter_.setPen(fill_);
-        const double ascent = QFontMetricsF(qfont(font_), &printer_).ascent();
-        painter_.drawText(QPointF(x, y + ascent), QString::fromStdString(text));
-    }
-    void drawLine(double x1, double y1, double x2, double y2) override {
-        painter_.setPen(QPen(QBrush(stroke_), thickness_, style_, Qt::SquareCap, Qt::BevelJoin));
-        painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
-    }
-    void drawRect(const QRectF& r) override {
-        painter_.setPen(QPen(QBrush(stroke_), thickness_, style_, Qt::SquareCap, Qt::BevelJoin));
-        painter_.setBrush(Qt::NoBrush);
-        painter_.drawRect(r);
-    }
-    void fillRect(const QRectF& r) override { painter_.fillRect(r, fill_); }
-    void drawImage(const QRectF& target, const QImage& image) override { painter_.drawImage(target, image); }
-
 private:
-    void applyFont() {
-        if (painter_.isActive()) painter_.setFont(qfont(font_));
-    }
     std::string pdfFolder_;
     std::string title_;
     QPrinter printer_;
     QPainter painter_;
-    FontSpec font_;
-    QColor fill_ = Qt::black, stroke_ = Qt::black;
-    double thickness_ = 1;
-    Qt::PenStyle style_ = Qt::SolidLine;
+    PainterCanvas canvas_;
 };
 
 std::string fmt(double v) {
@@ -156,6 +168,25 @@ std::string fmt(double v) {
 std::string colorText(const QColor& c) { return c.name(QColor::HexArgb).toStdString(); }
 
 }  // namespace
+
+struct ImageCanvas::Impl {
+    Impl(QImage& image) : painter(&image), canvas(painter, &image) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        canvas.applyFont();
+    }
+    QPainter painter;
+    PainterCanvas canvas;
+};
+
+ImageCanvas::ImageCanvas(QImage& image, double dpi) {
+    const int dpm = static_cast<int>(std::lround(dpi / 0.0254));
+    image.setDotsPerMeterX(dpm);
+    image.setDotsPerMeterY(dpm);
+    impl_ = std::make_unique<Impl>(image);
+}
+ImageCanvas::~ImageCanvas() = default;
+Canvas& ImageCanvas::canvas() { return impl_->canvas; }
 
 std::unique_ptr<Printer> pdfFolderPrinter(const std::string& folder) { return std::make_unique<QtPrinter>(folder); }
 
@@ -188,7 +219,7 @@ void RecordingPrinter::beginDocument() { log.push_back("begin"); }
 void RecordingPrinter::newPage() { log.push_back("page"); }
 void RecordingPrinter::endDocument() { log.push_back("end"); }
 
-void RecordingPrinter::setFont(const FontSpec& f) {
+void RecordingPrinter::setFont(const FontStyle& f) {
     font_ = f;
     log.push_back("font " + f.family + " " + fmt(f.pointSize) + (f.bold ? " bold" : "") + (f.italic ? " italic" : ""));
 }

@@ -23,19 +23,19 @@ struct Resolution {
     bool operator==(const Resolution&) const = default;
 };
 
-struct FontSpec {
+struct FontStyle {
     std::string family = "Arial";
     double pointSize = 12;
     bool bold = false;
     bool italic = false;
-    bool operator==(const FontSpec&) const = default;
+    bool operator==(const FontStyle&) const = default;
 };
 
 class Canvas {
 public:
     virtual ~Canvas() = default;
-    virtual void setFont(const FontSpec& f) = 0;
-    virtual FontSpec font() const = 0;
+    virtual void setFont(const FontStyle& f) = 0;
+    virtual FontStyle font() const = 0;
     virtual void setFillColor(const QColor& c) = 0;
     virtual void setStroke(const QColor& c, double thickness) = 0;
     // Dashed or solid lines and outlines; solid until set.
@@ -94,6 +94,21 @@ std::string defaultPrinterName();
 // the job title.
 std::unique_ptr<Printer> pdfFolderPrinter(const std::string& folder);
 
+// A canvas on an image, with point sizes at the given dots per inch: how the dialogs
+// show the pages the printers draw.
+class ImageCanvas {
+public:
+    ImageCanvas(QImage& image, double dpi);
+    ~ImageCanvas();
+    ImageCanvas(const ImageCanvas&) = delete;
+    ImageCanvas& operator=(const ImageCanvas&) = delete;
+    Canvas& canvas();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
 // Records every call as a line; text extents are fixed (0.5 x size wide per character,
 // 1.2 x size high, size in dots) so layouts can be checked exactly.
 class RecordingPrinter : public Printer, public Canvas {
@@ -118,8 +133,8 @@ public:
     void endDocument() override;
     Canvas& canvas() override { return *this; }
 
-    void setFont(const FontSpec& f) override;
-    FontSpec font() const override { return font_; }
+    void setFont(const FontStyle& f) override;
+    FontStyle font() const override { return font_; }
     void setFillColor(const QColor& c) override;
     void setStroke(const QColor& c, double thickness) override;
     void setDashed(bool dashed) override;
@@ -136,7 +151,7 @@ private:
     std::vector<Resolution> offered_;
     Resolution current_;
     double widthIn_, heightIn_;
-    FontSpec font_;
+    FontStyle font_;
 };
 
 }  // namespace common::platform

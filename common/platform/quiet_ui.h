@@ -1,5 +1,6 @@
 #pragma once
-// A seam for fuzzing: every box is answered with its first button and no dialog shows.
+// A seam for fuzzing and benchmarks: every box is answered with its first button and no
+// dialog shows.
 
 #include "common/platform/ui.h"
 

@@ -60,11 +60,11 @@ public:
         return true;
     }
 
-    // Texts of all boxes in order.
     PrintDialogResult printDialog(Printer& printer, PrintRequest& request) override;
     void showPrinting(int page, bool* cancelled) override;
     void closePrinting() override { ++printingClosed; }
 
+    // Texts of all boxes in order.
     std::vector<std::string> texts() const;
     // True when every queued answer, path and dialog handler was used.
     bool allUsed() const;

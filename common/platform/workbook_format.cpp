@@ -390,11 +390,100 @@ std::string formatDate(double serial, const Section& sec, bool date1904) {
 
 // Number to text and back without regard to the C locale (the application may set one
 // whose decimal point is a comma).
+// `v` with `decimals` places as a spreadsheet shows it: the double read to 15 significant
+// digits first, then halves rounded away from zero (2.675 -> "2.68", 0.125 -> "0.13").
 std::string fixed(double v, int decimals) {
-    char buf[400];
     if (std::fabs(v) >= 1e300) return generalNumber(v);
-    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
-    return std::string(buf, res.ptr);
+    char buf[64];
+    if (v == 0 || !std::isfinite(v)) {
+        auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, decimals);
+        return std::string(buf, res.ptr);
+    }
+    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(v), std::chars_format::scientific, 14);
+    const std::string sci(buf, res.ptr);
+    const size_t e = sci.find('e');
+    std::string digits = sci.substr(0, 1) + sci.substr(2, e - 2);
+    int point = std::stoi(sci.substr(e + 1)) + 1;  // digits before the decimal point
+    const int keep = point + decimals;
+    if (keep < 0) {
+        digits.clear();
+    } else if (keep < int(digits.size())) {
+        const bool up = digits[size_t(keep)] >= '5';
+        digits.resize(size_t(keep));
+        if (up) {
+            int i = keep - 1;
+            while (i >= 0 && digits[size_t(i)] == '9') digits[size_t(i--)] = '0';
+            if (i < 0) {
+                digits.insert(digits.begin(), '1');
+                ++point;
+            } else {
+                ++digits[size_t(i)];
+            }
+        }
+    }
+    if (point <= 0) {
+        digits.insert(0, size_t(1 - point), '0');
+        point = 1;
+    }
+    if (int(digits.size()) < point + decimals) digits.append(size_t(point + decimals) - digits.size(), '0');
+    std::string whole = digits.substr(0, size_t(point));
+    const size_t nz = whole.find_first_not_of('0');
+    whole = nz == std::string::npos ? "0" : whole.substr(nz);
+    std::string out = v < 0 ? "-" + whole : whole;
+    if (decimals > 0) out += "." + digits.substr(size_t(point), size_t(decimals));
+    return out;
+}
+
+// A fraction section ("# ?/?", "?/16"): an optional whole part, then the closest fraction
+// whose denominator fits the denominator's placeholders (or the fixed denominator).
+std::string formatFraction(double a, const std::vector<Token>& toks, size_t slash) {
+    const std::string& slashText = toks[slash].text;
+    std::string fixedDen = slashText.substr(slashText.find('/') + 1);
+    size_t k = slash + 1;
+    int denPlaces = 0;
+    for (; k < toks.size(); ++k) {
+        if (isDigitToken(toks[k].kind)) ++denPlaces;
+        else if (toks[k].kind == Tok::Lit && !toks[k].text.empty() &&
+                 std::all_of(toks[k].text.begin(), toks[k].text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+            fixedDen += toks[k].text;
+        else break;
+    }
+    while (!fixedDen.empty() && !(fixedDen.back() >= '0' && fixedDen.back() <= '9')) fixedDen.pop_back();
+    // Digits before the numerator's placeholders, apart from them, make the whole part.
+    size_t n = slash;
+    while (n > 0 && isDigitToken(toks[n - 1].kind)) --n;
+    bool hasWhole = false;
+    for (size_t j = 0; j + 1 < n; ++j)
+        if (isDigitToken(toks[j].kind)) hasWhole = true;
+    double whole = hasWhole ? std::floor(a) : 0;
+    const double frac = a - whole;
+    long long num = 0, den = 1;
+    if (!fixedDen.empty()) {
+        den = std::max(1LL, std::stoll(fixedDen.substr(0, 9)));
+        num = std::llround(frac * double(den));
+    } else {
+        long long maxDen = 1;
+        for (int i = 0; i < std::max(denPlaces, 1) && maxDen < 100000000; ++i) maxDen *= 10;
+        double best = 2;
+        for (long long d = 1; d < maxDen; ++d) {
+            const long long t = std::llround(frac * double(d));
+            const double err = std::fabs(frac - double(t) / double(d));
+            if (err < best - 1e-12) {
+                best = err;
+                num = t;
+                den = d;
+            }
+            if (err == 0) break;
+        }
+    }
+    if (hasWhole && num == den) {
+        whole += 1;
+        num = 0;
+    }
+    const std::string wholeText = fixed(whole, 0);
+    if (num == 0) return hasWhole ? wholeText : "0";
+    const std::string fraction = std::to_string(num) + "/" + std::to_string(den);
+    return hasWhole && whole > 0 ? wholeText + " " + fraction : fraction;
 }
 
 // The part of the tokens from `from` to `to` that holds the integer digits, written right
@@ -634,13 +723,12 @@ std::string formatNumber(double value, std::string_view format, bool date1904) {
                                 [](const Token& t) { return t.kind == Tok::At || t.kind == Tok::Lit; }) &&
                     std::any_of(sec.tokens.begin(), sec.tokens.end(), [](const Token& t) { return t.kind == Tok::At; });
     if (textOnly) return generalNumber(value);
-    // Fractions are shown as General.
-    for (const auto& t : sec.tokens)
-        if (t.kind == Tok::Lit && t.text.find('/') != std::string::npos &&
-            std::any_of(sec.tokens.begin(), sec.tokens.end(), [](const Token& x) { return x.kind == Tok::Quest; }))
-            return generalNumber(value);
-
-    std::string body = formatPlainNumber(std::fabs(value), sec.tokens);
+    std::string body;
+    for (size_t k = 0; k < sec.tokens.size() && body.empty(); ++k)
+        if (sec.tokens[k].kind == Tok::Lit && sec.tokens[k].text.find('/') != std::string::npos && k > 0 &&
+            isDigitToken(sec.tokens[k - 1].kind))
+            body = formatFraction(std::fabs(value), sec.tokens, k);
+    if (body.empty()) body = formatPlainNumber(std::fabs(value), sec.tokens);
     if (value < 0 && signShown && hasNonZeroDigit(body)) return "-" + body;
     return body;
 }

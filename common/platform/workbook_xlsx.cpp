@@ -428,26 +428,13 @@ struct ReadSheet {
 void readStringItem(XmlScanner& x, std::string& raw) {
     const size_t level = x.depth();
     for (;;) {
-        XmlScanner::Token t = x.next();
+        const XmlScanner::Token t = x.next();
         if (t == XmlScanner::Token::Start) {
-            if (x.name() == "t") {
+            // A run is entered for its <t>; anything else (run properties, phonetics) is passed over.
+            if (x.name() == "t")
                 x.appendElementText(raw);
-            } else if (x.name() == "r") {
-                const size_t run = x.depth();
-                for (;;) {
-                    XmlScanner::Token u = x.next();
-                    if (u == XmlScanner::Token::Start) {
-                        if (x.name() == "t")
-                            x.appendElementText(raw);
-                        else
-                            x.skipElement();
-                    } else if ((u == XmlScanner::Token::End && x.depth() < run) || u == XmlScanner::Token::Eof) {
-                        break;
-                    }
-                }
-            } else {
+            else if (x.name() != "r")
                 x.skipElement();
-            }
         } else if ((t == XmlScanner::Token::End && x.depth() < level) || t == XmlScanner::Token::Eof) {
             return;
         }

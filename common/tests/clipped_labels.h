@@ -2,6 +2,8 @@
 // For dialog tests: the word-wrapped labels of a shown dialog that are too short for their
 // text at the width they got.
 
+#include <QAbstractButton>
+#include <QGroupBox>
 #include <QLabel>
 #include <QWidget>
 #include <string>
@@ -14,6 +16,22 @@ inline std::vector<std::string> clippedLabels(const QWidget& dialog) {
     for (const QLabel* l : dialog.findChildren<QLabel*>())
         if (l->isVisible() && l->wordWrap() && !l->text().isEmpty() && l->height() < l->heightForWidth(l->width()))
             out.push_back(l->text().toStdString());
+    return out;
+}
+
+// Every visible text of a shown dialog cut by the room it got: wrapped labels too short for
+// their lines, one-line labels, buttons and group titles narrower than their text.
+inline std::vector<std::string> clippedTexts(const QWidget& dialog) {
+    std::vector<std::string> out = clippedLabels(dialog);
+    for (const QLabel* l : dialog.findChildren<QLabel*>())
+        if (l->isVisible() && !l->wordWrap() && !l->text().isEmpty() && l->width() < l->sizeHint().width())
+            out.push_back(l->text().toStdString());
+    for (const QAbstractButton* b : dialog.findChildren<QAbstractButton*>())
+        if (b->isVisible() && !b->text().isEmpty() && b->width() < b->sizeHint().width())
+            out.push_back(b->text().toStdString());
+    for (const QGroupBox* g : dialog.findChildren<QGroupBox*>())
+        if (g->isVisible() && !g->title().isEmpty() && g->width() < g->minimumSizeHint().width())
+            out.push_back(g->title().toStdString());
     return out;
 }
 

@@ -21,7 +21,7 @@ TEST(PrintFrame, PointsToDotsRoundsEachLengthHalvesToEven) {
         {0.9, 600.0f / 72, 7},    // 7.4999997: the float pair, not 600/72 exactly
         {72, 600.0f / 72, 600},
     };
-    for (const auto& c : cases) EXPECT_EQ(toDots(c.points, c.dpp), c.dots) << c.points << " x " << c.dpp;
+    for (const auto& c : cases) EXPECT_EQ(pointsToDots(c.points, c.dpp), c.dots) << c.points << " x " << c.dpp;
 }
 
 TEST(PrintFrame, ResolutionChoice) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 #include "common/text.h"
 
 TEST(Text, ParseInt) {
@@ -21,4 +24,17 @@ TEST(Text, ParseDecimal) {
     EXPECT_FALSE(common::parseDecimal("."));
     EXPECT_FALSE(common::parseDecimal(""));
     EXPECT_DOUBLE_EQ(common::decimalOr0("abc"), 0.0);
+}
+
+// Stored numbers use a period whatever the user's locale (Qt sets it from the environment at start).
+TEST(Text, ParseDecimalIgnoresCommaLocale) {
+    const std::string before = std::setlocale(LC_NUMERIC, nullptr);
+    if (!std::setlocale(LC_NUMERIC, "de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 locale not installed";
+    const auto v = common::parseDecimal("5.5");
+    const auto w = common::parseDecimal("-.25");
+    std::setlocale(LC_NUMERIC, before.c_str());
+    ASSERT_TRUE(v);
+    EXPECT_DOUBLE_EQ(*v, 5.5);
+    ASSERT_TRUE(w);
+    EXPECT_DOUBLE_EQ(*w, -0.25);
 }

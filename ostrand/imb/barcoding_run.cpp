@@ -116,19 +116,8 @@ std::vector<std::string> rawTabFields(const std::string& line, char separator, b
     return out;
 }
 
-// The rewritten list in the list's own encoding and line breaks; `text` ends its lines with LF.
-std::string encodeText(const ListState& L, std::string text) {
-    if (L.inputLineEnd != "\n") {
-        std::string converted;
-        converted.reserve(text.size() + (L.inputLineEnd.size() - 1) * (text.size() / 32));
-        for (char c : text) {
-            if (c == '\n')
-                converted += L.inputLineEnd;
-            else
-                converted += c;
-        }
-        text = std::move(converted);
-    }
+// The rewritten list in the list's own encoding.
+std::string encodeText(const ListState& L, const std::string& text) {
     if (L.inputEncoding == common::TextEncoding::Ansi) return common::utf8ToAnsi(text);
     return L.inputByteOrderMark ? "\xEF\xBB\xBF" + text : text;
 }
@@ -204,7 +193,7 @@ std::string runReport(const RunCounts& k, const std::string& targetText, bool se
     return r;
 }
 
-void inputRdr(State& s) {
+bool inputRdr(State& s) {
     ListState& L = s.list;
     common::platform::Ui& ui = s.ui();
     common::LineList& prefs = s.OstrandPrefsSettings;
@@ -219,19 +208,19 @@ void inputRdr(State& s) {
     const bool dbase = kind == common::kKindDbase;
     const bool workbook = kind == common::kKindExcel;
     const bool pave = kind == common::kKindPave;
-    if (!text && !dbase && !workbook && !pave) return;
+    if (!text && !dbase && !workbook && !pave) return false;
 
     // A setup that cannot make a barcode stops the run before anything is written.
     if ((mailerId.size() != 6 && mailerId.size() != 9) || !allDigits(mailerId)) {
         showWarning(ui, "Sorry, your mailer ID must be a 6-digit or 9-digit number. It is assigned to you by USPS. "
                         "(It is NOT the same as your permit number.)");
-        return;
+        return false;
     }
     if (FindserviceCode(prefs).empty()) {
         showWarning(ui, "Sorry, Ostrand cannot make barcodes with the choices saved in the Intelligent Barcode "
                         "Setup screen: they give no USPS service type. Please go through the setup again and check "
                         "your class of mail, address correction and notification options.");
-        return;
+        return false;
     }
 
     long long counter = 0;
@@ -240,7 +229,7 @@ void inputRdr(State& s) {
             counter = common::settingInt(prefs, "prefs.dat", pl::kSerialCounter, 0, 999'999'999);
         } catch (const common::SettingsDamaged& e) {
             showWarning(ui, e.what());
-            return;
+            return false;
         }
     }
 
@@ -254,13 +243,13 @@ void inputRdr(State& s) {
             request.defaultSuffix = "txt";
             request.directory = s.folders.DocumentsFolder;
             target = ui.saveFileName(request).value_or("");
-            if (target.empty()) return;
+            if (target.empty()) return false;
         } else {
             target = s.folders.DocumentsFolder + "Barcode.txt";
         }
         if (!canWrite(target)) {
             showWarning(ui, "Ostrand could not create this output file.");
-            return;
+            return false;
         }
     } else if (pave) {
         target = L.path.size() >= 3 ? L.path.substr(0, L.path.size() - 3) + "tst" : L.path + ".tst";
@@ -268,16 +257,16 @@ void inputRdr(State& s) {
             ui.message(common::platform::MsgKind::Warning,
                        fileName(target) + " already exists. Do you want to replace it with the barcoded list?",
                        common::platform::Buttons::NoOk) != common::platform::Answer::Ok)
-            return;
+            return false;
         if (!canWrite(target)) {
             showWarning(ui, "Ostrand could not create this output file.");
-            return;
+            return false;
         }
     } else {
         target = L.path;
         if (!canWrite(target)) {
             showWarning(ui, couldNotSave(target));
-            return;
+            return false;
         }
     }
 
@@ -299,6 +288,8 @@ void inputRdr(State& s) {
 
     // 3. Preparation.
     std::string out;  // text lines of the target
+    // A rewritten list keeps its own line break; a separate file of barcodes has LF.
+    const std::string eol = separate ? std::string("\n") : L.inputLineEnd;
     if (text) out.reserve(L.textLines.size() * 128);
     const TextFormat format(kind);
     if (text && common::hasHeaderLine(kind) && !L.textLines.empty()) {
@@ -315,11 +306,11 @@ void inputRdr(State& s) {
             if (writeSerial) line += merge ? ",serial" : tabMerge ? "\tserial" : "serial|";
         }
         out += line;
-        out += '\n';
+        out += eol;
     }
     if (pave && !separate && !L.textLines.empty()) {
         out += L.textLines.front();  // the header record stays as it is
-        out += '\n';
+        out += eol;
     }
     std::string dbf;  // the rewritten dBase table
     std::size_t barcodeOffset = 0, serialOffset = 0;
@@ -429,7 +420,7 @@ void inputRdr(State& s) {
                 out += bars;
                 if (writeSerial) out += "\t" + serial;
             }
-            out += '\n';
+            out += eol;
         } else if (text) {
             const std::string lineText = line ? *line : std::string();
             const bool rejoin = c.barcodeColumn >= 0 || (writeSerial && c.serialColumn >= 0);
@@ -451,7 +442,7 @@ void inputRdr(State& s) {
             if (c.barcodeColumn < 0) result += format.appended(bars);
             if (writeSerial && c.serialColumn < 0) result += format.appended(serial);
             out += result;
-            out += '\n';
+            out += eol;
         } else if (dbase) {
             if (live && raw.size() == static_cast<std::size_t>(L.dbfRecordLength)) {
                 const std::size_t at = static_cast<std::size_t>(L.dbfHeaderLength) +
@@ -482,7 +473,7 @@ void inputRdr(State& s) {
                 lineOut += record.substr(kPaveKeptLength);
             }
             out += lineOut;
-            out += '\n';
+            out += eol;
         }
 
         // 9. Serials given to barcodes.
@@ -522,15 +513,14 @@ void inputRdr(State& s) {
     }
     if (!saved) {
         showWarning(ui, separate ? std::string("Ostrand could not create this output file.") : couldNotSave(target));
-        return;
+        return false;
     }
-
-    // A run that gave no record a barcode did not do its job.
-    s.runSaved = k.barcodes > 0;
 
     // 9. The report.
     const std::string shown = separate ? target : fileName(target);
     common::platform::showInformation(ui, runReport(k, shown, separate, fileName(L.path), mailerId));
+    // A run that gave no record a barcode did not do its job.
+    return k.barcodes > 0;
 }
 
 }  // namespace ostrand

@@ -18,8 +18,8 @@ struct RunCounts {
 };
 
 // Runs over s.list as the list opening left it (kind, counts, columns). Shows the
-// report, or the message of what stopped the run.
-void inputRdr(State& s);
+// report, or the message of what stopped the run. True when barcodes were written.
+bool inputRdr(State& s);
 
 // The 9-digit ZIP of a record, or "": from the ZIP5 and +4 fields, or from the full-ZIP
 // field (9 digits, or 10 characters with "-" in the sixth place).

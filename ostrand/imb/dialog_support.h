@@ -2,6 +2,7 @@
 // What Ostrand's Qt dialogs share: the confirmation of an unattended run, and the small
 // widget helpers that give controls their names.
 
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +27,30 @@ inline QLabel* namedLabel(QWidget* parent, const char* name, const char* text) {
     l->setObjectName(name);
     l->setWordWrap(true);
     return l;
+}
+
+// A label kept on one line.
+inline QLabel* plainLabel(QWidget* parent, const char* name, const char* text) {
+    auto* l = namedLabel(parent, name, text);
+    l->setWordWrap(false);
+    return l;
+}
+
+// A dialog's title line: bold Arial in navy.
+inline QLabel* heading(QWidget* parent, const char* name, const char* text, int pointSize) {
+    auto* l = namedLabel(parent, name, text);
+    QFont f("Arial", pointSize);
+    f.setBold(true);
+    l->setFont(f);
+    l->setStyleSheet("color: navy");
+    return l;
+}
+
+// A dialog with a title bar and no close or resize buttons: it ends through its own buttons.
+inline void formDialog(QDialog& d, const char* name, const char* title = nullptr) {
+    d.setObjectName(name);
+    if (title) d.setWindowTitle(QString::fromUtf8(title));
+    d.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 }
 
 // An edit that takes typed digits only, up to maxLength of them.

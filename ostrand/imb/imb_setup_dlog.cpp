@@ -1,6 +1,10 @@
 #include "ostrand/imb/imb_setup_dlog.h"
 
+#include "common/dialog_fit.h"
+
+#include <QBoxLayout>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QRadioButton>
 
@@ -8,128 +12,154 @@ namespace ostrand {
 
 namespace {
 
-struct RadioSpec {
+struct RadioDef {
     const char* name;
     const char* caption;
-    int x, y;
+    int row, column;
 };
 
-QGroupBox* group(QWidget* parent, const char* name, const char* title, int x, int y, int w, int h) {
-    auto* g = new QGroupBox(QString::fromUtf8(title), parent);
+QGroupBox* group(const char* name, const char* title) {
+    auto* g = new QGroupBox(QString::fromUtf8(title));
     g->setObjectName(name);
-    g->setGeometry(x, y, w, h);
     return g;
 }
 
+// The group's buttons in a grid of rows and columns, as the form arranges them.
 template <std::size_t N>
-void radios(QGroupBox* box, const RadioSpec (&specs)[N], std::array<QRadioButton*, N>& out, int width = 0) {
+void radios(QGroupBox* box, const RadioDef (&defs)[N], std::array<QRadioButton*, N>& out) {
+    auto* grid = new QGridLayout(box);
     for (std::size_t i = 0; i < N; ++i) {
-        auto* r = new QRadioButton(QString::fromUtf8(specs[i].caption), box);
-        r->setObjectName(specs[i].name);
-        r->move(specs[i].x, specs[i].y);
-        if (width) r->resize(width, 19);
-        else r->adjustSize();
+        auto* r = new QRadioButton(QString::fromUtf8(defs[i].caption), box);
+        r->setObjectName(defs[i].name);
+        grid->addWidget(r, defs[i].row, defs[i].column);
         out[i] = r;
     }
 }
 
-QCheckBox* check(QWidget* parent, const char* name, const char* caption, int x, int y, int w, int h) {
-    auto* c = new QCheckBox(QString::fromUtf8(caption), parent);
+QCheckBox* check(const char* name, const char* caption) {
+    auto* c = new QCheckBox(QString::fromUtf8(caption));
     c->setObjectName(name);
-    c->setGeometry(x, y, w, h);
     return c;
 }
 
 }  // namespace
 
 TImbSetUpDlog::TImbSetUpDlog(ImbSetupModel& model, QWidget* parent) : QDialog(parent), model_(model) {
-    setObjectName("ImbSetUpDlog");
-    setWindowTitle("Intelligent Barcode Setup");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(500, 540);
+    formDialog(*this, "ImbSetUpDlog", "Intelligent Barcode Setup");
 
-    auto* title = namedLabel(this, "Label3", "Intelligent Mail Barcode Setup");
-    QFont tf("Arial", 14);
-    tf.setBold(true);
-    title->setFont(tf);
-    title->setStyleSheet("color: navy;");
+    auto* title = heading(this, "Label3", "Intelligent Mail Barcode Setup", 14);
     title->setAlignment(Qt::AlignCenter);
-    title->setGeometry(100, 4, 300, 22);
     auto* intro = namedLabel(this, "Label2",
                              "This information must be accurate to get correct Intelligent Mail Barcodes.");
     intro->setStyleSheet("color: navy;");
-    intro->setGeometry(40, 27, 440, 17);
-    namedLabel(this, "Label1", "Enter your USPS Mailer ID:")->setGeometry(121, 52, 160, 19);
+    intro->setAlignment(Qt::AlignCenter);
+    auto* mailerLabel = plainLabel(this, "Label1", "Enter your USPS Mailer ID:");
     MailerID = digitEdit(this, "MailerID", 9);
-    MailerID->setGeometry(284, 51, 75, 21);
 
-    auto* classBox = group(this, "mailClass", "Choose your class of mail:", 8, 82, 223, 55);
-    const RadioSpec classSpecs[] = {{"firstClass", "First Class", 8, 16},
-                                    {"StandardClass", "Standard Class", 8, 32},
-                                    {"PeriodicalClass", "Periodical Class", 112, 16},
-                                    {"BoundPrinted", "Bound Printed", 112, 32}};
-    radios(classBox, classSpecs, classRadios);
+    auto* classBox = group("mailClass", "Choose your class of mail:");
+    const RadioDef classDefs[] = {{"firstClass", "First Class", 0, 0},
+                                    {"StandardClass", "Standard Class", 1, 0},
+                                    {"PeriodicalClass", "Periodical Class", 0, 1},
+                                    {"BoundPrinted", "Bound Printed", 1, 1}};
+    radios(classBox, classDefs, classRadios);
 
-    auto* serviceBox = group(this, "service", "Choose your IMB service option:", 8, 147, 223, 54);
-    const RadioSpec serviceSpecs[] = {
-        {"Basic", "Basic Service", 8, 16}, {"Full", "Full Service", 8, 32}, {"Nonauto", "Nonautomation", 112, 16}};
-    radios(serviceBox, serviceSpecs, serviceRadios);
+    auto* serviceBox = group("service", "Choose your IMB service option:");
+    const RadioDef serviceDefs[] = {
+        {"Basic", "Basic Service", 0, 0}, {"Full", "Full Service", 1, 0}, {"Nonauto", "Nonautomation", 0, 1}};
+    radios(serviceBox, serviceDefs, serviceRadios);
 
-    auto* saveBox = group(this, "SaveMode", "Where should barcodes be saved?", 8, 212, 223, 55);
-    const RadioSpec saveSpecs[] = {{"AddToFile", "Add them to my file.", 8, 16},
-                                   {"SeparateFile", "Create a separate file of barcodes.", 8, 32}};
-    radios(saveBox, saveSpecs, saveModeRadios);
+    auto* saveBox = group("SaveMode", "Where should barcodes be saved?");
+    const RadioDef saveDefs[] = {{"AddToFile", "Add them to my file.", 0, 0},
+                                   {"SeparateFile", "Create a separate file of barcodes.", 1, 0}};
+    radios(saveBox, saveDefs, saveModeRadios);
 
-    FileName = group(this, "FileName", "Name of barcodes-only file, if chosen:", 8, 277, 223, 55);
-    const RadioSpec nameSpecs[] = {{"PresetName", "Name the file \"barcode.txt\".", 8, 16},
-                                   {"AskForName", "Ask for a file name.", 8, 32}};
-    radios(FileName, nameSpecs, fileNameRadios);
+    FileName = group("FileName", "Name of barcodes-only file, if chosen:");
+    const RadioDef nameDefs[] = {{"PresetName", "Name the file \"barcode.txt\".", 0, 0},
+                                   {"AskForName", "Ask for a file name.", 1, 0}};
+    radios(FileName, nameDefs, fileNameRadios);
 
-    oels = check(this, "oels", "Check if mailng flats using OELs.", 16, 338, 223, 19);
-    IMBTracing = check(this, "IMBTracing", "Check if using IMB Tracing.", 16, 360, 223, 19);
+    oels = check("oels", "Check if mailng flats using OELs.");
+    IMBTracing = check("IMBTracing", "Check if using IMB Tracing.");
 
-    auto* acsBox = group(this, "acsType", "Choose your address correction type:", 240, 82, 251, 115);
-    const RadioSpec acsSpecs[] = {{"NoACS", "No Address Corrections", 8, 16},
-                                  {"ManualACS", "Manual Corrections - printed endorsement", 8, 32},
-                                  {"TraditionalACS", "Traditional - keyline above address", 8, 48},
-                                  {"OneCodeACS", "One-Code - tracking in barcode, no keyline", 8, 64},
-                                  {"FullServiceACS", "Full-Service - One-Code +full-service IMB", 8, 80}};
-    radios(acsBox, acsSpecs, acsRadios);
+    auto* acsBox = group("acsType", "Choose your address correction type:");
+    const RadioDef acsDefs[] = {{"NoACS", "No Address Corrections", 0, 0},
+                                  {"ManualACS", "Manual Corrections - printed endorsement", 1, 0},
+                                  {"TraditionalACS", "Traditional - keyline above address", 2, 0},
+                                  {"OneCodeACS", "One-Code - tracking in barcode, no keyline", 3, 0},
+                                  {"FullServiceACS", "Full-Service - One-Code +full-service IMB", 4, 0}};
+    radios(acsBox, acsDefs, acsRadios);
 
-    notification = group(this, "notification", "Choose your address notification option:", 240, 212, 251, 125);
-    const RadioSpec notSpecs[] = {{"ASR1", "Address Service Requested - Option 1", 8, 16},
-                                  {"ASR2", "Address Service Requested - Option 2", 8, 32},
-                                  {"CSR1", "Change Service Requested - Option1", 8, 48},
-                                  {"CSR2", "Change Service Requested - Option 2", 8, 64},
-                                  {"RSR2", "Return Service Requested - Option 2", 8, 80},
-                                  {"TRSR2", "Temporary Return Svc. Req. - Option 2", 8, 96}};
-    radios(notification, notSpecs, notificationRadios);
+    notification = group("notification", "Choose your address notification option:");
+    const RadioDef notDefs[] = {{"ASR1", "Address Service Requested - Option 1", 0, 0},
+                                  {"ASR2", "Address Service Requested - Option 2", 1, 0},
+                                  {"CSR1", "Change Service Requested - Option1", 2, 0},
+                                  {"CSR2", "Change Service Requested - Option 2", 3, 0},
+                                  {"RSR2", "Return Service Requested - Option 2", 4, 0},
+                                  {"TRSR2", "Temporary Return Svc. Req. - Option 2", 5, 0}};
+    radios(notification, notDefs, notificationRadios);
 
-    SecureDestruction = check(this, "SecureDestruction",
-                              "Check if using Secure Destruction. (USPS pre-approval required.)", 250, 344, 240, 34);
+    SecureDestruction = check("SecureDestruction", "Check if using Secure Destruction. (USPS pre-approval required.)");
 
-    auto* serialBox = group(this, "serialType", "Chose your mailpiece serial number option:", 8, 380, 484, 81);
-    const RadioSpec serialSpecs[] = {
+    auto* serialBox = group("serialType", "Chose your mailpiece serial number option:");
+    const RadioDef serialDefs[] = {
         {"UniqueAddress",
-         "Unique serial for each address in each mailing (req. for full-service over 10,000 pcs.)", 8, 16},
-        {"UniqueMailing", "One unique serial per mailing  (ok for full-service <10K pcs., or any basic-service)", 8,
-         36},
-        {"SerialsInFile", "Use serials that are in my address file. (You must manually meet full-service reqs.)", 8,
-         56}};
-    radios(serialBox, serialSpecs, serialRadios, 470);
+         "Unique serial for each address in each mailing (req. for full-service over 10,000 pcs.)", 0, 0},
+        {"UniqueMailing", "One unique serial per mailing  (ok for full-service <10K pcs., or any basic-service)", 1,
+         0},
+        {"SerialsInFile", "Use serials that are in my address file. (You must manually meet full-service reqs.)", 2,
+         0}};
+    radios(serialBox, serialDefs, serialRadios);
 
-    serialLabel = namedLabel(this, "serialLabel", "First serial number for this mailing:");
-    serialLabel->setWordWrap(false);
-    serialLabel->setGeometry(20, 468, 200, 18);
+    serialLabel = plainLabel(this, "serialLabel", "First serial number for this mailing:");
     serialNo = digitEdit(this, "serialNo", 9);
-    serialNo->setGeometry(225, 467, 75, 21);
 
     HelpBtn = namedButton(this, "HelpBtn", "Help");
-    HelpBtn->setGeometry(201, 504, 77, 27);
     cancelBtn = namedButton(this, "cancelBtn", "Cancel");
-    cancelBtn->setGeometry(301, 504, 77, 27);
     nextBtn = namedButton(this, "nextBtn", "Next");
-    nextBtn->setGeometry(400, 504, 77, 27);
+
+    auto* mailerRow = new QHBoxLayout;
+    mailerRow->addStretch();
+    mailerRow->addWidget(mailerLabel);
+    mailerRow->addWidget(MailerID);
+    mailerRow->addStretch();
+
+    auto* left = new QVBoxLayout;
+    for (QWidget* w : {static_cast<QWidget*>(classBox), static_cast<QWidget*>(serviceBox),
+                       static_cast<QWidget*>(saveBox), static_cast<QWidget*>(FileName),
+                       static_cast<QWidget*>(oels), static_cast<QWidget*>(IMBTracing)})
+        left->addWidget(w);
+    left->addStretch();
+    auto* right = new QVBoxLayout;
+    right->addWidget(acsBox);
+    right->addWidget(notification);
+    right->addWidget(SecureDestruction);
+    right->addStretch();
+    auto* columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addLayout(right);
+
+    auto* serialRow = new QHBoxLayout;
+    serialRow->addWidget(serialLabel);
+    serialRow->addWidget(serialNo);
+    serialRow->addStretch();
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(HelpBtn);
+    buttons->addWidget(cancelBtn);
+    buttons->addWidget(nextBtn);
+
+    auto* form = new QVBoxLayout(this);
+    form->addWidget(title);
+    form->addWidget(intro);
+    form->addLayout(mailerRow);
+    form->addLayout(columns);
+    form->addWidget(serialBox);
+    form->addLayout(serialRow);
+    form->addLayout(buttons);
+    // The serial label's longest text decides its width, so a later text is not cut.
+    serialLabel->setMinimumWidth(serialLabel->sizeHint().width());
+    common::fitToText(*this);
 
     setTabOrder(MailerID, serialNo);
     setTabOrder(serialNo, HelpBtn);

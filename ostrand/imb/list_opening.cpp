@@ -365,7 +365,7 @@ void measureList(State& s, const std::string& path) {
     // Access files are recognised and not read.
 }
 
-void fileReader(State& s) {
+bool fileReader(State& s) {
     ListState& L = s.list;
     common::ProgressDisplay* d = s.services.progress;
     if (d) {
@@ -375,6 +375,7 @@ void fileReader(State& s) {
         d->Image2.fill(common::kTeal);
     }
 
+    bool wrote = false;
     std::string path;
     if (s.handoffMode) {
         path = s.HandoffFields.get(handoff_field::kListPath);
@@ -427,7 +428,7 @@ void fileReader(State& s) {
             L.columns.zip4Column = 2;
             L.columns.deliveryPointColumn = 3;
         }
-        if (L.recordCount >= 1) inputRdr(s);
+        if (L.recordCount >= 1) wrote = inputRdr(s);
     }
 
     setBusy(s, false);
@@ -438,6 +439,7 @@ void fileReader(State& s) {
         d->hideAll();
     }
     L.release();
+    return wrote;
 }
 
 }  // namespace ostrand

@@ -13,8 +13,8 @@ inline constexpr const char* kOpenListFilter =
     "All Files|*.*|Access|*.mdb;*.accdb|Ascii|*.txt;*.csv|dBase|*.dbf|Excel|*.xls;*.xlsx";
 
 // The whole first half of a run: ends in the barcoding run when the list was opened and
-// its columns confirmed.
-void fileReader(State& s);
+// its columns confirmed. True when that run wrote barcodes.
+bool fileReader(State& s);
 
 // The kind a path's extension names, or "" for a text list (or no extension).
 std::string kindByExtension(const std::string& path);

@@ -127,6 +127,15 @@ std::optional<ConfirmedPrint> confirmPrint(State& s) {
     return ConfirmedPrint{printer, GetPrinterDPI(*printer), *copies};
 }
 
+void printCopies(const ConfirmedPrint& job, const std::string& title, const std::function<void(Printer&)>& draw) {
+    for (int copy = 0; copy < job.copies; ++copy) {
+        job.printer->setTitle(title);
+        job.printer->beginDocument();
+        draw(*job.printer);
+        job.printer->endDocument();
+    }
+}
+
 DotsPerPoint GetPrinterDPI(Printer& printer) {
     const auto offered = printer.resolutions();
     const int pageWidth = printer.pageWidth();

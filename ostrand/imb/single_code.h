@@ -2,6 +2,7 @@
 // The single reply-mail barcode: the dialog's rules without widgets, the printer
 // resolution choice, and the printing of one code.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -72,6 +73,9 @@ struct ConfirmedPrint {
     int copies = 0;
 };
 std::optional<ConfirmedPrint> confirmPrint(State& s);
+// Each copy as a print job of its own, titled `title`, its page drawn by `draw`.
+void printCopies(const ConfirmedPrint& job, const std::string& title,
+                 const std::function<void(common::platform::Printer&)>& draw);
 
 // One print job with the 65 bars of `bars`, the first bar one inch right of the
 // canvas's origin and the bars centred one inch below it.

@@ -1,35 +1,72 @@
 #include "ostrand/imb/single_code_dlog.h"
 
+#include "common/dialog_fit.h"
+
+#include <QBoxLayout>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QPainter>
 #include <QRadioButton>
+#include <utility>
 
 namespace ostrand {
 
+namespace {
+
+// The bars of the code as they print: trackers, ascenders, descenders and full bars.
+class BarsView : public QWidget {
+public:
+    BarsView(const std::string& bars, QWidget* parent) : QWidget(parent), bars_(bars) {
+        setObjectName("bars");
+    }
+    QSize sizeHint() const override { return {kPitch * static_cast<int>(kImbBarCount) + 2, 12}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (bars_.empty()) return;
+        QPainter p(this);
+        p.setPen(QPen(Qt::red, 1));
+        for (std::size_t i = 0; i < bars_.size(); ++i) {
+            const int x = 1 + kPitch * static_cast<int>(i);
+            int top = 3, bottom = 7;
+            switch (bars_[i]) {
+                case 'A': top = 0; break;
+                case 'D': bottom = 10; break;
+                case 'F': top = 0, bottom = 10; break;
+                default: break;
+            }
+            p.drawLine(x, top, x, bottom);
+        }
+    }
+
+private:
+    static constexpr int kPitch = 3;
+    const std::string& bars_;
+};
+
+}  // namespace
+
 TsingleCodeDlog::TsingleCodeDlog(SingleCodeModel& model, QWidget* parent) : QDialog(parent), model_(model) {
-    setObjectName("singleCodeDlog");
-    setWindowTitle("Create a Single Reply Mail Barcode");
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setFixedSize(427, 324);
+    formDialog(*this, "singleCodeDlog", "Create a Single Reply Mail Barcode");
 
     auto* box = new QGroupBox("What type of reply mail are you sending?", this);
     box->setObjectName("ReplyType");
-    box->setGeometry(8, 14, 411, 71);
+    auto* boxGrid = new QGridLayout(box);
     const struct {
         const char* name;
         const char* caption;
-        int x, y;
-    } specs[] = {{"BusinessReplyBtn", "Business Reply", 24, 16},
-                 {"QualifiedReplyBtn", "Qualified Business Reply", 24, 32},
-                 {"PermitReplyBtn", "Permit Reply", 24, 48},
-                 {"CourtesyReplyBtn", "Courtesy Reply", 208, 16},
-                 {"MeteredReplyBtn", "Metered Reply", 208, 32}};
+        int row, column;
+    } defs[] = {{"BusinessReplyBtn", "Business Reply", 0, 0},
+                 {"QualifiedReplyBtn", "Qualified Business Reply", 1, 0},
+                 {"PermitReplyBtn", "Permit Reply", 2, 0},
+                 {"CourtesyReplyBtn", "Courtesy Reply", 0, 1},
+                 {"MeteredReplyBtn", "Metered Reply", 1, 1}};
     for (int i = 0; i < 5; ++i) {
-        auto* r = new QRadioButton(specs[i].caption, box);
-        r->setObjectName(specs[i].name);
-        r->move(specs[i].x, specs[i].y);
-        r->adjustSize();
+        auto* r = new QRadioButton(defs[i].caption, box);
+        r->setObjectName(defs[i].name);
+        boxGrid->addWidget(r, defs[i].row, defs[i].column);
         replyRadios[i] = r;
         connect(r, &QRadioButton::toggled, this, [this, i](bool on) {
             if (!on || updating_) return;
@@ -39,44 +76,73 @@ TsingleCodeDlog::TsingleCodeDlog(SingleCodeModel& model, QWidget* parent) : QDia
     }
     MIDbased = new QCheckBox("Check if using MID-based option", box);
     MIDbased->setObjectName("MIDbased");
-    MIDbased->setGeometry(208, 48, 193, 19);
+    boxGrid->addWidget(MIDbased, 2, 1);
 
-    namedLabel(this, "Label2", "USPS Mailer ID (9 or 6 digits):")->setGeometry(15, 96, 155, 17);
+    auto* mailerLabel = plainLabel(this, "Label2", "USPS Mailer ID (9 or 6 digits):");
     mailerID = digitEdit(this, "mailerID", 9);
-    mailerID->setGeometry(170, 91, 65, 21);
     imbtracing = new QCheckBox("Check if using IMB Tracing", this);
     imbtracing->setObjectName("imbtracing");
-    imbtracing->setGeometry(240, 92, 177, 19);
-    namedLabel(this, "ZipLabel", "9-digit zip code:")->setGeometry(15, 124, 88, 17);
+    auto* zipLabel = plainLabel(this, "ZipLabel", "9-digit zip code:");
     Zip = digitEdit(this, "Zip", 5);
-    Zip->setGeometry(103, 120, 50, 21);
-    namedLabel(this, "DashLabel", "-")->setGeometry(158, 124, 8, 17);
+    auto* dash = plainLabel(this, "DashLabel", "-");
     zip4 = digitEdit(this, "zip4", 4);
-    zip4->setGeometry(170, 120, 42, 21);
-    namedLabel(this, "Label1", "2-digit Delivery-Point Code:")->setGeometry(228, 124, 149, 17);
+    auto* dpLabel = plainLabel(this, "Label1", "2-digit Delivery-Point Code:");
     dp = digitEdit(this, "dp", 2);
-    dp->setGeometry(377, 120, 32, 21);
-    namedLabel(this, "SequenceLabel", "Barcode characters:")->setGeometry(15, 151, 150, 15);
+    // Edits as wide as the digits they take, with room for the frame.
+    const std::pair<QLineEdit*, int> widths[] = {{mailerID, 9}, {Zip, 5}, {zip4, 4}, {dp, 2}};
+    for (auto [edit, digits] : widths)
+        edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(digits + 2, QLatin1Char('0'))) + 8);
+    auto* sequenceLabel = plainLabel(this, "SequenceLabel", "Barcode characters:");
     barcode = new QLineEdit(this);
     barcode->setObjectName("barcode");
     barcode->setReadOnly(true);
     barcode->setFont(QFont("Arial Narrow", 10));
-    barcode->setGeometry(15, 166, 406, 21);
-    namedLabel(this, "barcodelabel", "Barcode:")->setGeometry(15, 195, 50, 13);
-    namedLabel(this, "copyinfo",
-               "To copy, copy the set of 65 letters from the \"barcode characters\" box, paste them into your "
-               "document, then change their font to Quillet12, set at 12 pt.")
-        ->setGeometry(15, 212, 401, 35);
+    barcode->setMinimumWidth(barcode->fontMetrics().horizontalAdvance(QString(static_cast<qsizetype>(kImbBarCount) + 2, QLatin1Char('F'))));
+    auto* barcodeLabel = plainLabel(this, "barcodelabel", "Barcode:");
+    bars_ = new BarsView(model_.barcode, this);
+    auto* copyinfo = namedLabel(this, "copyinfo",
+                                "To copy, copy the set of 65 letters from the \"barcode characters\" box, paste them "
+                                "into your document, then change their font to Quillet12, set at 12 pt.");
 
     HelpBtn = namedButton(this, "HelpBtn", "Help");
-    HelpBtn->setGeometry(30, 285, 75, 26);
     ClearBtn = namedButton(this, "ClearBtn", "Clear");
-    ClearBtn->setGeometry(127, 285, 75, 26);
     PrintBtn = namedButton(this, "PrintBtn", "Print Code");
-    PrintBtn->setGeometry(224, 285, 75, 26);
     PrintBtn->setEnabled(false);
     CloseBtn = namedButton(this, "CloseBtn", "Close");
-    CloseBtn->setGeometry(322, 285, 75, 26);
+
+    auto* mailerRow = new QHBoxLayout;
+    mailerRow->addWidget(mailerLabel);
+    mailerRow->addWidget(mailerID);
+    mailerRow->addSpacing(12);
+    mailerRow->addWidget(imbtracing);
+    mailerRow->addStretch();
+    auto* zipRow = new QHBoxLayout;
+    zipRow->addWidget(zipLabel);
+    zipRow->addWidget(Zip);
+    zipRow->addWidget(dash);
+    zipRow->addWidget(zip4);
+    zipRow->addSpacing(12);
+    zipRow->addWidget(dpLabel);
+    zipRow->addWidget(dp);
+    zipRow->addStretch();
+    auto* barsRow = new QHBoxLayout;
+    barsRow->addWidget(barcodeLabel);
+    barsRow->addWidget(bars_);
+    barsRow->addStretch();
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {HelpBtn, ClearBtn, PrintBtn, CloseBtn}) buttons->addWidget(b);
+
+    auto* form = new QVBoxLayout(this);
+    form->addWidget(box);
+    form->addLayout(mailerRow);
+    form->addLayout(zipRow);
+    form->addWidget(sequenceLabel);
+    form->addWidget(barcode);
+    form->addLayout(barsRow);
+    form->addWidget(copyinfo);
+    form->addStretch();
+    form->addLayout(buttons);
+    common::fitToText(*this);
 
     setTabOrder(mailerID, Zip);
     setTabOrder(Zip, zip4);
@@ -128,7 +194,7 @@ void TsingleCodeDlog::showModel() {
     dp->setEnabled(m.dpEnabled);
     PrintBtn->setEnabled(m.PrintBtnEnabled);
     updating_ = false;
-    update();
+    bars_->update();
 }
 
 int TsingleCodeDlog::execModal() {
@@ -151,23 +217,5 @@ void TsingleCodeDlog::CloseBtnClick() {
 }
 
 void TsingleCodeDlog::HelpBtnClick() { model_.help(); }
-
-void TsingleCodeDlog::paintEvent(QPaintEvent* e) {
-    QDialog::paintEvent(e);
-    if (model_.barcode.empty()) return;
-    QPainter p(this);
-    p.setPen(QPen(Qt::red, 1));
-    for (std::size_t i = 0; i < model_.barcode.size(); ++i) {
-        const int x = 68 + 3 * static_cast<int>(i);
-        int top = 202, bottom = 206;
-        switch (model_.barcode[i]) {
-            case 'A': top = 199, bottom = 206; break;
-            case 'D': top = 202, bottom = 209; break;
-            case 'F': top = 199, bottom = 209; break;
-            default: break;
-        }
-        p.drawLine(x, top, x, bottom);
-    }
-}
 
 }  // namespace ostrand

@@ -43,11 +43,9 @@ public slots:
     void CloseBtnClick();
     void HelpBtnClick();
 
-protected:
-    void paintEvent(QPaintEvent* e) override;
-
 private:
     SingleCodeModel& model_;
+    QWidget* bars_ = nullptr;
     bool updating_ = false;
 };
 

@@ -16,7 +16,6 @@ int IMBSetup(State& s) {
 }
 
 void AddBarcodestoaFile1Click(State& s) {
-    s.runSaved = false;
     const int result = IMBSetup(s);
     if (result == common::platform::mrCancel && s.handoffMode) {
         s.exitCode = 1;
@@ -24,10 +23,10 @@ void AddBarcodestoaFile1Click(State& s) {
         return;
     }
     if (result != common::platform::mrOk) return;
-    fileReader(s);
+    const bool wrote = fileReader(s);
     if (s.handoffMode) {
         // A hand-off run that wrote no barcodes ends with a failure a script can see.
-        s.exitCode = s.runSaved ? 0 : 1;
+        s.exitCode = wrote ? 0 : 1;
         EndApplication(s);
     }
 }

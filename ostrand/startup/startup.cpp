@@ -66,6 +66,8 @@ bool initialization(State& s, const UserPaths& paths) {
     const std::string sample = "Ostrand Sample.xls";
     const std::string target = s.folders.DocumentsFolder + sample;
     const std::string source = s.folders.ResourcesFolder + sample;
+    // A home without a Documents folder gets one, so the sample has somewhere to go.
+    if (!folderExists(s.folders.DocumentsFolder)) makeFolders(s.folders.DocumentsFolder);
     if (!fileExists(target) && fileExists(source)) {
         try {
             copyFile(source, target);

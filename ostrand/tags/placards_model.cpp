@@ -19,13 +19,7 @@ PlacardsModel::PlacardsModel(State& s, const MailChoice& m) : mail(m), s_(s) {}
 void PlacardsModel::FormShow() {
     if (Tag != 0) {
         periodicalwarn = false;
-        if (s_.OstrandPrefsSettings.get(prefs_line::kMailerId).size() == 9) {
-            placardMaxLength = 9;
-        } else {
-            placardMaxLength = 12;
-            LabelID = "Your container ID number may contain up to 12 numbers or letters.  You must not repeat the "
-                      "same ID number on different containers during any 45-day period.";
-        }
+        placardMaxLength = static_cast<int>(containerIdLength(s_.OstrandPrefsSettings.get(prefs_line::kMailerId)));
         contentsItems = placardContentsList(mail.code);
         const int c = mail.code;
         periodicalwarn = c == pln || c == pla || c == plan || c == pfn || c == pfa || c == pfc || c == ppi;
@@ -33,6 +27,12 @@ void PlacardsModel::FormShow() {
     }
     contents.clear();
     printon();
+}
+
+std::string PlacardsModel::LabelID() const {
+    return "Your container ID number may contain up to " + std::to_string(placardMaxLength) +
+           " numbers or letters.  You must not repeat the same ID number on different containers during any 45-day "
+           "period.";
 }
 
 void PlacardsModel::setDest(const std::string& text) {
@@ -79,7 +79,7 @@ bool PlacardsModel::CheckTags() {
         return false;
     }
     // The container ID typed before the Mailer ID changed may be too long for it now.
-    const std::size_t width = s_.OstrandPrefsSettings.get(prefs_line::kMailerId).size() == 9 ? 9 : 12;
+    const std::size_t width = containerIdLength(s_.OstrandPrefsSettings.get(prefs_line::kMailerId));
     const bool plain = std::all_of(placard1.begin(), placard1.end(),
                                    [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'); });
     if (placard1.size() > width || !plain) {
@@ -94,8 +94,6 @@ void PlacardsModel::printBtnClick() {
     if (!CheckTags()) return;
     const auto job = confirmPrint(s_);
     if (!job) return;
-    const DotsPerPoint dpp = job->dpp;
-    common::platform::Printer* printer = job->printer;
     PlacardPage page;
     page.mail = mail;
     page.dest = dest1;
@@ -107,14 +105,9 @@ void PlacardsModel::printBtnClick() {
     page.cityState = p.get(prefs_line::kTagCityState);
     page.mailerId = p.get(prefs_line::kMailerId);
     page.fontFamily = s_.OstrandTagFontSettings.get(1);
-    page.dotsPerPointX = dpp.x;
-    page.dotsPerPointY = dpp.y;
-    for (int copy = 0; copy < job->copies; ++copy) {
-        printer->setTitle("Container Placard");
-        printer->beginDocument();
-        printPlacard(*printer, page);
-        printer->endDocument();
-    }
+    page.dotsPerPointX = job->dpp.x;
+    page.dotsPerPointY = job->dpp.y;
+    printCopies(*job, "Container Placard", [&](common::platform::Printer& p) { printPlacard(p, page); });
 }
 
 int code128placard(Canvas& c, double dppX, double dppY, const std::string& mailerId, const std::string& containerId,
@@ -152,7 +145,7 @@ void printPlacard(common::platform::Printer& printer, const PlacardPage& page) {
     const std::string second = PlacardLineRule(page.mail, page.contents);
 
     auto font = [&](double size, bool bold) {
-        common::platform::FontSpec f;
+        common::platform::FontStyle f;
         f.family = page.fontFamily;
         f.pointSize = size;
         f.bold = bold;

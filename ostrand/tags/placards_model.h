@@ -21,9 +21,8 @@ public:
     std::vector<std::string> Memo1;
     std::vector<std::string> contentsItems;
     int placardMaxLength = 12;
-    std::string LabelID =
-        "Your container ID number may contain up to 9 numbers or letters.  You must not repeat the same ID number "
-        "on different containers during any 45-day period.  ";
+    // The hint under the container ID, with the length the Mailer ID allows.
+    std::string LabelID() const;
     bool periodicalwarn = false;
     bool printBtnEnabled = false;
 

@@ -355,6 +355,10 @@ bool oneInchSackTag(int code, const std::string& sackHeightSetting) {
                         pfm, ppi, ppm, dse, dsp, bfn, bfa, bfc, bpm, bpi});
 }
 
+std::size_t trayNumberLength(const std::string& mailerId) { return mailerId.size() == 9 ? 5 : 8; }
+
+std::size_t containerIdLength(const std::string& mailerId) { return mailerId.size() == 9 ? 9 : 12; }
+
 std::string ImTrayLabelNumber(const std::string& key, const std::string& mailerId, const std::string& tray) {
     if (key.size() < 10) return "";
     const bool sixDigit = mailerId.size() == 6;

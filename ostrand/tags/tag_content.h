@@ -59,6 +59,12 @@ std::string trayKeySuffix(int code, bool intelligent);
 // sack tag height setting ("0" one inch).
 bool oneInchSackTag(int code, const std::string& sackHeightSetting);
 
+// The longest tray number a Mailer ID leaves room for: 5 digits after a 9-digit one,
+// else 8.
+std::size_t trayNumberLength(const std::string& mailerId);
+// The longest container ID a Mailer ID leaves room for: 9 after a 9-digit one, else 12.
+std::size_t containerIdLength(const std::string& mailerId);
+
 // The 24-digit tray label number from the 10-digit key, the Mailer ID and the tray number.
 std::string ImTrayLabelNumber(const std::string& key, const std::string& mailerId, const std::string& tray);
 // The number in groups of 9, 6, 9 (6-digit Mailer ID) or 9, 9, 6 (9-digit).

@@ -22,22 +22,6 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 
-QLabel* heading(QWidget* parent, const char* name, const char* text, int size) {
-    QLabel* l = namedLabel(parent, name, text);
-    QFont f("Arial", size);
-    f.setBold(true);
-    l->setFont(f);
-    l->setStyleSheet("color: navy");
-    return l;
-}
-
-QDialog& fixedDialog(QDialog& d, const char* name, const char* title) {
-    d.setObjectName(name);
-    d.setWindowTitle(title);
-    d.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    return d;
-}
-
 // The contents choices of a combo box, refilled only when the list changed, and the
 // current choice (none for an empty one).
 void showChoices(QComboBox* box, const std::vector<std::string>& choices, const std::string& current) {
@@ -64,7 +48,7 @@ QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons) {
 // ---- Mail Type
 
 TmailclassDlog::TmailclassDlog(MailTypeModel& model, QWidget* parent) : QDialog(parent), model_(model) {
-    fixedDialog(*this, "mailclassDlog", "Mail Type");
+    formDialog(*this, "mailclassDlog", "Mail Type");
     auto* top = new QVBoxLayout(this);
     top->addWidget(heading(this, "Label1", "Choose the type of mail you are sending:", 12));
 
@@ -79,8 +63,7 @@ TmailclassDlog::TmailclassDlog(MailTypeModel& model, QWidget* parent) : QDialog(
     const char* columns[] = {"Letters", "Flats", "Parcels"};
     int gridRow = 0;
     for (int r = 0; r < 5; ++r) {
-        auto* rowLabel = namedLabel(this, r == 3 ? "OpenDistLabel" : "", rowLabels[r]);
-        rowLabel->setWordWrap(false);
+        auto* rowLabel = plainLabel(this, r == 3 ? "OpenDistLabel" : "", rowLabels[r]);
         QFont bold = rowLabel->font();
         bold.setBold(true);
         rowLabel->setFont(bold);
@@ -116,8 +99,7 @@ TmailclassDlog::TmailclassDlog(MailTypeModel& model, QWidget* parent) : QDialog(
             }
             cell->addStretch();
             if (any && r != 3) {
-                auto* colLabel = namedLabel(this, col == 2 ? parcelsLabels[r] : "", columns[col]);
-                colLabel->setWordWrap(false);
+                auto* colLabel = plainLabel(this, col == 2 ? parcelsLabels[r] : "", columns[col]);
                 if (col == 2) controls[parcelsLabels[r]] = colLabel;
                 grid->addWidget(colLabel, gridRow, col + 1);
             }
@@ -210,38 +192,31 @@ int TmailclassDlog::confirmUnattended() { return model_.nextBtnClick() == mrOk ?
 // ---- Tray and sack tags
 
 TtagsDlog::TtagsDlog(TagsModel& model, QWidget* parent) : QDialog(parent), model_(model) {
-    fixedDialog(*this, "tagsDlog", "Tag Information");
+    formDialog(*this, "tagsDlog", "Tag Information");
     auto* top = new QVBoxLayout(this);
     top->addWidget(heading(this, "Label1", "Enter information for up to 10 tags:", 12));
     auto* grid = new QGridLayout;
     for (auto [name, text, column] : {std::tuple{"Label2", "Top Line of Tag\n(including destination and zip)", 1},
                                       std::tuple{"Contents", "Sort Level\n(determines 2nd line of tag)", 2}}) {
-        QLabel* l = namedLabel(this, name, text);
-        l->setWordWrap(false);
+        QLabel* l = plainLabel(this, name, text);
         l->setAlignment(Qt::AlignCenter);
         grid->addWidget(l, 0, column, Qt::AlignCenter);
     }
     auto* secondHead = new QVBoxLayout;
-    LabelCR = namedLabel(this, "LabelCR", "Carrier Rte. Code");
-    labelOrSch = namedLabel(this, "labelOrSch", "or Scheme Ltr.");
-    labelSch = namedLabel(this, "labelSch", "Scheme Letter");
-    for (QLabel* l : {LabelCR, labelOrSch, labelSch}) {
-        l->setWordWrap(false);
-        secondHead->addWidget(l, 0, Qt::AlignCenter);
-    }
+    LabelCR = plainLabel(this, "LabelCR", "Carrier Rte. Code");
+    labelOrSch = plainLabel(this, "labelOrSch", "or Scheme Ltr.");
+    labelSch = plainLabel(this, "labelSch", "Scheme Letter");
+    for (QLabel* l : {LabelCR, labelOrSch, labelSch}) secondHead->addWidget(l, 0, Qt::AlignCenter);
     grid->addLayout(secondHead, 0, 3);
     auto* trayHead = new QVBoxLayout;
-    LabelTray = namedLabel(this, "LabelTray", "Tray or");
-    LabelSack = namedLabel(this, "LabelSack", "Sack #");
-    LabelTray->setWordWrap(false);
-    LabelSack->setWordWrap(false);
+    LabelTray = plainLabel(this, "LabelTray", "Tray or");
+    LabelSack = plainLabel(this, "LabelSack", "Sack #");
     trayHead->addWidget(LabelTray, 0, Qt::AlignCenter);
     trayHead->addWidget(LabelSack, 0, Qt::AlignCenter);
     grid->addLayout(trayHead, 0, 4);
     for (int r = 0; r < kTagRows; ++r) {
         const std::string n = std::to_string(r + 1);
-        auto* label = namedLabel(this, "", ("Tag " + n).c_str());
-        label->setWordWrap(false);
+        auto* label = plainLabel(this, "", ("Tag " + n).c_str());
         grid->addWidget(label, r + 1, 0);
         dest[r] = new QLineEdit(this);
         dest[r]->setObjectName(q("dest" + n));
@@ -330,7 +305,7 @@ int TtagsDlog::confirmUnattended() {
 // ---- Container placards
 
 TplacardsDlog::TplacardsDlog(PlacardsModel& model, QWidget* parent) : QDialog(parent), model_(model) {
-    fixedDialog(*this, "placardsDlog", "Tag Information");
+    formDialog(*this, "placardsDlog", "Tag Information");
     auto* top = new QVBoxLayout(this);
     top->addWidget(heading(this, "Label1", "Enter information for your placard:", 12));
     auto* form = new QFormLayout;
@@ -406,7 +381,7 @@ void TplacardsDlog::showModel() {
     if (placard1->text() != q(model_.placard1)) placard1->setText(q(model_.placard1));
     placard1->setMaxLength(model_.placardMaxLength);
     showChoices(contents1, model_.contentsItems, model_.contents);
-    LabelID->setText(q(model_.LabelID));
+    LabelID->setText(q(model_.LabelID()));
     QString memo;
     for (std::size_t i = 0; i < model_.Memo1.size(); ++i) memo += (i ? "\n" : "") + q(model_.Memo1[i]);
     if (Memo1->toPlainText() != memo) Memo1->setPlainText(memo);
@@ -430,7 +405,7 @@ int TplacardsDlog::confirmUnattended() {
 // ---- Tag fonts
 
 TTagFontsDlg::TTagFontsDlg(TagFontsModel& model, QWidget* parent) : QDialog(parent), model_(model) {
-    fixedDialog(*this, "TagFontsDlg", "Tag Fonts");
+    formDialog(*this, "TagFontsDlg", "Tag Fonts");
     auto* top = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     top->addLayout(left);

@@ -9,7 +9,7 @@ namespace ostrand {
 
 using namespace mail_code;
 using common::platform::Canvas;
-using common::platform::FontSpec;
+using common::platform::FontStyle;
 
 namespace {
 
@@ -20,7 +20,7 @@ struct Units {
 };
 
 void setFont(Canvas& c, const std::string& family, double size) {
-    FontSpec f;
+    FontStyle f;
     f.family = family;
     f.pointSize = size;
     c.setFont(f);

@@ -29,7 +29,7 @@ void TagsModel::FormShow() {
         tagKind = "T";
     } else if (Tag == 2) {
         trayVisible = true;
-        trayMaxLength = mailerId.size() == 9 ? 5 : 8;
+        trayMaxLength = static_cast<int>(trayNumberLength(mailerId));
         tagKind = "I";
     }
     if (Tag != 0) {
@@ -142,8 +142,7 @@ bool TagsModel::CheckTags() {
     }
     // The tray numbers typed before the Mailer ID changed may be too long for it now.
     if (im) {
-        const std::string mailerId = s_.OstrandPrefsSettings.get(prefs_line::kMailerId);
-        const std::size_t width = mailerId.size() == 9 ? 5 : 8;
+        const std::size_t width = trayNumberLength(s_.OstrandPrefsSettings.get(prefs_line::kMailerId));
         for (int n = 1; n <= kTagRows; ++n) {
             const std::string& t = rows[n - 1].tray;
             if (t.empty()) continue;
@@ -186,12 +185,7 @@ void TagsModel::printBtnClick() {
             common::platform::Buttons::OkCancel);
         if (answer != common::platform::Answer::Ok) return;
     }
-    for (int copy = 0; copy < job->copies; ++copy) {
-        printer->setTitle("Tray/Sack Tags");
-        printer->beginDocument();
-        printtags(*printer, sheet);
-        printer->endDocument();
-    }
+    printCopies(*job, "Tray/Sack Tags", [&](common::platform::Printer& p) { printtags(p, sheet); });
 }
 
 }  // namespace ostrand

@@ -30,24 +30,15 @@ WriteOutcome writeDbaseSortInfo(State& s, std::string& sortFieldName) {
     std::string bytes = common::platform::readFile(path);
 
     const int fields = layout.fieldCount();
-    auto position = [&](int column) {  // of a 0-based column within a record
-        std::size_t at = 1;
-        for (int f = 1; f <= column && f <= fields; ++f) at += static_cast<std::size_t>(layout.lengths[f]);
-        return at;
-    };
-    auto length = [&](int column) { return column >= 0 && column < fields ? layout.lengths[column + 1] : 0; };
+    // Where each 0-based column starts within a record, after the deletion flag.
+    std::vector<std::size_t> position(static_cast<std::size_t>(fields), 1);
+    for (int f = 1; f < fields; ++f)
+        position[static_cast<std::size_t>(f)] =
+            position[static_cast<std::size_t>(f - 1)] + static_cast<std::size_t>(layout.lengths[f]);
 
     const std::int32_t P = s.counters.pieceCount;
-    std::vector<std::int32_t> sortNumber(static_cast<std::size_t>(P) + 1, 0), tray(sortNumber.size(), 0),
-        group(sortNumber.size(), 0);
-    std::int32_t counter = 1;
-    std::vector<char> placed;
-    presortWalk(s, WalkRules::from(s), placed, [&](const Placement& p) {
-        const auto n = static_cast<std::size_t>(p.piece);
-        sortNumber[n] = counter++;
-        tray[n] = p.container;
-        group[n] = p.package;
-    });
+    const PieceRanks r = rankPieces(s);
+    std::int32_t counter = r.ranked + 1;
 
     const bool blankEndorsement = automationLetters(s.presort.mailTypeCode);
     const std::size_t recordLength = static_cast<std::size_t>(layout.recordLength);
@@ -60,14 +51,15 @@ WriteOutcome writeDbaseSortInfo(State& s, std::string& sortFieldName) {
         if (record + recordLength > bytes.size()) break;
         const auto n = static_cast<std::size_t>(j);
         auto put = [&](int column, const std::string& value) {
-            if (column >= 0 && column < fields) putField(bytes, record + position(column), length(column), value);
+            if (column >= 0 && column < fields)
+                putField(bytes, record + position[static_cast<std::size_t>(column)], layout.lengths[column + 1], value);
         };
-        if (sortNumber[n] > 0) {
-            put(c.sortColumn, zeroPad(sortNumber[n], 6));
-            put(c.endorsementColumn,
-                blankEndorsement ? std::string() : endorsementText(s.sort.packageLabel[static_cast<std::size_t>(group[n])]));
-            put(c.trayColumn, trayNumberText(tray[n]).substr(0, 5));
-            put(c.groupColumn, groupNumberText(group[n]).substr(0, 5));
+        if (r.rank[n] > 0) {
+            put(c.sortColumn, zeroPad(r.rank[n], 6));
+            put(c.endorsementColumn, blankEndorsement ? std::string()
+                                                      : endorsementText(s.sort.packageLabel[static_cast<std::size_t>(r.package[n])]));
+            put(c.trayColumn, trayNumberText(r.container[n]).substr(0, 5));
+            put(c.groupColumn, groupNumberText(r.package[n]).substr(0, 5));
         } else {
             put(c.sortColumn, zeroPad(counter++, 6));
             put(c.endorsementColumn, "");

@@ -82,6 +82,7 @@ void measureText(State& s, common::TextFile& file) {
     ListState& L = s.list;
     L.textLines = std::move(file.lines);
     L.inputByteOrderMark = file.byteOrderMark;
+    L.inputLineEnd = file.lineEnd;
     L.fieldCount = common::AsciiFldCtr(s.ui(), "Tallymark", L.textLines, L.inputKind, L.inputEncoding);
     const int first = common::hasHeaderLine(L.inputKind) ? 1 : 0;
     const long long records = static_cast<long long>(L.textLines.size()) - first;

@@ -8,6 +8,7 @@
 #include "common/text_records.h"
 #include "tallymark/listio/list_writers.h"
 #include "tallymark/listio/presort_walk.h"
+#include "tallymark/prices/content_identifiers.h"
 
 namespace tallymark {
 
@@ -16,6 +17,12 @@ namespace {
 using common::platform::showWarning;
 
 std::string tmhrgPath(const State& s) { return s.folders.DataFolder + "tmhrg"; }
+
+// The local date and time now, as tmhrg's stamp (yyyyMMddhhmm).
+std::string stampNow(const State& s) {
+    const QDateTime now = s.services.clock ? s.services.clock->now() : QDateTime::currentDateTime();
+    return now.toString("yyyyMMddhhmm").toStdString();
+}
 
 bool digitsOnly(const std::string& t) {
     if (t.empty()) return false;
@@ -48,8 +55,7 @@ std::string join(const std::vector<std::string>& fields) {
 }  // namespace
 
 void savetransaction(State& s) {
-    const QDateTime now = s.services.clock ? s.services.clock->now() : QDateTime::currentDateTime();
-    common::platform::writeFileAtomic(tmhrgPath(s), now.toString("yyyyMMddhhmm").toStdString() + "\n");
+    common::platform::writeFileAtomic(tmhrgPath(s), stampNow(s) + "\n");
 }
 
 void saveOstrandInfo(State& s) {
@@ -89,7 +95,7 @@ std::optional<std::string> ImTrayLabelNumber(const State& s, int container) {
     if (!digitsOnly(mailerId) || (mailerId.size() != 6 && mailerId.size() != 9)) return std::nullopt;
     const auto j = static_cast<std::size_t>(container);
     const std::string& level = s.sort.containerLevel[j];
-    std::string cin = s.list.lookups.cinCode ? s.list.lookups.cinCode(s, level) : std::string();
+    std::string cin = cinCode(s, level);
     cin.resize(5, ' ');
     return trayLabelDestination(s.sort.containerLabel[j]) + cin.substr(0, 3) + cin.substr(4, 1) + mailerId +
            trayLabelSerial(s.presort.firstTrayNumber + container - 1, mailerId.size());
@@ -116,8 +122,7 @@ bool saveParcelInfo(State& s) {
         const std::string bytes = common::platform::readFile(tmhrgPath(s));
         stamp = bytes.substr(0, bytes.find_first_of("\r\n"));
     } catch (const common::platform::FileError&) {
-        const QDateTime now = s.services.clock ? s.services.clock->now() : QDateTime::currentDateTime();
-        stamp = now.toString("yyyyMMddhhmm").toStdString();
+        stamp = stampNow(s);
     }
 
     std::string code = s.presort.mailTypeCode;

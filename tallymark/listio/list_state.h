@@ -3,7 +3,6 @@
 // columns and the transfer lines it shares with the Field Identification dialog.
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,18 +44,6 @@ struct ListColumns {
 inline constexpr int kTransferKind = 0, kTransferPath = 1, kTransferRecords = 2, kTransferFields = 3,
                      kTransferFirstColumn = 4, kTransferMode = 15, kTransferLineCount = 16;
 
-struct State;
-
-// What the list writers ask of the price helpers: the content identifier and tag content
-// line of a container level, the in-county price code of a package and the zone of a
-// ZIP code. Unset, each gives the empty text.
-struct ContainerLookups {
-    std::function<std::string(const State&, const std::string& level)> cinCode;
-    std::function<std::string(const State&, const std::string& level)> cinVerbage;
-    std::function<std::string(const State&, int container, int package)> icrate;
-    std::function<std::string(const State&, int zip)> zoneFinder;
-};
-
 struct ListState {
     // One of the kinds of common/text_records.h; empty while no list is open.
     std::string inputKind;
@@ -64,6 +51,8 @@ struct ListState {
     common::TextEncoding inputEncoding = common::TextEncoding::Ansi;
     // The text list began with a UTF-8 byte-order mark (not part of its first line).
     bool inputByteOrderMark = false;
+    // The text list's first line break, kept when the list is written back.
+    std::string inputLineEnd = "\n";
 
     // A workbook list stays open, its sheet active, until the work tables are emptied.
     std::unique_ptr<common::platform::Workbook> inputWorkbook;
@@ -89,9 +78,6 @@ struct ListState {
     std::vector<std::string> dbfFieldNames;
     int dbfHeaderLength = 0;
     int dbfRecordLength = 0;
-
-    // Filled by the price helpers once they are built.
-    ContainerLookups lookups;
 
     // The decoded lines of the text list being read, loaded once per read.
     std::vector<std::string> textLines;

@@ -31,8 +31,8 @@ WriteOutcome writeSortedWorkbook(State& s, std::string& sortFieldName);
 WriteOutcome writeDbaseSortInfo(State& s, std::string& sortFieldName);
 WriteOutcome writeSortInfoFile(State& s);
 
-// The save dialog and file of the sort information: the chosen name, or "" after the
-// warning that it could not be created.
+// The name of the sort-information file: the one chosen in the save dialog when
+// PrefsSettings line 3 asks for it, else (or after Cancel) TMSort1.txt in Documents.
 std::string openOutputFile(State& s);
 
 // Row 1 of the sheet holds captions rather than a record: its ZIP cell says "ZIP" or holds
@@ -49,8 +49,5 @@ std::string paveCategoryCode(const std::string& mailTypeCode);
 // Shared by the writers: the progress caption and the first envelope picture.
 void startWriterProgress(State& s, const std::string& caption);
 void writerEnvelope(State& s, int stage);
-
-// The line end a text file uses ("\n", "\r\n" or "\r"; "\n" when it has none).
-std::string lineEndOf(const std::string& bytes);
 
 }  // namespace tallymark

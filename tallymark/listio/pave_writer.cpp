@@ -6,6 +6,9 @@
 #include "tallymark/listio/list_writers.h"
 #include "tallymark/listio/pave_reader.h"
 #include "tallymark/listio/presort_walk.h"
+#include "tallymark/prices/content_identifiers.h"
+#include "tallymark/prices/periodical_categories.h"
+#include "tallymark/prices/zones.h"
 
 namespace tallymark {
 
@@ -23,11 +26,6 @@ std::string fit(std::string_view text, std::size_t width) {
 std::string fitNumber(long long n, std::size_t width) {
     std::string t = zeroPad(n, width);
     return t.size() > width ? t.substr(t.size() - width) : t;
-}
-
-std::string lookup(const std::function<std::string(const State&, const std::string&)>& f, const State& s,
-                   const std::string& level) {
-    return f ? f(s, level) : std::string();
 }
 
 // The advertising percentage as four digits: "12.50" gives 1250.
@@ -56,6 +54,8 @@ std::string paveCategoryCode(const std::string& mailTypeCode) {
     return "";
 }
 
+namespace {
+
 std::string paveHeaderLine(const State& s, const QDate& today) {
     const std::string& header = s.pieces.pieceText.empty() ? std::string() : s.pieces.pieceText[0];
     const std::string& code = s.presort.mailTypeCode;
@@ -73,7 +73,6 @@ std::string paveHeaderLine(const State& s, const QDate& today) {
 
 std::string pavePieceBlock(const State& s, const Placement& p, std::int32_t running) {
     const auto& T = s.sort;
-    const auto& L = s.list.lookups;
     const std::string& code = s.presort.mailTypeCode;
     const auto j = static_cast<std::size_t>(p.container), k = static_cast<std::size_t>(p.package),
                g = static_cast<std::size_t>(p.group);
@@ -91,8 +90,8 @@ std::string pavePieceBlock(const State& s, const Placement& p, std::int32_t runn
     b += fit(parcelR ? "R" : T.containerType[j], 2);
     b += fit(level, 4);
     b += fit(T.containerDestination[j], 5);
-    b += fit(lookup(L.cinCode, s, level), 5);
-    std::string content = lookup(L.cinVerbage, s, level);
+    b += fit(cinCode(s, level), 5);
+    std::string content = cinVerbage(s, level);
     if (star != std::string::npos) content += " " + label.substr(star + 1);
     b += fit(content, 23);
     const bool bag = (T.containerType[j] == "S" && mailShapeOf(code) != 'P') || code == "SNML" || code == "PNAL" ||
@@ -110,14 +109,14 @@ std::string pavePieceBlock(const State& s, const Placement& p, std::int32_t runn
         b += "     ";
     std::string rate;
     if (inCounty)
-        rate = L.icrate ? L.icrate(s, p.container, p.package) : std::string();
+        rate = icrate(s, p.container, p.package);
     else
         rate = T.packageRateLevel[k] == "SD" ? "SB" : T.packageRateLevel[k];
     b += fit(rate, 7);
     if (inCounty)
         b += "IC ";
     else if (periodicals)
-        b += fit(L.zoneFinder ? L.zoneFinder(s, zip) : std::string(), 3);
+        b += fit(zoneFinder(s, zip), 3);
     else
         b += "   ";
     b += " ";
@@ -127,6 +126,8 @@ std::string pavePieceBlock(const State& s, const Placement& p, std::int32_t runn
     b += fitNumber(running, 7);
     return b;
 }
+
+}  // namespace
 
 WriteOutcome writePaveOutput(State& s) {
     startWriterProgress(s, "Sorted File");

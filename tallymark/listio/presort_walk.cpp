@@ -21,17 +21,23 @@ void presortWalk(const State& s, const WalkRules& rules, std::vector<char>& plac
     const std::int32_t pieces = s.counters.pieceCount;
     placed.assign(static_cast<std::size_t>(pieces) + 1, 0);
 
-    // Accepted pieces by the ZIP of their key, in list order; a cursor skips the taken
-    // ones at the front of each list.
+    // Accepted pieces by the ZIP of their key, in list order, with their in-county ones
+    // apart; a cursor skips the taken ones at the front of each list. Co-sacked flats keep
+    // the pieces without +4 (negative keys) apart from the others, as their packages do.
     struct Bucket {
-        std::vector<std::int32_t> pieces;
-        std::size_t first = 0;
+        std::vector<std::int32_t> pieces, inCounty;
+        std::size_t first = 0, firstInCounty = 0;
     };
     std::unordered_map<std::int32_t, Bucket> byZip;
     for (std::int32_t n = 1; n <= pieces && n < static_cast<std::int32_t>(P.pieceZipKey.size()); ++n) {
         const std::int32_t key = P.pieceZipKey[static_cast<std::size_t>(n)];
         if (key < -99999) continue;
-        byZip[std::abs(key)].pieces.push_back(n);
+        if (rules.coSackedFlats && key == 0) continue;  // neither without +4 nor with it
+        Bucket& b = byZip[rules.coSackedFlats ? key : std::abs(key)];
+        b.pieces.push_back(n);
+        if (rules.inCountyFirst && static_cast<std::size_t>(n) < P.pieceInCounty.size() &&
+            P.pieceInCounty[static_cast<std::size_t>(n)])
+            b.inCounty.push_back(n);
     }
 
     // Packages by container and ZIP groups by package, each in table order.
@@ -51,44 +57,55 @@ void presortWalk(const State& s, const WalkRules& rules, std::vector<char>& plac
 
     for (std::int32_t j = 1; j <= containers; ++j) {
         for (std::int32_t k : packagesOf[static_cast<std::size_t>(j)]) {
-            const std::string& nonbarcoded = T.packageNonbarcoded[static_cast<std::size_t>(k)];
             // Co-sacked flats: the nonbarcoded package takes the pieces without +4 only.
-            auto signFits = [&](std::int32_t key) {
-                if (!rules.coSackedFlats) return true;
-                if (nonbarcoded == "1") return key < 0;
-                if (nonbarcoded == "0") return key >= 1;
-                return false;
-            };
+            const std::string& nonbarcoded = T.packageNonbarcoded[static_cast<std::size_t>(k)];
+            if (rules.coSackedFlats && nonbarcoded != "1" && nonbarcoded != "0") continue;
+            const int sign = rules.coSackedFlats && nonbarcoded == "1" ? -1 : 1;
             for (std::int32_t g : groupsOf[static_cast<std::size_t>(k)]) {
                 const auto gi = static_cast<std::size_t>(g);
-                auto it = byZip.find(std::abs(T.zipGroupZip[gi]));
+                auto it = byZip.find(sign * std::abs(T.zipGroupZip[gi]));
                 if (it == byZip.end()) continue;
                 Bucket& b = it->second;
                 const std::int32_t want = T.zipGroupPieces[gi];
                 const std::int32_t inCounty = T.zipGroupInCountyPieces[gi];
                 std::int32_t written = 0;
-                auto take = [&](bool inCountyOnly, std::int32_t upTo) {
-                    while (b.first < b.pieces.size() && placed[static_cast<std::size_t>(b.pieces[b.first])]) ++b.first;
-                    for (std::size_t i = b.first; i < b.pieces.size() && written < upTo; ++i) {
-                        const std::int32_t n = b.pieces[i];
-                        const auto ni = static_cast<std::size_t>(n);
-                        if (placed[ni] || !signFits(P.pieceZipKey[ni])) continue;
-                        if (inCountyOnly && !P.pieceInCounty[ni]) continue;
-                        placed[ni] = 1;
+                auto take = [&](const std::vector<std::int32_t>& list, std::size_t& first, std::int32_t upTo) {
+                    while (first < list.size() && placed[static_cast<std::size_t>(list[first])]) ++first;
+                    for (std::size_t i = first; i < list.size() && written < upTo; ++i) {
+                        const std::int32_t n = list[i];
+                        if (placed[static_cast<std::size_t>(n)]) continue;
+                        placed[static_cast<std::size_t>(n)] = 1;
                         ++written;
                         visit(Placement{n, j, k, g});
                     }
                 };
                 // In-county pieces first; a group whose in-county count is not met stays short.
                 if (rules.inCountyFirst && inCounty > 0) {
-                    take(true, std::min(inCounty, want));
+                    take(b.inCounty, b.firstInCounty, std::min(inCounty, want));
                     if (written < std::min(inCounty, want)) continue;
                 }
-                take(false, want);
+                take(b.pieces, b.first, want);
             }
         }
         if (containerDone) containerDone(j);
     }
+}
+
+PieceRanks rankPieces(const State& s, std::int32_t skip) {
+    const auto rows = static_cast<std::size_t>(std::max(s.counters.pieceCount, 0)) + 1;
+    PieceRanks r;
+    r.rank.assign(rows, 0);
+    r.container.assign(rows, 0);
+    r.package.assign(rows, 0);
+    std::vector<char> placed;
+    presortWalk(s, WalkRules::from(s), placed, [&](const Placement& p) {
+        if (p.piece == skip) return;
+        const auto n = static_cast<std::size_t>(p.piece);
+        r.rank[n] = ++r.ranked;
+        r.container[n] = p.container;
+        r.package[n] = p.package;
+    });
+    return r;
 }
 
 std::string zeroPad(long long n, std::size_t width) {

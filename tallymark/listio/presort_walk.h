@@ -30,6 +30,16 @@ void presortWalk(const State& s, const WalkRules& rules, std::vector<char>& plac
                  const std::function<void(const Placement&)>& visit,
                  const std::function<void(std::int32_t)>& containerDone = {});
 
+// Each piece's place in presort order, for the writers that fill records where they
+// stand: by piece (rows 0..pieceCount), its rank from 1 (0: never placed) and the
+// container and package it was placed in.
+struct PieceRanks {
+    std::vector<std::int32_t> rank, container, package;
+    std::int32_t ranked = 0;
+};
+// `skip`: a piece never ranked (a workbook's header row), 0 for none.
+PieceRanks rankPieces(const State& s, std::int32_t skip = 0);
+
 // The values written for a placed piece.
 std::string zeroPad(long long n, std::size_t width);
 std::string trayNumberText(std::int32_t container);   // 00012

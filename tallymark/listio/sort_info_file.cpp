@@ -40,14 +40,19 @@ WriteOutcome writeSortInfoFile(State& s) {
         return a + "\t" + b + "\t" + c + "\t" + d + "\n";
     };
 
-    // The groups of each signed ZIP, in table order, with what each can still take.
+    // The groups of each signed ZIP, in table order, with what each can still take; a
+    // cursor skips the full ones at the front.
     const std::int32_t groups = s.presort.zipGroupCount;
     std::vector<std::int32_t> left(static_cast<std::size_t>(groups) + 1, 0), leftInCounty(left.size(), 0);
-    std::unordered_map<std::int32_t, std::vector<std::int32_t>> groupsOf;
+    struct ZipGroups {
+        std::vector<std::int32_t> groups;
+        std::size_t first = 0;
+    };
+    std::unordered_map<std::int32_t, ZipGroups> groupsOf;
     for (std::int32_t g = 1; g <= groups && g < static_cast<std::int32_t>(T.zipGroupZip.size()); ++g) {
         left[static_cast<std::size_t>(g)] = T.zipGroupPieces[static_cast<std::size_t>(g)];
         leftInCounty[static_cast<std::size_t>(g)] = T.zipGroupInCountyPieces[static_cast<std::size_t>(g)];
-        groupsOf[T.zipGroupZip[static_cast<std::size_t>(g)]].push_back(g);
+        groupsOf[T.zipGroupZip[static_cast<std::size_t>(g)]].groups.push_back(g);
     }
 
     std::string out;
@@ -59,15 +64,18 @@ WriteOutcome writeSortInfoFile(State& s) {
         if (key >= -99999) {
             const bool inCounty = P.pieceInCounty[static_cast<std::size_t>(j)] != 0;
             auto it = groupsOf.find(key % 100000);
-            if (it != groupsOf.end())
-                for (std::int32_t g : it->second) {
-                    const auto gi = static_cast<std::size_t>(g);
+            if (it != groupsOf.end()) {
+                ZipGroups& z = it->second;
+                while (z.first < z.groups.size() && left[static_cast<std::size_t>(z.groups[z.first])] <= 0) ++z.first;
+                for (std::size_t i = z.first; i < z.groups.size(); ++i) {
+                    const auto gi = static_cast<std::size_t>(z.groups[i]);
                     if (left[gi] <= 0) continue;
                     if (inCounty ? leftInCounty[gi] > 0 : leftInCounty[gi] < left[gi]) {
-                        found = g;
+                        found = z.groups[i];
                         break;
                     }
                 }
+            }
         }
         // A piece no group takes gets the rejected line, so that every line still
         // matches its record.

@@ -75,12 +75,6 @@ std::string headerLine(const TextLayout& L, const std::string& mergeHeaderLine) 
 
 }  // namespace
 
-std::string lineEndOf(const std::string& bytes) {
-    const std::size_t i = bytes.find_first_of("\r\n");
-    if (i == std::string::npos || bytes[i] == '\n') return "\n";
-    return i + 1 < bytes.size() && bytes[i + 1] == '\n' ? "\r\n" : "\r";
-}
-
 WriteOutcome writeSortedText(State& s) {
     startWriterProgress(s, "Sorted File");
     const ListState& list = s.list;
@@ -96,13 +90,8 @@ WriteOutcome writeSortedText(State& s) {
     L.fieldCount = list.fieldCount;
     L.encoding = list.inputEncoding;
 
-    // Keep the list's own line ends.
-    std::string lineEnd = "\n";
-    try {
-        lineEnd = lineEndOf(common::platform::readFile(list.inputFilePath));
-    } catch (const common::platform::FileError&) {
-    }
-
+    // The list's own line ends, as found when it was read.
+    const std::string& lineEnd = list.inputLineEnd;
     std::string out;
     if (list.inputByteOrderMark) out += "\xEF\xBB\xBF";
     auto addLine = [&](const std::string& line) {

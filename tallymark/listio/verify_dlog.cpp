@@ -14,20 +14,20 @@ namespace tallymark {
 
 namespace {
 
-struct BoxSpec {
+struct BoxDef {
     int box;
     const char* name;
     const char* labelName;
     const char* caption;
 };
 
-const BoxSpec kReadBoxes[] = {
+const BoxDef kReadBoxes[] = {
     {vbZip, "zip", "zipLabel", "Complete Zip Code:"},   {vbZip5, "zip5", "Label3", "First 5 Digits:"},
     {vbZip4, "zip4", "Label7", "Last 4 Digits:"},       {vbCityState, "citystate", "cityStLabel", "City, State:"},
     {vbCity, "city", "cityLabel", "City:"},             {vbState, "state", "stateLabel", "State:"},
     {vbCounty, "county", "countylabel", "County:"},
 };
-const BoxSpec kFillBoxes[] = {
+const BoxDef kFillBoxes[] = {
     {vbSort, "sort", "Label10", "Sort Order:"},
     {vbTray, "tray", "Label6", "Tray/Sack # (Optional):"},
     {vbBundle, "bundle", "Label9", "Group/Bundle # (Opt):"},
@@ -88,7 +88,7 @@ TVerifyDlog::TVerifyDlog(VerifyModel& model, QWidget* parent) : QDialog(parent),
                              "last four digits. Similarly, city and state can either be in separate fields or "
                              "combined into one field."));
 
-    auto makeBox = [&](const BoxSpec& def, QWidget* group, QGridLayout* grid, int row) {
+    auto makeBox = [&](const BoxDef& def, QWidget* group, QGridLayout* grid, int row) {
         auto* label = new ClearLabel(QString::fromUtf8(def.caption), group);
         label->setObjectName(def.labelName);
         auto* combo = new QComboBox(group);
@@ -119,7 +119,7 @@ TVerifyDlog::TVerifyDlog(VerifyModel& model, QWidget* parent) : QDialog(parent),
                                   "read."),
                         0, 0, 1, 2);
     int row = 1;
-    for (const BoxSpec& def : kReadBoxes) {
+    for (const BoxDef& def : kReadBoxes) {
         makeBox(def, readGroup, readGrid, row++);
         if (def.box == vbZip) readGrid->addWidget(textLabel(readGroup, "Label14", "OR:"), row++, 0);
         if (def.box == vbCityState) readGrid->addWidget(textLabel(readGroup, "Label15", "OR:"), row++, 0);
@@ -135,7 +135,7 @@ TVerifyDlog::TVerifyDlog(VerifyModel& model, QWidget* parent) : QDialog(parent),
                                   "you do not want to erase!"),
                         0, 0, 1, 2);
     row = 1;
-    for (const BoxSpec& def : kFillBoxes) makeBox(def, fillGroup, fillGrid, row++);
+    for (const BoxDef& def : kFillBoxes) makeBox(def, fillGroup, fillGrid, row++);
     right->addWidget(fillGroup);
 
     auto* selector = new QGroupBox("Record Selector:", this);

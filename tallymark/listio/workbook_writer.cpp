@@ -64,36 +64,29 @@ WriteOutcome writeSortedWorkbook(State& s, std::string& sortFieldName) {
         if (header && c.sortColumn >= 0) prefix = common::trim(wb.cellText(1, c.sortColumn + 1));
         sortFieldName = c.sortColumn >= 0 ? wb.cellText(1, c.sortColumn + 1) : std::string();
 
-        // Sort numbers by row: 0 not placed, -1 the header row.
-        std::vector<std::int32_t> sortNumber(static_cast<std::size_t>(P) + 1, 0);
-        std::vector<std::int32_t> tray(sortNumber.size(), 0), group(sortNumber.size(), 0);
-        if (header && P >= 1) sortNumber[1] = -1;
-        std::vector<std::int32_t> order;  // rows in presort order
-        order.reserve(static_cast<std::size_t>(P));
-        std::vector<char> placed;
-        presortWalk(s, WalkRules::from(s), placed, [&](const Placement& p) {
-            const auto n = static_cast<std::size_t>(p.piece);
-            if (sortNumber[n] != 0) return;  // the header row is never a record
-            order.push_back(p.piece);
-            sortNumber[n] = static_cast<std::int32_t>(order.size());
-            tray[n] = p.container;
-            group[n] = p.package;
-        });
+        // The header row is never a record.
+        const std::int32_t headerRow = header ? 1 : 0;
+        const PieceRanks r = rankPieces(s, headerRow);
+        std::vector<std::int32_t> order(static_cast<std::size_t>(r.ranked));  // rows in presort order
+        for (std::int32_t i = 1; i <= P; ++i)
+            if (const std::int32_t rank = r.rank[static_cast<std::size_t>(i)]; rank > 0)
+                order[static_cast<std::size_t>(rank - 1)] = i;
 
         const bool blankEndorsement = automationLetters(s.presort.mailTypeCode);
-        std::int32_t counter = static_cast<std::int32_t>(order.size()) + 1;
+        std::int32_t counter = r.ranked + 1;
         WriterProgress progress(P, [&](int stage) { writerEnvelope(s, stage); });
         for (std::int32_t i = 1; i <= P; ++i) {
             const auto n = static_cast<std::size_t>(i);
-            if (sortNumber[n] < 0) continue;
-            if (sortNumber[n] > 0) {
-                if (c.sortColumn >= 0) wb.setCellText(i, c.sortColumn + 1, prefix + zeroPad(sortNumber[n], 6));
+            if (i == headerRow) continue;
+            if (r.rank[n] > 0) {
+                if (c.sortColumn >= 0) wb.setCellText(i, c.sortColumn + 1, prefix + zeroPad(r.rank[n], 6));
                 if (c.endorsementColumn >= 0)
                     wb.setCellText(i, c.endorsementColumn + 1,
-                                   blankEndorsement ? " "
-                                                    : endorsementText(s.sort.packageLabel[static_cast<std::size_t>(group[n])]));
-                if (c.trayColumn >= 0) wb.setCellText(i, c.trayColumn + 1, trayNumberText(tray[n]));
-                if (c.groupColumn >= 0) wb.setCellText(i, c.groupColumn + 1, groupNumberText(group[n]));
+                                   blankEndorsement
+                                       ? " "
+                                       : endorsementText(s.sort.packageLabel[static_cast<std::size_t>(r.package[n])]));
+                if (c.trayColumn >= 0) wb.setCellText(i, c.trayColumn + 1, trayNumberText(r.container[n]));
+                if (c.groupColumn >= 0) wb.setCellText(i, c.groupColumn + 1, groupNumberText(r.package[n]));
             } else {
                 if (c.sortColumn >= 0) wb.setCellText(i, c.sortColumn + 1, prefix + std::to_string(counter));
                 ++counter;
@@ -107,7 +100,7 @@ WriteOutcome writeSortedWorkbook(State& s, std::string& sortFieldName) {
             // Copies go below the list in presort order, then the unplaced rows in input
             // order; the old rows are deleted so that the copies take their places.
             for (std::int32_t i = 1; i <= P; ++i)
-                if (sortNumber[static_cast<std::size_t>(i)] == 0) order.push_back(i);
+                if (i != headerRow && r.rank[static_cast<std::size_t>(i)] == 0) order.push_back(i);
             std::int32_t copies = 0;
             for (std::int32_t row : order) {
                 wb.insertRowCopies(row, P + copies + 1, 1);

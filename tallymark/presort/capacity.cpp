@@ -19,13 +19,13 @@ int32_t trunc32(double v) {
 // a weight the 1.92-ounce piece that the unweighed formulas assume. Exact: in floating
 // point 70 pounds at 4.48 ounces came out as 249 pieces, not 250.
 int32_t sackPieces(const State& s, long long microOunces) {
-    long long pounds = 0;
+    long long microPounds = 0;
     try {
-        pounds = sackMicroPounds(s.settings.MailTypeSettings);
+        microPounds = sackMicroPounds(s.settings.MailTypeSettings);
     } catch (const common::SettingsDamaged&) {
         // refused before any sort
     }
-    return static_cast<int32_t>(pounds * 16 / (microOunces > 0 ? microOunces : 1'920'000));
+    return static_cast<int32_t>(microPounds * 16 / (microOunces > 0 ? microOunces : 1'920'000));
 }
 
 // trunc(1120 / weight): the pieces of one piece weight in a 70-pound sack or tray.

@@ -1,6 +1,5 @@
 #include "tallymark/presort/presort_driver.h"
 
-#include <QLocale>
 #include <cmath>
 
 #include "common/platform/files.h"
@@ -61,8 +60,8 @@ void setChartLine(common::LineList& chart, std::size_t line, const std::string& 
 QDate mailingDateFor(const std::string& text, const QDate& today) {
     if (text.empty()) return today;
     const QString t = QString::fromStdString(text).trimmed();
-    QDate d = QLocale::system().toDate(t, QLocale::ShortFormat);
-    if (!d.isValid()) d = QDate::fromString(t, "M/d/yyyy");
+    // Always month/day/year, whatever the system's regional settings say.
+    QDate d = QDate::fromString(t, "M/d/yyyy");
     if (!d.isValid()) d = QDate::fromString(t, "M/d/yy");
     // A two-digit year is read into the 1900s; mailings are of this century.
     if (d.isValid() && d.year() < 1950) d = d.addYears(100);

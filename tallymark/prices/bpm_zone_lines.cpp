@@ -1,5 +1,6 @@
 #include "tallymark/prices/bpm_zone_lines.h"
 
+#include "tallymark/presort/presort_common.h"
 #include "tallymark/prices/number_text.h"
 #include "tallymark/prices/price_cells.h"
 #include "tallymark/prices/zones.h"
@@ -15,9 +16,7 @@ double bpmZoneCalc(State& s) {
     const bool flats = code == "BNAF" || code == "BAF" || code == "BCOF";
     const bool discounted = (code == "BAF" || code == "BCOF") && s.settings.MailTypeSettings.get(12) == "1";
 
-    double ounces = 0;
-    parseDecimal(s.settings.MailTypeSettings.get(5), ounces);
-    double perPiece = Money::rounded(ounces / 16.0 + 0.000001, 4).toDouble();
+    double perPiece = Money::rounded(pieceWeight(s) / 16.0 + 0.000001, 4).toDouble();
     if (perPiece < 1) perPiece = 1.0;  // every piece pays for at least a pound
 
     s.prices.bpmDiscountPieces = 0;

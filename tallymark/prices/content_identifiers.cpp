@@ -2,8 +2,7 @@
 
 #include <string_view>
 
-#include "tallymark/prices/number_text.h"
-#include "tallymark/state.h"
+#include "tallymark/presort/presort_common.h"
 
 namespace tallymark {
 namespace {
@@ -200,10 +199,7 @@ const LineRow kLines[] = {
 // True for the first number or line of a pair.
 bool firstOfPair(const State& s) {
     const std::string& code = s.presort.mailTypeCode;
-    if (code == "SMKP") {
-        double w = 0;
-        return parseDecimal(s.settings.MailTypeSettings.get(5), w) && w >= 6.0;
-    }
+    if (code == "SMKP") return pieceWeight(s) >= 6.0;
     return s.settings.PeriodicalSettings.get(1) == "0";
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "common/text.h"
 #include "tallymark/prices/number_text.h"
 #include "tallymark/prices/price_cells.h"
 #include "tallymark/state.h"
@@ -15,51 +16,59 @@ bool hasClass(char cls, const char* letters) {
     return false;
 }
 
-// Fee of the value-based services, as text with 2 decimals when it is made of steps.
-std::string insuranceFee(const PriceBlock& p, double v) {
+// A fee as its row shows it, and its value.
+struct Fee {
+    std::string text;
+    double value;
+};
+
+Fee cellFee(const PriceBlock& p, int row, int col = 1) { return {priceText(p, row, col), priceValue(p, row, col)}; }
+
+// A fee made of steps, with 2 decimals: the value is the one its text shows.
+Fee stepsFee(double v) {
+    const Money m = Money::rounded(v, 2);
+    return {fixedText(m, 2), m.toDouble()};
+}
+
+Fee insuranceFee(const PriceBlock& p, double v) {
     static const double bounds[] = {50, 100, 200, 300, 400, 500, 600};
     for (int i = 0; i < 7; ++i)
-        if (v <= bounds[i] + 1e-9) return priceText(p, 2, i + 1);
+        if (v <= bounds[i] + 1e-9) return cellFee(p, 2, i + 1);
     // Steps on the exact cent value: every further $100 above $600, or part of it.
     const int64_t cents = std::llround(v * 100);
     const int64_t n = (cents - 50001) / 10000;
-    return fixedText(priceValue(p, 2, 7) + static_cast<double>(n) * priceValue(p, 2, 8), 9, 2);
+    return stepsFee(priceValue(p, 2, 7) + static_cast<double>(n) * priceValue(p, 2, 8));
 }
 
-std::string registeredFee(const PriceBlock& p, double r) {
-    if (r == 0) return priceText(p, 6, 1);
-    if (r <= 100 + 1e-9) return priceText(p, 6, 2);
-    if (r <= 500 + 1e-9) return priceText(p, 6, 3);
-    if (r <= 1000 + 1e-9) return priceText(p, 6, 4);
+Fee registeredFee(const PriceBlock& p, double r) {
+    if (r == 0) return cellFee(p, 6, 1);
+    if (r <= 100 + 1e-9) return cellFee(p, 6, 2);
+    if (r <= 500 + 1e-9) return cellFee(p, 6, 3);
+    if (r <= 1000 + 1e-9) return cellFee(p, 6, 4);
     const int64_t cents = std::llround(r * 100);
     const int64_t n = (cents - 1) / 100000;
-    return fixedText(priceValue(p, 6, 4) + static_cast<double>(n) * priceValue(p, 6, 5), 9, 2);
+    return stepsFee(priceValue(p, 6, 4) + static_cast<double>(n) * priceValue(p, 6, 5));
 }
 
 struct Calc {
-    const State& s;
     ExtrasRows& rows;
     int decimals;
     bool statement;
-    bool retail = false;
-    double total = 0;
-    std::string pieces;
     int32_t count = 0;
+    std::string pieces;
+    double total = 0;
+    std::array<Money, 12> amounts{};  // each row's amount as its text shows it
 
-    double number(const std::string& t) {
-        double v = 0;
-        parseDecimal(t, v);
-        return v;
-    }
     // Fills a row and adds its amount (or the retail figure) to the total.
-    void fill(int r, const std::string& fee, const std::string& name, double addend = -1) {
-        auto& row = rows[static_cast<size_t>(r)];
-        row.fee = fee;
+    void fill(int r, const Fee& fee, const std::string& name, double addend = -1) {
+        const auto i = static_cast<size_t>(r);
+        auto& row = rows[i];
+        row.fee = fee.text;
         row.pieces = pieces;
-        const double f = number(fee);
-        row.amount = fixedText(f * count + 0.000001, 9, decimals);
+        amounts[i] = Money::rounded(fee.value * count + 0.000001, decimals);
+        row.amount = fixedText(amounts[i], decimals);
         if (!statement) row.name = name;
-        total += addend >= 0 ? addend : f * count;
+        total += addend >= 0 ? addend : fee.value * count;
     }
 };
 
@@ -69,42 +78,42 @@ double extrascalc(const State& s, bool statement, bool retail, int decimals, Ext
     const auto& p = s.priceTables.ExtraServicePrices;
     const std::string& code = s.presort.mailTypeCode;
     const char cls = code.empty() ? '\0' : code[0];
-    Calc c{s, rows, decimals, statement, retail};
+    Calc c{rows, decimals, statement};
     c.count = s.counters.pieceCount - s.counters.rejectCount;
     c.pieces = std::to_string(c.count);
     auto on = [&](int line) { return x.get(static_cast<size_t>(line)) == "t"; };
 
-    if (on(1) && cls == 'S') c.fill(1, priceText(p, 7, 1), "USPS Tracking", retail ? 0 : -1);
-    if ((on(2) || on(3)) && !x.get(11).empty()) c.fill(2, insuranceFee(p, c.number(x.get(11))), "Insurance");
+    if (on(1) && cls == 'S') c.fill(1, cellFee(p, 7, 1), "USPS Tracking", retail ? 0 : -1);
+    if ((on(2) || on(3)) && !x.get(11).empty()) c.fill(2, insuranceFee(p, common::decimalOr0(x.get(11))), "Insurance");
     if (on(4) && hasClass(cls, statement ? "BLF" : "LF"))
-        c.fill(4, priceText(p, 5, 1), "Signature Confirmation", retail ? 3.00 * c.count : -1);
-    if (on(5) && cls == 'F') c.fill(5, priceText(p, 1, 1), "Certified");
+        c.fill(4, cellFee(p, 5, 1), "Signature Confirmation", retail ? 3.00 * c.count : -1);
+    if (on(5) && cls == 'F') c.fill(5, cellFee(p, 1, 1), "Certified");
     if (on(6) && cls == 'F' && !x.get(12).empty())
-        c.fill(6, registeredFee(p, c.number(x.get(12))), "Registered");
+        c.fill(6, registeredFee(p, common::decimalOr0(x.get(12))), "Registered");
     if (on(7)) {
         double fee = priceValue(p, 3, 1);
         std::string name = "Restricted";
         // The signature or certified fee goes into the combined row and out of the total.
         if (!rows[4].pieces.empty() && rows[6].pieces.empty()) {
             fee += priceValue(p, 5, 1);
-            c.total -= c.number(rows[4].amount);
+            c.total -= c.amounts[4].toDouble();
             name = "Signature Conf. Restricted";
         }
         if (!rows[5].pieces.empty()) {
             fee += priceValue(p, 1, 1);
-            c.total -= c.number(rows[5].amount);
+            c.total -= c.amounts[5].toDouble();
             name = "Certified Restricted Delivery";
         }
         if (!rows[2].fee.empty() && rows[4].pieces.empty()) name = "Insurance Restricted Delivery";
         if (!rows[6].fee.empty()) name = "Registered Restricted Delivery";
-        c.fill(7, fixedText(fee, 9, 2), name);
+        c.fill(7, stepsFee(fee), name);
     }
-    if (on(8) && hasClass(cls, statement ? "SBL" : "SL")) c.fill(8, priceText(p, 4, 3), "Rtn. Rcpt. for Merchandise");
-    if (on(9) && hasClass(cls, statement ? "BLF" : "LF")) c.fill(9, priceText(p, 4, 1), "Return Receipt");
-    if (on(10) && hasClass(cls, "LF")) c.fill(10, priceText(p, 4, 2), "Rtn. Rcpt. Electronic");
+    if (on(8) && hasClass(cls, statement ? "SBL" : "SL")) c.fill(8, cellFee(p, 4, 3), "Rtn. Rcpt. for Merchandise");
+    if (on(9) && hasClass(cls, statement ? "BLF" : "LF")) c.fill(9, cellFee(p, 4, 1), "Return Receipt");
+    if (on(10) && hasClass(cls, "LF")) c.fill(10, cellFee(p, 4, 2), "Rtn. Rcpt. Electronic");
     if (s.settings.MailTypeSettings.get(11) == "1" && hasClass(cls, "LF")) {
-        const std::string fee = cls == 'L' ? priceText(s.priceTables.ParcelSelectLightweightPrices, 17, 1)
-                                           : priceText(s.priceTables.FirstClassPrices.parcels, 17);
+        const Fee fee = cls == 'L' ? cellFee(s.priceTables.ParcelSelectLightweightPrices, 17, 1)
+                                   : cellFee(s.priceTables.FirstClassPrices.parcels, 17);
         c.fill(11, fee, "IMB Non-compliance Fee", retail ? 0 : -1);
     }
     return c.total;

@@ -1,6 +1,7 @@
 #pragma once
 // Extra services of a parcel mailing (the statement's rows and the instructions' rows)
-// and the pieces that pay the nonbarcoded parcel surcharge.
+// and the pieces that pay the nonbarcoded parcel surcharge. The rows are computed
+// here; nothing prints them yet.
 
 #include <array>
 #include <cstdint>

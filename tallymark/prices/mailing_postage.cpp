@@ -1,5 +1,6 @@
 #include "tallymark/prices/mailing_postage.h"
 
+#include "tallymark/presort/presort_common.h"
 #include "tallymark/prices/bpm_zone_lines.h"
 #include "tallymark/prices/extra_services.h"
 #include "tallymark/prices/number_text.h"
@@ -14,9 +15,7 @@ namespace {
 const char* kEntries[] = {"None", "DNDC", "DSCF"};
 
 bool piecePound(const State& s) {
-    double w = 0;
-    parseDecimal(s.settings.MailTypeSettings.get(5), w);
-    return s.presort.mailTypeCode[0] == 'S' && s.settings.MailTypeSettings.get(4) == "1" && w > 3.3;
+    return s.presort.mailTypeCode[0] == 'S' && weightEntered(s) && pieceWeight(s) > 3.3;
 }
 
 // Letters and flats: levels in order, the mixed one last and left out at DSCF.
@@ -112,7 +111,7 @@ std::vector<PriceLine> priceLinesOf(const State& s) {
             if (code == "FIP") out.push_back({"MD", "None", priceText(f.parcels, 18), {}});
         }
     } else if (code == "LMP" || code == "LIP") {
-        const int J = ouncesStep(s.settings.MailTypeSettings.get(5));
+        const int J = ouncesStep(pieceWeight(s));
         const std::vector<std::pair<const char*, const char*>> lines =
             code == "LIP" ? std::vector<std::pair<const char*, const char*>>{{"NDC", "None"}, {"MNDC", "None"}, {"5D", "DNDC"},
                                                                           {"SCF", "DNDC"}, {"NDC", "DNDC"}, {"5D", "DSCF"},

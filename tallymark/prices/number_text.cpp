@@ -1,6 +1,5 @@
 #include "tallymark/prices/number_text.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -117,8 +116,7 @@ std::string currencyText(Money m, int d) { return join(moneyParts(m, d), true, "
 std::string fixedText(Money m, int d) { return join(moneyParts(m, d), false, ""); }
 
 std::string generalText(double v) {
-    Parts x = parts(rounded(v, 15, 340), 0);
-    Digits r = rounded(v, 15, 340);
+    const Digits r = rounded(v, 15, 340);
     // Whole part and the significant decimals only.
     std::string all = r.digits;
     int point = r.exp10;
@@ -129,22 +127,10 @@ std::string generalText(double v) {
     while (!frac.empty() && frac.back() == '0') frac.pop_back();
     const auto nz = whole.find_first_not_of('0');
     whole = nz == std::string::npos ? "0" : whole.substr(nz);
-    std::string s = (x.negative && !(whole == "0" && frac.empty())) ? "-" : "";
+    std::string s = (r.negative && !(whole == "0" && frac.empty())) ? "-" : "";
     s += whole;
     if (!frac.empty()) s += "." + frac;
     return s;
-}
-
-bool parseDecimal(std::string_view text, double& out) {
-    if (text.empty()) return false;
-    std::string t(text);
-    // from_chars takes no "+" and no leading "." before digits on every library.
-    if (t[0] == '.') t.insert(0, "0");
-    else if (t.size() > 1 && t[0] == '-' && t[1] == '.') t.insert(1, "0");
-    for (char c : t)
-        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '.' || c == '-')) return false;
-    const auto r = std::from_chars(t.data(), t.data() + t.size(), out);
-    return r.ec == std::errc() && r.ptr == t.data() + t.size();
 }
 
 }  // namespace tallymark

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <string>
-#include <string_view>
 
 namespace tallymark {
 
@@ -39,9 +38,5 @@ std::string currencyText(Money m, int d);
 std::string fixedText(Money m, int d);
 // At most 15 significant digits, trailing zeros and point dropped: "0.75", "12".
 std::string generalText(double v);
-
-// A price cell or decimal setting as a number ("." only); nothing when the text is not
-// a plain decimal number.
-bool parseDecimal(std::string_view text, double& out);
 
 }  // namespace tallymark

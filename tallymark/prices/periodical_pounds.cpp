@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "common/text.h"
+#include "tallymark/presort/presort_common.h"
 #include "tallymark/prices/price_cells.h"
 #include "tallymark/prices/zones.h"
 #include "tallymark/state.h"
@@ -16,20 +18,14 @@ int32_t chargedPounds(double x) {
 }
 
 double poundsPerCopy(const State& s) {
-    double ounces = 0;
-    parseDecimal(s.settings.MailTypeSettings.get(5), ounces);
-    return Money::rounded(ounces / 16.0 + 0.000001, 4).toDouble();
+    return Money::rounded(pieceWeight(s) / 16.0 + 0.000001, 4).toDouble();
 }
 
-static double adPercent(const State& s) {
-    double v = 0;
-    parseDecimal(s.settings.PeriodicalSettings.get(2), v);
-    return v;
-}
+double advertisingPercent(const State& s) { return common::decimalOr0(s.settings.PeriodicalSettings.get(2)); }
 
 bool noAdvertising(const State& s) {
     const std::string cat = s.settings.MailTypeSettings.get(2);
-    return adPercent(s) <= 10 && (cat == "1" || cat == "2");
+    return advertisingPercent(s) <= 10 && (cat == "1" || cat == "2");
 }
 
 PeriodicalPounds periodicalPounds(State& s) {
@@ -41,7 +37,7 @@ PeriodicalPounds periodicalPounds(State& s) {
 
     const auto& lb = s.priceTables.PeriodicalPoundPrices;
     const double w = poundsPerCopy(s);
-    const double percent = adPercent(s);
+    const double percent = advertisingPercent(s);
     const bool none = noAdvertising(s);
     const int adRow = s.settings.MailTypeSettings.get(2) == "3" ? 2 : 1;
 

@@ -1,7 +1,7 @@
 #pragma once
 // Periodicals outside-county pounds by destination group (DSCF, DADC, zones 1-2 to 9),
 // priced at the advertising and the nonadvertising pound prices. The figures are
-// computed here; the statement takes them as rows and the instructions draw them.
+// computed here and the statement takes them as rows; nothing draws them as a table yet.
 
 #include <array>
 #include <cstdint>
@@ -39,6 +39,8 @@ struct PeriodicalPounds {
 int32_t chargedPounds(double x);
 // Pounds per copy: the weight in ounces / 16, to 4 decimals.
 double poundsPerCopy(const State& s);
+// PeriodicalSettings line 2; 0 when it holds no number.
+double advertisingPercent(const State& s);
 bool noAdvertising(const State& s);
 
 // Zeroes the zone and in-county counts, sweeps every package and prices the pounds.

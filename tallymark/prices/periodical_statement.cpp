@@ -89,9 +89,7 @@ PeriodicalTotals perbackcalc(State& s) {
     const Money pieces = as4(pieceTotal);
     row(std::to_string(outside), money4(pieces));
 
-    double adPercent = 0;
-    parseDecimal(s.settings.PeriodicalSettings.get(2), adPercent);
-    const double percent = noAdvertising(s) ? 100.0 : 100.0 - adPercent;
+    const double percent = noAdvertising(s) ? 100.0 : 100.0 - advertisingPercent(s);
     const Money adjustment = as4(percent * priceValue(pc, 8, 1) * outside);
     row(numberText(percent, 8, 2), money4(adjustment));
     const Money lessAdjustment = pieces - adjustment;

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "tallymark/prices/number_text.h"
+#include "common/text.h"
+#include "tallymark/presort/presort_common.h"
 #include "tallymark/state.h"
 
 namespace tallymark {
@@ -18,9 +19,9 @@ const std::string& priceText(const PriceBlock& b, int row, int col) {
 }
 
 double priceValue(const PriceBlock& b, int row, int col) {
-    double v = 0;
-    if (!parseDecimal(priceText(b, row, col), v)) throw NoPrice(noPriceMessage(b.name(), row, col));
-    return v;
+    const auto v = common::parseDecimal(priceText(b, row, col));
+    if (!v) throw NoPrice(noPriceMessage(b.name(), row, col));
+    return *v;
 }
 
 int standardRowOffset(const State& s) { return s.settings.MailTypeSettings.get(2) == "0" ? 0 : 10; }
@@ -41,9 +42,8 @@ int levelColumn(const std::string& l) {
     return 0;
 }
 
-int ouncesStep(const std::string& ounces) {
-    double w = 0;
-    if (!parseDecimal(ounces, w) || !(w > 0)) return 0;
+int ouncesStep(double w) {
+    if (!(w > 0)) return 0;
     return static_cast<int>(std::ceil(w - 1e-9));
 }
 
@@ -53,12 +53,12 @@ int firstClassStep(const State& s) {
     if (size == "0" || size == "1") {
         if (size == "1") return 5;
         if (mt.get(4) == "0") return 1;
-        double w = 0;
-        if (!parseDecimal(mt.get(5), w) || !(w > 0)) return 0;
+        const double w = pieceWeight(s);
+        if (!(w > 0)) return 0;
         return w <= 1.0 ? 1 : w <= 2.0 ? 2 : w <= 3.0 ? 3 : 4;
     }
     if (size == "2" && mt.get(4) == "0") return 1;
-    return ouncesStep(mt.get(5));
+    return ouncesStep(pieceWeight(s));
 }
 
 int lightweightColumn(const std::string& level, const std::string& entry) {

@@ -31,7 +31,7 @@ int levelColumn(const std::string& level);
 // First-Class weight step of letters, flats or parcels; 0 when the weight is missing.
 int firstClassStep(const State& s);
 // Weight rounded up to whole ounces; 0 when missing or not above 0.
-int ouncesStep(const std::string& ounces);
+int ouncesStep(double ounces);
 // Lightweight column by level and entry; 0 none.
 int lightweightColumn(const std::string& level, const std::string& entry);
 // Bound Printed Matter pound column of zone slot 2..9.

@@ -40,6 +40,17 @@ TrateDlog::TrateDlog(State& s, const PricePage& page, QWidget* parent)
 
     auto* grid = new QGridLayout;
     QFont plain = font();
+    // A read-only price field, numbered in the order it is made.
+    auto field = [&](const std::string& text, const QFont& f) {
+        auto* e = new QLineEdit(QString::fromStdString(text), Bevel1);
+        e->setObjectName(QString("Edit%1").arg(fields.size() + 1));
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        e->setFont(f);
+        e->setMinimumWidth(e->fontMetrics().horizontalAdvance("00000.000") + 8);
+        fields.push_back(e);
+        return e;
+    };
     int row = 0;
     if (!page.rowTitle.empty()) grid->addWidget(new QLabel(QString::fromStdString(page.rowTitle), Bevel1), row, 0);
     for (const auto& line : page.heads) {
@@ -59,14 +70,7 @@ TrateDlog::TrateDlog(State& s, const PricePage& page, QWidget* parent)
             if (f && r.captions) {
                 grid->addWidget(caption(*f, Bevel1), row, col);
             } else if (f) {
-                auto* e = new QLineEdit(QString::fromStdString(*f), Bevel1);
-                e->setObjectName(QString("Edit%1").arg(fields.size() + 1));
-                e->setReadOnly(true);
-                e->setFocusPolicy(Qt::NoFocus);
-                e->setFont(plain);
-                e->setMinimumWidth(e->fontMetrics().horizontalAdvance("00000.000") + 8);
-                grid->addWidget(e, row, col);
-                fields.push_back(e);
+                grid->addWidget(field(*f, plain), row, col);
             }
             ++col;
         }
@@ -74,13 +78,7 @@ TrateDlog::TrateDlog(State& s, const PricePage& page, QWidget* parent)
     }
     for (const auto& [text, value] : page.extras) {
         grid->addWidget(new QLabel(QString::fromStdString(text), Bevel1), row, 0, 1, 3, Qt::AlignRight);
-        auto* e = new QLineEdit(QString::fromStdString(value), Bevel1);
-        e->setObjectName(QString("Edit%1").arg(fields.size() + 1));
-        e->setReadOnly(true);
-        e->setFocusPolicy(Qt::NoFocus);
-        e->setMinimumWidth(e->fontMetrics().horizontalAdvance("00000.000") + 8);
-        grid->addWidget(e, row, 3);
-        fields.push_back(e);
+        grid->addWidget(field(value, Bevel1->font()), row, 3);
         ++row;
     }
     Bevel1->setLayout(grid);
@@ -121,6 +119,5 @@ void showPriceRun(State& s, PriceRun run, QWidget* parent) {
         if (s.ui().showModal(dlg) != common::platform::mrOk) return;
     }
 }
-
 
 }  // namespace tallymark

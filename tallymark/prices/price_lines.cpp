@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "common/text.h"
 #include "tallymark/prices/number_text.h"
+#include "tallymark/presort/presort_common.h"
 #include "tallymark/prices/periodical_categories.h"
 #include "tallymark/prices/price_cells.h"
 #include "tallymark/state.h"
@@ -11,17 +13,11 @@ namespace tallymark {
 namespace {
 
 double priceOf(const std::string& text, const std::string& priceCode) {
-    double v = 0;
-    if (!parseDecimal(text, v))
+    const auto v = common::parseDecimal(text);
+    if (!v)
         throw NoPrice("This mailing needs a price for the price category " + priceCode +
                       " that is not in Tallymark's price tables. The postage cannot be computed.");
-    return v;
-}
-
-double ounces(const State& s) {
-    double w = 0;
-    parseDecimal(s.settings.MailTypeSettings.get(5), w);
-    return w;
+    return *v;
 }
 
 }  // namespace
@@ -76,7 +72,7 @@ double ratecalc(State& s, uint8_t poundFlag, const std::string& priceCode, const
         if (n != 0 && price < s.prices.lowestPrice) s.prices.lowestPrice = price;
         if (cls == 'F' || cls == 'L') L.linePrice.push_back(priceText);
     } else {
-        const double perPiece = Money::rounded(ounces(s) / 16.0, 4).toDouble();
+        const double perPiece = Money::rounded(pieceWeight(s) / 16.0, 4).toDouble();
         const double pounds = perPiece * n;
         amount = Money::rounded(pounds * price, 4).toDouble();
         countText = fixedText(pounds, 8, 4);
@@ -93,7 +89,7 @@ double ratecalc(State& s, uint8_t poundFlag, const std::string& priceCode, const
 }
 
 std::string pcrate(const State& s, const std::string& piecePrice, const std::string& poundPrice, bool instructions) {
-    const double perPiece = Money::rounded(ounces(s) / 16.0 + 0.000001, 4).toDouble();
+    const double perPiece = Money::rounded(pieceWeight(s) / 16.0 + 0.000001, 4).toDouble();
     const double g = perPiece * priceOf(poundPrice, "pound") + priceOf(piecePrice, "piece");
     const double scaled = std::fabs(g) * 1000.0;
     const double m = std::trunc(scaled);

@@ -3,7 +3,7 @@
 #include <array>
 #include <set>
 
-#include "tallymark/prices/number_text.h"
+#include "common/text.h"
 #include "tallymark/state.h"
 
 namespace tallymark {
@@ -46,10 +46,9 @@ std::string zoneFinder(const State& s, int32_t zipI) {
     }
     if ((m < 962 || m > 969) && inOverride(zip % 100000)) result = "8";
     if (result.empty()) {
-        double z = 0;
-        if (parseDecimal(s.settings.LocalZoneChart.get(static_cast<size_t>(d)), z)) {
-            if (z == 1 || z == 2) result = "1-2";
-            else if (z >= 3 && z <= 9 && z == static_cast<int>(z)) result = std::to_string(static_cast<int>(z));
+        if (const auto z = common::parseDecimal(s.settings.LocalZoneChart.get(static_cast<size_t>(d)))) {
+            if (*z == 1 || *z == 2) result = "1-2";
+            else if (*z >= 3 && *z <= 9 && *z == static_cast<int>(*z)) result = std::to_string(static_cast<int>(*z));
         }
     }
     return result;

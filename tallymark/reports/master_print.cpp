@@ -6,6 +6,7 @@
 #include "common/text.h"
 #include "tallymark/reports/print_frame.h"
 #include "tallymark/reports/print_select_dlog.h"
+#include "tallymark/reports/report_start.h"
 
 namespace tallymark {
 
@@ -81,16 +82,11 @@ void MasterPrint(State& s, const std::vector<BatchReport>& rows) {
     }
     if (!m.statement && !m.SortReport && !m.QualReport && !m.TagReport) return;
 
-    common::platform::PrintRequest request;
-    const auto answer = s.services.printer ? s.ui().printDialog(*s.services.printer, request)
-                                           : common::platform::PrintDialogResult::NoPrinter;
-    if (answer == common::platform::PrintDialogResult::NoPrinter) {
-        common::platform::showWarning(s.ui(), kNoDefaultPrinter);
-        return;
-    }
-    if (answer != common::platform::PrintDialogResult::Ok) return;
-    r.batchLastPage = request.toPage;
-    r.batchCopies = request.copies;
+    // The batch's one print dialog; its first page is not used.
+    common::PrintUnit batch;
+    if (!runPrintDialog(s, batch)) return;
+    r.batchLastPage = batch.toPage;
+    r.batchCopies = batch.copies;
 
     const bool parcels = firstClassParcels(s);
     for (int copy = 1; copy <= r.batchCopies; ++copy) {

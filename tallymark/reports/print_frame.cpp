@@ -9,7 +9,7 @@
 namespace tallymark {
 
 using common::platform::Canvas;
-using common::platform::FontSpec;
+using common::platform::FontStyle;
 
 bool GetPrinterDPI(State& s, common::PrintUnit& unit, DpiVariant variant) {
     unit.dotsPerPointX = 0;
@@ -49,7 +49,7 @@ void header(State& s, const std::string& title, bool first) {
 
     r.penX = 0;
     r.penY = u.dotsY(36);
-    FontSpec f = c.font();
+    FontStyle f = c.font();
     const double remembered = f.pointSize;
     f.italic = true;
     f.bold = false;

@@ -10,7 +10,7 @@
 namespace tallymark {
 
 using common::platform::Canvas;
-using common::platform::FontSpec;
+using common::platform::FontStyle;
 
 const std::array<SortingListKind, 19> kSortingLists = {{
     {"3-Digit Areas", "tdlist.dat", "tdchrt.dat", "Three-Digit Areas - "},
@@ -46,6 +46,25 @@ std::string prefix3(int p) {
     char b[8];
     std::snprintf(b, sizeof b, "%03d", p);
     return b;
+}
+
+// Every run of consecutive prefixes 1 to 999 that one chart value names: fn(label, first, last).
+template <class Fn>
+void forEachRun(const common::LineList& chart, Fn fn) {
+    int p = 1;
+    while (p <= 999) {
+        const int32_t n = chartLine(chart, p);
+        int last = p;
+        while (last + 1 <= 999 && chartLine(chart, last + 1) == n) ++last;
+        fn(n, p, last);
+        p = last + 1;
+    }
+}
+
+void appendRun(std::string& text, int first, int last) {
+    if (!text.empty()) text += ", ";
+    text += prefix3(first);
+    if (last > first) text += "-" + prefix3(last);
 }
 
 // The prefix text cut into the lines it is drawn on: after its commas, as many lines
@@ -86,7 +105,7 @@ void layoutList(State& s, int kind, const common::LineList& labels, const common
     r.reportPage = 1;
     u.printThisPage = u.fromPage <= 1;
 
-    FontSpec f = c.font();
+    FontStyle f = c.font();
     f.pointSize = 16;
     f.bold = true;
     c.setFont(f);
@@ -107,8 +126,9 @@ void layoutList(State& s, int kind, const common::LineList& labels, const common
     const int left = u.dotsX(36);
     const int H = W - left;
     const int line = u.dotsY(12), rowStep = u.dotsY(24);
+    const std::vector<std::string> zipLists = BuildZipLists(chart, kind, labels.count());
     for (std::size_t n = 1; n < labels.count() && !r.stopPrinting; ++n) {
-        std::string zips = BuildZipList(static_cast<int>(n), chart, kind);
+        std::string zips = zipLists[n];
         if (zips.empty()) zips = "No Zips Shown For This Label";
         const std::vector<std::string> lines = wrapPrefixes(c, zips, H / 2);
         const int extra = line * static_cast<int>(lines.size() - 1);
@@ -152,19 +172,21 @@ std::string sortingListTitle(const State& s, int kind) {
 std::string BuildZipList(int n, const common::LineList& chart, int kind) {
     if (kind == 16) return chart.get(static_cast<std::size_t>(n));
     std::string out;
-    int p = 1;
-    while (p <= 999) {
-        if (chartLine(chart, p) != n) {
-            ++p;
-            continue;
-        }
-        int last = p;
-        while (last + 1 <= 999 && chartLine(chart, last + 1) == n) ++last;
-        if (!out.empty()) out += ", ";
-        out += prefix3(p);
-        if (last > p) out += "-" + prefix3(last);
-        p = last + 1;
+    forEachRun(chart, [&](int32_t label, int first, int last) {
+        if (label == n) appendRun(out, first, last);
+    });
+    return out;
+}
+
+std::vector<std::string> BuildZipLists(const common::LineList& chart, int kind, std::size_t count) {
+    std::vector<std::string> out(count);
+    if (kind == 16) {
+        for (std::size_t n = 0; n < count; ++n) out[n] = chart.get(n);
+        return out;
     }
+    forEachRun(chart, [&](int32_t label, int first, int last) {
+        if (static_cast<std::size_t>(label) < count) appendRun(out[static_cast<std::size_t>(label)], first, last);
+    });
     return out;
 }
 

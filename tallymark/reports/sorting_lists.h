@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "common/line_list.h"
 #include "tallymark/state.h"
@@ -25,6 +26,8 @@ std::string sortingListTitle(const State& s, int kind);
 // The prefix text of label n: runs of member prefixes "001, 004-007"; for kind 16 the
 // chart line itself.
 std::string BuildZipList(int n, const common::LineList& chart, int kind);
+// The prefix texts of labels 0 to count - 1, from one pass over the chart.
+std::vector<std::string> BuildZipLists(const common::LineList& chart, int kind, std::size_t count);
 
 // Prints one list alone, through the print dialog.
 void PrintLists(State& s, int kind);

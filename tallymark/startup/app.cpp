@@ -66,7 +66,7 @@ int runTallymark(int argc, char** argv) {
     SortHooks hooks;
     hooks.MasterPrint = [](State& s) { MasterPrint(s); };
     hooks.PrintReport = [](State& s, int kind) { PrintReport(s, kind); };
-    hooks.OutFile = [](State& s) { OutFile(s); };
+    hooks.OutFile = [](State& s) { return OutFile(s); };
     mainWindow.setSortHooks(hooks);
     state.services.shell = &mainWindow;
     state.services.progress = &mainWindow.progress();

@@ -31,6 +31,11 @@ std::array<Control*, 10> ExtrasModel::boxes() {
             &registered, &restricted, &rtnrcptmdse, &rtnrcpt, &rtnrcptelect};
 }
 
+void ExtrasModel::writeBoxes(common::LineList& e) {
+    auto b = boxes();
+    for (std::size_t i = 0; i < b.size(); ++i) e.set(i + 1, b[i]->checked ? "t" : "f");
+}
+
 void ExtrasModel::valuefields() {
     InsuredVal.enabled = inslow.checked || inshigh.checked;
     RegisteredVal.enabled = registered.checked;
@@ -118,13 +123,9 @@ void ExtrasModel::classSetup(bool save) {
     }
     valuefields();
     busy_ = 0;
-    if (save) {
-        auto e = state.settings.ExtrasSettings;
-        e.padTo(kExtrasLines);
-        auto b = boxes();
-        for (std::size_t i = 0; i < b.size(); ++i) e.set(i + 1, b[i]->checked ? "t" : "f");
-        if (saveSettings(e, "extras.dat")) state.settings.ExtrasSettings = std::move(e);
-    }
+    if (save)
+        commitSettings(state.settings.ExtrasSettings, kExtrasLines, "extras.dat",
+                       [&](common::LineList& e) { writeBoxes(e); });
 }
 
 void ExtrasModel::reapplyAndSave() {
@@ -355,15 +356,11 @@ bool ExtrasModel::confirm() {
             return false;
         }
     }
-    auto e = state.settings.ExtrasSettings;
-    e.padTo(kExtrasLines);
-    auto b = boxes();
-    for (std::size_t i = 0; i < b.size(); ++i) e.set(i + 1, b[i]->checked ? "t" : "f");
-    e.set(11, InsuredVal.text);
-    e.set(12, RegisteredVal.text);
-    if (!saveSettings(e, "extras.dat")) return false;
-    state.settings.ExtrasSettings = std::move(e);
-    return true;
+    return commitSettings(state.settings.ExtrasSettings, kExtrasLines, "extras.dat", [&](common::LineList& e) {
+        writeBoxes(e);
+        e.set(11, InsuredVal.text);
+        e.set(12, RegisteredVal.text);
+    });
 }
 
 }  // namespace tallymark

@@ -51,6 +51,8 @@ protected:
 private:
     int busy_ = 0;  // the form's busy mark while rules run
     void fallback(std::initializer_list<const Control*> listed);
+    // Lines 1-10 from the ten boxes.
+    void writeBoxes(common::LineList& e);
 };
 
 // The two-letter class of a parcel mailing ("SM", "SN", "FC", "BP", "LW"), empty otherwise.

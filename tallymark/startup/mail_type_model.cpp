@@ -4,12 +4,9 @@
 
 namespace tallymark {
 
-namespace {
-enum { cStandard = 0, cFirst = 1, cPeriodical = 2, cBound = 3, cLightweight = 4 };
-enum { sLetters = 0, sCards = 1, sFlats = 2, sMarketing = 3, sOther = 4 };
-enum { bBarcoded = 0, bNone = 1, bCosacked = 2 };
-enum { mMachinable = 0, mNonmachinable = 1 };
+using namespace mail_type_codes;
 
+namespace {
 const char* const kBarcoded = "Barcoded (automation mail - req. certified zip+4)";
 const char* const kNonbarcoded = "Not Barcoded (nonautomation mail)";
 const char* const kMachinable = "Machinable (normal sizes/shapes)";

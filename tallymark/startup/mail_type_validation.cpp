@@ -7,9 +7,9 @@
 
 namespace tallymark {
 
+using namespace mail_type_codes;
+
 namespace {
-enum { cStandard = 0, cFirst = 1, cPeriodical = 2, cBound = 3, cLightweight = 4 };
-enum { sLetters = 0, sCards = 1, sFlats = 2, sMarketing = 3, sOther = 4 };
 
 // A count as the checks read it: a whole number of digits only; anything pasted that is
 // not (a sign, letters, a point) counts as not filled in.
@@ -143,27 +143,27 @@ bool MailTypeModel::checkWeight(bool changed) {
 
 bool MailTypeModel::confirm() {
     if (!check()) return false;
-    auto m = state.settings.MailTypeSettings;
-    m.padTo(kMailTypeLines);
-    // A disabled count is not checked; a text in it that no count could be keeps the
-    // stored line, so it never reaches the capacities.
-    auto count = [&](const Control& c, std::size_t line) {
-        if (c.enabled || countOf(c.text) > 0) m.set(line, c.text);
-    };
-    m.set(1, std::to_string(Mailclass.get()));
-    m.set(2, std::to_string(pricecat.get()));
-    m.set(3, std::to_string(Sizecat.get()));
-    m.set(4, std::to_string(Weight.get()));
-    m.set(5, PcWt.text);
-    count(columns, 6);
-    count(stack, 7);
-    m.set(8, std::to_string(TrayType.get()));
-    count(sackMax, 9);
-    m.set(10, std::to_string(machsort.get()));
-    m.set(11, std::to_string(Barcoding.get()));
-    m.set(12, std::to_string(BarcodeType.get()));
-    if (!saveSettings(m, "mailtype.dat")) return false;
-    state.settings.MailTypeSettings = std::move(m);
+    const bool saved =
+        commitSettings(state.settings.MailTypeSettings, kMailTypeLines, "mailtype.dat", [&](common::LineList& m) {
+            // A disabled count is not checked; a text in it that no count could be keeps
+            // the stored line, so it never reaches the capacities.
+            auto count = [&](const Control& c, std::size_t line) {
+                if (c.enabled || countOf(c.text) > 0) m.set(line, c.text);
+            };
+            m.set(1, std::to_string(Mailclass.get()));
+            m.set(2, std::to_string(pricecat.get()));
+            m.set(3, std::to_string(Sizecat.get()));
+            m.set(4, std::to_string(Weight.get()));
+            m.set(5, PcWt.text);
+            count(columns, 6);
+            count(stack, 7);
+            m.set(8, std::to_string(TrayType.get()));
+            count(sackMax, 9);
+            m.set(10, std::to_string(machsort.get()));
+            m.set(11, std::to_string(Barcoding.get()));
+            m.set(12, std::to_string(BarcodeType.get()));
+        });
+    if (!saved) return false;
     setuptraysizes(state);
     if ((Sizecat.get() == sMarketing || Sizecat.get() == sOther) && extras_) extras_->reapplyAndSave();
     return true;

@@ -102,17 +102,17 @@ bool MailerInfoModel::confirm() {
             return false;
         }
     }
-    auto m = state.settings.MailerSettings;
-    m.padTo(kMailerLines);
-    m.set(1, MlrCity.text);
-    m.set(2, MlrState.text);
-    m.set(3, MlrZip.text);
-    m.set(4, std::to_string(MlrSend.get()));
-    m.set(5, MlrCompany.text);
-    m.set(6, JobID.text);
-    m.set(7, MailerID.text);
-    if (!saveSettings(m, "mailer.dat")) return false;
-    state.settings.MailerSettings = std::move(m);
+    const bool saved =
+        commitSettings(state.settings.MailerSettings, kMailerLines, "mailer.dat", [&](common::LineList& m) {
+            m.set(1, MlrCity.text);
+            m.set(2, MlrState.text);
+            m.set(3, MlrZip.text);
+            m.set(4, std::to_string(MlrSend.get()));
+            m.set(5, MlrCompany.text);
+            m.set(6, JobID.text);
+            m.set(7, MailerID.text);
+        });
+    if (!saved) return false;
     installLocalZoneChart(state);
     return true;
 }

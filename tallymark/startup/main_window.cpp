@@ -13,27 +13,15 @@ namespace tallymark {
 
 const char* const kPriceListAddress = "https://pe.usps.com/text/dmm300/Notice123.htm";
 
-// The postal sorting lists in the order of their kinds, 1 to 19.
-const std::pair<const char*, const char*> kSortingListItems[19] = {
-    {"Pnt3DigitSacks", "3-Digit Areas"},
-    {"PntSchemeSacks", "3-Digit Scheme Trays"},
-    {"N3digitSchemeBundles2", "3-digit Scheme Bundles"},
-    {"PntSCFSacks", "SCFs"},
-    {"PntADCSacks", "ADCs - Standard Class"},
-    {"ADCLabelsFirstClass", "ADCs - First Class"},
-    {"ADCLabelsPeriodicals1", "ADCs - Periodical Class"},
-    {"PntAADCSacks", "AADCs - Standard/Periodical"},
-    {"Pnt1stClAA", "AADCs - First Class"},
-    {"PntNDCASFEntry", "NDC/ASF Entry"},
-    {"PntNonNDCASFEntry", "Non NDC/ASF - Standard Class"},
-    {"NonNDCASFPeriodicals1", "Non NDC/ASF - Periodical Class"},
-    {"MixedADCFlatsStandard2", "Mixed ADC Flats - Standard Class"},
-    {"MixedADCFlatsPeriodicals2", "Mixed ADC Flats - Periodical Class"},
-    {"OMXEntry2", "OMX Entry"},
-    {"OMXDestinations2", "OMX Destinations"},
-    {"PntNDCLabels", "NDCs"},
-    {"PntASFLabels", "ASFs"},
-    {"PeriodicalZones2", "Periodical Zones"},
+// The menu items of the postal sorting lists, in the order of their kinds, 1 to 19.
+const char* const kSortingListItems[19] = {
+    "Pnt3DigitSacks", "PntSchemeSacks", "N3digitSchemeBundles2",
+    "PntSCFSacks", "PntADCSacks", "ADCLabelsFirstClass",
+    "ADCLabelsPeriodicals1", "PntAADCSacks", "Pnt1stClAA",
+    "PntNDCASFEntry", "PntNonNDCASFEntry", "NonNDCASFPeriodicals1",
+    "MixedADCFlatsStandard2", "MixedADCFlatsPeriodicals2", "OMXEntry2",
+    "OMXDestinations2", "PntNDCLabels", "PntASFLabels",
+    "PeriodicalZones2",
 };
 
 TMainWindow::TMainWindow(State& state) : ProgressWindow("Tallymark", 458, 283), state_(state) {
@@ -113,8 +101,8 @@ void TMainWindow::buildMenus() {
     QMenu* lists = help->addMenu("Print Postal Sorting Lists");
     lists->setObjectName("PrintSortingLists1");
     for (int kind = 1; kind <= 19; ++kind) {
-        const char* name = kSortingListItems[kind - 1].first;
-        commandItem(lists, name, kSortingListItems[kind - 1].second);
+        const char* name = kSortingListItems[kind - 1];
+        commandItem(lists, name, kSortingLists[static_cast<std::size_t>(kind - 1)].menuItem);
         setCommand(name, [this, kind] { PrintListsClick(kind); });
     }
 }
@@ -160,11 +148,11 @@ void TMainWindow::About2Click() {
 }
 
 void TMainWindow::SortOneFileClick() {
-    runCommand([this] { tallymark::SortOneFileClick(state_, sortHooks_); });
+    ProgressWindow::runCommand([this] { tallymark::SortOneFileClick(state_, sortHooks_); });
 }
 
 void TMainWindow::VerifyWOSortingClick() {
-    runCommand([this] { tallymark::VerifyWOSortingClick(state_, sortHooks_); });
+    ProgressWindow::runCommand([this] { tallymark::VerifyWOSortingClick(state_, sortHooks_); });
 }
 
 void TMainWindow::QuitClick() {

@@ -15,8 +15,9 @@ namespace tallymark {
 
 // The Postal Service's complete price list, opened in the browser.
 extern const char* const kPriceListAddress;
-// The postal sorting lists' items (name, caption) in the order of their kinds, 1 to 19.
-extern const std::pair<const char*, const char*> kSortingListItems[19];
+// The postal sorting lists' item names in the order of their kinds, 1 to 19; their
+// captions are the lists' own (kSortingLists).
+extern const char* const kSortingListItems[19];
 
 class TMainWindow : public common::ProgressWindow, public Shell {
     Q_OBJECT

@@ -1,7 +1,5 @@
 #include "tallymark/startup/periodical_model.h"
 
-#include "common/text.h"
-
 namespace tallymark {
 
 const std::vector<std::string>& PeriodicalModel::frequencyChoices() {
@@ -39,7 +37,7 @@ void PeriodicalModel::load() {
     for (std::size_t i = 0; i < frequency.size(); ++i)
         if (frequency[i] == p.get(7)) frequencyIndex = static_cast<int>(i);
     otherfreq.text = p.get(8);
-    if (auto v = common::parseInt(p.get(12))) SackMin.set(static_cast<int>(*v));
+    SackMin.setText(p.get(12));
 }
 
 void PeriodicalModel::afterShow() { setother(); }
@@ -59,19 +57,16 @@ bool PeriodicalModel::confirm() {
         warn("\"County code\" must be filled in if in-county prices are selected.");
         return false;
     }
-    auto p = state.settings.PeriodicalSettings;
-    p.padTo(kPeriodicalLines);
-    p.set(1, frequencyClass(frequencyIndex));
-    p.set(2, AdPer.text);
-    p.set(4, InCounty.checked ? "t" : "f");
-    p.set(5, county.text);
-    p.set(6, std::to_string(Subscriber.get()));
-    p.set(7, frequency[static_cast<std::size_t>(frequencyIndex)]);
-    p.set(8, otherfreq.text);
-    p.set(12, std::to_string(SackMin.get()));
-    if (!saveSettings(p, "per.dat")) return false;
-    state.settings.PeriodicalSettings = std::move(p);
-    return true;
+    return commitSettings(state.settings.PeriodicalSettings, kPeriodicalLines, "per.dat", [&](common::LineList& p) {
+        p.set(1, frequencyClass(frequencyIndex));
+        p.set(2, AdPer.text);
+        p.set(4, InCounty.checked ? "t" : "f");
+        p.set(5, county.text);
+        p.set(6, std::to_string(Subscriber.get()));
+        p.set(7, frequency[static_cast<std::size_t>(frequencyIndex)]);
+        p.set(8, otherfreq.text);
+        p.set(12, std::to_string(SackMin.get()));
+    });
 }
 
 }  // namespace tallymark

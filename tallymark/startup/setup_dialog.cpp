@@ -3,13 +3,15 @@
 #include <charconv>
 
 #include "common/platform/files.h"
+#include "common/text.h"
 
 namespace tallymark {
 
 using namespace common::platform;
 
 void RadioGroup::setText(const std::string& code) {
-    if (code.size() == 1 && code[0] >= '0' && code[0] <= '9') set(code[0] - '0');
+    if (const auto v = common::parseInt(code); v && *v >= 0 && *v < static_cast<long long>(buttons.size()))
+        set(static_cast<int>(*v));
 }
 
 void SetupDialog::FormShow() {
@@ -29,14 +31,19 @@ bool SetupDialog::askNoOk(const std::string& text) const {
     return state.ui().message(MsgKind::Warning, text, Buttons::NoOk) == Answer::Ok;
 }
 
-bool SetupDialog::saveSettings(const common::LineList& list, const std::string& name) const {
+bool SetupDialog::commitSettings(common::LineList& list, std::size_t lines, const std::string& name,
+                                 const std::function<void(common::LineList&)>& write) const {
+    common::LineList updated = list;
+    updated.padTo(lines);
+    write(updated);
     try {
-        list.save(state.folders.SettingsFolder + name);
-        return true;
+        updated.save(state.folders.SettingsFolder + name);
     } catch (const FileError& e) {
         warn("Sorry, Tallymark could not save your settings in " + name + ": " + e.what());
         return false;
     }
+    list = std::move(updated);
+    return true;
 }
 
 bool allDigits(const std::string& s) {

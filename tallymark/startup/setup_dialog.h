@@ -37,6 +37,7 @@ struct RadioGroup {
     void set(int code) {
         if (code >= 0 && code < static_cast<int>(buttons.size())) selected = code;
     }
+    // A settings line read as an integer code; any other text selects nothing new.
     void setText(const std::string& code);
     // The selected code, 0 when none is selected.
     int get() const { return selected < 0 ? 0 : selected; }
@@ -90,8 +91,11 @@ protected:
     void warn(const std::string& text) const { common::platform::showWarning(state.ui(), text); }
     // Asks with No and OK; true for OK.
     bool askNoOk(const std::string& text) const;
-    // Saves a settings list as SettingsFolder + name; a failure is reported and false.
-    bool saveSettings(const common::LineList& list, const std::string& name) const;
+    // Writes a copy of the settings list, padded to `lines`, saves it whole as
+    // SettingsFolder + name and only then puts it in place; a failed save is reported,
+    // leaves the list as it was and gives false.
+    bool commitSettings(common::LineList& list, std::size_t lines, const std::string& name,
+                        const std::function<void(common::LineList&)>& write) const;
 
 private:
     std::string className_, helpPage_;

@@ -1,17 +1,20 @@
 #include "tallymark/startup/setup_dialog_set.h"
 
+#include "common/platform/ui.h"
 #include "tallymark/startup/main_window.h"
 
 namespace tallymark {
 
 SetupDialogSet::SetupDialogSet(State& s, TMainWindow& w)
-    : extras(s), mailType(s, &extras), mailer(s), periodicals(s), prefs(s), tagFonts(s), state_(s) {
+    : extras(s), mailType(s, &extras), mailer(s), periodicals(s), prefs(s), tagFonts(s), statement3602(s), state_(s) {
     MailTypeDlog = new TMailTypeDlog(mailType, &w);
     MlrInfoDlog = new TMlrInfoDlog(mailer, &w);
     PeriodicalDlog = new TPeriodicalDlog(periodicals, &w);
     ExtrasDlog = new TExtrasDlog(extras, &w);
     PrefDlog = new TPrefDlog(prefs, &w);
     TagFontsDlg = new TTagFontsDlg(tagFonts, &w);
+    statement3602dlog = new Tstatement3602dlog(statement3602, &w);
+    statement3602Setup = std::make_unique<StatementSetup>(s, "Tstatement3602dlog", statement3602, statement3602dlog);
 
     dialogs.MailTypeDlog = &mailType;
     dialogs.MlrInfoDlog = &mailer;
@@ -19,6 +22,9 @@ SetupDialogSet::SetupDialogSet(State& s, TMainWindow& w)
     dialogs.ExtrasDlog = &extras;
     dialogs.PrefDlog = &prefs;
     dialogs.sortDriver = [&w] { w.SortOneFileClick(); };
+    dialogs.statementDialog = [this](int mailClass) -> SetupDialog* {
+        return mailClass == 0 ? statement3602Setup.get() : nullptr;
+    };
 
     w.setCommand("SortWizard1", [this] { SortWizard1Click(); });
     w.setCommand("MailType1", [this] { MailTypeCaller(state_, dialogs, 0); });
@@ -30,14 +36,21 @@ SetupDialogSet::SetupDialogSet(State& s, TMainWindow& w)
         tagFonts.Tag = 1;
         state_.ui().showModal(tagFonts);
     });
-    // Statement Information is connected once the statement dialogs exist; until then
-    // the item says it is not available.
+    w.setCommand("StatementInfo1", [this] {
+        // Only some classes have their statement dialog yet; the others say so.
+        if (!statementDialogOf(state_, dialogs)) {
+            common::platform::showInformation(
+                state_.ui(), "\"Statement Information\" for this mail class is not available yet in this version of Tallymark.");
+            return;
+        }
+        StatementInformationCaller(state_, dialogs, 0);
+    });
 }
 
 SetupDialogSet::~SetupDialogSet() {
     // The views belong to the main window, which may outlive this set.
     for (QWidget* v : std::initializer_list<QWidget*>{MailTypeDlog, MlrInfoDlog, PeriodicalDlog, ExtrasDlog, PrefDlog,
-                                                      TagFontsDlg})
+                                                      TagFontsDlg, statement3602dlog})
         delete v;
 }
 

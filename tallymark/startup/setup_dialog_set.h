@@ -11,6 +11,8 @@
 #include "tallymark/startup/pref_dlog.h"
 #include "tallymark/startup/sort_wizard.h"
 #include "tallymark/startup/tag_fonts_dlg.h"
+#include "tallymark/statements/statement3602_dlog.h"
+#include "tallymark/statements/statement_setup.h"
 
 namespace tallymark {
 
@@ -35,6 +37,12 @@ public:
     TExtrasDlog* ExtrasDlog = nullptr;
     TPrefDlog* PrefDlog = nullptr;
     TTagFontsDlg* TagFontsDlg = nullptr;
+
+    // The statement information dialog of Standard Mail; the other classes' are not
+    // there yet, and their step and menu item pass on.
+    Statement3602Model statement3602;
+    Tstatement3602dlog* statement3602dlog = nullptr;
+    std::unique_ptr<StatementSetup> statement3602Setup;
 
     // TMainWindow.SortWizard1Click.
     void SortWizard1Click() { SortWizard(state_, dialogs); }

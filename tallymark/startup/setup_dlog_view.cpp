@@ -11,7 +11,8 @@
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
-#include <algorithm>
+
+#include "common/dialog_fit.h"
 
 namespace tallymark {
 
@@ -86,14 +87,8 @@ void SetupDlogView::press(int modalResult) {
 int SetupDlogView::run() {
     model_.FormShow();
     sync();
-    // A window's layout does not grow it for wrapped text by itself: size it once for
-    // the height its text needs at its natural width.
     if (!sized_) {
-        adjustSize();
-        const int w = std::max(width(), 480);
-        const int h = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(w) : height();
-        setMinimumSize(w, h);
-        resize(w, h);
+        common::fitToText(*this, 480);
         sized_ = true;
     }
     if (QWidget* w = findChild<QWidget*>(q(model_.focusControl))) w->setFocus();

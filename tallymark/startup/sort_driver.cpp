@@ -61,7 +61,7 @@ bool sortWhatWasRead(State& s, const SortHooks& hooks, bool quiet) {
     if (!SortSequence(s)) return false;
     s.freshSortFlag = 1;
     if (hooks.MasterPrint) hooks.MasterPrint(s);
-    if (s.settings.PrefsSettings.get(2) != "2" && hooks.OutFile) hooks.OutFile(s);
+    if (s.settings.PrefsSettings.get(2) != "2" && hooks.OutFile) return hooks.OutFile(s);
     return true;
 }
 
@@ -148,7 +148,6 @@ void SortOneFileClick(State& s, const SortHooks& hooks) {
     } catch (const std::exception& e) {
         // A failing file operation ends the command with its own report.
         common::platform::showError(s.ui(), e.what());
-        done = false;
     }
     emptyTables(s);
     if (mode == "NOSTOP" || mode == "NOWARN") {

@@ -13,7 +13,7 @@ namespace tallymark {
 struct SortHooks {
     std::function<void(State&)> MasterPrint;             // the after-sort print batch
     std::function<void(State&, int kind)> PrintReport;  // 0: the Verification Report
-    std::function<void(State&)> OutFile;                 // writes the results back into the list
+    std::function<bool(State&)> OutFile;                 // writes the results back; false when it could not
 };
 
 // Menu "Sort But Skip Mailing Setup Screens", the wizard's last step and the unattended

@@ -56,10 +56,14 @@ int extrasCaller(State& s, SetupDialogs& d, int fromWizard) {
     return 0;
 }
 
-int StatementInformationCaller(State& s, SetupDialogs& d, int fromWizard) {
+SetupDialog* statementDialogOf(const State& s, const SetupDialogs& d) {
     const auto cls = common::parseInt(s.settings.MailTypeSettings.get(1));
-    if (!cls || *cls < 0 || *cls > 4 || !d.statementDialog) return 0;
-    return call(s, d.statementDialog(static_cast<int>(*cls)), fromWizard);
+    if (!cls || *cls < 0 || *cls > 4 || !d.statementDialog) return nullptr;
+    return d.statementDialog(static_cast<int>(*cls));
+}
+
+int StatementInformationCaller(State& s, SetupDialogs& d, int fromWizard) {
+    return call(s, statementDialogOf(s, d), fromWizard);
 }
 
 void SortWizard(State& s, SetupDialogs& d) {
@@ -79,8 +83,7 @@ void SortWizard(State& s, SetupDialogs& d) {
             case 4:
                 // Until a statement dialog exists for the class the step passes on in
                 // the direction the wizard was going.
-                if (d.statementDialog && d.statementDialog(static_cast<int>(common::intOr0(mt.get(1)))))
-                    result = StatementInformationCaller(s, d, 1);
+                if (statementDialogOf(s, d)) result = StatementInformationCaller(s, d, 1);
                 break;
             case 5:
                 if (commandLineMode(s) != "IDATA") result = PrefsCaller(s, d, 1);

@@ -31,6 +31,10 @@ int extrasCaller(State& s, SetupDialogs& d, int fromWizard);
 int StatementInformationCaller(State& s, SetupDialogs& d, int fromWizard);
 int PrefsCaller(State& s, SetupDialogs& d, int fromWizard);
 
+// The Postage Statement Information dialog of the stored mail class; null for a class
+// without one.
+SetupDialog* statementDialogOf(const State& s, const SetupDialogs& d);
+
 // Whether the Settings menu may open Extra Services for the stored categories.
 bool extrasAvailableFromMenu(const State& s);
 extern const char* const kExtrasNotAvailable;

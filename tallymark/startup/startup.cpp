@@ -50,6 +50,8 @@ bool createFolder(State& s, const std::string& path) {
 }
 
 void copySampleWorkbooks(State& s) {
+    // A home without a Documents folder gets one, so the samples have somewhere to go.
+    if (!folderExists(s.folders.DocumentsFolder)) makeFolders(s.folders.DocumentsFolder);
     for (const char* name : {"Tallymark Sample.xls", "Harrowgate Sample.xls"}) {
         const std::string target = s.folders.DocumentsFolder + name;
         const std::string source = s.folders.ResourcesFolder + name;

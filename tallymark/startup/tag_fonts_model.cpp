@@ -1,7 +1,5 @@
 #include "tallymark/startup/tag_fonts_model.h"
 
-#include "common/text.h"
-
 namespace tallymark {
 
 void TagFontsModel::load() {
@@ -19,7 +17,7 @@ void TagFontsModel::load() {
     traybtmfont.text = f.get(4);
     sackleftfont.text = f.get(5);
     sackrightfont.text = f.get(6);
-    if (auto v = common::parseInt(f.get(7))) SackTagSize.set(static_cast<int>(*v));
+    SackTagSize.setText(f.get(7));
     firsttray.text = f.get(8);
     drawbox.checked = f.get(9) == "t";
     focusControl = "trayleftfont";
@@ -36,21 +34,18 @@ bool TagFontsModel::confirm() {
         warn("The starting serial number must be a number of up to 8 digits.");
         return false;
     }
-    auto f = state.settings.TagFontSettings;
-    f.padTo(kTagFontLines);
-    if (GroupBox1.visible && fontIndex >= 0 && fontIndex < static_cast<int>(FontSelect.size()))
-        f.set(1, FontSelect[static_cast<std::size_t>(fontIndex)]);
-    f.set(2, trayleftfont.text);
-    f.set(3, trayrightfont.text);
-    f.set(4, traybtmfont.text);
-    f.set(5, sackleftfont.text);
-    f.set(6, sackrightfont.text);
-    f.set(7, std::to_string(SackTagSize.is(2) ? 2 : SackTagSize.is(1) ? 1 : 0));
-    f.set(8, firsttray.text);
-    f.set(9, drawbox.checked ? "t" : "f");
-    if (!saveSettings(f, "fonts.dat")) return false;
-    state.settings.TagFontSettings = std::move(f);
-    return true;
+    return commitSettings(state.settings.TagFontSettings, kTagFontLines, "fonts.dat", [&](common::LineList& f) {
+        if (GroupBox1.visible && fontIndex >= 0 && fontIndex < static_cast<int>(FontSelect.size()))
+            f.set(1, FontSelect[static_cast<std::size_t>(fontIndex)]);
+        f.set(2, trayleftfont.text);
+        f.set(3, trayrightfont.text);
+        f.set(4, traybtmfont.text);
+        f.set(5, sackleftfont.text);
+        f.set(6, sackrightfont.text);
+        f.set(7, std::to_string(SackTagSize.is(2) ? 2 : SackTagSize.is(1) ? 1 : 0));
+        f.set(8, firsttray.text);
+        f.set(9, drawbox.checked ? "t" : "f");
+    });
 }
 
 }  // namespace tallymark

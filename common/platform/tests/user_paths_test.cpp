@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <filesystem>
 
 #include "common/platform/files.h"
+#include "common/platform/fresh_home.h"
 #include "common/platform/user_paths.h"
 
 using common::platform::resourcesFolderFor;
@@ -25,4 +27,26 @@ TEST(UserPaths, ResourcesBesideTheExecutableOrInTheInstallTree) {
     EXPECT_EQ(resourcesFolderFor((root / "prefix" / "bin").string(), "tallymark"),
               (root / "prefix" / "bin").string() + "/../share/tallymark/resources/");
     fs::remove_all(root);
+}
+
+// A program started in a fresh home finds the very folders the tests hand to the start-up.
+TEST(FreshHome, TheProgramsFindTheFreshHomesFolders) {
+    const common::platform::testing::FreshHome fresh;
+    EXPECT_TRUE(common::platform::folderExists(fresh.paths.documents));
+    const QProcessEnvironment env = fresh.environment();
+    EXPECT_EQ(env.value("HOME").toStdString(), fresh.paths.home);
+    EXPECT_EQ(env.value("QT_QPA_PLATFORM"), "offscreen");
+    // Qt refuses a runtime folder that others may enter.
+    const QFileDevice::Permissions runtime = QFile::permissions(env.value("XDG_RUNTIME_DIR"));
+    EXPECT_TRUE(runtime.testFlags(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    EXPECT_FALSE(runtime & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                            QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther));
+
+    fresh.enter();
+    const common::platform::UserPaths found = common::platform::systemUserPaths();
+    EXPECT_EQ(found.home, fresh.paths.home);
+    EXPECT_EQ(found.documents, fresh.paths.documents);
+#ifndef Q_OS_MACOS
+    EXPECT_EQ(found.appDataRoot, fresh.paths.appDataRoot);
+#endif
 }

@@ -286,6 +286,23 @@ TEST(WorkbookFormat, NumbersShowAsTheirFormatSays) {
         {60, "m/d/yyyy", "2/29/1900"},  // the spreadsheet's own 29 February 1900
         {61, "m/d/yyyy", "3/1/1900"},
         {1, "m/d/yyyy", "1/1/1900"},
+        // Halves round away from zero on the number as shown to 15 digits.
+        {0.125, "0.00", "0.13"},
+        {2.675, "0.00", "2.68"},
+        {1.005, "0.00", "1.01"},
+        {-0.125, "0.00", "-0.13"},
+        {2.5, "0", "3"},
+        {9.995, "#,##0.00", "10.00"},
+        {0.0001, "0.00", "0.00"},
+        // Fractions.
+        {1.25, "# ?/?", "1 1/4"},
+        {0.5, "# ?/?", "1/2"},
+        {-2.5, "# ?/?", "-2 1/2"},
+        {3, "# ?/?", "3"},
+        {0.333, "# ?\?/?\?", "1/3"},
+        {3.14159, "# ?\?/?\?", "3 14/99"},
+        {1.5, "?/?", "3/2"},
+        {0.3, "# ?/8", "2/8"},
     };
     for (const auto& c : cases) EXPECT_EQ(wb::formatNumber(c.value, c.format), c.shown) << c.format << " " << c.value;
     EXPECT_EQ(wb::formatNumber(0, "m/d/yyyy", true), "1/1/1904");

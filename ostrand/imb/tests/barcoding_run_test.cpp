@@ -48,14 +48,14 @@ struct RunFixture : OstrandFixture {
     std::string path;
 
     // Opens the list through the open dialog; the field identification dialog is
-    // confirmed after `adjust` has worked it.
-    void run(const std::string& name, const std::string& bytes,
+    // confirmed after `adjust` has worked it. True when the run wrote barcodes.
+    bool run(const std::string& name, const std::string& bytes,
              std::function<void(VerifyImbModel&)> adjust = nullptr) {
         path = documents() + name;
         writeText(path, bytes);
-        runPath(adjust);
+        return runPath(adjust);
     }
-    void runPath(std::function<void(VerifyImbModel&)> adjust = nullptr) {
+    bool runPath(std::function<void(VerifyImbModel&)> adjust = nullptr) {
         ui.openWith(path);
         ui.onModal("TVerifyIMBDlog", [adjust](ModalDialog& d) {
             auto& m = dynamic_cast<TVerifyIMBDlog&>(d).model();
@@ -63,7 +63,7 @@ struct RunFixture : OstrandFixture {
             EXPECT_TRUE(m.finish());
             return int(mrOk);
         });
-        fileReader(state);
+        return fileReader(state);
     }
     std::string report() const {
         for (const auto& m : ui.messages)
@@ -107,11 +107,11 @@ std::string padded(const std::string& s, std::size_t width) {
 
 TEST(BarcodingRun, MergeListGainsBarcodeAndSerialFields) {
     RunFixture f;
-    f.run("List.txt", "Name,Address,Zip,Zip4\n"
-                      "Ann,123 Main St,12345,6789\n"
-                      "Bo,\"12 Elm St, Apt 5\",23456,7890\n"
-                      "Cy,PO Box 77,bad,1234\n"
-                      ",,,\n");
+    EXPECT_TRUE(f.run("List.txt", "Name,Address,Zip,Zip4\n"
+                                  "Ann,123 Main St,12345,6789\n"
+                                  "Bo,\"12 Elm St, Apt 5\",23456,7890\n"
+                                  "Cy,PO Box 77,bad,1234\n"
+                                  ",,,\n"));
     EXPECT_EQ(f.readText(f.path), "Name,Address,Zip,Zip4,barcode,serial\n"
                                   "Ann,123 Main St,12345,6789,\"" + bars("000000001", "12345678923") + "\",\"000000001\"\n"
                                   "Bo,\"12 Elm St, Apt 5\",23456,7890,\"" + bars("000000002", "23456789005") +
@@ -409,7 +409,7 @@ TEST(BarcodingRun, SetupsThatCannotMakeBarcodesStopTheRun) {
         f.state.OstrandPrefsSettings.set(prefs_line::kMailClass, "1");
         f.state.OstrandPrefsSettings.set(prefs_line::kAcsType, "2");
         f.state.OstrandPrefsSettings.set(prefs_line::kNotification, "5");
-        f.run("list.txt", list);
+        EXPECT_FALSE(f.run("list.txt", list));
         EXPECT_EQ(f.ui.texts(), std::vector<std::string>{
                                     "Sorry, Ostrand cannot make barcodes with the choices saved in the Intelligent "
                                     "Barcode Setup screen: they give no USPS service type. Please go through the setup "
@@ -419,7 +419,7 @@ TEST(BarcodingRun, SetupsThatCannotMakeBarcodesStopTheRun) {
     {
         RunFixture f;
         f.state.OstrandPrefsSettings.set(prefs_line::kMailerId, "12345");
-        f.run("list.txt", list);
+        EXPECT_FALSE(f.run("list.txt", list));
         EXPECT_EQ(f.ui.texts().size(), 1u);
         EXPECT_EQ(f.readText(f.path), list);
     }
@@ -431,7 +431,7 @@ TEST(BarcodingRun, DamagedSerialCounterStopsTheRun) {
     for (const char* counter : {"9223372036854775807", "12ab", "-4"}) {
         RunFixture f;
         f.setRunSettings("123456", "0", counter);
-        f.run("list.txt", list);
+        EXPECT_FALSE(f.run("list.txt", list));
         SCOPED_TRACE(counter);
         ASSERT_EQ(f.ui.texts().size(), 1u);
         EXPECT_NE(f.ui.texts()[0].find("prefs.dat is damaged: its line 11"), std::string::npos) << f.ui.texts()[0];
@@ -449,7 +449,7 @@ TEST(BarcodingRun, FailedWriteIsReportedAsAFailure) {
     // Something takes the list's place before the barcodes are saved.
     std::filesystem::remove(f.path);
     std::filesystem::create_directory(f.path);
-    inputRdr(f.state);
+    EXPECT_FALSE(inputRdr(f.state));
     EXPECT_EQ(f.ui.texts(), std::vector<std::string>{
                                 "Sorry, Ostrand could not save the barcodes in the file list.txt. It may be open in "
                                 "another application, locked or marked read-only. You may correct the problem and "

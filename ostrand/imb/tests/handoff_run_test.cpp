@@ -16,6 +16,7 @@
 using namespace ostrand;
 using common::platform::ModalDialog;
 using common::platform::mrOk;
+using common::platform::testing::FreshHome;
 using ostrand::testing::OstrandFixture;
 
 namespace {
@@ -85,15 +86,10 @@ struct ProgramRun {
 
 // The real program, unattended, in a fresh home; `handoff` is Tallymark's hand-off file
 // (none when empty).
-ProgramRun runProgram(const std::string& home, const std::string& handoff) {
-    const std::string dataHome = home + "/.local/share";
-    if (!handoff.empty()) OstrandFixture::writeText(dataHome + "/Tallymark/tmostr", handoff);
+ProgramRun runProgram(const FreshHome& home, const std::string& handoff) {
+    if (!handoff.empty()) OstrandFixture::writeText(home.paths.appDataRoot + "/Tallymark/tmostr", handoff);
     QProcess program;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", QString::fromStdString(home));
-    env.insert("XDG_DATA_HOME", QString::fromStdString(dataHome));
-    env.insert("XDG_CONFIG_HOME", QString::fromStdString(home + "/.config"));
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    QProcessEnvironment env = home.environment();
     env.insert(kUnattendedVariable, "1");
     program.setProcessEnvironment(env);
     program.start(OSTRAND_EXECUTABLE, {});
@@ -108,12 +104,8 @@ ProgramRun runProgram(const std::string& home, const std::string& handoff) {
 }  // namespace
 
 TEST(HandoffRun, TheProgramRunsAHandoffUnattendedAndEnds) {
-    QTemporaryDir tmp;
-    const std::string home = tmp.path().toStdString() + "/home";
-    const std::string documents = home + "/Documents";
-    const std::string dataHome = home + "/.local/share";
-    common::platform::makeFolders(documents);
-    const std::string list = documents + "/list.txt";
+    const FreshHome home;
+    const std::string list = home.paths.documents + "/list.txt";
     OstrandFixture::writeText(list, kList);
 
     const ProgramRun run = runProgram(home, "\t654321\tFAL\t0\t0\t0\t-1\t2\t3\t-1\t" + list + "\t\n");
@@ -122,7 +114,7 @@ TEST(HandoffRun, TheProgramRunsAHandoffUnattendedAndEnds) {
     // The default settings: Mailer ID from the hand-off, First-Class basic without ACS.
     EXPECT_EQ(OstrandFixture::readText(list), expectedList("654321", "300"));
     EXPECT_NE(run.errors.find("2 barcodes have been added to list.txt."), std::string::npos) << run.errors;
-    const common::LineList prefs = OstrandFixture::readLines(dataHome + "/Ostrand/prefs.dat");
+    const common::LineList prefs = OstrandFixture::readLines(home.paths.appDataRoot + "/Ostrand/prefs.dat");
     EXPECT_EQ(prefs.get(prefs_line::kMailerId), "654321");
     EXPECT_EQ(prefs.get(prefs_line::kSerialCounter), "3");
 }
@@ -141,10 +133,8 @@ TEST(HandoffRun, TheProgramFailsWhenNoBarcodesAreAdded) {
         {"no hand-off", nullptr, "nothing to barcode"},
     };
     for (const Case& c : cases) {
-        QTemporaryDir tmp;
-        const std::string home = tmp.path().toStdString() + "/home";
-        const std::string list = home + "/Documents/list.txt";
-        common::platform::makeFolders(home + "/Documents");
+        const FreshHome home;
+        const std::string list = home.paths.documents + "/list.txt";
         if (c.listBytes && std::string(c.name) != "missing list") OstrandFixture::writeText(list, c.listBytes);
         const ProgramRun run =
             runProgram(home, c.listBytes ? "\t654321\tFAL\t0\t0\t0\t-1\t2\t3\t-1\t" + list + "\t\n" : "");

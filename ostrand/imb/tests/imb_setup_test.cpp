@@ -6,6 +6,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/tests/clipped_labels.h"
 #include "ostrand/startup/commands.h"
 #include "ostrand/imb/imb_setup_dlog.h"
 #include "ostrand/imb/imb_setup_model.h"
@@ -287,4 +288,21 @@ TEST(ImbSetupDialog, CancelKeepsTheSettingsAndEndsAHandoffRun) {
     AddBarcodestoaFile1Click(f.state);
     EXPECT_EQ(f.shell.quits, 1);
     EXPECT_EQ(f.readLines(f.dataFolder() + "prefs.dat"), before);
+}
+
+TEST(ImbSetupDialog, ShownWithEveryTextWhole) {
+    SetupFixture f;
+    ImbSetupModel m = f.shown();
+    TImbSetUpDlog dlg(m);
+    QTimer::singleShot(0, &dlg, [&] {
+        EXPECT_EQ(common::testing::clippedTexts(dlg), std::vector<std::string>{});
+        // The serial caption changes with the option; each text fits the room.
+        for (QRadioButton* r : dlg.serialRadios) {
+            if (!r->isEnabled()) continue;
+            r->click();
+            EXPECT_EQ(common::testing::clippedTexts(dlg), std::vector<std::string>{}) << r->text().toStdString();
+        }
+        dlg.done(common::platform::mrCancel);
+    });
+    dlg.execModal();
 }

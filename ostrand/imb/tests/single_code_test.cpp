@@ -4,8 +4,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <cmath>
 
+#include "common/tests/clipped_labels.h"
 #include "ostrand/imb/encoder.h"
 #include "ostrand/imb/single_code.h"
 #include "ostrand/imb/single_code_dlog.h"
@@ -193,4 +195,15 @@ TEST(SingleCodeDialog, TypingMakesTheCode) {
     dlg.CloseBtn->click();
     EXPECT_EQ(dlg.result(), common::platform::mrOk);
     EXPECT_EQ(f.readLines(f.dataFolder() + "prefs.dat").get(17), "2");
+}
+
+TEST(SingleCodeDialog, ShownWithEveryTextWhole) {
+    ReplyFixture f;
+    SingleCodeModel m = f.shown();
+    TsingleCodeDlog dlg(m);
+    QTimer::singleShot(0, &dlg, [&] {
+        EXPECT_EQ(common::testing::clippedTexts(dlg), std::vector<std::string>{});
+        dlg.done(common::platform::mrCancel);
+    });
+    dlg.execModal();
 }

@@ -3,8 +3,10 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QTimer>
 #include <functional>
 
+#include "common/tests/clipped_labels.h"
 #include "ostrand/imb/list_opening.h"
 #include "ostrand/imb/verify_imb_dlog.h"
 #include "ostrand/imb/verify_imb_model.h"
@@ -277,4 +279,17 @@ TEST(FieldIdentificationDialog, WidgetsFollowTheModel) {
     EXPECT_EQ(f.ui.messages.size(), 1u);  // the ZIP rule keeps the dialog open
     dlg.CancelBtn->click();
     EXPECT_EQ(dlg.result(), common::platform::mrCancel);
+}
+
+TEST(FieldIdentificationDialog, ShownWithEveryTextWhole) {
+    FieldsFixture f;
+    f.open("list.txt", kMerge);
+    VerifyImbModel m = f.shown();
+    TVerifyIMBDlog dlg(m);
+    QTimer::singleShot(0, &dlg, [&] {
+        EXPECT_TRUE(dlg.OutfieldsLabel->isVisible());
+        EXPECT_EQ(common::testing::clippedTexts(dlg), std::vector<std::string>{});
+        dlg.done(common::platform::mrCancel);
+    });
+    dlg.execModal();
 }

@@ -3,13 +3,13 @@
 // wired to scripted services.
 
 #include <QDateTime>
-#include <QTemporaryDir>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "common/line_list.h"
 #include "common/platform/files.h"
+#include "common/platform/fresh_home.h"
 #include "common/platform/printer.h"
 #include "common/platform/scripted_ui.h"
 #include "common/platform/user_paths.h"
@@ -33,10 +33,7 @@ public:
     common::platform::RecordingPrinter recorder;
 };
 
-struct OstrandFixture {
-    QTemporaryDir tmp;
-    std::string root;
-    common::platform::UserPaths paths;
+struct OstrandFixture : common::platform::testing::FreshHome {
     common::platform::ScriptedUi ui;
     common::platform::FixedClock clock{QDateTime(QDate(2016, 7, 1), QTime(12, 0))};
     NullShell shell;
@@ -44,12 +41,6 @@ struct OstrandFixture {
     State state;
 
     OstrandFixture() {
-        root = tmp.path().toStdString();
-        paths.home = root + "/home";
-        paths.documents = root + "/home/Documents";
-        paths.appDataRoot = root + "/home/Library/Application Support";
-        paths.executableDir = root + "/app";
-        common::platform::makeFolders(paths.documents);
         state.services = {&ui, &clock, &shell, nullptr, &print};
         installResources();
     }

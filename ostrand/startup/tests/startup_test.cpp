@@ -9,6 +9,15 @@
 using namespace ostrand;
 using ostrand::testing::OstrandFixture;
 
+TEST(OstrandStartup, AHomeWithoutDocumentsGetsTheFolderAndTheSample) {
+    OstrandFixture f;
+    f.writeText(f.resources() + "Ostrand Sample.xls", "sample workbook bytes");
+    ASSERT_TRUE(QDir(QString::fromStdString(f.paths.documents)).removeRecursively());
+    f.start();
+    EXPECT_FALSE(f.state.startupFailed);
+    EXPECT_EQ(f.readText(f.documents() + "Ostrand Sample.xls"), "sample workbook bytes");
+}
+
 TEST(OstrandStartup, FoldersAndFirstRunCopies) {
     OstrandFixture f;
     f.writeText(f.resources() + "Ostrand Sample.xls", "sample workbook bytes");

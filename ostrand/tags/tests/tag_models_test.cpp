@@ -283,10 +283,17 @@ TEST(Placards, DialogRules) {
     six.FormShow();
     EXPECT_EQ(six.placardMaxLength, 12);
     EXPECT_FALSE(six.periodicalwarn);
-    EXPECT_EQ(six.LabelID, "Your container ID number may contain up to 12 numbers or letters.  You must not repeat the "
-                           "same ID number on different containers during any 45-day period.");
+    EXPECT_EQ(six.LabelID(), "Your container ID number may contain up to 12 numbers or letters.  You must not repeat "
+                             "the same ID number on different containers during any 45-day period.");
     six.setPlacard("ab1");
     EXPECT_EQ(six.placard1, "AB1");
+    // The form is kept between openings: a Mailer ID changed meanwhile changes the hint too.
+    f.prefs().set(prefs_line::kMailerId, "123456789");
+    six.Tag = kPlacards;
+    six.FormShow();
+    EXPECT_EQ(six.placardMaxLength, 9);
+    EXPECT_EQ(six.LabelID(), "Your container ID number may contain up to 9 numbers or letters.  You must not repeat "
+                             "the same ID number on different containers during any 45-day period.");
 }
 
 TEST(TagFonts, LoadAndSave) {

@@ -3,6 +3,7 @@
 // reads the rewritten workbooks to the same cells.
 
 #include <cstdlib>
+#include <map>
 
 #include "common/dbase.h"
 #include "common/platform/workbook.h"
@@ -103,7 +104,7 @@ TEST(RoundTrip, TextKinds) {
 
         const std::string out = readFile(path);
         const common::TextFile file = common::decodeTextList(out);
-        EXPECT_EQ(lineEndOf(out), "\r\n");
+        EXPECT_EQ(file.lineEnd, "\r\n");
         std::size_t line = c.header.empty() ? 0 : 1;
         ASSERT_EQ(file.lines.size(), records.size() + line);
         for (const Written& w : f.expected) {

@@ -3,13 +3,13 @@
 // reader, the presort and the write-back, with scripted boxes. Records, as the write-back
 // starts, the order and values the presort gave every record.
 
-#include <QTemporaryDir>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "common/platform/clock.h"
 #include "common/platform/files.h"
+#include "common/platform/fresh_home.h"
 #include "common/platform/scripted_ui.h"
 #include "common/table_dlog.h"
 #include "tallymark/listio/list_writers.h"
@@ -27,14 +27,9 @@ struct Written {
     std::string tray, group, endorsement;
 };
 
-struct SortRun {
-    explicit SortRun(common::platform::ProgramLauncher* programs = nullptr) {
-        root = tmp.path().toStdString() + "/";
-        paths.home = root + "home";
-        paths.documents = paths.home + "/Documents";
-        paths.appDataRoot = paths.home + "/.local/share";
-        paths.executableDir = TM_SOURCE_DIR;  // resources/ with the bundled tables
-        common::platform::makeFolders(paths.documents);
+// resources/ of the source tree holds the bundled tables.
+struct SortRun : common::platform::testing::FreshHome {
+    explicit SortRun(common::platform::ProgramLauncher* programs = nullptr) : FreshHome(TM_SOURCE_DIR) {
         s.services = {&ui, &clock, nullptr, &shell, &progress, nullptr, programs ? programs : &launcher};
         EXPECT_EQ(firstRoutine(s, paths), StartupAction::Splash);
         s.settings.MailerSettings.set(3, "43215");
@@ -54,6 +49,7 @@ struct SortRun {
             kind = st.list.inputKind;
             mailTypeCode = st.presort.mailTypeCode;
             wrote = OutFile(st);
+            return wrote;
         };
     }
 
@@ -79,9 +75,6 @@ struct SortRun {
 
     std::string documents() const { return paths.documents + "/"; }
 
-    QTemporaryDir tmp;
-    std::string root;
-    common::platform::UserPaths paths;
     common::platform::ScriptedUi ui;
     common::platform::FixedClock clock{QDateTime(QDate(2016, 7, 15), QTime(10, 0))};
     NullShell shell;

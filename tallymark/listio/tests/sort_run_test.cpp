@@ -1,7 +1,6 @@
 // A sort's write-back as the programs meet it: a write killed part-way, a list that
 // cannot be replaced, and the real Ostrand started from a sort to barcode the list.
 
-#include <QDir>
 #include <QProcess>
 #include <QThread>
 #include <csignal>
@@ -40,7 +39,7 @@ TEST_F(KilledWrite, ChildWritesTheList) {
     if (target.isEmpty()) GTEST_SKIP() << "only run by KilledWrite.LeavesTheListAsItWas";
     const std::string p = target.toStdString();
     readSkippingDialog(p);
-    std::vector<GroupSpec> groups;
+    std::vector<GroupRow> groups;
     for (int z = 0; z < 20; ++z) groups.push_back({43201 + z, 1000, 0, 1});
     makeTables(s, "SNAF", {container("5DG", "C1", 20000)}, {package(1, "LABEL", 20000)}, groups);
     struct rlimit limit{};
@@ -86,6 +85,15 @@ TEST(SortWriteBack, AListThatCannotBeReplacedIsKeptAndTheTablesAreEmptied) {
     EXPECT_EQ(f.s.pieces.pieceZipKey, std::vector<int32_t>{0});
     EXPECT_EQ(f.s.sort.containerLevel.size(), 1u);
     EXPECT_TRUE(f.s.list.inputKind.empty());
+
+    // Unattended, the same failure ends the program with a failing exit code.
+    SortRun g;
+    const std::string path2 = g.documents() + name;
+    std::ofstream(path2, std::ios::binary) << list;
+    g.sortQuietly(path2);
+    EXPECT_FALSE(g.wrote);
+    EXPECT_EQ(readFile(path2), list);
+    EXPECT_EQ(g.s.exitCode, 1);
 }
 
 // The list holds barcodes once every data line carries a 65-letter bar string.
@@ -104,14 +112,7 @@ TEST(ProgramsFromASort, OstrandBarcodesTheListTallymarkSorted) {
     f.mailing("0", "0");  // Standard barcoded letters: SAL
     // What the started program sees: the same home and data folders, no display, no one
     // to answer its boxes.
-    const QString home = QString::fromStdString(f.paths.home);
-    QDir().mkpath(home + "/runtime");
-    QFile::setPermissions(home + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("HOME", home.toUtf8());
-    qputenv("XDG_DATA_HOME", QByteArray::fromStdString(f.paths.appDataRoot));
-    qputenv("XDG_CONFIG_HOME", (home + "/.config").toUtf8());
-    qputenv("XDG_RUNTIME_DIR", (home + "/runtime").toUtf8());
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    f.enter();
     qputenv("OSTRAND_UNATTENDED", "1");
 
     const std::string list = f.documents() + "sorted list.txt";

@@ -95,7 +95,7 @@ TEST_F(Walk, IndexedWalkMatchesThePlainScanOnRandomTables) {
                 std::vector<PackageRow> ps;
                 for (int k = pick(1, 6); k > 0; --k)
                     ps.push_back(package(pick(1, static_cast<int>(cs.size())), "L", 0, "5DG", pick(0, 3) ? "0" : "1"));
-                std::vector<GroupSpec> gs;
+                std::vector<GroupRow> gs;
                 for (int g = pick(1, 10); g > 0; --g) {
                     const int want = pick(1, 8);
                     gs.push_back({(pick(0, 1) ? -1 : 1) * (43200 + pick(1, zips)), want, pick(0, want),
@@ -232,10 +232,11 @@ TEST_F(PaveWriter, EveryColumnInItsPlace) {
     readSkippingDialog(p);
     ASSERT_EQ(s.counters.pieceCount, 3);
     ASSERT_EQ(s.pieces.pieceInCounty[1], 1);
-    s.list.lookups.cinCode = [](const State&, const std::string& level) { return level == "5DG" ? "31001" : "?"; };
-    s.list.lookups.cinVerbage = [](const State&, const std::string&) { return "PER FLTS 5D BC"; };
-    s.list.lookups.icrate = [](const State&, int, int) { return "5B"; };
-    s.list.lookups.zoneFinder = [](const State&, int zip) { return zip == 43201 ? "1-2" : "?"; };
+    // A monthly publication; the local chart puts prefix 432 in zone 2, no SCF/ADC rule.
+    s.settings.PeriodicalSettings.set(1, "1");
+    s.settings.MailerSettings.set(4, "0");
+    s.settings.LocalZoneChart = common::LineList(V(1001, "0"));
+    s.settings.LocalZoneChart.set(432, "2");
     auto pkg = package(1, "OH 43201", 2, "5DGS");
     pkg.rateLevel = "SD";
     pkg.destination = "43201";
@@ -256,8 +257,8 @@ TEST_F(PaveWriter, EveryColumnInItsPlace) {
     EXPECT_EQ(lines[1].substr(0, 9), "IN COUNTY");
     EXPECT_EQ(lines[1].substr(208, 5), "43215");
     // The in-county piece comes first.
-    const V want1 = {"000001", "COLUMBUS OH 43201" + std::string(26, ' '), "S ", "5DG ", "43215", "31001",
-                     "PER FLTS 5D BC SPECIAL ", "B", "000001", "5DGS", "43201    ", "43201", "5B     ", "IC ", " ", "AR",
+    const V want1 = {"000001", "COLUMBUS OH 43201" + std::string(26, ' '), "S ", "5DG ", "43215", "37201",
+                     "PER FLTS 5D BC SPECIAL ", "B", "000001", "5DGS", "43201    ", "43201", "BB     ", "IC ", " ", "AR",
                      "OH 43201" + std::string(22, ' '), std::string(64, ' '), "0000001"};
     const std::size_t widths[] = {6, 43, 2, 4, 5, 5, 23, 1, 6, 4, 9, 5, 7, 3, 1, 2, 30, 64, 7};
     std::size_t at = 1;
@@ -353,6 +354,22 @@ TEST_F(SortInfo, LinesInListOrderInBothFormats) {
     EXPECT_EQ(writeSortInfoFile(s), WriteOutcome::Written);
     EXPECT_EQ(readFile(file), "00002\t00002\t00002\t\n00000\t00000\t00000\t\n00001\t00001\t00001\t\n");
     EXPECT_EQ(ui.messages.size(), 1u);
+}
+
+TEST_F(SortInfo, AZipSplitOverGroupsFillsThemInTableOrder) {
+    // Groups 1 and 2 fill up in turn; the in-county third record passes over the full
+    // group 1 to the in-county place of group 2, and the last record reaches group 3.
+    s.counters.pieceCount = 5;
+    s.pieces.pieceZipKey = {0, 43201, 43201, 43201, 43201, 43201};
+    s.pieces.pieceInCounty = {0, 0, 0, 1, 0, 0};
+    makeTables(s, "PAF", {container("5DG", "C1", 5)}, {package(1, "", 2), package(1, "", 2), package(1, "", 1)},
+               {{43201, 2, 0, 1}, {43201, 2, 1, 2}, {43201, 1, 0, 3}});
+    s.settings.PrefsSettings.set(4, "1");
+    s.arguments = {"list", "NOWARN"};
+    EXPECT_EQ(writeSortInfoFile(s), WriteOutcome::Written);
+    EXPECT_EQ(readFile(path("docs/TMSort1.txt")),
+              "00001\t00001\t00001\t\n00001\t00001\t00001\t\n00001\t00002\t00002\t\n00001\t00002\t00002\t\n"
+              "00001\t00003\t00003\t\n");
 }
 
 TEST_F(SortInfo, SaveDialogChosenNameOrPresetAfterCancelAndUncreatableFile) {
@@ -502,8 +519,7 @@ protected:
         s.settings.StatementInfo.set(6, "imprint");
         s.settings.StatementInfo.set(7, "77");
         s.settings.StatementInfo.set(30, "999");
-        s.list.lookups.cinCode = [](const State&, const std::string&) { return "56101"; };
-        makeTables(s, code, {container("5DG", "COLUMBUS OH 43201", 2), container("3DG", "COLUMBUS OH 432", 1)},
+        makeTables(s, code, {container("5DG", "COLUMBUS OH 43201", 2), container("NDC", "COLUMBUS OH 432", 1)},
                    {package(1, "A", 2), package(2, "B", 1, "3DG")}, {{2134, 2, 0, 1}, {1970, 1, 0, 2}});
         s.presort.firstTrayNumber = 100000000;
         common::platform::writeFileAtomic(path("data/tmhrg"), "201607011405\n");
@@ -521,11 +537,12 @@ TEST_F(ParcelHandoff, HeaderAndPieceNumbersByListKind) {
     ASSERT_EQ(lines.size(), 4u);
     auto memo = [&](std::size_t n) { return s.list.transferLines.get(n); };
     EXPECT_EQ(memo(4), "1");
-    const std::string dest1 = "43201", cin = "5611", serial1 = "000000011", serial2 = "000000021";
+    // Parcels: 5-digit 670, NDC 673, processing code "07" (its second digit is kept).
+    const std::string dest1 = "43201", cin = "6707", cin2 = "6737", serial1 = "000000011", serial2 = "000000021";
     EXPECT_EQ(lines[0], "201607011405\t123456\tSMP\t0\t0\t0\t999\timprint\t77\t" + memo(4) + "\t" + memo(5) + "\t" +
                             memo(6) + "\t" + memo(7) + "\t" + memo(8) + "\t" + memo(9) + "\tt\tf\tf\tf\tf\tf\tf\tf\tf\tf\t50\t0\t" + path("l.txt") + "\t");
     EXPECT_EQ(pieceLines(), (V{"1\t" + dest1 + cin + "123456" + serial1, "2\t" + dest1 + cin + "123456" + serial1,
-                               "3\t43200" + cin + "123456" + serial2}));
+                               "3\t43200" + cin2 + "123456" + serial2}));
 
     // A merge list numbers from 2, its header being line 1.
     parcelSort("m.txt", "Name,Zip\nCy,01970\nAnn,02134\nBo,02134\n");

@@ -10,7 +10,7 @@
 
 namespace tallymark::testing {
 
-struct GroupSpec {
+struct GroupRow {
     int zip, pieces, inCounty, package;
 };
 
@@ -26,7 +26,7 @@ public:
 };
 
 inline void makeTables(State& s, const std::string& mailTypeCode, const std::vector<ContainerRow>& containers,
-                       const std::vector<PackageRow>& packages, const std::vector<GroupSpec>& groups) {
+                       const std::vector<PackageRow>& packages, const std::vector<GroupRow>& groups) {
     s.sort.reset();
     for (const auto& c : containers) s.sort.appendContainer(c);
     for (const auto& p : packages) s.sort.appendPackage(p);

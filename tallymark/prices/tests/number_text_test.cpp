@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/text.h"
 #include "tallymark/prices/number_text.h"
 
 using namespace tallymark;
@@ -37,6 +38,7 @@ TEST(NumberText, GeneralTextDropsTrailingZeros) {
     EXPECT_EQ(generalText(12.0), "12");
     EXPECT_EQ(generalText(0.1 + 0.2), "0.3");
     EXPECT_EQ(generalText(-4.5), "-4.5");
+    EXPECT_EQ(generalText(-0.25), "-0.25");
     EXPECT_EQ(generalText(0), "0");
 }
 
@@ -51,12 +53,10 @@ TEST(Money, RoundsAsTheTextShowsAndAddsExactly) {
     EXPECT_EQ(fixedText(Money::rounded(0.00005, 6), 4), "0.0001");
 }
 
+// Price cells are read with the shared decimal conversion.
 TEST(ParseDecimal, CellsAndSettings) {
-    double v = 0;
-    EXPECT_TRUE(parseDecimal(".00108", v));
-    EXPECT_DOUBLE_EQ(v, 0.00108);
-    EXPECT_TRUE(parseDecimal("2.60", v));
-    EXPECT_DOUBLE_EQ(v, 2.6);
-    EXPECT_TRUE(parseDecimal("0", v));
-    for (const char* bad : {"", "1,5", "$2.00", "abc", "1.2.3"}) EXPECT_FALSE(parseDecimal(bad, v)) << bad;
+    EXPECT_DOUBLE_EQ(common::parseDecimal(".00108").value(), 0.00108);
+    EXPECT_DOUBLE_EQ(common::parseDecimal("2.60").value(), 2.6);
+    EXPECT_DOUBLE_EQ(common::parseDecimal("0").value(), 0.0);
+    for (const char* bad : {"", "1,5", "$2.00", "abc", "1.2.3"}) EXPECT_FALSE(common::parseDecimal(bad)) << bad;
 }

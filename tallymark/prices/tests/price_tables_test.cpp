@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "common/text.h"
 #include "tallymark/presort/tests/presort_fixture.h"
 #include "tallymark/prices/number_text.h"
 #include "tallymark/prices/price_cells.h"
@@ -22,9 +23,9 @@ PriceTables loaded() {
 
 // Whole thousandths of a dollar of a 3-decimal cell.
 int64_t mills(const std::string& text) {
-    double v = 0;
-    EXPECT_TRUE(parseDecimal(text, v)) << text;
-    return std::llround(v * 1000);
+    const auto v = common::parseDecimal(text);
+    EXPECT_TRUE(v) << text;
+    return std::llround(v.value_or(0) * 1000);
 }
 
 }  // namespace

@@ -37,7 +37,12 @@ TEST(SortingLists, PrefixRuns) {
         {6, "100-101"},  // the run ends where the next prefix belongs to another label
         {9, ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(BuildZipList(c.n, chart, 1), c.text) << c.n;
+    // One label at a time, and every label from one pass.
+    const std::vector<std::string> all = BuildZipLists(chart, 1, 10);
+    for (const auto& c : cases) {
+        EXPECT_EQ(BuildZipList(c.n, chart, 1), c.text) << c.n;
+        EXPECT_EQ(all[static_cast<std::size_t>(c.n)], c.text) << c.n;
+    }
     EXPECT_EQ(BuildZipList(1, common::LineList({"0", "006-009, 100"}), 16), "006-009, 100");
     EXPECT_EQ(BuildZipList(1, common::LineList({"0", "x", "1"}), 1), "002");
 }

@@ -10,13 +10,13 @@
 #include <QDir>
 #include <QProcess>
 #include <QProcessEnvironment>
-#include <QTemporaryDir>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "common/line_list.h"
 #include "common/platform/files.h"
+#include "common/platform/fresh_home.h"
 #include "common/platform/scripted_ui.h"
 #include "tallymark/listio/tests/list_fixture.h"
 #include "tallymark/startup/app.h"
@@ -172,19 +172,17 @@ struct Call {
     int pieces;
 };
 
-struct DriverRun {
-    DriverRun() {
-        root = tmp.path().toStdString() + "/";
-        paths.home = root + "home";
-        paths.documents = paths.home + "/Documents";
-        paths.appDataRoot = paths.home + "/Library/Application Support";
-        paths.executableDir = TM_SOURCE_DIR;  // resources/ with the bundled tables
-        common::platform::makeFolders(paths.documents);
+// resources/ of the source tree holds the bundled tables.
+struct DriverRun : common::platform::testing::FreshHome {
+    DriverRun() : FreshHome(TM_SOURCE_DIR) {
         s.services = {&ui, &clock, nullptr, &shell, &progress};
         EXPECT_EQ(firstRoutine(s, paths), StartupAction::Splash);
         s.settings.MailerSettings.set(3, "43215");
         hooks.MasterPrint = [this](State& st) { record("MasterPrint", st); };
-        hooks.OutFile = [this](State& st) { record("OutFile", st); };
+        hooks.OutFile = [this](State& st) {
+            record("OutFile", st);
+            return writeBackSucceeds;
+        };
         hooks.PrintReport = [this](State& st, int kind) { record("PrintReport " + std::to_string(kind), st); };
     }
 
@@ -206,7 +204,7 @@ struct DriverRun {
     // A comma list with a header: `valid` pieces on Columbus ZIP+4 codes, then `rejected`
     // pieces on a ZIP code without a post office.
     std::string list(int valid, int rejected) {
-        const std::string path = root + "list.txt";
+        const std::string path = root + "/list.txt";
         std::ofstream out(path, std::ios::binary);
         out << "Name,Company,Address,City,State,ZIP,Tray,Group,Endorsement\n";
         for (int i = 0; i < valid; ++i) {
@@ -241,15 +239,13 @@ struct DriverRun {
         EXPECT_EQ(s.sort.zipGroupZip.size(), 1u);
     }
 
-    QTemporaryDir tmp;
-    std::string root;
-    common::platform::UserPaths paths;
     common::platform::ScriptedUi ui;
     common::platform::FixedClock clock{QDateTime(QDate(2016, 7, 15), QTime(10, 0))};
     NullShell shell;
     common::ProgressDisplay progress;
     State s;
     SortHooks hooks;
+    bool writeBackSucceeds = true;
     std::vector<Call> calls;
 };
 
@@ -369,7 +365,7 @@ TEST(SortRun, NothingReadClearsSilently) {
     f.expectCleared();
 
     // A list that cannot be read: the reader's own warning, then the unattended run ends.
-    f.s.arguments = {f.root + "missing.txt", "NOSTOP"};
+    f.s.arguments = {f.root + "/missing.txt", "NOSTOP"};
     SortOneFileClick(f.s, f.hooks);
     ASSERT_EQ(f.ui.messages.size(), 1u);
     EXPECT_NE(f.ui.messages[0].text.find("could not read missing.txt"), std::string::npos) << f.ui.messages[0].text;
@@ -381,7 +377,7 @@ TEST(SortRun, ListWithoutRecordsSaysSo) {
     DriverRun f;
     using tallymark::testing::DbfRow;
     f.mailing(kStandardLetters);
-    const std::string path = f.root + "deleted.dbf";
+    const std::string path = f.root + "/deleted.dbf";
     std::ofstream(path, std::ios::binary) << tallymark::testing::makeDbf(
         {{"NAME", 10}, {"CITY", 12}, {"ST", 2}, {"ZIP", 10}},
         {DbfRow{true, {"Ann", "Columbus", "OH", "43215"}}, DbfRow{true, {"Bob", "Columbus", "OH", "43215"}}});
@@ -523,9 +519,23 @@ TEST(SortRun, UnattendedModesEndWithTheRunsOutcome) {
     }
     DriverRun f;
     f.mailing(kStandardLetters);
-    f.s.arguments = {f.root + "missing.txt", "NOSTOP"};
+    f.s.arguments = {f.root + "/missing.txt", "NOSTOP"};
     SortOneFileClick(f.s, f.hooks);
     EXPECT_EQ(f.s.exitCode, 1);
+
+    // Sorted and printed, but the list could not be written back.
+    for (const char* mode : {"NOSTOP", "NOWARN"}) {
+        DriverRun g;
+        g.mailing(kStandardLetters);
+        g.writeBackSucceeds = false;
+        // NOSTOP still asks about the minimum quantity; the user goes ahead.
+        if (std::string(mode) == "NOSTOP") g.ui.answer(common::platform::Answer::Yes);
+        g.s.arguments = {g.list(10, 0), mode};
+        SortOneFileClick(g.s, g.hooks);
+        EXPECT_EQ(g.hooksCalled(), (std::vector<std::string>{"MasterPrint", "OutFile"})) << mode;
+        EXPECT_TRUE(g.ended()) << mode;
+        EXPECT_EQ(g.s.exitCode, 1) << mode;
+    }
 }
 
 }  // namespace
@@ -540,16 +550,11 @@ struct ProgramRun {
 };
 
 // The real program with TALLYMARK_UNATTENDED=1 in a fresh home; it must end by itself.
-ProgramRun runUnattended(const QString& home, const QStringList& arguments) {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", home);
-    env.insert("XDG_DATA_HOME", home + "/.local/share");
-    env.insert("XDG_CONFIG_HOME", home + "/.config");
-    env.insert("XDG_RUNTIME_DIR", home + "/runtime");
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+ProgramRun runUnattended(const common::platform::testing::FreshHome& home, const QStringList& arguments) {
+    QProcessEnvironment env = home.environment();
     env.insert(kUnattendedVariable, "1");
     // The after-sort batch prints into files; no printer is asked for.
-    env.insert("PDF_PRINTER_FOLDER", home + "/print");
+    env.insert("PDF_PRINTER_FOLDER", QString::fromStdString(home.paths.home) + "/print");
     QProcess p;
     p.setProcessEnvironment(env);
     p.start(TALLYMARK_EXECUTABLE, arguments);
@@ -566,15 +571,15 @@ ProgramRun runUnattended(const QString& home, const QStringList& arguments) {
 // Started with a list and NOWARN (any case), Tallymark reads, sorts and saves the print file without a
 // box and ends by itself.
 TEST(TallymarkProgram, NowarnSortsAListAndEnds) {
-    QTemporaryDir home;
-    const QString h = home.path();
+    const common::platform::testing::FreshHome home;
+    const QString h = QString::fromStdString(home.paths.home);
     const std::string list = h.toStdString() + "/list.txt";
     {
         std::ofstream out(list, std::ios::binary);
         out << "Name,Company,Address,City,State,ZIP,Tray,Group,Endorsement\n";
         for (int i = 0; i < 12; ++i) out << "Name " << i << ",,1 Main St,Columbus,OH,4321" << i % 10 << "-1234,,,\n";
     }
-    const ProgramRun run = runUnattended(h, {QString::fromStdString(list), "nowarn"});
+    const ProgramRun run = runUnattended(home, {QString::fromStdString(list), "nowarn"});
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     common::LineList printFile;
     printFile.load(h.toStdString() + "/.local/share/Tallymark/tmprint");
@@ -609,22 +614,22 @@ TEST(TallymarkProgram, UnattendedRunsThatCannotSortFail) {
         {"damaged workbook", "list.xlsx", "PK\x03\x04 not really a workbook", true, "NOSTOP", "could not"},
     };
     for (const Case& c : cases) {
-        QTemporaryDir home;
-        const std::string path = home.path().toStdString() + "/" + c.file;
+        const common::platform::testing::FreshHome home;
+        const std::string path = home.paths.home + "/" + c.file;
         if (c.make) std::ofstream(path, std::ios::binary) << c.bytes;
-        const ProgramRun run = runUnattended(home.path(), {QString::fromStdString(path), c.mode});
+        const ProgramRun run = runUnattended(home, {QString::fromStdString(path), c.mode});
         EXPECT_EQ(run.exitCode, 1) << c.name << ": " << run.errors;
         EXPECT_NE(run.errors.find(c.said), std::string::npos) << c.name << ": " << run.errors;
         EXPECT_NE(run.errors.find("Tallymark ended without sorting a list."), std::string::npos) << c.name;
     }
 
     // A folder named like a list, and no list at all.
-    QTemporaryDir home;
-    const QString folder = home.path() + "/folder.txt";
+    const common::platform::testing::FreshHome home;
+    const QString folder = QString::fromStdString(home.paths.home) + "/folder.txt";
     QDir().mkpath(folder);
-    ProgramRun run = runUnattended(home.path(), {folder, "NOSTOP"});
+    ProgramRun run = runUnattended(home, {folder, "NOSTOP"});
     EXPECT_EQ(run.exitCode, 1) << run.errors;
-    run = runUnattended(home.path(), {});
+    run = runUnattended(home, {});
     EXPECT_EQ(run.exitCode, 1) << run.errors;
     EXPECT_NE(run.errors.find("without a list to sort"), std::string::npos) << run.errors;
 }

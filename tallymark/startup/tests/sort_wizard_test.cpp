@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
-#include <QTemporaryDir>
 
+#include "common/platform/fresh_home.h"
 #include "setup_fixture.h"
 #include "tallymark/startup/sort_wizard.h"
 
@@ -235,14 +235,9 @@ TEST(SettingsMenu, StatementDialogByClass) {
 TEST(TallymarkProgram, NowarnNeverWaitsOnABox) {
     // A list that is not there makes the reader speak; in NOWARN that goes to standard
     // error and the program ends on its own.
-    QTemporaryDir home;
-    const QString h = home.path();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("HOME", h);
-    env.insert("XDG_DATA_HOME", h + "/.local/share");
-    env.insert("XDG_CONFIG_HOME", h + "/.config");
-    env.insert("XDG_RUNTIME_DIR", h + "/runtime");
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    const common::platform::testing::FreshHome home;
+    const QString h = QString::fromStdString(home.paths.home);
+    QProcessEnvironment env = home.environment();
     env.remove("TALLYMARK_UNATTENDED");
     QProcess p;
     p.setProcessEnvironment(env);

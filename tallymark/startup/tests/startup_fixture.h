@@ -3,13 +3,13 @@
 // scripted services.
 
 #include <QDateTime>
-#include <QTemporaryDir>
 #include <filesystem>
 #include <optional>
 #include <string>
 
 #include "common/line_list.h"
 #include "common/platform/files.h"
+#include "common/platform/fresh_home.h"
 #include "common/platform/scripted_ui.h"
 #include "common/platform/user_paths.h"
 #include "tallymark/state.h"
@@ -33,10 +33,7 @@ inline std::string zoneRow(const std::string& origin, char c) {
     return row;
 }
 
-struct StartupFixture {
-    QTemporaryDir tmp;
-    std::string root;
-    common::platform::UserPaths paths;
+struct StartupFixture : common::platform::testing::FreshHome {
     common::platform::ScriptedUi ui;
     common::platform::FixedClock clock{QDateTime(QDate(2016, 7, 1), QTime(0, 0))};
     FakeHttp http;
@@ -45,12 +42,6 @@ struct StartupFixture {
     State state;
 
     StartupFixture() {
-        root = tmp.path().toStdString();
-        paths.home = root + "/home";
-        paths.documents = root + "/home/Documents";
-        paths.appDataRoot = root + "/home/Library/Application Support";
-        paths.executableDir = root + "/app";
-        common::platform::makeFolders(paths.documents);
         state.services = {&ui, &clock, &http, &shell, &progress};
         installResources();
     }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include <unistd.h>
 
 #include "startup_fixture.h"
@@ -57,6 +59,17 @@ TEST(Startup, FreshHomeGetsFoldersSettingsAndSamples) {
     EXPECT_EQ(f.state.sort.containerLevel, std::vector<std::string>{""});
     EXPECT_EQ(f.state.priceTables.StandardLetterPrices.automation.rows(), 14);
     EXPECT_EQ(f.state.trayCapacities.letterTrayCapacity, 210);
+    ASSERT_EQ(chdir(cwd.c_str()), 0);
+}
+
+TEST(Startup, AHomeWithoutDocumentsGetsTheFolderAndTheSamples) {
+    StartupFixture f;
+    StartupFixture::write(f.resources() + "Tallymark Sample.xls", {"sample"});
+    ASSERT_TRUE(QDir(QString::fromStdString(f.paths.documents)).removeRecursively());
+    const std::string cwd = std::filesystem::current_path().string();
+    EXPECT_EQ(firstRoutine(f.state, f.paths), StartupAction::Splash);
+    EXPECT_FALSE(f.state.startupFailed);
+    EXPECT_EQ(common::platform::readFile(f.paths.documents + "/Tallymark Sample.xls"), "sample\n");
     ASSERT_EQ(chdir(cwd.c_str()), 0);
 }
 

@@ -1,0 +1,39 @@
+#pragma once
+// One edit of a statement dialog: where it lies on the form's front page (dialog
+// pixels, 90 per inch, from the page's top left corner), its look and what it holds.
+// The same table places the values when the statement is printed.
+
+#include <span>
+#include <string_view>
+
+namespace tallymark {
+
+enum class EditStyle { Pink, SkyBlue, Purple };  // required, optional, computed
+
+enum class EditKind {
+    Text,      // free text of one line
+    Mark,      // check edit of a group: line holds `word` when it shows "X"
+    YesNo,     // check edit of a "y"/"n" line: `word` is "y" or "n"
+    Single,    // check edit of its own: line holds "X" or nothing
+    Computed,  // print position only
+};
+
+struct EditField {
+    std::string_view name;
+    int x, y, w, h;
+    EditStyle style;
+    int pointSize;
+    int tab;   // place in the tab order; -1 for edits that cannot take the focus
+    int line;  // StatementInfo line; 0 for computed values
+    EditKind kind = EditKind::Text;
+    std::string_view word = {};
+};
+
+// Finds an edit of a table by name; nullptr when the table has none.
+inline const EditField* findEdit(std::span<const EditField> table, std::string_view name) {
+    for (const EditField& e : table)
+        if (e.name == name) return &e;
+    return nullptr;
+}
+
+}  // namespace tallymark

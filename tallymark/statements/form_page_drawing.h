@@ -1,0 +1,37 @@
+#pragma once
+// Drawing a form page in the units of the statement dialogs (90 per inch, from the
+// page's top left corner) on any canvas: the printer's, at the statement's page
+// placement, or an image that a dialog shows.
+
+#include <span>
+#include <string>
+
+#include "common/platform/printer.h"
+#include "tallymark/statements/edit_field.h"
+
+namespace tallymark {
+
+class FormPageDrawing {
+public:
+    // Page unit (x, y) lands at (x0 + x * scaleX, y0 + y * scaleY) canvas dots; dpi is the
+    // canvas's own vertical one, so that type sizes shrink and grow with the page.
+    FormPageDrawing(common::platform::Canvas& canvas, double x0, double y0, double scaleX, double scaleY, double dpi);
+
+    enum class Align { Left, Right, Centre };
+    void text(double x, double y, double points, const std::string& s, bool bold = false, Align a = Align::Left);
+    void line(double x1, double y1, double x2, double y2, double width = 0.6);
+    void box(double x, double y, double w, double h, double width = 0.6);
+    void shade(double x, double y, double w, double h, const QColor& c);
+    // An outline for every edit of a field table (check edits as small squares).
+    void fieldBoxes(std::span<const EditField> fields);
+
+    common::platform::Canvas& canvas() { return c_; }
+
+private:
+    double px(double x) const { return x0_ + x * sx_; }
+    double py(double y) const { return y0_ + y * sy_; }
+    common::platform::Canvas& c_;
+    double x0_, y0_, sx_, sy_, dpi_;
+};
+
+}  // namespace tallymark

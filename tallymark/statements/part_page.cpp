@@ -1,0 +1,76 @@
+#include "tallymark/statements/part_page.h"
+
+#include <algorithm>
+#include <map>
+
+#include "tallymark/statements/back_lines.h"
+#include "tallymark/statements/form_page_drawing.h"
+
+namespace tallymark {
+
+namespace {
+
+using Align = FormPageDrawing::Align;
+
+// The drawing works in dialog pixels (1.25 per point) placed like the fixed points.
+double px(double points) { return points * 1.25; }
+
+}  // namespace
+
+void drawPartPage(common::platform::Canvas& canvas, const StatementGeometry& g, double dpi, const PartPageLayout& s) {
+    FormPageDrawing p(canvas, -g.lineOffsetX, -g.lineOffsetY, g.dotsPerPointX * 0.8, g.dotsPerPointY * 0.8, dpi);
+    // Everything below is in points, shifted like the values printed on the page.
+    const double left = 40, rightEdge = 572;
+    p.text(px(left), px(30), 7, "UNITED STATES POSTAL SERVICE", true);
+    p.text(px(rightEdge), px(30), 10, s.formNumber, true, Align::Right);
+    p.text(px(rightEdge), px(42), 5.5, "Page " + std::to_string(s.pageNumber), false, Align::Right);
+    p.text(px((left + rightEdge) / 2), px(50), 10, s.title, true, Align::Centre);
+
+    std::map<int, std::string> captions(s.captions.begin(), s.captions.end());
+    std::vector<std::pair<int, double>> lines;
+    for (int line = 1; line <= 110; ++line)
+        if (const double y = backLineY(s.part, s.classLetter, line); y > 0) lines.emplace_back(line, y);
+    if (lines.empty()) return;
+
+    const BackColumns c = backColumns(s.part, s.classLetter, lines.front().first, s.piecePound);
+    std::vector<std::pair<double, std::string>> heads;
+    auto head = [&](double x, const char* t) {
+        if (x > 0) heads.emplace_back(x, t);
+    };
+    if (s.piecePound) {
+        head(c.price, "Price");
+        head(c.pieces, "Pieces");
+        head(c.pieceCharge, "Piece Chg.");
+        head(c.pounds, "Pounds");
+        head(c.poundCharge, "Pound Chg.");
+        head(c.piecePrice, "Pc. Price");
+        head(c.poundPrice, "Lb. Price");
+    } else {
+        head(c.price, "Price");
+        head(c.count, "Pieces");
+    }
+    head(c.amount, "Amount");
+    head(c.discount, "Discount");
+    head(c.postage, "Postage");
+    std::sort(heads.begin(), heads.end());
+
+    const double top = lines.front().second - 14;
+    p.shade(px(left), px(top - 12), px(rightEdge - left), px(12), QColor(0xd8, 0xd8, 0xd8));
+    p.box(px(left), px(top - 12), px(rightEdge - left), px(12), 0.8);
+    p.text(px(left + 3), px(top - 10), 7, "Part " + s.part, true);
+    for (const auto& [x, t] : heads) p.text(px(x - 2), px(top - 8), 5, t, false, Align::Right);
+
+    double previous = -1;
+    for (const auto& [line, y] : lines) {
+        // A gap in the line heights starts a new block of the part.
+        if (previous > 0 && y - previous > 30) p.line(px(left), px(y - 8), px(rightEdge), px(y - 8), 1.2);
+        p.box(px(left), px(y - 1.5), px(rightEdge - left), px(13), 0.4);
+        p.text(px(left + 3), px(y + 1), 6.5, std::to_string(line), true);
+        auto it = captions.find(line);
+        if (it != captions.end()) p.text(px(left + 18), px(y + 1.5), 5.5, it->second);
+        for (const auto& [x, t] : heads) p.line(px(x + 2), px(y - 1.5), px(x + 2), px(y + 11.5), 0.3);
+        previous = y;
+    }
+}
+
+}  // namespace tallymark

@@ -1,0 +1,27 @@
+#pragma once
+// A back page of a statement form drawn from the part tables: the page's title, the
+// part's heading, one ruled row for every line the tables place, its line number and
+// caption, and the column heads, so the printed lines sit in their boxes.
+
+#include <string>
+#include <vector>
+
+#include "common/platform/printer.h"
+#include "tallymark/statements/statement_geometry.h"
+
+namespace tallymark {
+
+struct PartPageLayout {
+    std::string formNumber;  // "PS Form 3602-R"
+    std::string title;       // "Part A: Letters"
+    std::string part;        // part code of the line tables
+    char classLetter = 'S';
+    bool piecePound = false;
+    int pageNumber = 2;
+    // Captions of the lines by line number; lines without one show their number only.
+    std::vector<std::pair<int, std::string>> captions;
+};
+
+void drawPartPage(common::platform::Canvas& canvas, const StatementGeometry& g, double dpi, const PartPageLayout& field);
+
+}  // namespace tallymark

@@ -1,0 +1,83 @@
+#include "tallymark/statements/statement3602_model.h"
+
+#include "tallymark/statements/form3602_fields.h"
+
+namespace tallymark {
+
+Statement3602Model::Statement3602Model(State& state) : StatementDialogModel(state, form3602Fields()) {}
+
+void Statement3602Model::showRules() {
+    const common::LineList& mt = state_.settings.MailTypeSettings;
+    nonprofitPage = mt.get(2) != "0";
+    edit("holder_nonprofit").visible = edit("owner_nonprofit").visible = nonprofitPage;
+    edit("holder_email_long").visible = !nonprofitPage;
+    edit("holder_email_short").visible = nonprofitPage;
+
+    const bool barcoded = mt.get(11) != "1";
+    for (const char* n : {"cass_month", "cass_day", "cass_year"}) edit(n).visible = barcoded;
+
+    const bool parcels = mt.get(3) == "3" || mt.get(3) == "4";
+    for (const char* n : {"cass_month", "cass_day", "cass_year"})
+        edit(n).style = parcels ? EditStyle::SkyBlue : EditStyle::Pink;
+    edit("ssf").visible = parcels;
+}
+
+void Statement3602Model::dataload() {
+    StatementDialogModel::dataload();
+    const std::string email = info_.get(18);
+    edit("holder_email_long").text = edit("holder_email_long").visible ? email : "";
+    edit("holder_email_short").text = edit("holder_email_short").visible ? email : "";
+    const common::LineList& mt = state_.settings.MailTypeSettings;
+    if (mt.get(3) == "3" || mt.get(3) == "4") edit("ssf").visible = true;
+    edit("ssf").text = info_.get(39);
+}
+
+void Statement3602Model::setUp() {
+    StatementDialogModel::setUp();
+    EditState& holder = edit("holder_nonprofit");
+    if (holder.visible) holder.style = empty("owner_nonprofit") ? EditStyle::Pink : EditStyle::SkyBlue;
+}
+
+void Statement3602Model::textChanged(std::string_view name) {
+    if (name == "owner_nonprofit") setUp();
+}
+
+std::optional<std::string> Statement3602Model::runChecks() {
+    static const char* before[] = {"holder name", "holder address", "holder city", "holder phone"};
+    static const char* after[] = {"post office",          "mailing date given", "mailing date valid", "postage type",
+                                  "permit number",        "CASS date",          "move update",        "affixed price",
+                                  "affixed amount given", "affixed amount form", "incentive form",    "incentive type",
+                                  "fee form",             "fee type",           "signer name",        "signer phone"};
+    for (const char* c : before)
+        if (auto m = check(c)) return m;
+    if (edit("holder_nonprofit").visible && empty("holder_nonprofit") && empty("owner_nonprofit"))
+        return std::string(
+            "The nonprofit authorization number of the permit holder or of the mail owner must be filled in if you "
+            "want to use nonprofit rates. You selected nonprofit rates on the Mail Categories screen.");
+    for (const char* c : after)
+        if (auto m = check(c)) return m;
+    return std::nullopt;
+}
+
+void Statement3602Model::refillInfoList() {
+    for (const EditField& f : fields()) {
+        if (f.kind == EditKind::Computed || f.line <= 0) continue;
+        switch (f.line) {
+        case 9:
+        case 10:
+        case 11:
+        case 35:
+        case 36:
+        case 37:
+        case 15:
+        case 18: continue;  // below
+        default: writeBack(f.name);
+        }
+    }
+    if (edit("cass_month").visible) writeDate("cass_month", "cass_day", "cass_year");
+    if (edit("affixed_per").style == EditStyle::Pink) writeBack("affixed_per");
+    info_.set(18, edit(edit("holder_email_long").visible ? "holder_email_long" : "holder_email_short").text);
+    writeDate("stats_month", "stats_day", "stats_year");
+}
+
+}  // namespace tallymark

@@ -1,0 +1,271 @@
+#include "tallymark/statements/statement_dialog_model.h"
+
+#include "common/platform/files.h"
+#include "tallymark/statements/statement_info.h"
+
+namespace tallymark {
+
+using common::platform::CRCR;
+
+StatementDialogModel::StatementDialogModel(State& state, std::span<const EditField> fields)
+    : state_(state), info_(state.settings.StatementInfo), fields_(fields) {
+    for (const EditField& f : fields_) {
+        EditState e;
+        e.style = f.style;
+        e.focusable = f.tab >= 0;
+        edits_.emplace(std::string(f.name), e);
+    }
+    const std::string amount = "0123456789.";
+    const std::string digits = "0123456789";
+    filters_["mailing_date"] = {digits + "/-", 10};
+    filters_["cass_month"] = {digits, 2};
+    filters_["cass_day"] = {digits, 2};
+    filters_["cass_year"] = {digits, 4};
+    filters_["stats_month"] = {digits, 2};
+    filters_["stats_day"] = {digits, 2};
+    filters_["stats_year"] = {digits, 4};
+    filters_["postoffice_plus4"] = {digits, 4};
+    for (const char* n : {"affixed_per", "incentive_amt", "fee_amt", "sample_percent"}) filters_[n] = {amount, 0};
+}
+
+EditState& StatementDialogModel::edit(std::string_view name) {
+    auto it = edits_.find(name);
+    if (it == edits_.end()) throw std::out_of_range("no statement edit " + std::string(name));
+    return it->second;
+}
+
+const EditState& StatementDialogModel::edit(std::string_view name) const {
+    return const_cast<StatementDialogModel*>(this)->edit(name);
+}
+
+bool StatementDialogModel::has(std::string_view name) const { return edits_.find(name) != edits_.end(); }
+
+const EditFilter& StatementDialogModel::filter(std::string_view name) const {
+    static const EditFilter none;
+    auto it = filters_.find(name);
+    return it == filters_.end() ? none : it->second;
+}
+
+bool StatementDialogModel::marked(std::string_view name) const { return has(name) && edit(name).text == "X"; }
+
+bool StatementDialogModel::requiredLook(std::string_view name) const {
+    const EditState& e = edit(name);
+    return e.visible && e.style == EditStyle::Pink;
+}
+
+void StatementDialogModel::formShow() {
+    if (tag == 1 || tag == 2) {
+        showRules();
+        focusEdit = has("holder_name") ? "holder_name" : "title";
+        okVisible = tag == 1;
+        nextVisible = backVisible = tag == 2;
+        if (!common::platform::folderHasEntries(state_.folders.MailersFolder)) retrieveEnabled = false;
+        const QDate today = state_.services.clock->now().date();
+        edit("mailing_date").text = shownMailingDate(info_.get(14), today);
+        dataload();
+        tag = 0;
+        if (info_.get(1) == "My Company")
+            common::platform::showInformation(
+                state_.ui(),
+                std::string("When you first run this software, this screen starts out with demo information for a "
+                            "make-believe company.") +
+                    CRCR +
+                    "To use this software for a real mailing, please be sure to replace all of the demo information "
+                    "with the correct information for your organization.");
+    }
+    setUp();
+}
+
+void StatementDialogModel::dataload() {
+    for (const EditField& f : fields_) {
+        if (f.line <= 0 || f.line == 14 || f.kind == EditKind::Computed) continue;
+        EditState& e = edit(f.name);
+        const std::string& v = info_.get(static_cast<std::size_t>(f.line));
+        switch (f.kind) {
+        case EditKind::Text:
+        case EditKind::Single: e.text = v; break;
+        case EditKind::Mark: e.text = v == f.word ? "X" : ""; break;
+        case EditKind::YesNo: e.text = ((v == "y") == (f.word == "y")) ? "X" : ""; break;
+        case EditKind::Computed: break;
+        }
+    }
+}
+
+void StatementDialogModel::setUp() {
+    if (!has("postage_imprint")) return;
+    const char* choices[] = {"affixed_correct", "affixed_lowest", "affixed_neither"};
+    if (!marked("postage_imprint")) {
+        for (const char* c : choices) edit(c).visible = true;
+        EditState& per = edit("affixed_per");
+        if (marked("affixed_correct")) {
+            edit("affixed_pc").visible = per.visible = edit("permit_due").visible = false;
+        } else if (marked("affixed_lowest")) {
+            edit("affixed_pc").visible = true;
+            per.style = EditStyle::Purple;
+            per.hiddenText = true;
+            per.focusable = false;
+            per.visible = edit("permit_due").visible = true;
+        } else if (marked("affixed_neither")) {
+            edit("affixed_pc").visible = true;
+            per.style = EditStyle::Pink;
+            per.hiddenText = false;
+            per.focusable = true;
+            per.visible = edit("permit_due").visible = true;
+        }
+    } else {
+        for (const char* c : choices) edit(c).visible = false;
+        edit("affixed_pc").visible = edit("affixed_per").visible = edit("permit_due").visible = false;
+    }
+}
+
+void StatementDialogModel::click(std::string_view name) {
+    if (!has(name)) return;
+    const EditField* f = findEdit(fields_, name);
+    EditState& e = edit(name);
+    switch (f->kind) {
+    case EditKind::Single: e.text = e.text.empty() ? "X" : ""; return;
+    case EditKind::Mark:
+    case EditKind::YesNo:
+        for (const EditField& g : fields_)
+            if (g.line == f->line && g.kind == f->kind) edit(g.name).text = "";
+        e.text = "X";
+        if (f->line == 6 || f->line == 8) setUp();
+        return;
+    default: return;
+    }
+}
+
+void StatementDialogModel::setText(std::string_view name, const std::string& text) {
+    edit(name).text = text;
+    textChanged(name);
+}
+
+std::optional<std::string> StatementDialogModel::check(std::string_view name) {
+    auto need = [&](std::string_view edit, const char* message) -> std::optional<std::string> {
+        if (empty(edit)) return std::string(message);
+        return std::nullopt;
+    };
+    const std::string amountForm = " must be numbers with a decimal point, like .402 or 1.40 .";
+    if (name == "holder name") return need("holder_name", "The name of the permit holder must be filled in.");
+    if (name == "holder address") return need("holder_address", "The address of the permit holder must be filled in.");
+    if (name == "holder city")
+        return need("holder_citystzip", "The city, state and zip of the permit holder must be filled in.");
+    if (name == "holder phone") return need("holder_phone", "The phone number of the permit holder must be filled in.");
+    if (name == "post office") return need("postoffice", "The post office of mailing must be filled in.");
+    if (name == "mailing date given") return need("mailing_date", "The date of mailing must be filled in.");
+    if (name == "mailing date valid") {
+        if (!parseStatementDate(edit("mailing_date").text))
+            return std::string(
+                "The mailing date you have entered is an invalid date. It should look like mm/dd/yyyy or be in the "
+                "date format your computer uses (like dd/mm/yy), if different.");
+        return std::nullopt;
+    }
+    if (name == "postage type") {
+        if (!marked("postage_imprint") && !marked("postage_precancel") && !marked("postage_meter"))
+            return std::string("The type of postage must be filled in.");
+        return std::nullopt;
+    }
+    if (name == "permit number") return need("permit_no", "The permit number must be filled in.");
+    if (name == "CASS date") {
+        if (!requiredLook("cass_month")) return std::nullopt;
+        return cassDateCheck(edit("cass_month").text, edit("cass_day").text, edit("cass_year").text,
+                             edit("mailing_date").text);
+    }
+    if (name == "move update") {
+        for (const EditField& f : fields_)
+            if (f.line == 17 && f.kind == EditKind::Mark && marked(f.name)) return std::nullopt;
+        return std::string("The move update method must be filled in.");
+    }
+    if (name == "affixed price") {
+        if (edit("affixed_correct").visible && !marked("affixed_correct") && !marked("affixed_lowest") &&
+            !marked("affixed_neither"))
+            return std::string("The price at which postage affixed must be filled in.");
+        return std::nullopt;
+    }
+    if (name == "affixed amount given") {
+        if (requiredLook("affixed_per") && empty("affixed_per"))
+            return std::string("The postage amount affixed to each piece must be filled in.");
+        return std::nullopt;
+    }
+    if (name == "affixed amount form") {
+        if (requiredLook("affixed_per") && !amountRuleOk(edit("affixed_per").text))
+            return "The postage amount affixed to each piece" + amountForm;
+        return std::nullopt;
+    }
+    if (name == "incentive form") {
+        if (!empty("incentive_amt") && !amountRuleOk(edit("incentive_amt").text))
+            return "The incentive amount" + amountForm;
+        return std::nullopt;
+    }
+    if (name == "incentive type") {
+        if (!empty("incentive_amt") && empty("incentive_type"))
+            return std::string(
+                "If you enter an incentive amount, you must list the type of incentive in the space provided in the "
+                "signature area.");
+        return std::nullopt;
+    }
+    if (name == "fee form") {
+        if (!empty("fee_amt") && !amountRuleOk(edit("fee_amt").text)) return "The fee amount" + amountForm;
+        return std::nullopt;
+    }
+    if (name == "fee type") {
+        if (!empty("fee_amt") && empty("fee_type"))
+            return std::string(
+                "If you enter an fee amount, you must list the type of fee in the space provided in the signature "
+                "area.");
+        return std::nullopt;
+    }
+    if (name == "signer name")
+        return need("signature_name", "The name of the person signing the form must be filled in.");
+    if (name == "signer phone")
+        return need("signature_phone", "The phone number of the person signing the form must be filled in.");
+    throw std::logic_error("no statement check " + std::string(name));
+}
+
+int StatementDialogModel::confirm(int modalResult) {
+    if (std::optional<std::string> failure = runChecks()) {
+        common::platform::showWarning(state_.ui(), *failure);
+        return common::platform::mrNone;
+    }
+    refillInfoList();
+    // A statement.dat that could not be written keeps the dialog open, so the wizard
+    // does not go on as if the information were stored.
+    if (std::optional<std::string> failure = saveStatementInfo(info_, state_.folders.SettingsFolder)) {
+        common::platform::showWarning(state_.ui(), *failure);
+        return common::platform::mrNone;
+    }
+    return modalResult;
+}
+
+void StatementDialogModel::help() { state_.ui().openUrl(state_.folders.HelpFolder + "stateinfo.html"); }
+
+void StatementDialogModel::writeBack(std::string_view name) {
+    const EditField* f = findEdit(fields_, name);
+    const EditState& e = edit(name);
+    const auto line = static_cast<std::size_t>(f->line);
+    switch (f->kind) {
+    case EditKind::Text:
+    case EditKind::Single: info_.set(line, e.text); break;
+    case EditKind::Mark:
+        if (e.text == "X") info_.set(line, std::string(f->word));
+        break;
+    case EditKind::YesNo:
+        if (f->word == "y") info_.set(line, e.text == "X" ? "y" : "n");
+        break;
+    case EditKind::Computed: break;
+    }
+}
+
+void StatementDialogModel::writeDate(std::string_view month, std::string_view day, std::string_view year) {
+    EditState& m = edit(month);
+    EditState& d = edit(day);
+    EditState& y = edit(year);
+    m.text = padDatePart(m.text);
+    d.text = padDatePart(d.text);
+    y.text = padYear(y.text);
+    writeBack(month);
+    writeBack(day);
+    writeBack(year);
+}
+
+}  // namespace tallymark

@@ -1,0 +1,89 @@
+#pragma once
+// What the four statement information dialogs share, without widgets: the edits and
+// their looks, the Tag protocol of showing, the check-edit groups, the affixed-postage
+// layout, the shared checks and the writing back into StatementInfo.
+
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "common/platform/ui.h"
+#include "tallymark/state.h"
+#include "tallymark/statements/edit_field.h"
+
+namespace tallymark {
+
+struct EditState {
+    std::string text;
+    bool visible = true;
+    EditStyle style = EditStyle::SkyBlue;
+    bool hiddenText = false;  // text drawn in the box colour ("lowest" amount)
+    bool focusable = true;
+};
+
+// Characters an edit accepts besides the control codes of copy, paste, cut and undo,
+// and its greatest length (0: no limit).
+struct EditFilter {
+    std::string allowed;  // empty: any character
+    int maxLength = 0;
+};
+
+class StatementDialogModel {
+public:
+    StatementDialogModel(State& state, std::span<const EditField> fields);
+    virtual ~StatementDialogModel() = default;
+
+    std::span<const EditField> fields() const { return fields_; }
+    EditState& edit(std::string_view name);
+    const EditState& edit(std::string_view name) const;
+    bool has(std::string_view name) const;
+    const EditFilter& filter(std::string_view name) const;
+
+    // Set by the caller before every showing: 1 from the menu, 2 as a wizard step.
+    int tag = 0;
+    bool okVisible = true, nextVisible = false, backVisible = false;
+    bool retrieveEnabled = true;
+    std::string focusEdit;
+
+    void formShow();
+    // A click on a check edit; other edits ignore it.
+    void click(std::string_view name);
+    // Typing into an edit (the view calls it for every change).
+    void setText(std::string_view name, const std::string& text);
+    // Next, OK (modal result 1) and Back (4): the checks, then write-back and save.
+    // Returns the modal result, or mrNone when the dialog stays open.
+    int confirm(int modalResult);
+    void help();
+    // Edits to StatementInfo without checks.
+    virtual void refillInfoList() = 0;
+
+    // First failing check's message; nothing when all pass.
+    virtual std::optional<std::string> runChecks() = 0;
+
+protected:
+    virtual void showRules() {}
+    virtual void dataload();
+    virtual void setUp();
+    virtual void textChanged(std::string_view) {}
+
+    // Shared checks by name; nothing when it passes.
+    std::optional<std::string> check(std::string_view name);
+    bool marked(std::string_view name) const;
+    bool empty(std::string_view name) const { return edit(name).text.empty(); }
+    bool requiredLook(std::string_view name) const;
+    // Writes a text edit, a mark group or a single mark back to its line.
+    void writeBack(std::string_view name);
+    void writeDate(std::string_view month, std::string_view day, std::string_view year);
+
+    State& state_;
+    common::LineList& info_;
+
+private:
+    std::span<const EditField> fields_;
+    std::map<std::string, EditState, std::less<>> edits_;
+    std::map<std::string, EditFilter, std::less<>> filters_;
+};
+
+}  // namespace tallymark

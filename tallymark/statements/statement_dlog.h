@@ -1,0 +1,62 @@
+#pragma once
+// The window of a statement information dialog: the form page with an edit over every
+// field, the legend and the buttons. Every rule lives in the model.
+
+#include <QDialog>
+#include <QLineEdit>
+#include <map>
+
+#include "common/platform/ui.h"
+#include "tallymark/statements/statement_dialog_model.h"
+
+class QLabel;
+class QPushButton;
+class QScrollArea;
+
+namespace tallymark {
+
+// An edit lying on the form page; check edits report clicks instead of taking focus.
+class StatementEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    StatementEdit(const EditField& field, QWidget* parent);
+    const EditField& field;
+    void showState(const EditState& e);
+signals:
+    void clicked(const EditField& field);
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override;
+};
+
+class StatementDlog : public QDialog, public common::platform::ModalDialog {
+    Q_OBJECT
+public:
+    StatementDlog(StatementDialogModel& model, std::string name, QWidget* parent = nullptr);
+
+    StatementDialogModel& model() { return model_; }
+    std::string dialogName() const override { return name_; }
+    // Runs the model's show sequence, then the dialog; returns its modal result.
+    int execModal() override;
+    // The show sequence and the widgets brought up to date, without entering the loop.
+    void prepareShow();
+    void showModel();
+    // The front page as the dialog shows it; the subclass draws its form.
+    void setPage(const QImage& page, int top);
+
+    std::map<std::string, StatementEdit*, std::less<>> edits;
+    QScrollArea* scrollBox = nullptr;
+    QLabel* pageImage = nullptr;
+    QPushButton *saveBtn = nullptr, *retrieveBtn = nullptr, *HelpBtn = nullptr, *CancelBtn = nullptr,
+                *backBtn = nullptr, *nextBtn = nullptr, *OKBtn = nullptr;
+
+protected:
+    virtual void refreshPage() {}
+
+private:
+    void confirm(int modalResult);
+    StatementDialogModel& model_;
+    std::string name_;
+};
+
+}  // namespace tallymark

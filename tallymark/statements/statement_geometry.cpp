@@ -1,0 +1,33 @@
+#include "tallymark/statements/statement_geometry.h"
+
+#include <cfenv>
+#include <cmath>
+
+namespace tallymark {
+
+int roundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
+
+StatementGeometry statementGeometry(double dppX, double dppY) {
+    StatementGeometry g;
+    g.dotsPerPointX = dppX;
+    g.dotsPerPointY = dppY;
+    g.lineOffsetX = roundEven(dppX * 8.4);
+    g.lineOffsetY = roundEven(dppY * 8.4);
+    // Dialog pixels are 0.8 point; the form image fills 577 of 612 points across and
+    // 751 of 792 down.
+    g.fieldScaleX = static_cast<float>(dppX * 0.8 * 0.9428104575163399);
+    g.fieldScaleY = static_cast<float>(dppY * 0.8 * 0.9482323232323232);
+    const int left = roundEven(dppX), top = roundEven(dppY);
+    g.formPageRect = QRect(QPoint(left, top), QPoint(roundEven(577 * dppX), roundEven(751 * dppY)));
+    return g;
+}
+
+std::pair<int, int> StatementGeometry::at(const EditField& e, double k) const {
+    return {roundEven(e.x * static_cast<double>(fieldScaleX)), roundEven((e.y + k) * static_cast<double>(fieldScaleY))};
+}
+
+std::pair<int, int> StatementGeometry::fixed(double x, double y) const {
+    return {roundEven(x * dotsPerPointX) - lineOffsetX, roundEven(y * dotsPerPointY) - lineOffsetY};
+}
+
+}  // namespace tallymark

@@ -1,0 +1,30 @@
+#pragma once
+// Where a statement copy puts things, in printer dots: the form page's box, the offset
+// of fixed points and the scale of positions taken from the dialogs' edits.
+
+#include <QRect>
+#include <utility>
+
+#include "tallymark/statements/edit_field.h"
+
+namespace tallymark {
+
+struct StatementGeometry {
+    double dotsPerPointX = 0, dotsPerPointY = 0;
+    int lineOffsetX = 0, lineOffsetY = 0;
+    float fieldScaleX = 0, fieldScaleY = 0;
+    // (1, 1) to (577, 751) points in whole dots.
+    QRect formPageRect;
+
+    // Top-left of a value at an edit, shifted down by k dialog pixels.
+    std::pair<int, int> at(const EditField& e, double k = 0) const;
+    // A fixed point given in points.
+    std::pair<int, int> fixed(double x, double y) const;
+};
+
+StatementGeometry statementGeometry(double dotsPerPointX, double dotsPerPointY);
+
+// Rounding to the nearest whole number, halves to even.
+int roundEven(double v);
+
+}  // namespace tallymark

@@ -1,0 +1,42 @@
+#pragma once
+// Rules of the statement information that all four statement dialogs share: the amount
+// form, dates as the mailer types them, the address-matching date check and the
+// saving of statement.dat.
+
+#include <QDate>
+#include <optional>
+#include <string>
+
+#include "common/line_list.h"
+
+namespace tallymark {
+
+inline constexpr int kStatementInfoLines = 58;
+
+// An amount typed as digits with one decimal point and at least two decimals
+// (".402", "1.40", "12.345"). Anything else, such as "1.2.34", is refused.
+bool amountRuleOk(const std::string& text);
+
+// A date typed in the system's short date format or as month/day/year with "/"; a
+// two-digit year belongs to this century. Nothing when neither reads it.
+std::optional<QDate> parseStatementDate(const std::string& text);
+
+// What the mailing-date edit shows: today for an empty, unreadable or past date, else
+// the stored text as it is.
+std::string shownMailingDate(const std::string& stored, const QDate& today);
+// Today's date in the system's short date format.
+std::string shortDateText(const QDate& date);
+
+// Pads a typed month or day to two digits and a typed year of one or two digits to four.
+std::string padDatePart(const std::string& part);
+std::string padYear(const std::string& year);
+
+// Result of the address-matching date check: nothing when it passes, else the message.
+std::optional<std::string> cassDateCheck(const std::string& month, const std::string& day, const std::string& year,
+                                         const std::string& mailingDate);
+
+// Writes the list to SettingsFolder + "statement.dat"; nothing on success, else a
+// message for the mailer.
+std::optional<std::string> saveStatementInfo(const common::LineList& info, const std::string& settingsFolder);
+
+}  // namespace tallymark

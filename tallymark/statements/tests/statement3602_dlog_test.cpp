@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "common/platform/clock.h"
+#include "common/platform/scripted_ui.h"
+#include "tallymark/statements/statement3602_dlog.h"
+#include "tallymark/statements/statement_info.h"
+
+namespace tallymark::testing {
+namespace {
+
+int inkPixels(const QImage& img) {
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 128) ++n;
+    return n;
+}
+
+TEST(Statement3602Dlog, ShowsThePageAndForwardsClicks) {
+    QTemporaryDir dir;
+    common::platform::ScriptedUi ui;
+    common::platform::FixedClock clock(QDateTime(QDate(2016, 7, 15), QTime(9, 0)));
+    State s;
+    s.services.ui = &ui;
+    s.services.clock = &clock;
+    s.folders.SettingsFolder = dir.path().toStdString() + "/";
+    s.settings.MailTypeSettings.padTo(13);
+    s.settings.MailTypeSettings.set(2, "1");
+    s.settings.StatementInfo.padTo(kStatementInfoLines);
+    s.settings.StatementInfo.set(6, "imprint");
+    Statement3602Model model(s);
+    Tstatement3602dlog dlg(model);
+    model.tag = 2;
+    dlg.prepareShow();
+    EXPECT_TRUE(dlg.nextBtn->isVisibleTo(&dlg));
+    EXPECT_FALSE(dlg.OKBtn->isVisibleTo(&dlg));
+    EXPECT_TRUE(dlg.edits.at("holder_nonprofit")->isVisibleTo(&dlg));
+    EXPECT_FALSE(dlg.edits.at("holder_email_long")->isVisibleTo(&dlg));
+    EXPECT_FALSE(dlg.edits.at("affixed_per")->isVisibleTo(&dlg));
+    EXPECT_GT(inkPixels(dlg.pageImage->pixmap().toImage()), 5000);
+    EXPECT_EQ(dlg.pageImage->y(), -1);  // the nonprofit page lies a pixel higher
+
+    QTest::mouseClick(dlg.edits.at("postage_meter"), Qt::LeftButton);
+    EXPECT_EQ(model.edit("postage_meter").text, "X");
+    EXPECT_EQ(dlg.edits.at("postage_imprint")->text(), "");
+    EXPECT_TRUE(dlg.edits.at("affixed_correct")->isVisibleTo(&dlg));
+
+    // Typing goes through the filter into the model.
+    QTest::keyClicks(dlg.edits.at("cass_month"), "1a2b3");
+    EXPECT_EQ(model.edit("cass_month").text, "12");
+}
+
+}  // namespace
+}  // namespace tallymark::testing
