@@ -1,5 +1,6 @@
 #include "tallymark/reports/batch_reports.h"
 
+#include "tallymark/reports/prep_instructions.h"
 #include "tallymark/reports/qual_report.h"
 
 namespace tallymark {
@@ -7,6 +8,7 @@ namespace tallymark {
 const std::vector<BatchReport>& batchReports() {
     // Rows in prefs-line order; the batch prints whichever rows exist.
     static const std::vector<BatchReport> rows = {
+        {7, printPrepInstructions},
         {8, &qualification},
     };
     return rows;
