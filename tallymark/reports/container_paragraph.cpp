@@ -9,7 +9,7 @@
 namespace tallymark {
 
 using common::platform::Canvas;
-using common::platform::FontSpec;
+using common::platform::FontStyle;
 
 namespace {
 
@@ -106,7 +106,7 @@ void sackheader(State& s, int j, std::string& word) {
         header(s, "sort", false);
         p = r.penY;
     }
-    FontSpec f = c.font();
+    FontStyle f = c.font();
     f.pointSize = 16;
     f.bold = true;
     c.setFont(f);

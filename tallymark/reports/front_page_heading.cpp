@@ -13,7 +13,7 @@
 namespace tallymark {
 
 using common::platform::Canvas;
-using common::platform::FontSpec;
+using common::platform::FontStyle;
 
 namespace {
 
@@ -56,7 +56,7 @@ double numberOf(const std::string& t) {
 }
 
 void setFont(Canvas& c, double size, bool bold = false, bool italic = false) {
-    FontSpec f = c.font();
+    FontStyle f = c.font();
     f.pointSize = size;
     f.bold = bold;
     f.italic = italic;

@@ -6,18 +6,19 @@
 #include "common/print_frame.h"
 #include "tallymark/reports/container_paragraph.h"
 #include "tallymark/reports/front_page_heading.h"
+#include "tallymark/reports/front_page_postage.h"
 #include "tallymark/reports/print_frame.h"
 #include "tallymark/reports/report_start.h"
 
 namespace tallymark {
 
 using common::platform::Canvas;
-using common::platform::FontSpec;
+using common::platform::FontStyle;
 
 namespace {
 
 void setFont(Canvas& c, double size, bool bold) {
-    FontSpec f = c.font();
+    FontStyle f = c.font();
     f.pointSize = size;
     f.bold = bold;
     f.italic = false;
@@ -135,6 +136,7 @@ void layout(State& s, int kind) {
         if (last >= u.fromPage && r.pageNumber <= u.toPage) {
             u.printThisPage = true;
             frontPage(s);
+            if (!periodicals) frontPagePostage(s);
             // The pages of the Periodicals computation are not laid out yet; keep the
             // count as if they were.
             if (periodicals) r.pageNumber += 2;

@@ -318,4 +318,13 @@ bool qualTooFewPieces(const std::string& code, int64_t accepted, int64_t nonbarc
 
 std::string qualCount(int64_t n) { return std::to_string(n); }
 
+std::string containerEntryText(const std::string& priceCode) {
+    const std::size_t drop = !priceCode.empty() && priceCode[0] == 'F' ? 2 : 1;
+    if (priceCode.size() <= drop) return "";
+    const std::string rest = priceCode.substr(drop);
+    if (rest[0] == 'D') return "Dest " + rest.substr(1);
+    if (rest[0] == 'O') return "Origin " + rest.substr(1);
+    return rest;
+}
+
 }  // namespace tallymark

@@ -66,4 +66,8 @@ bool qualTooFewPieces(const std::string& code, int64_t accepted, int64_t nonbarc
 // Amounts right-aligned in a column: a count as whole decimal text.
 std::string qualCount(int64_t n);
 
+// The Container Report's entry text of a container price code: "ADADC" "Dest ADC",
+// "MOPO" "Origin PO", "FFDNDC" "Dest NDC".
+std::string containerEntryText(const std::string& priceCode);
+
 }  // namespace tallymark

@@ -137,10 +137,10 @@ TEST(MenuCommands, EveryItemDoesSomething) {
     SetupFixture f;
     TMainWindow w(f.state);
     // Items another part of the program connects say they are not available until then.
-    w.runMenuCommand("PrintQualificationReport1");
+    w.runMenuCommand("PrintPostageStatement1");
     EXPECT_EQ(f.ui.texts(),
               (std::vector<std::string>{
-                  "\"Print Price Qualification Report\" is not available yet in this version of Tallymark."}));
+                  "\"Print Postage Statement\" is not available yet in this version of Tallymark."}));
     // Help items open their pages, the price list its web page.
     for (const char* item : {"Contents1", "ForAscii1", "FordBaseUsers1", "ForExcelFiles1", "ForFilemakerProUsers1",
                              "Bulkmail101", "CompletePriceList"})

@@ -1,0 +1,116 @@
+#include "tallymark/reports/front_page_lines.h"
+
+#include <cmath>
+#include <map>
+
+#include "tallymark/presort/presort_common.h"
+#include "tallymark/prices/mailing_postage.h"
+#include "tallymark/prices/number_text.h"
+#include "tallymark/state.h"
+
+namespace tallymark {
+namespace {
+
+using Texts = std::map<std::string, std::string>;
+
+const Texts kFlats = {{"SD", "FSS Other"}, {"SB", "FSS Other"}, {"5D", "5-digit"}, {"5B", "5-digit"},
+                      {"3D", "3-digit"},   {"3B", "3-digit"},   {"AD", "ADC"},     {"AB", "ADC"},
+                      {"MD", "Mixed ADC"}, {"MB", "Mixed ADC"}};
+const Texts kParcels = {{"NDC", "NDC"}, {"MNDC", "Mixed NDC"}, {"5D", "5-digit"}, {"SCF", "SCF"}};
+const Texts kAutoLetters = {{"5B", "5-Digit"}, {"3B", "3-Digit"}, {"AB", "AADC"}, {"MB", "Mixed AADC"}};
+const Texts kAutoLetterLines = {
+    {"5B", "5-Digit Letter"}, {"3B", "3-Digit Letter"}, {"AB", "AADC Letter"}, {"MB", "Mixed AADC Letter"}};
+
+std::string levelTextOf(const State& s, const std::string& code, const std::string& level, bool secondOfFip) {
+    if (code == "SML") return level == "AB" ? "AADC" : "Mixed AADC";
+    if (code == "SAL") return (piecePoundStandard(s) ? kAutoLetters : kAutoLetterLines).at(level);
+    if (code == "FAL") return kAutoLetters.at(level);
+    if (code == "FML" || code == "FNAF") return "Presorted";
+    if (code == "FMP" || code == "FIP") return secondOfFip ? "Parcel Surcharge" : "Mixed/Single";
+    if (codeIn(code, {"SMKP", "SIP", "SMP", "LMP", "LIP"})) return kParcels.at(level);
+    return kFlats.at(level);  // SNML, the flats and FAF
+}
+
+}  // namespace
+
+bool piecePoundStandard(const State& s) {
+    const std::string& code = s.presort.mailTypeCode;
+    return !code.empty() && code[0] == 'S' && weightEntered(s) && pieceWeight(s) > 3.3;
+}
+
+bool piecePoundComputation(const State& s) {
+    const std::string& code = s.presort.mailTypeCode;
+    return piecePoundStandard(s) || (!code.empty() && code[0] == 'B');
+}
+
+bool permitImprint(const State& s) { return s.settings.StatementInfo.get(6) == "imprint"; }
+
+std::vector<FrontPageLine> frontPageLines(const State& s) {
+    const std::string& code = s.presort.mailTypeCode;
+    std::vector<FrontPageLine> out;
+    if (code.empty() || code[0] == 'B' || code[0] == 'P') return out;
+    const bool firstClass = code[0] == 'F';
+    std::string group;
+    for (const PriceLine& l : priceLinesOf(s)) {
+        FrontPageLine f;
+        const bool secondOfFip = code == "FIP" && !out.empty();
+        f.levelText = levelTextOf(s, code, l.priceCode, secondOfFip);
+        f.priceCode = l.priceCode;
+        f.entryCode = l.entryCode;
+        f.piecePrice = l.piecePrice;
+        f.poundPrice = l.poundPrice;
+        if (code == "SCOF") f.part = l.priceCode[1] == 'B' ? 'D' : 'E';
+        // The first line of each entry group starts it (of each part of co-sacked flats);
+        // nonbarcoded flats start a group only with their FSS line.
+        const std::string key = std::string(1, f.part) + l.entryCode;
+        const bool first = key != group;
+        group = key;
+        if (firstClass) {
+            f.continued = !(code == "FAF" && out.empty());
+            f.stepBefore = code == "FAF" ? 0 : 14;
+        } else if (code == "SNAF" || f.part == 'E') {
+            f.continued = !(first && l.priceCode == "SD");
+        } else {
+            f.continued = !first;
+        }
+        out.push_back(f);
+    }
+    return out;
+}
+
+double retailprice(const State& s) {
+    static const double kLetters[14] = {0, 0.485, 0.705, 0.925, 1.145, 1.86, 2.08, 2.30, 2.52, 2.74, 2.96, 3.18, 3.40, 3.62};
+    static const double kFlatsRetail[14] = {0, 0.98, 1.20, 1.42, 1.64, 1.86, 2.08, 2.30, 2.52, 2.74, 2.96, 3.18, 3.40, 3.62};
+    static const double kParcelsRetail[14] = {0, 2.54, 2.54, 2.54, 2.74, 2.94, 3.14, 3.34, 3.54, 3.74, 3.94, 4.14, 4.34, 4.54};
+    const std::string& code = s.presort.mailTypeCode;
+    const auto& mt = s.settings.MailTypeSettings;
+    const double w = pieceWeight(s);
+    int ounces = 0;
+    if (mt.get(4) == "0")
+        ounces = 1;
+    else if (!mt.get(5).empty())
+        ounces = static_cast<int>(std::trunc(w - 0.00001)) + 1;
+    // Outside the table no retail price applies, for letters too (a letter cannot weigh
+    // that much; a price of the surcharge alone would be no comparison).
+    if (ounces < 1 || ounces > 13) return 0;
+    const bool nonmachinableFlats = code == "SNAF" && mt.get(10) == "1";
+    if (codeIn(code, {"FAL", "FML", "SAL", "SML", "SNML"})) {
+        if (mt.get(3) == "1") return 0.35;
+        double p = ounces == 4 && w > 3.5 ? 1.64 : kLetters[ounces];
+        if (code == "SNML") p += 0.22;
+        return p;
+    }
+    if (codeIn(code, {"SAF", "SCOF", "FNAF", "FAF"}) || (code == "SNAF" && !nonmachinableFlats))
+        return kFlatsRetail[ounces];
+    if (codeIn(code, {"SMKP", "SMP", "SIP", "LMP", "LIP", "FMP", "FIP"}) || nonmachinableFlats)
+        return kParcelsRetail[ounces];
+    return 0;
+}
+
+std::string moneyText(double v, int d) {
+    const double whole = std::floor(std::fabs(v));
+    const int digits = whole < 1 ? 1 : static_cast<int>(std::floor(std::log10(whole))) + 1;
+    return currencyText(v, digits + d > 9 ? digits + d : 9, d);
+}
+
+}  // namespace tallymark

@@ -1,0 +1,40 @@
+#pragma once
+// What the instructions' first page computes its postage from, apart from drawing it: the
+// price lines of a Standard, First-Class or Lightweight mailing in the statement's order
+// with their texts and group starts, the choice of computation, the First-Class retail
+// price the savings line compares with, and the money texts of the page.
+
+#include <string>
+#include <vector>
+
+namespace tallymark {
+
+struct State;
+
+struct FrontPageLine {
+    std::string levelText, priceCode, entryCode;
+    std::string piecePrice, poundPrice;  // cells as stored; poundPrice empty: priced per piece
+    bool continued = true;               // false: the line starts its entry group
+    double stepBefore = 0;               // points the pen moves down before the line
+    char part = 0;                       // co-sacked flats: 'D' barcoded, 'E' nonbarcoded
+};
+
+// Standard Mail of more than 3.3 ounces with the weight entered.
+bool piecePoundStandard(const State& s);
+// The piece/pound computation: piece/pound Standard Mail, or any Bound Printed Matter.
+bool piecePoundComputation(const State& s);
+// Permit imprint chosen as the postage payment.
+bool permitImprint(const State& s);
+
+// The lines of the mailing's code, each priced by its cell. Bound Printed Matter, and
+// co-sacked flats computed by the pound with a permit imprint, have none. Throws NoPrice.
+std::vector<FrontPageLine> frontPageLines(const State& s);
+
+// The First-Class retail price of one piece of the mailing, 0 when none applies.
+double retailprice(const State& s);
+
+// Currency text with d decimals; amounts too large for nine significant digits keep
+// every whole digit.
+std::string moneyText(double v, int d);
+
+}  // namespace tallymark

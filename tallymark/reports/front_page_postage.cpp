@@ -1,0 +1,436 @@
+#include "tallymark/reports/front_page_postage.h"
+
+#include <stdexcept>
+
+#include "common/print_frame.h"
+#include "common/text.h"
+#include "tallymark/presort/presort_common.h"
+#include "tallymark/prices/extra_services.h"
+#include "tallymark/prices/number_text.h"
+#include "tallymark/prices/price_cells.h"
+#include "tallymark/prices/price_lines.h"
+#include "common/platform/ui.h"
+#include "tallymark/reports/front_page_lines.h"
+
+namespace tallymark {
+
+using common::platform::Canvas;
+using common::platform::FontStyle;
+
+namespace {
+
+const char* const kPlusPounds = "  plus pounds";
+
+// A settings text that must be a number; the message names the line.
+double settingNumber(const std::string& text, const std::string& what) {
+    const auto v = common::parseDecimal(common::trim(text));
+    if (!v) throw std::runtime_error("The " + what + " \"" + text + "\" is not a number. The postage on the first page of the instructions is not computed.");
+    return *v;
+}
+
+double rounded(double v, int d) { return Money::rounded(v, d, 17).toDouble(); }
+
+class FrontPagePrinter {
+public:
+    explicit FrontPagePrinter(State& s)
+        : s_(s), r_(s.reports), u_(s.reports.Printout), c_(s.services.printer->canvas()),
+          code_(s.presort.mailTypeCode), cls_(code_.empty() ? '\0' : code_[0]), imprint_(permitImprint(s)),
+          d_(imprint_ ? 4 : 3) {}
+
+    FrontPageTotals run() {
+        heads();
+        if (piecePoundComputation(s_))
+            piecePound();
+        else
+            perPiece();
+        t_.linesTotal = total_;
+        closingRule();
+        totals();
+        t_.postageTotal = total_;
+        return t_;
+    }
+
+private:
+    bool draw() const { return u_.printThisPage; }
+    double fontSize() const { return c_.font().pointSize; }
+    void font(double size, bool bold = false) {
+        FontStyle f = c_.font();
+        f.pointSize = size;
+        f.bold = bold;
+        f.italic = false;
+        c_.setFont(f);
+    }
+    void down(double points) { r_.penY += u_.dotsY(points); }
+    void text(double x, const std::string& t) {
+        if (draw()) common::textOut(c_, u_.dotsX(x), r_.penY, t);
+    }
+    void right(double x, const std::string& t) {
+        if (draw()) common::textOut(c_, common::rightAlignedLeft(c_, u_.dotsX(x), t), r_.penY, t);
+    }
+    void point(double x, const std::string& t) {
+        if (draw()) common::textOut(c_, common::decimalAlignedLeft(c_, u_.dotsX(x), t), r_.penY, t);
+    }
+    void rule() {
+        if (draw()) c_.drawLine(u_.dotsX(54), r_.penY, u_.dotsX(540), r_.penY);
+    }
+
+    void heads() {
+        if (piecePoundStandard(s_) && !imprint_) {
+            font(16);
+            const std::pair<double, const char*> h[] = {{54, "Entry"},    {108, "Price Category"}, {200, "Amt. Affixed"},
+                                                        {273, "No. of Pcs."}, {342, "Subtotal"},   {414, "Discount"},
+                                                        {495, "Total"}};
+            for (const auto& [x, t] : h) text(x, t);
+        } else if (piecePoundStandard(s_)) {
+            font(13);
+            text(226, "Number of");
+            text(298, "Pcs or Lbs");
+            text(361, "Subtotal");
+            down(14);
+            const std::pair<double, const char*> h[] = {{54, "Entry"},     {108, "Price Category"}, {188, "Price"},
+                                                        {226, "Pcs or Lbs"}, {298, "Subtotal"},     {361, "Postage"},
+                                                        {419, "Discount"},   {495, "Total"}};
+            for (const auto& [x, t] : h) text(x, t);
+        } else {
+            font(16);
+            if (cls_ != 'F') text(54, "Entry");
+            const std::pair<double, const char*> h[] = {{108, "Price Category"}, {226, "Price"},  {265, "No. of Pieces"},
+                                                        {342, "Subtotal"},       {414, "Discount"}, {495, "Total"}};
+            for (const auto& [x, t] : h) text(x, t);
+        }
+        down(16);
+        rule();
+        total_ = 0;
+    }
+
+    // Counts, prices and prints one line; returns its postage.
+    double rateLines(const std::string& levelText, const std::string& priceCode, const std::string& entryCode,
+                     const std::string& priceText, bool continued, double pieceAmount) {
+        const bool fullService = fullServiceLine(s_, priceCode);
+        const int32_t count = countPieces(s_, priceCode, entryCode);
+        const bool plusPounds = levelText == kPlusPounds;
+        double pounds = 0;
+        if (plusPounds) pounds = rounded(settingNumber(s_.settings.MailTypeSettings.get(5), "piece weight") / 16, 4) * count;
+        if (!continued && cls_ != 'P') down(8);
+        const auto price = common::parseDecimal(priceText);
+        if (!price) throw NoPrice("The price \"" + priceText + "\" of the price category " + priceCode + " is not a number.");
+        const double amount = plusPounds ? *price * pounds : count * *price;
+        const std::string countText = plusPounds ? numberText(pounds, 17, 4) : std::to_string(count);
+        const int d = imprint_ || cls_ == 'P' ? 4 : 3;
+        const std::string amountText = moneyText(amount + 0.000001, d);
+        std::string discountText = discount(s_, count, fullService, d == 4);
+        // The discount comes off as its text shows it.
+        const double discountValue = discountText.empty() ? 0 : rounded(count * discountPerPiece(s_), d);
+        double result = amount - discountValue;
+        const bool poundLayout = weightEntered(s_) && pieceWeight(s_) > 3.3 && imprint_ && cls_ == 'S';
+        if (poundLayout)
+            result = amount;
+        else if (!discountText.empty())
+            discountText = "$" + discountText;
+        const std::string postageText = moneyText(result + 0.000001, d);
+
+        if (cls_ == 'P') {
+            if (!continued) text(72, entryCode);
+            text(170, levelText);
+            right(360, countText);
+            text(405, priceText);
+            point(513, postageText);
+        } else {
+            if (!continued) text(54, entryCode);
+            text(108, levelText);
+            if (poundLayout) {
+                if (draw()) {
+                    const int left = priceText.empty() || priceText[0] == '.'
+                                         ? u_.dotsX(188)
+                                         : u_.dotsX(188) - common::RndTextWidth(c_, priceText.substr(0, 1));
+                    common::textOut(c_, left, r_.penY, priceText);
+                }
+                right(270, countText);
+                point(314, amountText);
+            } else {
+                text(226, priceText);
+                right(305, countText);
+                point(360, amountText);
+                if (!discountText.empty()) point(432, discountText);
+                point(513, postageText);
+            }
+        }
+        if (plusPounds) {
+            const double combined = amount + pieceAmount + 0.000001;
+            point(378, moneyText(combined, 4));
+            const double net = discountText.empty() ? combined : combined - discountValue;
+            if (!discountText.empty()) point(437, "$" + discountText);
+            point(513, moneyText(net, 4));
+            result = rounded(net - pieceAmount, 4);
+        }
+        down(fontSize() == 13 ? 11 : 14);
+        return result;
+    }
+
+    void lines(char part) {
+        for (const FrontPageLine& l : lines_) {
+            if (l.part != part) continue;
+            down(l.stepBefore);
+            if (l.poundPrice.empty()) {
+                total_ += rateLines(l.levelText, l.priceCode, l.entryCode, l.piecePrice, l.continued, 0);
+            } else if (!imprint_) {
+                total_ += rateLines(l.levelText, l.priceCode, l.entryCode, pcrate(s_, l.piecePrice, l.poundPrice, true),
+                                    l.continued, 0);
+            } else {
+                const double piece = rateLines(l.levelText, l.priceCode, l.entryCode, l.piecePrice, l.continued, 0);
+                total_ += piece;
+                total_ += rateLines(kPlusPounds, l.priceCode, l.entryCode, l.poundPrice, true, piece);
+            }
+        }
+    }
+
+    bool standardParcels() const { return codeIn(code_, {"SMKP", "SIP", "SMP"}); }
+
+    void perPiece() {
+        lines_ = frontPageLines(s_);
+        if (code_ == "SCOF") return coSacked();
+        lines(0);
+        if (code_ == "SMKP" || code_ == "SIP") surcharge();
+    }
+
+    void piecePound() {
+        if (cls_ == 'B' || (code_ == "SCOF" && imprint_)) {
+            r_.statementPart = "OFF";
+            return;
+        }
+        lines_ = frontPageLines(s_);
+        if (imprint_) font(13);
+        if (code_ == "SCOF") return coSacked();
+        lines(0);
+        if (standardParcels()) {
+            surcharge();
+        } else if (imprint_) {
+            font(16);
+        }
+    }
+
+    void surcharge() {
+        down(11);
+        text(54, "Nonbarcoded Surcharge");
+        const PriceBlock& b = s_.priceTables.StandardPiecePoundPrices;
+        const int row = standardRowOffset(s_) + 8;
+        const double price = priceValue(b, row, 1);
+        const int32_t n = surchargepc(s_);
+        const double amount = n * price;
+        const bool pp = piecePoundComputation(s_);
+        if (pp && imprint_) {
+            text(188, priceText(b, row, 1));
+            right(270, std::to_string(n));
+            point(378, moneyText(amount, 4));
+            point(513, moneyText(amount, 4));
+        } else {
+            text(226, pp ? fixedText(price, 5, 3) : priceText(b, row, 1));
+            right(305, std::to_string(n));
+            point(360, moneyText(amount, d_));
+            point(513, moneyText(amount, d_));
+        }
+        total_ += amount;
+        down(16);
+    }
+
+    void partLetter(const char* letter) {
+        font(19, true);
+        if (draw()) common::textOut(c_, u_.dotsX(36), r_.penY, letter);
+        font(13);
+    }
+
+    void coSacked() {
+        const bool pp = piecePoundComputation(s_);
+        partLetter("D");
+        lines('D');
+        down(2);
+        rule();
+        down(2);
+        text(72, "Part D Total");
+        point(513, moneyText(total_, d_));
+        const auto& mt = s_.settings.MailTypeSettings;
+        const bool display = mt.get(12) == "1" && mt.get(11) != "1";
+        if (display) {
+            int64_t c = 0;
+            for (int32_t p = 1; p < s_.presort.nextPackage; ++p) {
+                const std::string& level = s_.sort.packageRateLevel[static_cast<std::size_t>(p)];
+                if (level.size() >= 2 && level[1] == 'B') c += s_.sort.packagePieces[static_cast<std::size_t>(p)];
+            }
+            const PriceBlock& b = s_.priceTables.StandardLetterPrices.automation;
+            const int row = standardRowOffset(s_) + 4;
+            down(14);
+            text(90, "Display Only - Number of Pieces that Comply  " + std::to_string(c) + " x" + priceText(b, row, 1));
+            point(513, moneyText(static_cast<double>(c) * priceValue(b, row, 1), d_));
+            down(14);
+            rule();
+            down(2);
+        }
+        t_.coSackedPartDPostage = total_;
+        if (pp)
+            down(3);
+        else if (!display)
+            down(14);
+        partLetter("E");
+        lines('E');
+        r_.statementPart = "E";
+        if (!pp) font(16);
+    }
+
+    void closingRule() {
+        down(2);
+        rule();
+        down(code_ == "SCOF" ? 2 : 6);
+    }
+
+    // The extra services block; returns the pen's next place.
+    void extraslines(const ExtrasRows& rows, double extras) {
+        const std::vector<int> order = extrasPrintOrder(rows);
+        if (order.empty()) return;
+        down(30);
+        text(54, "Additional Postage - Enter in Part S.");
+        down(14);
+        const std::pair<double, const char*> h[] = {
+            {226, "Fee"}, {266, "# of Pieces"}, {342, "Subtotal"}, {414, "Discount"}, {495, "Total"}};
+        for (const auto& [x, t] : h) text(x, t);
+        down(16);
+        rule();
+        down(8);
+        for (int k : order) {
+            const ExtrasRow& row = rows[static_cast<std::size_t>(k)];
+            text(54, row.name);
+            text(226, row.fee);
+            right(305, row.pieces);
+            const auto amount = common::parseDecimal(row.amount);
+            const std::string a = moneyText(amount ? *amount : 0, d_);
+            point(360, a);
+            point(513, a);
+            down(14);
+        }
+        down(4);
+        rule();
+        down(8);
+        text(72, "Part S Total");
+        point(513, moneyText(extras, d_));
+        down(16);
+        rule();
+        down(16);
+    }
+
+    void totals() {
+        if (r_.statementPart == "OFF") {
+            text(72, "For postage computation, please print the postage statement.");
+            return;
+        }
+        const auto& mt = s_.settings.MailTypeSettings;
+        const auto& info = s_.settings.StatementInfo;
+        const bool parcel = code_.back() == 'P' && code_ != "PIP";
+        const bool partE = code_ == "SCOF" && r_.statementPart == "E";
+        ExtrasRows rows;
+        t_.extrasTotal = parcel ? frontPageExtrascalc(s_, false, rows) : 0;
+        const std::string X = r_.statementPart.substr(0, 1);
+        if (partE)
+            text(72, "Part E Total");
+        else if (t_.extrasTotal > 0)
+            text(72, "Part " + X + " Total");
+        else
+            text(72, "Part " + X + " Total - (Carry to front on Subtotal Postage line. Round to whole \u00a2.)");
+        point(513, moneyText(partE ? total_ - t_.coSackedPartDPostage : total_, d_));
+        if (parcel) extraslines(rows, t_.extrasTotal);
+
+        const std::string size = mt.get(3);
+        if (mt.get(12) == "1" && mt.get(11) != "1" && code_ != "SCOF" && size != "3" && size != "4" &&
+            (cls_ == 'F' || cls_ == 'S')) {
+            down(18);
+            const int64_t n = static_cast<int64_t>(s_.counters.pieceCount) - s_.counters.rejectCount;
+            const PriceBlock& b = cls_ == 'F' ? s_.priceTables.FirstClassPrices.lettersAutomation
+                                              : s_.priceTables.StandardLetterPrices.automation;
+            const int row = cls_ == 'F' ? 6 : mt.get(2) == "0" ? 4 : 14;
+            text(90, "Display Only - Number of Pieces that Comply  " + std::to_string(n) + " x" + priceText(b, row, 1));
+            point(513, moneyText(static_cast<double>(n) * priceValue(b, row, 1), d_));
+            down(14);
+            rule();
+            down(8);
+        }
+
+        if (partE) {
+            font(16);
+            down(14);
+            text(54, "Subtotal Postage - Enter on front of form.");
+            point(513, moneyText(total_ + 0.000001, 2) + "**");
+            return;
+        }
+        if (t_.extrasTotal > 0) {
+            down(8);
+            text(54, "Subtotal Postage - Enter on front of form.");
+            total_ += t_.extrasTotal;
+            point(513, moneyText(total_, 2) + "**");
+        }
+        total_ = rounded(rounded(total_, d_), 2);
+        const std::string incentive = common::trim(info.get(40)), fee = common::trim(info.get(41));
+        if (!incentive.empty()) {
+            const double v = settingNumber(incentive, "special incentive amount");
+            down(14);
+            text(90, "Less: Incentives");
+            point(513, moneyText(v, 2));
+            total_ -= rounded(v, 2);
+        }
+        if (!fee.empty()) {
+            const double v = settingNumber(fee, "fee amount");
+            down(14);
+            text(90, "Plus: Fees");
+            point(513, moneyText(v, 2));
+            total_ += rounded(v, 2);
+        }
+        if (!incentive.empty() || !fee.empty()) {
+            down(14);
+            rule();
+            down(8);
+            text(72, "Total Postage After Special Incentives and Fees:");
+            point(513, moneyText(total_, 2));
+        }
+        const double retail = retailprice(s_);
+        if (retail != 0) {
+            const int64_t n = static_cast<int64_t>(s_.counters.pieceCount) - s_.counters.rejectCount;
+            double savings = retail * static_cast<double>(n) - total_;
+            if (parcel) {
+                ExtrasRows retailRows;
+                savings += frontPageExtrascalc(s_, true, retailRows);
+            }
+            down(20);
+            font(fontSize(), true);
+            text(36, mt.get(4) != "0" ? "Your savings, compared to First Class retail metered postage:"
+                                      : "Your savings, compared to First Class retail postage, at least:");
+            point(513, moneyText(savings, 2));
+            font(fontSize(), false);
+            t_.savings = savings;
+        }
+    }
+
+    State& s_;
+    ReportsState& r_;
+    common::PrintUnit& u_;
+    Canvas& c_;
+    const std::string code_;
+    const char cls_;
+    const bool imprint_;
+    const int d_;
+    std::vector<FrontPageLine> lines_;
+    double total_ = 0;
+    FrontPageTotals t_;
+};
+
+}  // namespace
+
+FrontPageTotals frontPagePostage(State& s) {
+    const std::string& code = s.presort.mailTypeCode;
+    if (code.empty() || code[0] == 'P') return {};
+    s.prices.permitImprint = permitImprint(s);
+    try {
+        return FrontPagePrinter(s).run();
+    } catch (const std::exception& e) {
+        common::platform::showError(s.ui(), e.what());
+        return {};
+    }
+}
+
+}  // namespace tallymark

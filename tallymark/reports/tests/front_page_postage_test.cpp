@@ -1,0 +1,270 @@
+// The postage lines of the instructions' first page: the line tables and texts, the
+// retail prices of the savings line, and, for the sample list sorted by each class, a page
+// whose printed lines add up to its printed total and to the statement's postage.
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "tallymark/listio/file_reader.h"
+#include "tallymark/presort/presort_driver.h"
+#include "tallymark/prices/mailing_postage.h"
+#include "tallymark/prices/number_text.h"
+#include "tallymark/prices/tests/prices_fixture.h"
+#include "tallymark/reports/front_page_lines.h"
+#include "tallymark/reports/front_page_postage.h"
+#include "tallymark/startup/zone_chart.h"
+
+namespace tallymark {
+namespace {
+
+using testing::PricesFixture;
+
+struct FrontFixture : PricesFixture {
+    common::platform::RecordingPrinter printer;
+
+    FrontFixture() {
+        s.services.printer = &printer;
+        printer.selectResolution({300, 300});
+        s.reports.Printout.dotsPerPointX = s.reports.Printout.dotsPerPointY = 300.0f / 72;
+        s.reports.Printout.printThisPage = true;
+        s.reports.statementPart = "A.";
+    }
+
+    // The sample list sorted as code at the given weight, entered at the mailer's office.
+    void sortSample(const std::string& code, const char* ounces, const char* category = "0") {
+        s.folders.ResourcesFolder = std::string(TM_SOURCE_DIR) + "/resources/";
+        s.folders.TableFolder = s.folders.ResourcesFolder + "secondtables/";
+        s.folders.DocumentsFolder = root;
+        clock.set(QDateTime(QDate(2016, 7, 15), QTime(10, 0)));
+        s.sortingTables.load(s.folders.TableFolder);
+        setCode(code);
+        s.settings.MailTypeSettings.set(2, category);
+        setWeight(ounces);
+        setEntry("43215", "0");
+        installLocalZoneChart(s);
+        s.pieces.reset(true);
+        s.arguments = {s.folders.ResourcesFolder + "Tallymark Sample.txt", "NOWARN"};
+        fileReader(s, "sort");
+        ASSERT_TRUE(SortSequence(s));
+    }
+
+    struct Text {
+        int x, y;
+        std::string text;
+    };
+    std::vector<Text> texts() const {
+        std::vector<Text> out;
+        for (const auto& l : printer.log) {
+            if (l.rfind("text ", 0) != 0) continue;
+            const auto comma = l.find(',', 5), space = l.find(' ', comma);
+            out.push_back({std::stoi(l.substr(5, comma - 5)), std::stoi(l.substr(comma + 1, space - comma - 1)),
+                           l.substr(space + 1)});
+        }
+        return out;
+    }
+    // Amount text as a number: "$1,234.567" 1234.567.
+    static double amountOf(std::string t) {
+        std::string digits;
+        for (char c : t)
+            if (c != '$' && c != ',' && c != '*') digits += c;
+        return std::stod(digits);
+    }
+    // The rightmost text on the line of y; empty when none.
+    std::string rightmost(int y) const {
+        std::string best;
+        int bx = -1;
+        for (const Text& t : texts())
+            if (t.y == y && t.x > bx) bx = t.x, best = t.text;
+        return best;
+    }
+};
+
+TEST(FrontPageLines, TextsGroupsAndSteps) {
+    FrontFixture f;
+    struct Case {
+        const char* code;
+        const char* ounces;
+        const char* machinable;  // MailTypeSettings line 10
+        std::vector<std::string> lines;  // entry|level|continued
+    } cases[] = {
+        {"SAL", "", "0",
+         {"None|5-Digit Letter|0", "None|3-Digit Letter|1", "None|AADC Letter|1", "None|Mixed AADC Letter|1",
+          "DNDC|5-Digit Letter|0", "DNDC|3-Digit Letter|1", "DNDC|AADC Letter|1", "DNDC|Mixed AADC Letter|1",
+          "DSCF|5-Digit Letter|0", "DSCF|3-Digit Letter|1", "DSCF|AADC Letter|1"}},
+        // Nonmachinable flats: no FSS line and so no group starts.
+        {"SNAF", "", "1",
+         {"None|5-digit|1", "None|3-digit|1", "None|ADC|1", "None|Mixed ADC|1", "DNDC|5-digit|1", "DNDC|3-digit|1",
+          "DNDC|ADC|1", "DNDC|Mixed ADC|1", "DSCF|5-digit|1", "DSCF|3-digit|1", "DSCF|ADC|1"}},
+        {"SMKP", "", "0",
+         {"None|NDC|0", "None|Mixed NDC|1", "DNDC|5-digit|0", "DNDC|SCF|1", "DNDC|NDC|1", "DSCF|5-digit|0",
+          "DSCF|SCF|1"}},
+        {"FAF", "2", "0", {"None|5-digit|0", "None|3-digit|1", "None|ADC|1", "None|Mixed ADC|1"}},
+        {"FIP", "2", "1", {"None|Mixed/Single|1", "None|Parcel Surcharge|1"}},
+        {"LMP", "2", "0", {"None|NDC|0", "None|Mixed NDC|1", "DNDC|5-digit|0", "DNDC|NDC|1", "DSCF|5-digit|0"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        f.setCode(c.code);
+        f.s.settings.MailTypeSettings.set(10, c.machinable);
+        f.setWeight(c.ounces);
+        std::vector<std::string> got;
+        for (const FrontPageLine& l : frontPageLines(f.s))
+            got.push_back(l.entryCode + "|" + l.levelText + "|" + (l.continued ? "1" : "0"));
+        EXPECT_EQ(got, c.lines);
+    }
+    // First-Class lines stand 14 points lower each, but automation flats.
+    f.setCode("FAL");
+    f.setWeight("1");
+    for (const FrontPageLine& l : frontPageLines(f.s)) EXPECT_EQ(l.stepBefore, 14);
+    // Co-sacked flats: Part D the barcoded lines, Part E the nonbarcoded ones, FSS first.
+    f.setCode("SCOF");
+    const auto lines = frontPageLines(f.s);
+    ASSERT_EQ(lines.size(), 28u);  // 14 a part: five levels at None and DNDC, four at DSCF
+    EXPECT_EQ(lines[0].part, 'D');
+    EXPECT_EQ(lines[0].priceCode, "SB");
+    EXPECT_EQ(lines[14].part, 'E');
+    EXPECT_EQ(lines[14].priceCode, "SD");
+    EXPECT_FALSE(lines[14].continued);
+}
+
+TEST(FrontPageLines, RetailPrices) {
+    FrontFixture f;
+    struct Case {
+        const char* code;
+        const char* size;      // line 3
+        const char* mode;      // line 4
+        const char* ounces;    // line 5
+        double price;
+    } cases[] = {
+        {"FAL", "0", "0", "", 0.485},   {"SNML", "0", "0", "", 0.705},   {"FML", "1", "0", "", 0.35},
+        {"FAL", "0", "1", "3.6", 1.64}, {"FAL", "0", "1", "3.4", 1.145}, {"FAL", "0", "1", "3", 0.925},
+        {"FAF", "2", "1", "13.2", 0},   {"SAF", "2", "1", "13", 3.62},  {"SMP", "4", "1", "5", 2.94},
+        {"BMP", "4", "1", "5", 0},      {"FNAF", "2", "1", "1", 0.98},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + c.ounces);
+        f.setCode(c.code);
+        auto& mt = f.s.settings.MailTypeSettings;
+        mt.set(3, c.size);
+        mt.set(4, c.mode);
+        mt.set(5, c.ounces);
+        EXPECT_DOUBLE_EQ(retailprice(f.s), c.price);
+    }
+    // Nonmachinable flats are compared with parcels.
+    f.setCode("SNAF");
+    f.s.settings.MailTypeSettings.set(10, "1");
+    f.s.settings.MailTypeSettings.set(4, "0");
+    EXPECT_DOUBLE_EQ(retailprice(f.s), 2.54);
+}
+
+TEST(FrontPageLines, LargeAmountsPrintWhole) {
+    EXPECT_EQ(moneyText(123456.78, 2), "$123,456.78");
+    EXPECT_EQ(moneyText(123456.7891, 4), "$123,456.7891");
+    EXPECT_EQ(moneyText(1234.5675, 3), "$1,234.568");
+    EXPECT_EQ(moneyText(-5, 2), "-$5.00");
+}
+
+// For the sample list sorted by each class: every price line's total column adds up to
+// the part total printed below them, which is the statement's postage of the same sort.
+TEST(FrontPagePostage, PrintedLinesAddUpToTheStatementsPostage) {
+    struct Case {
+        const char* code;
+        const char* ounces;
+        const char* category;
+        const char* payment;
+    } cases[] = {
+        {"SAL", "1", "0", ""},  {"SNAF", "2", "0", ""}, {"SAF", "5", "0", ""}, {"SAF", "5", "0", "imprint"},
+        {"SCOF", "2", "0", ""}, {"SIP", "6", "1", ""},  {"FAL", "1", "0", ""}, {"FAF", "2", "0", ""},
+        {"FIP", "3", "0", ""},  {"LIP", "3", "0", ""},  {"SNML", "2", "0", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + c.ounces + " " + c.payment);
+        FrontFixture f;
+        f.sortSample(c.code, c.ounces, c.category);
+        f.s.settings.StatementInfo.set(6, c.payment);
+        f.s.reports.statementPart = c.code == std::string("SCOF") ? "D and E." : "A.";
+        f.s.reports.penY = 0;
+        f.printer.log.clear();
+        const FrontPageTotals t = frontPagePostage(f.s);
+        EXPECT_TRUE(f.ui.messages.empty()) << f.ui.messages.back().text;
+        EXPECT_NEAR(t.linesTotal, mailingPostage(f.s), 0.0006);
+
+        // The total column: amounts starting at 445 points or later (the discount column ends at 432).
+        const auto texts = f.texts();
+        double sum = 0, partD = 0;
+        std::string partTotal;
+        int lines = 0;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const auto& x = texts[i];
+            const bool label = x.text.rfind("Part ", 0) == 0;
+            if (label) {
+                const std::string amount = f.rightmost(x.y);
+                if (x.text == "Part D Total") {
+                    EXPECT_NEAR(f.amountOf(amount), sum, 0.0011);
+                    partD = sum;
+                    sum = 0;
+                } else if (partTotal.empty()) {
+                    partTotal = amount;
+                }
+                continue;
+            }
+            if (x.x < 445 * 300 / 72 || x.text.empty() || x.text[0] != '$' || !partTotal.empty()) continue;
+            // The total column has one amount a line; the part totals and the display-only
+            // line are not price lines.
+            bool other = false;
+            for (const auto& y : texts)
+                if (y.y == x.y && (y.text.rfind("Display Only", 0) == 0 || y.text.rfind("Part ", 0) == 0)) other = true;
+            if (other) continue;
+            sum += f.amountOf(x.text);
+            ++lines;
+        }
+        ASSERT_FALSE(partTotal.empty());
+        EXPECT_GT(lines, 0);
+        EXPECT_NEAR(f.amountOf(partTotal), sum, 0.0006 * lines + 0.001);
+        EXPECT_NEAR(partD + sum, t.linesTotal, 0.0006 * lines + 0.001);
+        EXPECT_GT(t.linesTotal, 0);
+    }
+}
+
+TEST(FrontPagePostage, BoundPrintedMatterSendsToTheStatement) {
+    FrontFixture f;
+    f.setCode("BNAF");
+    f.s.reports.penY = 0;
+    const FrontPageTotals t = frontPagePostage(f.s);
+    EXPECT_EQ(f.s.reports.statementPart, "OFF");
+    EXPECT_EQ(t.linesTotal, 0);
+    bool note = false;
+    for (const auto& x : f.texts()) note |= x.text == "For postage computation, please print the postage statement.";
+    EXPECT_TRUE(note);
+}
+
+TEST(FrontPagePostage, IncentivesFeesAndSavings) {
+    FrontFixture f;
+    f.sortSample("FAL", "1");
+    f.s.settings.StatementInfo.set(40, "10.00");
+    f.s.settings.StatementInfo.set(41, "2.5");
+    f.s.reports.penY = 0;
+    const FrontPageTotals t = frontPagePostage(f.s);
+    const double rounded = Money::rounded(Money::rounded(t.linesTotal, 3, 15).toDouble(), 2, 15).toDouble();
+    EXPECT_NEAR(t.postageTotal, rounded - 10 + 2.5, 1e-9);
+    const int n = f.s.counters.pieceCount - f.s.counters.rejectCount;
+    EXPECT_NEAR(t.savings, 0.485 * n - t.postageTotal, 1e-9);
+    std::vector<std::string> labels;
+    for (const auto& x : f.texts())
+        if (x.x < 100 * 300 / 72) labels.push_back(x.text);
+    const std::vector<std::string> tail(labels.end() - 5, labels.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{
+                        "Part A Total - (Carry to front on Subtotal Postage line. Round to whole \u00a2.)",
+                        "Less: Incentives", "Plus: Fees", "Total Postage After Special Incentives and Fees:",
+                        "Your savings, compared to First Class retail metered postage:"}));
+
+    // An incentive that is no number is reported, and the rest of the report goes on.
+    f.s.settings.StatementInfo.set(40, "ten");
+    frontPagePostage(f.s);
+    ASSERT_FALSE(f.ui.messages.empty());
+    EXPECT_NE(f.ui.messages.back().text.find("\"ten\" is not a number"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tallymark
