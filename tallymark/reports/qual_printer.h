@@ -108,6 +108,21 @@ private:
         f.pointSize = 13;
         c_.setFont(f);
     }
+    // The room below the totals row's line that the totals row and the Price Summary take:
+    // the row, the heading, the summary's lines, its TOTAL and the rule under it.
+    double summaryRoom() const {
+        const double lines = static_cast<double>(qualSummaryLines(code_, w_, s_.settings.MailTypeSettings.get(10)).size());
+        const double need = 28 + 14 * (lines + 2) + 14;
+        return need > 108 ? need : 108;
+    }
+    // Left-aligned at x, or further left when the text would run past the printable width.
+    void textWithin(double x, double y, const std::string& t) {
+        if (!drawing()) return;
+        int left = u_.dotsX(x);
+        const int width = common::RndTextWidth(c_, t);
+        if (left + width > printer_.pageWidth()) left = printer_.pageWidth() - width;
+        common::textOut(c_, left < 0 ? 0 : left, u_.dotsY(y), t);
+    }
     void text(double x, double y, const std::string& t) {
         if (drawing()) common::textOut(c_, u_.dotsX(x), u_.dotsY(y), t);
     }
@@ -147,7 +162,7 @@ private:
         }
         setStyle(false);
         const std::string version = versionLine(periodical() || boundPrinted());
-        text(version.find("ZAP") != std::string::npos ? 270 : 350, y, version);
+        textWithin(version.find("ZAP") != std::string::npos ? 270 : 350, y, version);
         y += 14;
         text(36, y, "Report: USPS Qualification Report");
         text(250, y,
@@ -334,7 +349,7 @@ private:
     void totalsRow() {
         rule(y_);
         y_ += 14;
-        if (overflows(y_ + 108) || (overflows(y_ + 320) && (code_ == "SCOF" || periodical()))) {
+        if (overflows(y_ + summaryRoom()) || (overflows(y_ + 320) && (code_ == "SCOF" || periodical()))) {
             if (r_.pageNumber >= u_.toPage) {
                 r_.stopPrinting = true;
                 return;

@@ -27,7 +27,7 @@ double QualPrinter::subheader() {
     if (r_.stopPrinting) return first;
     setStyle(false);
     const std::string version = versionLine(zone);
-    text(zone && version.find("ZAP") != std::string::npos ? 270 : 350, 72, version);
+    textWithin(zone && version.find("ZAP") != std::string::npos ? 270 : 350, 72, version);
     text(36, 86,
          sheet_ == Sheet::Bundle      ? "Report: USPS Bundle Report"
          : sheet_ == Sheet::Container ? "Report: USPS Container Report"
