@@ -1,6 +1,7 @@
 #include "tallymark/reports/batch_reports.h"
 
 #include "tallymark/reports/prep_instructions.h"
+#include "tallymark/reports/tray_tags.h"
 
 namespace tallymark {
 
@@ -8,6 +9,7 @@ const std::vector<BatchReport>& batchReports() {
     // Rows in prefs-line order; the batch prints whichever rows exist.
     static const std::vector<BatchReport> rows = {
         {7, printPrepInstructions},
+        {9, [](State& s, int) { SackLabels(s); }},
     };
     return rows;
 }
