@@ -2,6 +2,7 @@
 
 #include "tallymark/reports/prep_instructions.h"
 #include "tallymark/reports/qual_report.h"
+#include "tallymark/reports/tray_tags.h"
 
 namespace tallymark {
 
@@ -10,6 +11,7 @@ const std::vector<BatchReport>& batchReports() {
     static const std::vector<BatchReport> rows = {
         {7, printPrepInstructions},
         {8, &qualification},
+        {9, [](State& s, int) { SackLabels(s); }},
     };
     return rows;
 }

@@ -1,10 +1,13 @@
 #include "tallymark/reports/container_paragraph.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "common/print_frame.h"
 #include "common/settings_number.h"
+#include "tallymark/prices/periodical_categories.h"
 #include "tallymark/reports/print_frame.h"
+#include "tallymark/reports/tray_tags.h"
 
 namespace tallymark {
 
@@ -31,39 +34,105 @@ bool heavyParcels(const State& s) {
     return ok && oz >= 160;
 }
 
+int piecesOf(const State& s, int j) {
+    const auto& v = s.sort.containerPieces;
+    return j >= 0 && j < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(j)] : 0;
+}
+
 bool trayFull(const State& s, int j) {
     const std::string type = at(s.sort.containerType, j);
-    const int pieces = j < static_cast<int>(s.sort.containerPieces.size()) ? s.sort.containerPieces[static_cast<std::size_t>(j)] : 0;
+    const int pieces = piecesOf(s, j);
     const auto& t = s.trayCapacities;
     return (type == "2" && pieces >= t.letterTrayFullCount) || (type == "1" && pieces >= t.shortTrayFullCount) ||
            (type == "E" && pieces >= t.emmTrayFullCount);
 }
 
-// The sentence after "This tray"/"This sack" and the word it sets.
-std::pair<std::string, std::string> instruction(const State& s, int j) {
+// The sentence after "This tray"/"This sack" (one or two lines) and the word it sets.
+struct Instruction {
+    std::string first, second, word;
+};
+
+Instruction instruction(const State& s, int j) {
     const std::string& code = s.presort.mailTypeCode;
     const std::string level = at(s.sort.containerLevel, j);
-    const bool full = trayFull(s, j);
     if (in(code, {"SML", "SAL", "FML", "FAL", "PAL"})) {
+        const bool full = trayFull(s, j);
         const bool fiveOrThree = in(level, {"5DG", "3DG", "5DGS", "3DGS"});
-        if (full) {
-            if (!fiveOrThree && (code == "FML" || code == "PAL"))
-                return {" should contain the following groups, which should not be banded:", "group"};
-            return {" should contain the following zip codes, which should not be banded:", "none"};
+        const std::string what = fiveOrThree || !in(code, {"FML", "PAL"}) ? "zip codes" : "groups";
+        const std::string word = fiveOrThree ? "none" : in(code, {"FML", "PAL"}) ? "group" : "none";
+        const std::string lead = " should contain the following " + what + ", which should ";
+        if (full) return {lead + "not be banded:", "", word};
+        if (code == "PAL") {
+            const int n = pseudobundle(s, j);
+            if (n <= 1) return {lead + "be banded into 1 bundle:", "", word};
+            return {lead + "be banded into " + std::to_string(n) + " bundles",
+                    " of approximately " + std::to_string(piecesOf(s, j) / n) + " pieces each:", word};
         }
-        if (fiveOrThree || code != "PAL")
-            return {" should contain the following zip codes, which should be banded as needed to prevent shifting:",
-                    !fiveOrThree && code == "FML" ? "group" : "none"};
-        return {" should contain the following groups, which should be banded into 1 bundle:", "group"};
+        return {" should contain the following zip codes, which should be banded as needed to prevent shifting:", "",
+                !fiveOrThree && code == "FML" ? "group" : "none"};
     }
     if (in(code, {"SMKP", "SIP", "SMP", "LIP", "LMP", "BMP"}) || (code == "BIP" && heavyParcels(s)))
-        return {" should contain the following zip codes, which should not be bundled:", "none"};
-    return {" should contain the following bundles. Each bundle must be rubber-banded separately:", "bundle"};
+        return {" should contain the following zip codes, which should not be bundled:", "", "none"};
+    return {" should contain the following bundles. Each bundle must be rubber-banded separately:", "", "bundle"};
+}
+
+// The postage category of the container's packages, or "Various" when they are of none
+// or of several.
+std::string presortCategory(const State& s, int j) {
+    static const std::pair<const char*, const char*> names[] = {
+        {"SB", "FSS"},     {"SD", "FSS"},  {"5B", "5-Digit"}, {"5D", "5-Digit"}, {"3B", "3-Digit"},
+        {"3D", "3-Digit"}, {"SCF", "SCF"}, {"AD", "ADC"},     {"AB", "AADC"},    {"NDC", "NDC"},
+        {"MB", "Mixed"},   {"MNDC", "Mixed"}, {"MD", "Mixed"}, {"BB", "Mixed"},  {"BS", "Mixed"},
+        {"PRESORT", "Presort"}};
+    std::string found;
+    bool several = false;
+    const auto& t = s.sort;
+    for (int k = 1; k < s.presort.nextPackage && k < static_cast<int>(t.packageContainer.size()); ++k) {
+        if (t.packageContainer[static_cast<std::size_t>(k)] != j) continue;
+        for (const auto& [rate, name] : names) {
+            if (t.packageRateLevel[static_cast<std::size_t>(k)] != rate) continue;
+            if (found.empty()) found = name;
+            else if (found != name) several = true;
+        }
+    }
+    return found.empty() || several ? "Various" : found;
+}
+
+void setFont(Canvas& c, double size, bool bold) {
+    FontStyle f;
+    f.family = "Arial";
+    f.pointSize = size;
+    f.bold = bold;
+    c.setFont(f);
+}
+
+// Where the parts of the paragraph go, in dots, for a paragraph that starts at p.
+struct Geometry {
+    int heading, label, picture, q, sentence, bottom, next;
+};
+
+Geometry geometry(State& s, int j, int p, const Instruction& say) {
+    const auto& u = s.reports.Printout;
+    Canvas& c = s.services.printer->canvas();
+    Geometry g;
+    g.heading = p + u.dotsY(6);
+    g.label = g.heading + u.dotsY(20);
+    g.picture = g.label;
+    const TagLayout layout = tagLayout(s, j);
+    const int frameBottom = g.picture + u.dotsY(layout == TagLayout::OneInchSack ? 69.12 : 144);
+    g.q = pictureTextTop(s, j, g.picture);
+    g.sentence = g.q + u.dotsY(74);
+    const bool twoLines = !say.second.empty();
+    g.next = g.q + u.dotsY(twoLines ? 108 : 94);
+    setFont(c, 13, true);
+    const int lastLine = twoLines ? g.q + u.dotsY(88) : g.sentence;
+    g.bottom = std::max(frameBottom, lastLine + common::RndTextHeight(c, say.first + say.second));
+    return g;
 }
 
 }  // namespace
 
-std::string packageWord(const State& s, int j) { return instruction(s, j).second; }
+std::string packageWord(const State& s, int j) { return instruction(s, j).word; }
 
 std::string containerHeading(const State& s, int j) {
     const std::string type = at(s.sort.containerType, j);
@@ -96,9 +165,18 @@ void sackheader(State& s, int j, std::string& word) {
     auto& printer = *s.services.printer;
     Canvas& c = printer.canvas();
     const std::string type = at(s.sort.containerType, j);
+    const std::string container = containerWord(type);
+    const Instruction say = instruction(s, j);
+
+    // The room is what the paragraph draws (its tag picture and sentence), and never less
+    // than 126 points, or 210 for a tray or the traditional tag style.
     int p = r.penY;
-    const bool tall = containerWord(type) == " tray" || s.settings.TagFontSettings.get(7) == "1";
-    if (p + u.dotsY(126) > printer.pageHeight() || (tall && p + u.dotsY(210) > printer.pageHeight())) {
+    auto fits = [&](int top) {
+        const bool tall = container == " tray" || s.settings.TagFontSettings.get(7) == "1";
+        const int room = std::max(u.dotsY(tall ? 210 : 126), geometry(s, j, top, say).bottom - top);
+        return top + room <= printer.pageHeight();
+    };
+    if (!fits(p)) {
         if (r.pageNumber >= u.toPage) {
             r.stopPrinting = true;
             return;
@@ -106,24 +184,38 @@ void sackheader(State& s, int j, std::string& word) {
         header(s, "sort", false);
         p = r.penY;
     }
-    FontStyle f = c.font();
-    f.pointSize = 16;
-    f.bold = true;
-    c.setFont(f);
-    r.penY = p + u.dotsY(6);
-    if (u.printThisPage) common::textOut(c, u.dotsX(36), r.penY, containerHeading(s, j));
-    const auto [sentence, w] = instruction(s, j);
-    f.pointSize = 13;
-    c.setFont(f);
-    std::string lead = "this" + containerWord(type);
+    const Geometry g = geometry(s, j, p, say);
+    const bool draw = u.printThisPage;
+
+    setFont(c, 16, true);
+    if (draw) common::textOut(c, u.dotsX(36), g.heading, containerHeading(s, j));
+    setFont(c, 13, false);
+    if (draw) common::textOut(c, u.dotsX(54), g.label, "Label this" + container + " as:");
+    if (draw) drawTag(s, j, u.dotsX(155.52), g.picture, true);
+
+    setFont(c, 13, false);
+    const std::string& code = s.presort.mailTypeCode;
+    if (draw && code != "FML") {
+        const int x = u.dotsX(414);
+        const bool many = !code.empty() && (code[0] == 'S' || code[0] == 'B' || code[0] == 'L');
+        common::textOut(c, x, g.q, "All pieces in this" + container + " are in the");
+        common::textOut(c, x, g.q + u.dotsY(12),
+                        many ? "following postage categories:" : "following postage category:");
+        if (many) common::textOut(c, x, g.q + u.dotsY(32), "Entry Discount: " + at(s.sort.containerEntryLevel, j));
+        common::textOut(c, x, g.q + u.dotsY(46), "Presort Discount: " + presortCategory(s, j));
+    }
+
+    setFont(c, 13, true);
+    std::string lead = "this" + container;
     lead[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(lead[0])));
-    const int q = r.penY + u.dotsY(20);
-    if (u.printThisPage) common::textOut(c, u.dotsX(45), q, lead + sentence);
-    f.bold = false;
-    c.setFont(f);
-    word = w;
+    if (draw) {
+        common::textOut(c, u.dotsX(45), g.sentence, lead + say.first);
+        if (!say.second.empty()) common::textOut(c, u.dotsX(45), g.q + u.dotsY(88), say.second);
+    }
+    setFont(c, 13, false);
+    word = say.word;
     r.penX = u.dotsX(36);
-    r.penY = q + u.dotsY(20);
+    r.penY = g.next;
 }
 
 }  // namespace tallymark

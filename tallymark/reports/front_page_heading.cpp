@@ -9,6 +9,7 @@
 #include "common/text.h"
 #include "tallymark/reports/print_frame.h"
 #include "tallymark/reports/stamp_picture.h"
+#include "tallymark/reports/verification_page.h"
 
 namespace tallymark {
 
@@ -187,7 +188,10 @@ void frontPage(State& s) {
     setFont(c, 19, false, true);
     const std::string date = shortDate(s);
     if (draw) common::textOut(c, (W - common::RndTextWidth(c, date)) / 2 + u.dotsX(10), u.dotsY(54), date);
-    if (!r.instructionsMode) return;
+    if (!r.instructionsMode) {
+        verificationPage(s);
+        return;
+    }
 
     setFont(c, 16, true);
     text(36, 99, "Software Settings:");
@@ -210,10 +214,8 @@ void frontPage(State& s) {
     text(54, 212,
          "zip code areas. All rejected zip codes are included in a \"Rejected Zip Codes\" list at the end of this "
          "report.");
-    int rejected = s.counters.rejectCount;
-    if (s.pieces.pieceZipKey.size() > 1 && s.pieces.pieceZipKey[1] == -300000) --rejected;
     setFont(c, 16);
-    text(54, 229, "Pieces rejected (not included in your mailing):  " + std::to_string(rejected));
+    text(54, 229, "Pieces rejected (not included in your mailing):  " + std::to_string(rejectedPieces(s)));
 
     setFont(c, 16, true);
     const std::string formLabel = "Postage Form Information: ";

@@ -3,12 +3,15 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "common/platform/ui.h"
 #include "common/print_frame.h"
+#include "common/settings_number.h"
 #include "tallymark/reports/container_paragraph.h"
 #include "tallymark/reports/front_page_heading.h"
 #include "tallymark/reports/front_page_postage.h"
 #include "tallymark/reports/print_frame.h"
 #include "tallymark/reports/report_start.h"
+#include "tallymark/reports/tray_tags.h"
 
 namespace tallymark {
 
@@ -155,10 +158,8 @@ void layout(State& s, int kind) {
             r.penY = u.dotsY(189);
             u.printThisPage = false;
         } else {
-            frontPage(s);
+            frontPage(s);  // leaves the pen below the verification page
             u.printThisPage = true;
-            r.penX = u.dotsX(54);
-            r.penY = u.dotsY(189);
         }
     }
     if (!r.stopPrinting && (s.settings.PrefsSettings.get(1) == "0" || kind == 0)) rejects(s, kind);
@@ -335,9 +336,27 @@ void rejects(State& s, int kind) {
     if (n == 1 && !r.stopPrinting) text(u.dotsX(72), "No problems were noted.");
 }
 
+std::string instructionsSettingsProblem(const State& s, int kind) {
+    const auto& st = s.settings;
+    try {
+        common::settingDecimal(st.MailTypeSettings, "mailtype.dat", 5, 0, 1e6);
+        common::settingInt(st.MailTypeSettings, "mailtype.dat", 6, 0, 99);
+        if (kind == 1 && !s.presort.mailTypeCode.empty() && s.presort.mailTypeCode[0] == 'P')
+            common::settingDecimal(st.PeriodicalSettings, "per.dat", 2, 0, 100);
+    } catch (const common::SettingsDamaged& e) {
+        return e.what();
+    }
+    return kind == 1 ? tagSettingsProblem(s) : "";
+}
+
 void printPrepInstructions(State& s, int kind) {
     auto& r = s.reports;
     auto& u = r.Printout;
+    // A damaged setting is reported before anything prints, and the report is left out.
+    if (const std::string problem = instructionsSettingsProblem(s, kind); !problem.empty()) {
+        common::platform::showWarning(s.ui(), problem);
+        return;
+    }
     if (!reportStart(s, u, s.freshSortFlag == 1)) return;
     r.packageStack = common::LineList();
     r.packageStack.padTo(static_cast<std::size_t>(std::max(1, s.presort.nextPackage)));

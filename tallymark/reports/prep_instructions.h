@@ -11,6 +11,10 @@ namespace tallymark {
 // The heading of the instructions' body by mail type; empty for First-Class flats.
 std::string bodyHeading(const std::string& mailTypeCode, const std::string& pieceWeight);
 
+// A settings line the report reads that is not a number, as the warning that says so;
+// empty when the settings are sound.
+std::string instructionsSettingsProblem(const State& s, int kind);
+
 // The report entry the batch, the File menu and the verify driver call.
 void printPrepInstructions(State& s, int kind);
 

@@ -5,9 +5,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
-#include "tallymark/presort/print_file.h"
 #include "tallymark/prices/price_dialogs.h"
-#include "tallymark/reports/qual_report.h"
+#include "tallymark/reports/reprints.h"
 #include "tallymark/reports/sorting_lists.h"
 #include "tallymark/startup/shared_tables.h"
 
@@ -51,7 +50,9 @@ void TMainWindow::buildMenus() {
     commandItem(file, "PrintInstructions1", "Print Mail Preparation Instructions");
     commandItem(file, "PrintQualificationReport1", "Print Price Qualification Report");
     commandItem(file, "PntTags1", "Print Tray/Sack Tags");
-    setCommand("PrintQualificationReport1", [this] { runCommand([this] { PrintQualificationReport1Click(); }); });
+    setCommand("PrintInstructions1", [this] { runCommand([this] { PrintInstructions1Click(state_); }); });
+    setCommand("PntTags1", [this] { runCommand([this] { PntTags1Click(state_); }); });
+    setCommand("PrintQualificationReport1", [this] { runCommand([this] { PrintQualificationReport1Click(state_); }); });
     file->addSeparator();
     connect(addItem(file, "pagesetup", "Page Setup"), &QAction::triggered, this, &TMainWindow::pagesetupClick);
 
@@ -141,20 +142,6 @@ void TMainWindow::PrintListsClick(int kind) {
         state_.freshSortFlag = 0;
         PrintLists(state_, kind);
     });
-}
-
-void TMainWindow::PrintQualificationReport1Click() {
-    const bool read = readTables(state_, "complete");
-    const std::string& code = state_.presort.mailTypeCode;
-    if (code == "FIP" || code == "FMP") {
-        common::platform::showInformation(state_.ui(),
-                                          "First Class parcels are not presorted and are all mailed at the same postage "
-                                          "price, so there is no qualification report.");
-    } else {
-        state_.freshSortFlag = 0;
-        if (read) qualification(state_);
-    }
-    emptyTables(state_);
 }
 
 void TMainWindow::helpReader(const std::string& page) { state_.ui().openUrl(state_.folders.HelpFolder + page); }

@@ -50,8 +50,6 @@ public slots:
     void VerifyWOSortingClick();
     // The 19 items of "Print Postal Sorting Lists", by kind.
     void PrintListsClick(int kind);
-    // Reprints the Price Qualification Report of the last sort from its print file.
-    void PrintQualificationReport1Click();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -6,6 +6,7 @@
 #include "tallymark/reports/container_paragraph.h"
 #include "tallymark/reports/front_page_heading.h"
 #include "tallymark/reports/prep_instructions.h"
+#include "tallymark/reports/print_frame.h"
 #include "tallymark/reports/tests/reports_fixture.h"
 
 namespace tallymark {
@@ -24,13 +25,17 @@ struct PrepFixture : ReportsFixture {
         state.releaseDate = "6/1/2016";
         state.sort.reset();
     }
-    void container(const std::string& type, const std::string& level, const std::string& dest, int pieces) {
+    void container(const std::string& type, const std::string& level, const std::string& dest, int pieces,
+                   const std::string& label = "", const std::string& entry = "") {
         ContainerRow row;
         row.type = type;
         row.level = level;
         row.destination = dest;
         row.pieces = pieces;
-        state.sort.setContainer(state.presort.nextContainer++, row);
+        row.label = label;
+        row.entryLevel = entry;
+        state.sort.appendContainer(row);
+        ++state.presort.nextContainer;
     }
     void package(int container, const std::string& level, const std::string& dest, int pieces,
                  const std::string& label = "") {
@@ -68,6 +73,7 @@ TEST(FrontPage, ClassLineForEveryCode) {
     caps.letterTrayCapacity = 500;
     caps.emmTrayCapacity = 600;
     f.container("2", "5DG", "43215", 10);
+    mt.set(4, "0");  // minimum weight
     struct Case {
         const char* code;
         const char* size;
@@ -154,8 +160,8 @@ TEST(FrontPage, SummaryLinesAndPositions) {
     f.state.settings.MailTypeSettings.set(5, "3.5");
     f.print(1);
     EXPECT_EQ(f.at("Software Settings:"), "150,412");      // 36, 99 points
-    EXPECT_EQ(f.at("Originating Zip: 43215 - SCF entry"), "225,492");
-    EXPECT_EQ(f.at("Tallymark Mac Version 5.2 - Released 6/1/2016"), "225,550");
+    EXPECT_EQ(f.at("Originating Zip: 43215 - SCF entry"), "225,550");               // 54, 132
+    EXPECT_EQ(f.at("Tallymark Mac Version 5.2 - Released 6/1/2016"), "225,608");  // 54, 146
     EXPECT_EQ(f.at("Pieces rejected (not included in your mailing):  1"), "225,954");
     EXPECT_EQ(f.at("(Use Form 3602-R.)"), f.at("(Use Form 3602-R.)"));
     EXPECT_NE(f.at("(Use Form 3602-R.)"), "missing");
@@ -205,7 +211,9 @@ TEST(Instructions, BodyHeadingsByCode) {
 TEST(Instructions, BundlesInSacksInOrder) {
     PrepFixture f;
     f.state.presort.mailTypeCode = "SNAF";
-    f.container("S", "ADC", "COLUMBUS OH 432", 7);
+    f.state.settings.MailTypeSettings.set(11, "1");
+    f.state.settings.TagFontSettings = common::LineList({"", "Arial", "12", "14", "10", "9", "11", "0", "1", "f"});
+    f.container("S", "ADC", "COLUMBUS OH 432", 7, "COLUMBUS OH 432", "DSCF");
     f.package(1, "5DG", "43215", 1, "5DG 43215");
     f.package(1, "MADC", "", 6);
     auto& t = f.state.sort;
@@ -215,6 +223,17 @@ TEST(Instructions, BundlesInSacksInOrder) {
     const std::vector<std::string> want = {
         "Specific Sacking and Bundling Instructions for this Mailing:",
         "Make an ADC sack totaling 7 pieces in ADC COLUMBUS OH 432:",
+        "Label this sack as:",
+        // The one-inch sack tag of a nonbarcoded mailing.
+        "COLUMBUS OH",
+        "432",
+        "STD FLTS ADC NON BC",
+        entrypoint(f.state),
+        "Sack #1   7 pc",
+        "All pieces in this sack are in the",
+        "following postage categories:",
+        "Entry Discount: DSCF",
+        "Presort Discount: Various",
         "This sack should contain the following bundles. Each bundle must be rubber-banded separately:",
         "A 5-digit bundle of addresses in 43215, totaling 1 piece.",
         "Label this bundle with a red 5 sticker, or use ******5DG 43215 as the first line of each address.",
@@ -285,8 +304,8 @@ TEST(Instructions, RejectsListAndVerification) {
         "60045", "4", "included", "There is no post office with this zip code."};
     EXPECT_EQ(tail, want);
     EXPECT_EQ(f.logged("title ").at(0), "title Tallymark Verification Report");
-    // The record number ends at 184 points.
-    EXPECT_EQ(f.at("3").substr(0, f.at("3").find(',')), std::to_string(767 - 25));
+    // The record number ends at 184 points (767 dots); "3" at 13 points is 27 dots wide.
+    EXPECT_EQ(f.at("3").substr(0, f.at("3").find(',')), std::to_string(767 - 27));
 
     PrepFixture none;
     none.state.presort.mailTypeCode = "FAL";
