@@ -4,7 +4,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QGuiApplication>
 #include <QTemporaryDir>
+#include <cstdlib>
 #include <string>
 
 #include "bench/sort_fill.h"
@@ -62,4 +64,11 @@ BENCHMARK(BM_QualificationReport)->DenseRange(0, 4)->Unit(benchmark::kMillisecon
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
