@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <map>
+#include <sstream>
 
 #include "tallymark/listio/file_reader.h"
 #include "tallymark/presort/presort_driver.h"
@@ -13,6 +17,8 @@
 #include "tallymark/prices/tests/prices_fixture.h"
 #include "tallymark/reports/front_page_lines.h"
 #include "tallymark/reports/front_page_postage.h"
+#include "tallymark/reports/prep_instructions.h"
+#include "tallymark/reports/qual_report.h"
 #include "tallymark/startup/zone_chart.h"
 
 namespace tallymark {
@@ -264,6 +270,74 @@ TEST(FrontPagePostage, IncentivesFeesAndSavings) {
     frontPagePostage(f.s);
     ASSERT_FALSE(f.ui.messages.empty());
     EXPECT_NE(f.ui.messages.back().text.find("\"ten\" is not a number"), std::string::npos);
+}
+
+std::vector<std::vector<std::string>> pdfRows(const QString& path, int lastPage) {
+    QProcess p;
+    p.start("pdftotext", {"-layout", "-l", QString::number(lastPage), path, "-"});
+    EXPECT_TRUE(p.waitForFinished(60000));
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream in(p.readAllStandardOutput().toStdString());
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        std::vector<std::string> w;
+        for (std::string x; words >> x;) w.push_back(x);
+        rows.push_back(w);
+    }
+    return rows;
+}
+
+// One sort of each class printed to PDF and read back: the first page's total column adds
+// up to its part total, and its pieces to the qualification report's TOTALS.
+TEST(FrontPagePostage, PdfTotalsAddUp) {
+    const std::pair<const char*, const char*> cases[] = {{"SAL", "1"}, {"FAF", "2"}, {"LIP", "3"}};
+    for (const auto& [code, ounces] : cases) {
+        SCOPED_TRACE(code);
+        FrontFixture f;
+        f.sortSample(code, ounces);
+        QTemporaryDir out;
+        const auto pdf = common::platform::pdfFolderPrinter(out.path().toStdString());
+        f.s.services.printer = pdf.get();
+        f.s.freshSortFlag = 1;
+        printPrepInstructions(f.s, 1);
+        f.s.reports.pageNumber = 0;
+        qualification(f.s);
+
+        const auto page = pdfRows(out.path() + "/Tallymark Mail Prep Instructions.pdf", 1);
+        auto amount = [](const std::string& t) { return FrontFixture::amountOf(t); };
+        std::size_t i = 0;
+        while (i < page.size() && (page[i].empty() || page[i][0] != "Postage")) ++i;
+        i += 2;  // the heading and the column heads
+        double sum = 0;
+        int64_t pieces = 0;
+        int lines = 0;
+        for (; i < page.size(); ++i) {
+            const auto& w = page[i];
+            if (!w.empty() && w[0] == "Part") break;
+            if (w.empty() || w.back()[0] != '$') continue;
+            std::size_t firstAmount = 0;
+            while (w[firstAmount][0] != '$') ++firstAmount;
+            pieces += std::stoll(w[firstAmount - 1]);
+            sum += amount(w.back());
+            ++lines;
+        }
+        ASSERT_LT(i, page.size());
+        std::string partTotal;
+        for (std::size_t j = i; j < page.size() && partTotal.empty(); ++j)
+            for (const auto& t : page[j])
+                if (t[0] == '$') {
+                    partTotal = t;
+                    break;
+                }
+        EXPECT_GT(lines, 3);
+        EXPECT_NEAR(amount(partTotal), sum, 0.0006 * lines + 0.001);
+        EXPECT_EQ(pieces, f.s.counters.pieceCount - f.s.counters.rejectCount);
+
+        int64_t qualTotal = -1;
+        for (const auto& w : pdfRows(out.path() + "/Tallymark Qualification Report.pdf", 999))
+            if (!w.empty() && w[0] == "TOTALS") qualTotal = std::stoll(w.back());
+        EXPECT_EQ(qualTotal, pieces);
+    }
 }
 
 }  // namespace
