@@ -4,7 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include "bench/qt_bench_main.h"
+
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <string>
@@ -64,11 +65,4 @@ BENCHMARK(BM_QualificationReport)->DenseRange(0, 4)->Unit(benchmark::kMillisecon
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::qtBenchMain(argc, argv); }

@@ -2,7 +2,8 @@
 // Instructions/Help menu prints it.
 #include <benchmark/benchmark.h>
 
-#include <QGuiApplication>
+#include "bench/qt_bench_main.h"
+
 #include <QTemporaryDir>
 #include <cstdlib>
 
@@ -45,11 +46,4 @@ BENCHMARK(BM_LongestSortingListToPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return bench::qtBenchMain(argc, argv); }

@@ -2,13 +2,35 @@
 // A presort fixture with the price tables loaded and helpers to set up Periodicals and
 // zones; sort tables are built by hand.
 
+#include "tallymark/listio/file_reader.h"
+#include "tallymark/presort/presort_driver.h"
 #include "tallymark/presort/tests/presort_fixture.h"
 #include "tallymark/prices/price_tables.h"
+#include "tallymark/startup/zone_chart.h"
 
 namespace tallymark::testing {
 
 struct PricesFixture : PresortFixture {
     PricesFixture() { loadAllPriceTables(s.priceTables); }
+
+    // The sample list that comes with the program sorted as code, with the bundled
+    // second-edition tables and the sample mailer's zone chart; false when the sort failed.
+    bool sortSample(const std::string& code, const char* ounces, const char* category = "0") {
+        s.folders.ResourcesFolder = std::string(TM_SOURCE_DIR) + "/resources/";
+        s.folders.TableFolder = s.folders.ResourcesFolder + "secondtables/";
+        s.folders.DocumentsFolder = root;
+        clock.set(QDateTime(QDate(2016, 7, 15), QTime(10, 0)));
+        s.sortingTables.load(s.folders.TableFolder);
+        setCode(code);
+        s.settings.MailTypeSettings.set(2, category);
+        setWeight(ounces);
+        setEntry("43215", "0");  // a Columbus, Ohio mailer at its own post office
+        installLocalZoneChart(s);
+        s.pieces.reset(true);
+        s.arguments = {s.folders.ResourcesFolder + "Tallymark Sample.txt", "NOWARN"};
+        fileReader(s, "sort");
+        return SortSequence(s);
+    }
 
     void zone(int prefix, const std::string& z) { s.settings.LocalZoneChart.set(static_cast<size_t>(prefix), z); }
     void zones(int from, int to, const std::string& z) {

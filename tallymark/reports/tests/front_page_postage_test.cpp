@@ -10,8 +10,6 @@
 #include <map>
 #include <sstream>
 
-#include "tallymark/listio/file_reader.h"
-#include "tallymark/presort/presort_driver.h"
 #include "tallymark/prices/mailing_postage.h"
 #include "tallymark/prices/number_text.h"
 #include "tallymark/prices/tests/prices_fixture.h"
@@ -19,7 +17,6 @@
 #include "tallymark/reports/front_page_postage.h"
 #include "tallymark/reports/prep_instructions.h"
 #include "tallymark/reports/qual_report.h"
-#include "tallymark/startup/zone_chart.h"
 
 namespace tallymark {
 namespace {
@@ -37,22 +34,8 @@ struct FrontFixture : PricesFixture {
         s.reports.statementPart = "A.";
     }
 
-    // The sample list sorted as code at the given weight, entered at the mailer's office.
     void sortSample(const std::string& code, const char* ounces, const char* category = "0") {
-        s.folders.ResourcesFolder = std::string(TM_SOURCE_DIR) + "/resources/";
-        s.folders.TableFolder = s.folders.ResourcesFolder + "secondtables/";
-        s.folders.DocumentsFolder = root;
-        clock.set(QDateTime(QDate(2016, 7, 15), QTime(10, 0)));
-        s.sortingTables.load(s.folders.TableFolder);
-        setCode(code);
-        s.settings.MailTypeSettings.set(2, category);
-        setWeight(ounces);
-        setEntry("43215", "0");
-        installLocalZoneChart(s);
-        s.pieces.reset(true);
-        s.arguments = {s.folders.ResourcesFolder + "Tallymark Sample.txt", "NOWARN"};
-        fileReader(s, "sort");
-        ASSERT_TRUE(SortSequence(s));
+        ASSERT_TRUE(PricesFixture::sortSample(code, ounces, category));
     }
 
     struct Text {
