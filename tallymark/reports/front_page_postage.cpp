@@ -11,6 +11,7 @@
 #include "tallymark/prices/price_lines.h"
 #include "common/platform/ui.h"
 #include "tallymark/reports/front_page_lines.h"
+#include "tallymark/reports/print_frame.h"
 
 namespace tallymark {
 
@@ -51,7 +52,7 @@ public:
     }
 
 private:
-    bool draw() const { return u_.printThisPage; }
+    bool draw() const { return u_.printThisPage && !r_.stopPrinting; }
     double fontSize() const { return c_.font().pointSize; }
     void font(double size, bool bold = false) {
         FontStyle f = c_.font();
@@ -60,7 +61,15 @@ private:
         f.italic = false;
         c_.setFont(f);
     }
-    void down(double points) { r_.penY += u_.dotsY(points); }
+    void down(double points) {
+        r_.penY += u_.dotsY(points);
+        // No room for one more line: the computation goes on on the next page.
+        if (r_.penY + u_.dotsY(18) > s_.services.printer->pageHeight()) {
+            const auto f = c_.font();
+            pageBreak(s_, "sort");
+            c_.setFont(f);
+        }
+    }
     void text(double x, const std::string& t) {
         if (draw()) common::textOut(c_, u_.dotsX(x), r_.penY, t);
     }

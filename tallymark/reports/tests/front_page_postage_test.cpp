@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <map>
 #include <sstream>
 
@@ -26,7 +27,7 @@ using testing::PricesFixture;
 struct FrontFixture : PricesFixture {
     common::platform::RecordingPrinter printer;
 
-    FrontFixture() {
+    explicit FrontFixture(double pageHeightInches = 10.5) : printer({{300, 300}, {600, 600}}, 8.0, pageHeightInches) {
         s.services.printer = &printer;
         printer.selectResolution({300, 300});
         s.reports.Printout.dotsPerPointX = s.reports.Printout.dotsPerPointY = 300.0f / 72;
@@ -214,6 +215,25 @@ TEST(FrontPagePostage, PrintedLinesAddUpToTheStatementsPostage) {
         EXPECT_NEAR(partD + sum, t.linesTotal, 0.0006 * lines + 0.001);
         EXPECT_GT(t.linesTotal, 0);
     }
+}
+
+// Co-sacked flats with their two parts on a short page: the computation goes on on a new
+// page instead of running off the first, and its total is the same.
+TEST(FrontPagePostage, LinesNeverRunOffThePage) {
+    FrontFixture tall;
+    tall.sortSample("SCOF", "2");
+    tall.s.reports.statementPart = "D and E.";
+    const double expected = frontPagePostage(tall.s).linesTotal;
+
+    FrontFixture f(5.0);
+    f.sortSample("SCOF", "2");
+    f.s.reports.statementPart = "D and E.";
+    f.s.reports.penY = f.s.reports.Printout.dotsY(200);
+    f.s.reports.pageNumber = 1;
+    f.printer.log.clear();
+    EXPECT_NEAR(frontPagePostage(f.s).linesTotal, expected, 1e-9);
+    EXPECT_NE(std::find(f.printer.log.begin(), f.printer.log.end(), "page"), f.printer.log.end());
+    for (const auto& t : f.texts()) EXPECT_LE(t.y + 16 * 300 / 72, f.printer.pageHeight()) << t.text;
 }
 
 TEST(FrontPagePostage, BoundPrintedMatterSendsToTheStatement) {
