@@ -16,12 +16,7 @@ using testing::ReportsFixture;
 struct Block : ReportsFixture {
     common::PrintUnit u;
     Block() {
-        u.dotsPerPointX = u.dotsPerPointY = 300.0f / 72.0f;
-        u.printThisPage = true;
-        common::platform::FontStyle font;
-        font.pointSize = 12;
-        printer.setFont(font);
-        printer.log.clear();
+        drawAt300In12pt(u);
     }
     std::vector<std::string> drawn() const {
         std::vector<std::string> out;

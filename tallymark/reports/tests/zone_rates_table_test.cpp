@@ -17,12 +17,7 @@ Money money(const char* text) { return Money::rounded(std::stod(text), 4); }
 struct Table : ReportsFixture {
     common::PrintUnit u;
     Table() {
-        u.dotsPerPointX = u.dotsPerPointY = 300.0f / 72.0f;
-        u.printThisPage = true;
-        common::platform::FontStyle font;
-        font.pointSize = 12;
-        printer.setFont(font);
-        printer.log.clear();
+        drawAt300In12pt(u);
     }
     // The texts drawn with their top at y.
     std::vector<std::string> at(int y) const {

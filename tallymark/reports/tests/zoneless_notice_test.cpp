@@ -23,13 +23,7 @@ struct Zoneless : ReportsFixture {
         group(10001, 5, 0);
         group(55501, 3, 0);
         state.arguments = {"list.xls"};
-        auto& u = state.reports.Printout;
-        u.dotsPerPointX = u.dotsPerPointY = 300.0f / 72.0f;
-        u.printThisPage = true;
-        common::platform::FontStyle font;
-        font.pointSize = 12;
-        printer.setFont(font);
-        printer.log.clear();
+        drawAt300In12pt(state.reports.Printout);
     }
     void group(int zip, int pieces, int inCounty) {
         auto& t = state.sort;
