@@ -6,12 +6,14 @@
 #include "common/text.h"
 #include "tallymark/presort/presort_common.h"
 #include "tallymark/prices/extra_services.h"
+#include "tallymark/reports/extras_block.h"
 #include "tallymark/prices/number_text.h"
 #include "tallymark/prices/price_cells.h"
 #include "tallymark/prices/price_lines.h"
 #include "common/platform/ui.h"
 #include "tallymark/reports/front_page_lines.h"
 #include "tallymark/reports/print_frame.h"
+#include "tallymark/reports/zoneless_notice.h"
 
 namespace tallymark {
 
@@ -291,43 +293,11 @@ private:
         down(code_ == "SCOF" ? 2 : 6);
     }
 
-    // The extra services block; returns the pen's next place.
-    void extraslines(const ExtrasRows& rows, double extras) {
-        const std::vector<int> order = extrasPrintOrder(rows);
-        if (order.empty()) return;
-        down(30);
-        text(54, "Additional Postage - Enter in Part S.");
-        down(14);
-        const std::pair<double, const char*> h[] = {
-            {226, "Fee"}, {266, "# of Pieces"}, {342, "Subtotal"}, {414, "Discount"}, {495, "Total"}};
-        for (const auto& [x, t] : h) text(x, t);
-        down(16);
-        rule();
-        down(8);
-        for (int k : order) {
-            const ExtrasRow& row = rows[static_cast<std::size_t>(k)];
-            text(54, row.name);
-            text(226, row.fee);
-            right(305, row.pieces);
-            const auto amount = common::parseDecimal(row.amount);
-            const std::string a = moneyText(amount ? *amount : 0, d_);
-            point(360, a);
-            point(513, a);
-            down(14);
-        }
-        down(4);
-        rule();
-        down(8);
-        text(72, "Part S Total");
-        point(513, moneyText(extras, d_));
-        down(16);
-        rule();
-        down(16);
-    }
-
     void totals() {
         if (r_.statementPart == "OFF") {
             text(72, "For postage computation, please print the postage statement.");
+            // Bound Printed Matter is priced by zone: destinations without one are named here.
+            if (cls_ == 'B') zonelessNotice(s_);
             return;
         }
         const auto& mt = s_.settings.MailTypeSettings;
@@ -344,7 +314,12 @@ private:
         else
             text(72, "Part " + X + " Total - (Carry to front on Subtotal Postage line. Round to whole \u00a2.)");
         point(513, moneyText(partE ? total_ - t_.coSackedPartDPostage : total_, d_));
-        if (parcel) extraslines(rows, t_.extrasTotal);
+        if (parcel) {
+            const bool drawn = draw();
+            common::PrintUnit unit = u_;
+            unit.printThisPage = drawn;
+            r_.penY = tallymark::extraslines(c_, unit, rows, r_.penY, t_.extrasTotal, d_);
+        }
 
         const std::string size = mt.get(3);
         if (mt.get(12) == "1" && mt.get(11) != "1" && code_ != "SCOF" && size != "3" && size != "4" &&
