@@ -314,6 +314,80 @@ TEST(Instructions, RejectsListAndVerification) {
     EXPECT_EQ(none.texts().back(), "No problems were noted.");
 }
 
+TEST(Instructions, VerificationPage) {
+    PrepFixture f;
+    f.state.presort.mailTypeCode = "SAL";
+    f.state.counters.pieceCount = 4;
+    f.state.pieces.pieceZipKey = {0, -300000, 43215, -200123, 600456};
+    f.state.pieces.RejectedZips = {"", "123", "60045"};
+    f.state.counters.rejectCount = 3;
+    f.print(0);
+    EXPECT_EQ(f.at("Rejected Zip Codes Information:"), "150,412");  // 36, 99 points
+    EXPECT_EQ(f.at("Tallymark rejects any zip codes that do not have five digits, nine digits, or five digits "
+                   "followed by a dash"),
+              "225,492");
+    EXPECT_EQ(f.at("areas. All rejected zip codes are included in a \"Rejected Zip Codes\" list at the end of this "
+                   "report."),
+              "225,592");
+    EXPECT_EQ(f.at("Pieces rejected:  2"), "225,675");  // the header row is no piece
+    EXPECT_EQ(f.at("Rejected Zip Codes:"), "150,808");  // 182 + 12 points
+    // No "Mail Preparation Instructions" summary on the verification page.
+    EXPECT_EQ(f.at("Software Settings:"), "missing");
+
+    // From page 2 the page is laid out without drawing; the short list stays on page 1.
+    PrepFixture later;
+    later.state.presort.mailTypeCode = "SAL";
+    later.state.counters.pieceCount = 1;
+    later.state.pieces.pieceZipKey = {0, -200123};
+    later.state.pieces.RejectedZips = {"", "123"};
+    later.ui.onPrintDialog(PrintDialogResult::Ok, common::platform::PrintRequest{2, 9999, 1});
+    printPrepInstructions(later.state, 0);
+    EXPECT_TRUE(later.logged("text ").empty());
+    EXPECT_TRUE(later.logged("image ").empty());
+}
+
+TEST(Instructions, DamagedSettingsAreReportedBeforePrinting) {
+    PrepFixture f;
+    f.state.presort.mailTypeCode = "SAL";
+    f.container("2", "5DG", "43215", 1);
+    f.state.settings.MailTypeSettings.set(5, "3,5 oz");
+    printPrepInstructions(f.state, 1);
+    ASSERT_EQ(f.ui.messages.size(), 1u);
+    EXPECT_NE(f.ui.messages[0].text.find("mailtype.dat"), std::string::npos);
+    EXPECT_TRUE(f.logged("begin").empty());
+
+    PrepFixture p;
+    p.state.presort.mailTypeCode = "PAF";
+    p.state.settings.PeriodicalSettings.set(2, "lots");
+    EXPECT_NE(instructionsSettingsProblem(p.state, 1).find("per.dat"), std::string::npos);
+    EXPECT_EQ(instructionsSettingsProblem(p.state, 0), "");
+}
+
+// After a sort a report may stop at the batch's page limit; that is said, not silent.
+TEST(Instructions, BatchPageLimitIsReported) {
+    struct Case {
+        int fresh;
+        bool cancelled;
+        bool warned;
+    } cases[] = {{1, false, true}, {0, false, false}, {1, true, false}};
+    for (const auto& c : cases) {
+        PrepFixture f;
+        f.state.freshSortFlag = static_cast<uint8_t>(c.fresh);
+        common::PrintUnit unit;
+        unit.toPage = 999;
+        printJob(
+            f.state, unit, DpiVariant::Printout, [] { return std::string("Tallymark Tray Tags"); },
+            [&] {
+                f.state.reports.stopPrinting = true;
+                f.state.reports.printCancelled = c.cancelled;
+            });
+        const std::vector<std::string> want = {
+            "The printing after the sort stops at page 999, so \"Tallymark Tray Tags\" is not complete. Please print "
+            "it again from the File menu."};
+        EXPECT_EQ(f.ui.texts(), c.warned ? want : std::vector<std::string>{}) << c.fresh << c.cancelled;
+    }
+}
+
 TEST(Instructions, VerifyingPrintsThroughTheBatchTable) {
     PrepFixture f;
     f.state.presort.mailTypeCode = "FAL";
