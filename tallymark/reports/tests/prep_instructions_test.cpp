@@ -2,6 +2,9 @@
 // recording printer at 300 dpi (1 point = 25/6 dots).
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QTemporaryDir>
+
 #include "tallymark/reports/batch_reports.h"
 #include "tallymark/reports/container_paragraph.h"
 #include "tallymark/reports/front_page_heading.h"
@@ -385,6 +388,60 @@ TEST(Instructions, BatchPageLimitIsReported) {
             "The printing after the sort stops at page 999, so \"Tallymark Tray Tags\" is not complete. Please print "
             "it again from the File menu."};
         EXPECT_EQ(f.ui.texts(), c.warned ? want : std::vector<std::string>{}) << c.fresh << c.cancelled;
+    }
+}
+
+// One mailing of each preparation printed to PDF and read back: the texts in order.
+TEST(Instructions, EachPreparationPrintsToPdf) {
+    struct Case {
+        const char* code;
+        const char* type;
+        const char* level;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"SAL", "2", "5DG",
+         {"Specific Traying Instructions for this Mailing:", "Make a 2-ft mm-type 5-digit tray totaling 12 pieces in 43215:",
+          "Label this tray as:", "This tray should contain the following zip codes, which should be banded as needed",
+          "43215 12 pieces"}},
+        {"FAF", "T", "5DG",
+         {"Make a flat-type 5-digit tray totaling 12 pieces in 43215:", "Label this tray as:",
+          "This tray should contain the following bundles.", "A 5-digit bundle of addresses in 43215, totaling 12",
+          "43215 12 pieces"}},
+        {"SNAF", "S", "3DG",
+         {"Specific Sacking and Bundling Instructions for this Mailing:",
+          "Make a 3-digit sack totaling 12 pieces in 43215:", "Label this sack as:",
+          "This sack should contain the following bundles.", "A 5-digit bundle of addresses in 43215, totaling 12",
+          "43215 12 pieces"}},
+        {"SMP", "S", "3DG",
+         {"Specific Sacking Instructions for this Mailing:", "Make a 3-digit sack totaling 12 pieces in 43215:",
+          "Label this sack as:", "This sack should contain the following zip codes, which should not be bundled:",
+          "43215 12 pieces"}},
+    };
+    for (const auto& c : cases) {
+        PrepFixture f;
+        f.state.presort.mailTypeCode = c.code;
+        f.state.settings.MailTypeSettings.set(11, "1");
+        f.state.settings.TagFontSettings = common::LineList({"", "Arial", "8", "8", "8", "8", "8", "0", "1", "f"});
+        f.state.trayCapacities.letterTrayFullCount = 400;
+        f.container(c.type, c.level, "43215", 12, "COLUMBUS OH 43215", "None");
+        f.package(1, "5DG", "43215", 12, "5DG 43215");
+        f.state.sort.appendZipGroup(43215, 12, 0, 1);
+        QTemporaryDir out;
+        const auto pdf = common::platform::pdfFolderPrinter(out.path().toStdString());
+        f.state.services.printer = pdf.get();
+        f.ui.onPrintDialog(PrintDialogResult::Ok);
+        printPrepInstructions(f.state, 1);
+        QProcess p;
+        p.start("pdftotext", {out.path() + "/Tallymark Mail Prep Instructions.pdf", "-"});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const std::string text = p.readAllStandardOutput().toStdString();
+        std::size_t from = text.find("Mail Preparation Instructions");
+        ASSERT_NE(from, std::string::npos) << c.code;
+        for (const auto& t : c.texts) {
+            const std::size_t at = text.find(t, from);
+            EXPECT_NE(at, std::string::npos) << c.code << ": " << t;
+            if (at != std::string::npos) from = at;
+        }
     }
 }
 
