@@ -10,6 +10,9 @@
 #include "tallymark/reports/front_page_heading.h"
 #include "tallymark/reports/prep_instructions.h"
 #include "tallymark/reports/print_frame.h"
+#include "tallymark/reports/reprints.h"
+#include "tallymark/presort/print_file.h"
+#include "tallymark/startup/shared_tables.h"
 #include "tallymark/reports/tests/reports_fixture.h"
 
 namespace tallymark {
@@ -443,6 +446,37 @@ TEST(Instructions, EachPreparationPrintsToPdf) {
             if (at != std::string::npos) from = at;
         }
     }
+}
+
+// The File menu reads the last sort back from the print file, prints, and empties the tables.
+TEST(Instructions, ReprintFromThePrintFile) {
+    PrepFixture f;
+    f.state.folders.DataFolder = f.tmp.path().toStdString() + "/";
+    f.state.presort.mailTypeCode = "SNAF";
+    f.state.settings.TagFontSettings = common::LineList({"", "Arial", "12", "14", "10", "9", "11", "0", "1", "f"});
+    f.state.settings.MailTypeSettings.set(11, "1");
+    f.container("S", "5DG", "43215", 3, "COLUMBUS OH 43215", "None");
+    f.package(1, "5DG", "43215", 3, "5DG 43215");
+    f.state.sort.appendZipGroup(43215, 3, 0, 1);
+    f.state.presort.zipGroupCount = 1;
+    f.state.counters.pieceCount = 3;
+    saveTables(f.state);
+    emptyTables(f.state);
+    f.state.presort.mailTypeCode.clear();
+    f.state.freshSortFlag = 1;
+    f.ui.onPrintDialog(PrintDialogResult::Ok);
+    PrintInstructions1Click(f.state);
+    EXPECT_EQ(f.state.freshSortFlag, 0);
+    EXPECT_NE(f.at("Make a 5-digit sack totaling 3 pieces in 43215:"), "missing");
+    EXPECT_NE(f.at("43215  3 pieces"), "missing");
+    EXPECT_EQ(f.state.sort.containerRows(), 0);
+
+    // No print file: the reader's warning, nothing printed.
+    PrepFixture none;
+    none.state.folders.DataFolder = none.tmp.path().toStdString() + "/";
+    PrintInstructions1Click(none.state);
+    EXPECT_EQ(none.ui.messages.size(), 1u);
+    EXPECT_TRUE(none.logged("begin").empty());
 }
 
 TEST(Instructions, VerifyingPrintsThroughTheBatchTable) {
