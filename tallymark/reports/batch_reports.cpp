@@ -2,6 +2,7 @@
 
 #include "tallymark/reports/prep_instructions.h"
 #include "tallymark/reports/tray_tags.h"
+#include "tallymark/reports/zoneless_notice.h"
 
 namespace tallymark {
 
@@ -15,8 +16,12 @@ const std::vector<BatchReport>& batchReports() {
 }
 
 void PrintReport(State& s, int kind, const std::vector<BatchReport>& rows) {
-    for (const BatchReport& r : rows)
-        if (r.prefsLine == 7) r.print(s, kind);
+    for (const BatchReport& r : rows) {
+        if (r.prefsLine != 7) continue;
+        // The instructions show the postage; the Verification Report does not.
+        if (kind == 1) zonelessPrintWarning(s);
+        r.print(s, kind);
+    }
 }
 
 }  // namespace tallymark
