@@ -1,67 +1,71 @@
-// The instructions' first-page postage and the Price Qualification Report with its
-// Bundle, Container and Zone Reports, printed to PDF for a 100,000-piece sort over
-// 30,000 ZIP codes (bench/sort_fill.h), one mail-type code of each class.
-
+// The Mail Preparation Instructions and the tray and sack tags of a 100,000-piece national
+// sort (bundles in sacks), each printed to a PDF file as the File menu reprints them.
 #include <benchmark/benchmark.h>
 
 #include "bench/qt_bench_main.h"
 
-#include <QTemporaryDir>
+#include <QFileInfo>
 #include <cstdlib>
-#include <string>
 
-#include "bench/sort_fill.h"
+#include "bench/national_sort.h"
 #include "common/platform/printer.h"
 #include "common/platform/quiet_ui.h"
-#include "tallymark/reports/front_page_postage.h"
-#include "tallymark/reports/qual_report.h"
-
-using namespace tallymark;
+#include "tallymark/presort/presort_driver.h"
+#include "tallymark/reports/prep_instructions.h"
+#include "tallymark/reports/tray_tags.h"
 
 namespace {
 
-struct Setup {
-    QTemporaryDir dir;
-    std::unique_ptr<common::platform::Printer> printer = common::platform::pdfFolderPrinter(dir.path().toStdString());
+using tallymark::bench::Setup;
+
+const tallymark::testing::CodeSettings& codeOf(const std::string& code) {
+    for (const auto& c : tallymark::testing::kCodeSettings)
+        if (c.code == code) return c;
+    std::abort();
+}
+
+// The sorted mailing, made once: the sort is the presort benchmark's business.
+Setup& sorted() {
+    static Setup* setup = [] {
+        auto* s = new Setup(codeOf("SNAF"));
+        if (!tallymark::SortSequence(s->s)) std::abort();
+        s->s.settings.MailerSettings.set(7, "123456");
+        s->s.presort.firstTrayNumber = 1;
+        return s;
+    }();
+    return *setup;
+}
+
+void run(benchmark::State& state, void (*print)(tallymark::State&), const char* file) {
+    Setup& setup = sorted();
     common::platform::QuietUi ui;
-    State s;
-    explicit Setup(const bench::Mailing& m) {
-        bench::fill(s, m);
+    tallymark::State& s = setup.s;
+    s.services.ui = &ui;
+    s.freshSortFlag = 0;
+    s.arguments = {"list", "NOWARN"};
+    for (auto _ : state) {
+        const auto printer = common::platform::pdfFolderPrinter(setup.dir.path().toStdString());
         s.services.printer = printer.get();
-        s.services.ui = &ui;
-        s.freshSortFlag = 1;  // the batch's pages and copies: no print dialog
+        print(s);
     }
-};
-
-void BM_FrontPagePostage(benchmark::State& state) {
-    const bench::Mailing& m = bench::kMailings[state.range(0)];
-    Setup x(m);
-    auto& u = x.s.reports.Printout;
-    u.dotsPerPointX = u.dotsPerPointY = 300.0f / 72;
-    u.printThisPage = true;
-    double total = 0;
-    for (auto _ : state) {
-        x.s.reports.statementPart = "A.";
-        x.s.reports.penY = u.dotsY(300);
-        x.printer->setTitle("front page");
-        x.printer->beginDocument();
-        total = frontPagePostage(x.s).linesTotal;
-        x.printer->endDocument();
-    }
-    state.SetLabel(std::string(m.code) + " $" + std::to_string(total));
+    const QFileInfo pdf(setup.dir.path() + "/" + file);
+    state.counters["containers"] = s.presort.nextContainer - 1;
+    state.counters["packages"] = s.presort.nextPackage - 1;
+    state.counters["zipGroups"] = s.presort.zipGroupCount;
+    state.counters["pages"] = s.reports.pageNumber;
+    state.counters["pdfKB"] = static_cast<double>(pdf.size()) / 1024;
 }
-BENCHMARK(BM_FrontPagePostage)->DenseRange(0, 4)->Unit(benchmark::kMillisecond);
 
-void BM_QualificationReport(benchmark::State& state) {
-    const bench::Mailing& m = bench::kMailings[state.range(0)];
-    Setup x(m);
-    for (auto _ : state) {
-        x.s.reports.pageNumber = 0;
-        qualification(x.s);
-    }
-    state.SetLabel(std::string(m.code) + ", " + std::to_string(x.s.reports.pageNumber) + " pages");
+void BM_InstructionsToPdf(benchmark::State& state) {
+    run(state, [](tallymark::State& s) { tallymark::printPrepInstructions(s, 1); },
+        "Tallymark Mail Prep Instructions.pdf");
 }
-BENCHMARK(BM_QualificationReport)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_InstructionsToPdf)->Unit(benchmark::kMillisecond);
+
+void BM_TagsToPdf(benchmark::State& state) {
+    run(state, [](tallymark::State& s) { tallymark::SackLabels(s); }, "Tallymark Sack Tags.pdf");
+}
+BENCHMARK(BM_TagsToPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -98,6 +98,18 @@ void body(State& s) {
 
     const auto& t = s.sort;
     const int packages = s.presort.nextPackage - 1;
+    // The packages of each container and the ZIP groups of each package, in table order,
+    // so that the lists are not searched once per container and per package.
+    std::vector<std::vector<int>> packagesOf(static_cast<std::size_t>(std::max(1, s.presort.nextContainer)));
+    std::vector<std::vector<int>> groupsOf(static_cast<std::size_t>(packages) + 1);
+    for (int k = 1; k <= packages; ++k) {
+        const int j = t.packageContainer[static_cast<std::size_t>(k)];
+        if (j >= 1 && j < s.presort.nextContainer) packagesOf[static_cast<std::size_t>(j)].push_back(k);
+    }
+    for (int l = 1; l <= t.zipGroupRows(); ++l) {
+        const int k = t.zipGroupPackage[static_cast<std::size_t>(l)];
+        if (k >= 1 && k <= packages) groupsOf[static_cast<std::size_t>(k)].push_back(l);
+    }
     for (int j = 1; j < s.presort.nextContainer && !r.stopPrinting; ++j) {
         if (stackedFlats(s)) columnassign(s, j);
         std::string word = "bundle";
@@ -105,12 +117,14 @@ void body(State& s) {
         if (r.stopPrinting) break;
         setFont(c, 13, false);
         r.zipListColumn = 1;
-        for (int k = 1; k <= packages && !r.stopPrinting; ++k) {
-            if (t.packageContainer[static_cast<std::size_t>(k)] == j) {
+        const std::vector<int>& mine = packagesOf[static_cast<std::size_t>(j)];
+        for (int k : mine) {
+            if (r.stopPrinting) break;
+            {
                 pkgHeader(s, k, word);
                 if (word != "none") r.zipListColumn = 1;
-                for (int l = 1; l <= t.zipGroupRows() && !r.stopPrinting; ++l) {
-                    if (t.zipGroupPackage[static_cast<std::size_t>(l)] != k) continue;
+                for (int l : groupsOf[static_cast<std::size_t>(k)]) {
+                    if (r.stopPrinting) break;
                     zipPrinter(s, l);
                     if (++r.zipListColumn > 5) {
                         roomFor(s, 36);
@@ -121,8 +135,9 @@ void body(State& s) {
                 }
                 if (word != "none") endZipList(s);
             }
-            if (word == "none" && k == packages) endZipList(s);
         }
+        // A "none" container's ZIP Codes flow as one list, ended once after its packages.
+        if (word == "none" && packages >= 1 && !r.stopPrinting) endZipList(s);
     }
 }
 

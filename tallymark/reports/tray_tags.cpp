@@ -38,6 +38,14 @@ int pieces(const State& s, int j) {
 
 bool isSack(const State& s, int j) { return column(s.sort.containerType, j) == "S"; }
 
+// The label split, or for a label that ends in no ZIP Code the whole label as the
+// destination line and no ZIP part.
+ContainerLabelParts tagLabel(const State& s, int j) {
+    if (labelHasZip(s, j)) return splitContainerLabel(column(s.sort.containerLabel, j));
+    const std::string label = column(s.sort.containerLabel, j);
+    return {"", common::upper(common::trim(label.substr(0, label.find('*'))))};
+}
+
 // Parcels that take Intelligent Mail tags under the traditional style too.
 bool parcelCode(const std::string& code) { return isOneOf(code, {"SMKP", "SIP", "SMP", "BIP", "BMP", "LIP", "LMP"}); }
 
@@ -83,7 +91,7 @@ std::string imOriginLine(State& s, Canvas& c) {
 void traditionalTag(State& s, int j, int x0, int y0, bool picture) {
     const auto& u = s.reports.Printout;
     Canvas& c = s.services.printer->canvas();
-    const ContainerLabelParts label = splitContainerLabel(column(s.sort.containerLabel, j));
+    const ContainerLabelParts label = tagLabel(s, j);
     const std::string key = TrayLabelKey(s, j);
     int y = y0 + u.dotsY(7);
     if (!picture) y += u.dotsY(4);
@@ -101,7 +109,7 @@ void traditionalTag(State& s, int j, int x0, int y0, bool picture) {
     y += u.dotsY(63);
     const double bottom = tagFontSize(s, 4);
     setTagFont(c, s, bottom);
-    common::textOut(c, x0 + u.dotsX(28.8), y, key);
+    if (labelHasZip(s, j)) common::textOut(c, x0 + u.dotsX(28.8), y, key);
     const std::string origin = entrypoint(s);
     common::textOut(c, x0 + u.dotsX(162) - common::RndTextWidth(c, origin) / 2, y, origin);
     y += u.dotsY(14);
@@ -112,7 +120,7 @@ void traditionalTag(State& s, int j, int x0, int y0, bool picture) {
 void oneInchSackTag(State& s, int j, int x0, int y0) {
     const auto& u = s.reports.Printout;
     Canvas& c = s.services.printer->canvas();
-    const ContainerLabelParts label = splitContainerLabel(column(s.sort.containerLabel, j));
+    const ContainerLabelParts label = tagLabel(s, j);
     int y = y0 + u.dotsY(9);
     common::BarcodePen pen{c, u.dotsPerPointX, u.dotsPerPointY};
     common::interleave(pen, TrayLabelKey(s, j).substr(0, 8), x0 + u.dotsX(12.24), y);
@@ -136,7 +144,7 @@ void oneInchSackTag(State& s, int j, int x0, int y0) {
 void intelligentTag(State& s, int j, int x0, int y0) {
     const auto& u = s.reports.Printout;
     Canvas& c = s.services.printer->canvas();
-    const ContainerLabelParts label = splitContainerLabel(column(s.sort.containerLabel, j));
+    const ContainerLabelParts label = tagLabel(s, j);
     const int x = x0 + u.dotsX(15.7536);
 
     setTagFont(c, s, 11);
@@ -164,12 +172,20 @@ void intelligentTag(State& s, int j, int x0, int y0) {
     }
     setTagFont(c, s, 8);
     const int readableY = y0 + u.dotsY(114.9156);
-    centred(c, x0 + u.dotsX(126), readableY, readableTrayNumber(s, j));
+    if (labelHasZip(s, j)) centred(c, x0 + u.dotsX(126), readableY, readableTrayNumber(s, j));
     const int trayY = readableY + u.dotsY(14);
     common::textOut(c, x0 + u.dotsX(15.48), trayY, tagTrayLine(s, j, TagLayout::Intelligent));
 }
 
 }  // namespace
+
+bool labelHasZip(const State& s, int j) {
+    const std::string zip = splitContainerLabel(column(s.sort.containerLabel, j)).zipPart;
+    if (zip.size() != 3 && zip.size() != 5) return false;
+    for (char ch : zip)
+        if (ch < '0' || ch > '9') return false;
+    return true;
+}
 
 TagLayout tagLayout(const State& s, int j) {
     const std::string style = s.settings.TagFontSettings.get(7);
@@ -352,6 +368,12 @@ void SackLabels(State& s) {
         }
         if (!tagStockReady(s) || !runPrintDialog(s, u)) return;
     }
+    std::string unreadable;
+    for (int j = 1; j < s.presort.nextContainer; ++j)
+        if (!labelHasZip(s, j)) unreadable += (unreadable.empty() ? "" : ", ") + std::to_string(j);
+    if (!unreadable.empty())
+        common::platform::showWarning(s.ui(), "The labels of containers " + unreadable +
+                                                  " end in no ZIP Code, so their tags carry no barcode.");
     const std::string& code = s.presort.mailTypeCode;
     const bool sacks = isOneOf(code, {"SNAF", "SAF", "SCOF", "PNAF", "PIP", "PAF", "PCOF"}) ||
                        (!code.empty() && (code[0] == 'B' || code[0] == 'L'));

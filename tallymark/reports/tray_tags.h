@@ -10,6 +10,10 @@ namespace tallymark {
 
 enum class TagLayout { Traditional, OneInchSack, Intelligent };
 
+// Whether container j's label ends in a ZIP Code or a 3-digit prefix that the barcodes
+// can carry; a tag of a label that does not shows the label and no barcode.
+bool labelHasZip(const State& s, int j);
+
 // Which tag container j gets, from the tag style, the container type, the barcoding and
 // the mail type.
 TagLayout tagLayout(const State& s, int j);

@@ -2,11 +2,17 @@
 // recording printer at 300 dpi (1 point = 25/6 dots).
 #include <gtest/gtest.h>
 
+#include <QProcess>
+#include <QTemporaryDir>
+
 #include "tallymark/reports/batch_reports.h"
 #include "tallymark/reports/container_paragraph.h"
 #include "tallymark/reports/front_page_heading.h"
 #include "tallymark/reports/prep_instructions.h"
 #include "tallymark/reports/print_frame.h"
+#include "tallymark/reports/reprints.h"
+#include "tallymark/presort/print_file.h"
+#include "tallymark/startup/shared_tables.h"
 #include "tallymark/reports/tests/reports_fixture.h"
 
 namespace tallymark {
@@ -312,6 +318,165 @@ TEST(Instructions, RejectsListAndVerification) {
     none.container("2", "5DG", "43215", 1);
     none.print(0);
     EXPECT_EQ(none.texts().back(), "No problems were noted.");
+}
+
+TEST(Instructions, VerificationPage) {
+    PrepFixture f;
+    f.state.presort.mailTypeCode = "SAL";
+    f.state.counters.pieceCount = 4;
+    f.state.pieces.pieceZipKey = {0, -300000, 43215, -200123, 600456};
+    f.state.pieces.RejectedZips = {"", "123", "60045"};
+    f.state.counters.rejectCount = 3;
+    f.print(0);
+    EXPECT_EQ(f.at("Rejected Zip Codes Information:"), "150,412");  // 36, 99 points
+    EXPECT_EQ(f.at("Tallymark rejects any zip codes that do not have five digits, nine digits, or five digits "
+                   "followed by a dash"),
+              "225,492");
+    EXPECT_EQ(f.at("areas. All rejected zip codes are included in a \"Rejected Zip Codes\" list at the end of this "
+                   "report."),
+              "225,592");
+    EXPECT_EQ(f.at("Pieces rejected:  2"), "225,675");  // the header row is no piece
+    EXPECT_EQ(f.at("Rejected Zip Codes:"), "150,808");  // 182 + 12 points
+    // No "Mail Preparation Instructions" summary on the verification page.
+    EXPECT_EQ(f.at("Software Settings:"), "missing");
+
+    // From page 2 the page is laid out without drawing; the short list stays on page 1.
+    PrepFixture later;
+    later.state.presort.mailTypeCode = "SAL";
+    later.state.counters.pieceCount = 1;
+    later.state.pieces.pieceZipKey = {0, -200123};
+    later.state.pieces.RejectedZips = {"", "123"};
+    later.ui.onPrintDialog(PrintDialogResult::Ok, common::platform::PrintRequest{2, 9999, 1});
+    printPrepInstructions(later.state, 0);
+    EXPECT_TRUE(later.logged("text ").empty());
+    EXPECT_TRUE(later.logged("image ").empty());
+}
+
+TEST(Instructions, DamagedSettingsAreReportedBeforePrinting) {
+    PrepFixture f;
+    f.state.presort.mailTypeCode = "SAL";
+    f.container("2", "5DG", "43215", 1);
+    f.state.settings.MailTypeSettings.set(5, "3,5 oz");
+    printPrepInstructions(f.state, 1);
+    ASSERT_EQ(f.ui.messages.size(), 1u);
+    EXPECT_NE(f.ui.messages[0].text.find("mailtype.dat"), std::string::npos);
+    EXPECT_TRUE(f.logged("begin").empty());
+
+    PrepFixture p;
+    p.state.presort.mailTypeCode = "PAF";
+    p.state.settings.PeriodicalSettings.set(2, "lots");
+    EXPECT_NE(instructionsSettingsProblem(p.state, 1).find("per.dat"), std::string::npos);
+    EXPECT_EQ(instructionsSettingsProblem(p.state, 0), "");
+}
+
+// After a sort a report may stop at the batch's page limit; that is said, not silent.
+TEST(Instructions, BatchPageLimitIsReported) {
+    struct Case {
+        int fresh;
+        bool cancelled;
+        bool warned;
+    } cases[] = {{1, false, true}, {0, false, false}, {1, true, false}};
+    for (const auto& c : cases) {
+        PrepFixture f;
+        f.state.freshSortFlag = static_cast<uint8_t>(c.fresh);
+        common::PrintUnit unit;
+        unit.toPage = 999;
+        printJob(
+            f.state, unit, DpiVariant::Printout, [] { return std::string("Tallymark Tray Tags"); },
+            [&] {
+                f.state.reports.stopPrinting = true;
+                f.state.reports.printCancelled = c.cancelled;
+            });
+        const std::vector<std::string> want = {
+            "The printing after the sort stops at page 999, so \"Tallymark Tray Tags\" is not complete. Please print "
+            "it again from the File menu."};
+        EXPECT_EQ(f.ui.texts(), c.warned ? want : std::vector<std::string>{}) << c.fresh << c.cancelled;
+    }
+}
+
+// One mailing of each preparation printed to PDF and read back: the texts in order.
+TEST(Instructions, EachPreparationPrintsToPdf) {
+    struct Case {
+        const char* code;
+        const char* type;
+        const char* level;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {"SAL", "2", "5DG",
+         {"Specific Traying Instructions for this Mailing:", "Make a 2-ft mm-type 5-digit tray totaling 12 pieces in 43215:",
+          "Label this tray as:", "This tray should contain the following zip codes, which should be banded as needed",
+          "43215 12 pieces"}},
+        {"FAF", "T", "5DG",
+         {"Make a flat-type 5-digit tray totaling 12 pieces in 43215:", "Label this tray as:",
+          "This tray should contain the following bundles.", "A 5-digit bundle of addresses in 43215, totaling 12",
+          "43215 12 pieces"}},
+        {"SNAF", "S", "3DG",
+         {"Specific Sacking and Bundling Instructions for this Mailing:",
+          "Make a 3-digit sack totaling 12 pieces in 43215:", "Label this sack as:",
+          "This sack should contain the following bundles.", "A 5-digit bundle of addresses in 43215, totaling 12",
+          "43215 12 pieces"}},
+        {"SMP", "S", "3DG",
+         {"Specific Sacking Instructions for this Mailing:", "Make a 3-digit sack totaling 12 pieces in 43215:",
+          "Label this sack as:", "This sack should contain the following zip codes, which should not be bundled:",
+          "43215 12 pieces"}},
+    };
+    for (const auto& c : cases) {
+        PrepFixture f;
+        f.state.presort.mailTypeCode = c.code;
+        f.state.settings.MailTypeSettings.set(11, "1");
+        f.state.settings.TagFontSettings = common::LineList({"", "Arial", "8", "8", "8", "8", "8", "0", "1", "f"});
+        f.state.trayCapacities.letterTrayFullCount = 400;
+        f.container(c.type, c.level, "43215", 12, "COLUMBUS OH 43215", "None");
+        f.package(1, "5DG", "43215", 12, "5DG 43215");
+        f.state.sort.appendZipGroup(43215, 12, 0, 1);
+        QTemporaryDir out;
+        const auto pdf = common::platform::pdfFolderPrinter(out.path().toStdString());
+        f.state.services.printer = pdf.get();
+        f.ui.onPrintDialog(PrintDialogResult::Ok);
+        printPrepInstructions(f.state, 1);
+        QProcess p;
+        p.start("pdftotext", {out.path() + "/Tallymark Mail Prep Instructions.pdf", "-"});
+        ASSERT_TRUE(p.waitForFinished(60000));
+        const std::string text = p.readAllStandardOutput().toStdString();
+        std::size_t from = text.find("Mail Preparation Instructions");
+        ASSERT_NE(from, std::string::npos) << c.code;
+        for (const auto& t : c.texts) {
+            const std::size_t at = text.find(t, from);
+            EXPECT_NE(at, std::string::npos) << c.code << ": " << t;
+            if (at != std::string::npos) from = at;
+        }
+    }
+}
+
+// The File menu reads the last sort back from the print file, prints, and empties the tables.
+TEST(Instructions, ReprintFromThePrintFile) {
+    PrepFixture f;
+    f.state.folders.DataFolder = f.tmp.path().toStdString() + "/";
+    f.state.presort.mailTypeCode = "SNAF";
+    f.state.settings.TagFontSettings = common::LineList({"", "Arial", "12", "14", "10", "9", "11", "0", "1", "f"});
+    f.state.settings.MailTypeSettings.set(11, "1");
+    f.container("S", "5DG", "43215", 3, "COLUMBUS OH 43215", "None");
+    f.package(1, "5DG", "43215", 3, "5DG 43215");
+    f.state.sort.appendZipGroup(43215, 3, 0, 1);
+    f.state.presort.zipGroupCount = 1;
+    f.state.counters.pieceCount = 3;
+    saveTables(f.state);
+    emptyTables(f.state);
+    f.state.presort.mailTypeCode.clear();
+    f.state.freshSortFlag = 1;
+    f.ui.onPrintDialog(PrintDialogResult::Ok);
+    PrintInstructions1Click(f.state);
+    EXPECT_EQ(f.state.freshSortFlag, 0);
+    EXPECT_NE(f.at("Make a 5-digit sack totaling 3 pieces in 43215:"), "missing");
+    EXPECT_NE(f.at("43215  3 pieces"), "missing");
+    EXPECT_EQ(f.state.sort.containerRows(), 0);
+
+    // No print file: the reader's warning, nothing printed.
+    PrepFixture none;
+    none.state.folders.DataFolder = none.tmp.path().toStdString() + "/";
+    PrintInstructions1Click(none.state);
+    EXPECT_EQ(none.ui.messages.size(), 1u);
+    EXPECT_TRUE(none.logged("begin").empty());
 }
 
 TEST(Instructions, VerifyingPrintsThroughTheBatchTable) {

@@ -283,6 +283,19 @@ TEST(TrayTags, RefusalsAndPrompts) {
     EXPECT_EQ(damaged.count("begin"), 0u);
 }
 
+TEST(TrayTags, LabelWithoutZipCodeHasNoBarcode) {
+    TagFixture f;
+    f.container("2", "MADC", "MXD ", 40);
+    f.container("2", "5DG", "COLUMBUS OH 43215", 40);
+    f.ui.answer(Answer::Ok);
+    f.ui.onPrintDialog(PrintDialogResult::Ok);
+    f.reprint();
+    EXPECT_EQ(f.ui.texts().back(), "The labels of containers 1 end in no ZIP Code, so their tags carry no barcode.");
+    EXPECT_EQ(f.at("MXD"), "227,121");
+    EXPECT_EQ(f.count("fillrect "), 29u);  // the second tag's only
+    for (const auto& t : f.logged("text ")) EXPECT_EQ(t.find("MXD "), std::string::npos) << t;
+}
+
 TEST(TrayTags, ReprintOfFirstClassParcelsPrintsNoTags) {
     TagFixture f;
     f.state.folders.DataFolder = f.tmp.path().toStdString() + "/";
