@@ -2,15 +2,12 @@
 
 #include <initializer_list>
 
+#include "tallymark/presort/presort_common.h"
+
 namespace tallymark {
 
 namespace {
 
-bool in(const std::string& code, std::initializer_list<const char*> codes) {
-    for (const char* c : codes)
-        if (code == c) return true;
-    return false;
-}
 bool periodical(const std::string& code) { return !code.empty() && code[0] == 'P'; }
 bool boundPrinted(const std::string& code) { return !code.empty() && code[0] == 'B'; }
 // BMP, and BIP of 160 ounces or more, have neither bundle nor destination columns.
@@ -26,12 +23,12 @@ bool machinableParcels(const std::string& code, double w) {
 }  // namespace
 
 QualGroup qualGroup(const std::string& code) {
-    if (in(code, {"SCOF", "PCOF"})) return QualGroup::CoSacked;
-    if (in(code, {"SNAF", "SAF", "PNAF", "PAF", "PIP"}) || boundPrinted(code)) return QualGroup::Flat;
+    if (codeIn(code, {"SCOF", "PCOF"})) return QualGroup::CoSacked;
+    if (codeIn(code, {"SNAF", "SAF", "PNAF", "PAF", "PIP"}) || boundPrinted(code)) return QualGroup::Flat;
     return QualGroup::Letter;
 }
-bool isParcelCode(const std::string& code) { return in(code, {"SMKP", "SIP", "SMP", "LIP", "LMP"}); }
-bool isLetterProper(const std::string& code) { return in(code, {"SNML", "SML", "SAL", "FML", "FAL", "PNAL", "PAL"}); }
+bool isParcelCode(const std::string& code) { return codeIn(code, {"SMKP", "SIP", "SMP", "LIP", "LMP"}); }
+bool isLetterProper(const std::string& code) { return codeIn(code, {"SNML", "SML", "SAL", "FML", "FAL", "PNAL", "PAL"}); }
 
 std::string qualSortLine(const std::string& code, double w) {
     static const std::array<std::pair<const char*, const char*>, 23> lines = {{
@@ -76,14 +73,14 @@ std::vector<QualText> qualHeadingRow1(const std::string& code, double w, const s
             if (isLetterProper(code) && line8 == "0") out.push_back({108, W});
             out.push_back({162, W});
             out.push_back({216, W});
-            if (in(code, {"SAL", "FAL"}))
+            if (codeIn(code, {"SAL", "FAL"}))
                 out.push_back({270, "Scheme"});
-            else if (in(code, {"FML", "PAL"}))
+            else if (codeIn(code, {"FML", "PAL"}))
                 out.push_back({270, "Group"});
             else if (!isParcelCode(code) && code != "SML")
                 out.push_back({270, "Bndl"});
-            if (!in(code, {"FML", "FNAF"}))
-                out.push_back({in(code, {"SAL", "FAL"}) || periodical(code) ? 414.0 : 444.0, "Prices", true});
+            if (!codeIn(code, {"FML", "FNAF"}))
+                out.push_back({codeIn(code, {"SAL", "FAL"}) || periodical(code) ? 414.0 : 444.0, "Prices", true});
             out.push_back({540, "Running"});
             break;
         }
@@ -113,13 +110,13 @@ std::vector<QualText> qualHeadingRow2(const std::string& code, double w, const s
             out = {{54, "#"}, {108, "Lvl"}, {162, "Zip"}};
             if (!noBundles(code, w)) out.push_back({216, "Dest"});
             if (periodical(code) || boundPrinted(code)) out.push_back({270, "Zone"});
-            if (in(code, {"PNAF", "PIP"})) out.push_back({306, "BS"});
+            if (codeIn(code, {"PNAF", "PIP"})) out.push_back({306, "BS"});
             if (code == "PAF") out.push_back({306, "BB"});
-            if (line10 == "0" && !in(code, {"BMP", "BIP"})) out.push_back({342, "SB"});
+            if (line10 == "0" && !codeIn(code, {"BMP", "BIP"})) out.push_back({342, "SB"});
             if (boundPrinted(code)) {
                 out.push_back({486, "Presort"});
             } else {
-                const bool nonauto = in(code, {"SNAF", "PNAF", "PIP"});
+                const bool nonauto = codeIn(code, {"SNAF", "PNAF", "PIP"});
                 const char* const heads[4] = {nonauto ? "5D" : "5B", nonauto ? "3D" : "3B", nonauto ? "AD" : "AB",
                                               nonauto ? "MD" : "MB"};
                 for (int i = 0; i < 4; ++i) out.push_back({378.0 + 36 * i, heads[i]});
@@ -131,7 +128,7 @@ std::vector<QualText> qualHeadingRow2(const std::string& code, double w, const s
             if (isLetterProper(code) && line8 == "0") out.push_back({108, "Size"});
             out.push_back({162, "Lvl"});
             out.push_back({216, "Zip"});
-            if (in(code, {"SAL", "FAL"}))
+            if (codeIn(code, {"SAL", "FAL"}))
                 out.push_back({270, "Zips"});
             else if (!isParcelCode(code) && code != "SML")
                 out.push_back({270, "Dest"});
@@ -140,13 +137,13 @@ std::vector<QualText> qualHeadingRow2(const std::string& code, double w, const s
                 out.push_back({342, code == "PAL" ? "BB" : "BS"});
             }
             std::array<const char*, 4> heads{};
-            if (in(code, {"SNML", "PNAL"}))
+            if (codeIn(code, {"SNML", "PNAL"}))
                 heads = {"5D", "3D", "AD", "MD"};
-            else if (in(code, {"SAL", "FAL", "FAF", "PAL"}))
+            else if (codeIn(code, {"SAL", "FAL", "FAF", "PAL"}))
                 heads = {"5B", "3B", "AB", "MB"};
             else if (code == "SML")
                 heads = {nullptr, "AB", nullptr, "MB"};
-            else if (in(code, {"FML", "FNAF"}))
+            else if (codeIn(code, {"FML", "FNAF"}))
                 heads = {nullptr, nullptr, nullptr, "Presort"};
             else if (irregularParcels(code, w))
                 heads = {"5D", "SCF", "NDC", "MNDC"};
@@ -171,13 +168,13 @@ QualColumns qualPriceColumns(const std::string& code, const std::string& R, cons
     };
     const bool sml = code == "SML";
     const Row rows[] = {
-        {QualCat::BB, {"BB"}, true, false, 243, in(code, {"SAF", "PAF"}) ? 306.0 : 342.0},
+        {QualCat::BB, {"BB"}, true, false, 243, codeIn(code, {"SAF", "PAF"}) ? 306.0 : 342.0},
         {QualCat::SB, {"SB", "SD"}, true, true, 270, 342},
         {QualCat::B5, {"5B"}, true, true, 297, 378},
         {QualCat::B3, {"3B"}, true, true, 324, 414},
         {QualCat::AB, {"AB"}, true, true, 351, sml ? 414.0 : 450.0},
         {QualCat::MB, {"MB"}, false, true, 378, 486},
-        {QualCat::BS, {"BS"}, true, false, 513, in(code, {"SNAF", "PNAF", "PIP"}) ? 306.0 : 342.0},
+        {QualCat::BS, {"BS"}, true, false, 513, codeIn(code, {"SNAF", "PNAF", "PIP"}) ? 306.0 : 342.0},
         {QualCat::D5, {"5D"}, true, true, 405, 378},
         {QualCat::D3, {"3D"}, true, true, 432, 414},
         {QualCat::SCF, {"SCF"}, false, true, 414, 414},
@@ -229,12 +226,12 @@ std::vector<QualTotalCell> qualTotalsRow(const std::string& code, double w, cons
     }
     if (code == "SNML") return nonauto4;
     if (code == "SML") return {{414, C::AD}, {486, C::MD}};
-    if (in(code, {"SAL", "FAL", "FAF"})) return auto4;
+    if (codeIn(code, {"SAL", "FAL", "FAF"})) return auto4;
     if (code == "SNAF") return join(sbLine ? std::vector<QualTotalCell>{{342, C::SB}} : std::vector<QualTotalCell>{}, nonauto4);
     if (code == "SAF") return join({{342, C::SB}}, auto4);
     if (irregularParcels(code, w)) return {{378, C::D5}, {414, C::SCF}, {450, C::NDC}, {486, C::MD}};
     if (machinableParcels(code, w)) return {{378, C::D5}, {450, C::NDC}, {486, C::MD}};
-    if (in(code, {"FML", "FNAF", "BMP", "BIP"})) return {{486, C::MD}};
+    if (codeIn(code, {"FML", "FNAF", "BMP", "BIP"})) return {{486, C::MD}};
     if (code == "PNAL") return join({{342, C::BS}}, nonauto4);
     if (code == "PAL") return join({{342, C::BB}}, auto4);
     if (code == "PNAF") {
@@ -246,7 +243,7 @@ std::vector<QualTotalCell> qualTotalsRow(const std::string& code, double w, cons
     if (code == "PAF") return join({{306, C::BB}, {342, C::SB}}, auto4);
     if (code == "BNAF") return sbLine ? std::vector<QualTotalCell>{{342, C::SB}, {486, C::MD}}
                                       : std::vector<QualTotalCell>{{486, C::MD}};
-    if (in(code, {"BAF", "BCOF"})) return {{342, C::SB}, {486, C::MD}};
+    if (codeIn(code, {"BAF", "BCOF"})) return {{342, C::SB}, {486, C::MD}};
     return {};
 }
 
@@ -256,10 +253,10 @@ std::vector<QualSummaryLine> qualSummaryLines(const std::string& code, double w,
     const std::vector<QualSummaryLine> nonauto = {
         {"5-Digit (5D)", C::D5}, {"3-Digit (3D)", C::D3}, {"ADC (AD)", C::AD}, {"Mixed ADC (MD)", C::MD}};
     auto append = [&out](const std::vector<QualSummaryLine>& v) { out.insert(out.end(), v.begin(), v.end()); };
-    if (in(code, {"SNML", "PNAL"})) {
+    if (codeIn(code, {"SNML", "PNAL"})) {
         if (code == "PNAL") out.push_back({"In-County Basic (BS)", C::BS});
         append(nonauto);
-    } else if (in(code, {"SNAF", "PNAF", "PIP"})) {
+    } else if (codeIn(code, {"SNAF", "PNAF", "PIP"})) {
         if (code != "SNAF") out.push_back({"In-County Basic (BS)", C::BS});
         if (line10 != "1") out.push_back({"FSS Scheme (SB)", C::SB});
         append(nonauto);
@@ -270,15 +267,15 @@ std::vector<QualSummaryLine> qualSummaryLines(const std::string& code, double w,
         out.push_back({"Mixed NDC (MNDC)", C::MD});
     } else if (code == "SML") {
         out = {{"AADC (AB)", C::AD}, {"Mixed AADC (MB)", C::MD}};
-    } else if (in(code, {"FML", "FNAF"}) || boundPrinted(code)) {
-        if (in(code, {"BAF", "BCOF"}) || (code == "BNAF" && line10 != "1")) out.push_back({"FSS Scheme (SB)", C::SB});
+    } else if (codeIn(code, {"FML", "FNAF"}) || boundPrinted(code)) {
+        if (codeIn(code, {"BAF", "BCOF"}) || (code == "BNAF" && line10 != "1")) out.push_back({"FSS Scheme (SB)", C::SB});
         out.push_back({"Presort", C::MD});
-    } else if (in(code, {"SAL", "FAL", "PAL", "PAF"})) {
+    } else if (codeIn(code, {"SAL", "FAL", "PAL", "PAF"})) {
         if (code == "PAL" || code == "PAF") out.push_back({"In-County Auto Basic (BB)", C::BB});
         if (code == "PAF") out.push_back({"FSS Scheme (SB)", C::SB});
         append({{"Automation 5-Digit (5B)", C::B5}, {"Automation 3-Digit (3B)", C::B3},
                 {"Automation AADC (AB)", C::AB}, {"Automation Mixed AADC (MB)", C::MB}});
-    } else if (in(code, {"SAF", "FAF"})) {
+    } else if (codeIn(code, {"SAF", "FAF"})) {
         if (code == "SAF") out.push_back({"FSS Scheme (SB)", C::SB});
         append({{"Automation 5-Digit (5B)", C::B5}, {"Automation 3-Digit (3B)", C::B3},
                 {"Automation ADC (AB)", C::AB}, {"Automation Mixed ADC (MB)", C::MB}});
@@ -287,12 +284,12 @@ std::vector<QualSummaryLine> qualSummaryLines(const std::string& code, double w,
 }
 
 std::string qualSummaryTotalLabel(const std::string& code) {
-    if (in(code, {"SNML", "PNAL", "SNAF", "PNAF", "PIP", "SML"})) return "TOTAL Nonauto.";
+    if (codeIn(code, {"SNML", "PNAL", "SNAF", "PNAF", "PIP", "SML"})) return "TOTAL Nonauto.";
     if (code == "SMKP") return "TOTAL Markt:";
-    if (in(code, {"SIP", "LIP"})) return "TOTAL Irreg:";
-    if (in(code, {"SMP", "LMP"})) return "TOTAL Mach:";
+    if (codeIn(code, {"SIP", "LIP"})) return "TOTAL Irreg:";
+    if (codeIn(code, {"SMP", "LMP"})) return "TOTAL Mach:";
     if (code == "BCOF") return "TOTAL Co-Sacked";
-    if (in(code, {"FML", "FNAF", "BNAF"})) return "TOTAL Nonauto";
+    if (codeIn(code, {"FML", "FNAF", "BNAF"})) return "TOTAL Nonauto";
     return "TOTAL Automation";
 }
 

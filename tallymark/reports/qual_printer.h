@@ -7,6 +7,7 @@
 #include <set>
 
 #include "common/print_frame.h"
+#include "tallymark/presort/presort_common.h"
 #include "tallymark/prices/periodical_categories.h"
 #include "tallymark/prices/zones.h"
 #include "tallymark/reports/print_frame.h"
@@ -62,11 +63,6 @@ public:
     std::string zoneWarning;
 
 private:
-    static bool in(const std::string& v, std::initializer_list<const char*> codes) {
-        for (const char* c : codes)
-            if (v == c) return true;
-        return false;
-    }
     static std::string zipText(int32_t zip) {
         std::string t = std::to_string(zip < 0 ? -static_cast<int64_t>(zip) : zip);
         while (t.size() < 5) t.insert(t.begin(), '0');
@@ -94,7 +90,7 @@ private:
                        const std::vector<std::pair<std::string, int64_t>>& lines, int64_t unlisted);
     // Periodicals flats whose summaries list FSS lines.
     bool fssLines() const {
-        return in(code_, {"PAF", "PCOF"}) || (code_ == "PNAF" && s_.settings.MailTypeSettings.get(10) == "0");
+        return codeIn(code_, {"PAF", "PCOF"}) || (code_ == "PNAF" && s_.settings.MailTypeSettings.get(10) == "0");
     }
 
     bool periodical() const { return !code_.empty() && code_[0] == 'P'; }
@@ -233,19 +229,19 @@ private:
         const auto i = static_cast<std::size_t>(p);
         const std::string& level = t.packageLevel[i];
         std::string D = t.packageDestination[i];
-        if (in(level, {"MADC", "OMX"})) D = "M" + D;
-        if (in(level, {"ADC", "AADC"})) D = "A" + D;
-        if (in(level, {"3DGS", "5DGS", "FSS"})) D = "S" + D;
+        if (codeIn(level, {"MADC", "OMX"})) D = "M" + D;
+        if (codeIn(level, {"ADC", "AADC"})) D = "A" + D;
+        if (codeIn(level, {"3DGS", "5DGS", "FSS"})) D = "S" + D;
         const std::string& cLevel = t.containerLevel[static_cast<std::size_t>(c)];
-        if (in(code_, {"SML", "SAL", "FAL", "BMP"}) || (code_ == "BIP" && w_ >= 160) ||
-            (in(code_, {"FML", "PAL"}) && level == "3DG" && cLevel == "3DG") || (code_ == "PAL" && level == "5DG"))
+        if (codeIn(code_, {"SML", "SAL", "FAL", "BMP"}) || (code_ == "BIP" && w_ >= 160) ||
+            (codeIn(code_, {"FML", "PAL"}) && level == "3DG" && cLevel == "3DG") || (code_ == "PAL" && level == "5DG"))
             D.clear();
         const QualGroup g = qualGroup(code_);
         const double xD = g == QualGroup::CoSacked ? 179 : g == QualGroup::Flat ? 216 : 270;
         if (!D.empty()) right(xD, y_, D);
         if (!periodical() && !boundPrinted()) return "";
         const std::string Z = zonepkg(s_, p, "", "");
-        const double xZ = code_ == "PCOF" ? 216 : in(code_, {"PNAL", "PAL"}) ? 306 : 270;
+        const double xZ = code_ == "PCOF" ? 216 : codeIn(code_, {"PNAL", "PAL"}) ? 306 : 270;
         const bool mixed = (code_ == "PCOF" || boundPrinted()) && Z.find('/') != std::string::npos;
         right(xZ, y_, mixed ? "M" : Z);
         return Z;
@@ -279,17 +275,17 @@ private:
         if (cols.totalR >= 0) totals_[static_cast<std::size_t>(cols.totalR)] += nR;
         if (cols.totalI >= 0) totals_[static_cast<std::size_t>(cols.totalI)] += nI;
 
-        const bool star = in(t.containerLevel[static_cast<std::size_t>(c)], {"3DG", "3DGS"}) &&
-                          in(t.packageRateLevel[i], {"AB", "AD"});
+        const bool star = codeIn(t.containerLevel[static_cast<std::size_t>(c)], {"3DG", "3DGS"}) &&
+                          codeIn(t.packageRateLevel[i], {"AB", "AD"});
         const std::string& level = t.packageLevel[i];
-        if (!in(level, {"5DGS", "FSS", "3DGS"})) return counts(cols, nR, nI, star);
+        if (!codeIn(level, {"5DGS", "FSS", "3DGS"})) return counts(cols, nR, nI, star);
 
         // Listed by ZIP: one line per ZIP, or per 3-digit prefix of a 3-digit scheme package.
-        const bool firstOnRow = in(code_, {"SAL", "FAL", "SML", "FML"});
-        const bool dash = !in(code_, {"SAL", "FAL", "SML", "FML", "FNAF"});
+        const bool firstOnRow = codeIn(code_, {"SAL", "FAL", "SML", "FML"});
+        const bool dash = !codeIn(code_, {"SAL", "FAL", "SML", "FML", "FNAF"});
         const QualGroup g = qualGroup(code_);
         const double xZip = g == QualGroup::CoSacked                                   ? 189
-                            : in(code_, {"BMP"}) || (code_ == "BIP" && w_ >= 160)      ? 170
+                            : codeIn(code_, {"BMP"}) || (code_ == "BIP" && w_ >= 160)      ? 170
                             : g == QualGroup::Flat                                     ? 226
                                                                                        : 270;
         std::set<int32_t> donePrefixes;
@@ -418,12 +414,12 @@ private:
             summaryLine(qualSummaryTotalLabel(code_), running_, false);
             setStyle(false);
         }
-        if (in(code_, {"PNAF", "PIP", "PAF", "PCOF"})) y_ += 28;
+        if (codeIn(code_, {"PNAF", "PIP", "PAF", "PCOF"})) y_ += 28;
         rule(y_);
     }
 
     void footnote() {
-        if (!asterisk || in(code_, {"FML", "FNAF"})) return;
+        if (!asterisk || codeIn(code_, {"FML", "FNAF"})) return;
         pageCheck(38);
         if (r_.stopPrinting) return;
         setStyle(false);

@@ -88,9 +88,9 @@ std::string QualPrinter::typeWord(const std::string& type) const {
 
 std::string QualPrinter::prefixedDestination(const std::string& level, const std::string& destination,
                                              bool fss) const {
-    if (in(level, {"5DGS", "3DGS"}) || (fss && level == "FSS")) return "S" + destination;
-    if (in(level, {"ADC", "AADC"})) return "A" + destination;
-    if (in(level, {"MADC", "MAAD", "OMX"})) return "M" + destination;
+    if (codeIn(level, {"5DGS", "3DGS"}) || (fss && level == "FSS")) return "S" + destination;
+    if (codeIn(level, {"ADC", "AADC"})) return "A" + destination;
+    if (codeIn(level, {"MADC", "MAAD", "OMX"})) return "M" + destination;
     return destination;
 }
 
@@ -282,8 +282,8 @@ void QualPrinter::zoneTotals(const std::string& reportTotal) {
         total += z.zonePieces[static_cast<std::size_t>(k)];
     }
     setStyle(true);
-    const char* label = in(code_, {"PAF", "PAL", "BAF", "BMP", "BIP"}) ? "TOTAL Automation"
-                        : in(code_, {"PCOF", "BCOF"})                 ? "TOTAL Co-Sacked"
+    const char* label = codeIn(code_, {"PAF", "PAL", "BAF", "BMP", "BIP"}) ? "TOTAL Automation"
+                        : codeIn(code_, {"PCOF", "BCOF"})                 ? "TOTAL Co-Sacked"
                                                                       : "TOTAL Nonauto.";
     text(36, y_, label);
     right(216, y_, std::to_string(total));
