@@ -122,6 +122,21 @@ std::string statementPrecheck(const State& s) {
     return unpricedCategoryMessage(s);
 }
 
+StatementCopy statementCopy(State& s, common::platform::Printer& printer, const StatementForm& form, double dotsPerPointX,
+                            double dotsPerPointY) {
+    const std::string& code = s.presort.mailTypeCode;
+    const common::LineList& mt = s.settings.MailTypeSettings;
+    StatementCopy c{s, printer, printer.canvas(), form, statementGeometry(dotsPerPointX, dotsPerPointY)};
+    c.dpi = dotsPerPointY * 72.0;
+    c.classLetter = classOf(s);
+    c.pages = statementPagesFor(code, mt.get(2));
+    c.permitImprint = s.settings.StatementInfo.get(6) == "imprint";
+    c.priceDecimals = c.permitImprint ? 4 : 3;
+    c.takesExtras = !code.empty() && code.back() == 'P' && code != "PIP";
+    c.piecePoundRegime = piecePoundRegime(code, mt);
+    return c;
+}
+
 void pstate(State& s) {
     auto& r = s.reports;
     auto& u = r.statement;
@@ -170,15 +185,7 @@ void pstate(State& s) {
     r.printCancelled = false;
     bool noLowestPrice = false;
     for (int copy = 1; copy <= u.copies; ++copy) {
-        StatementCopy c{s, printer, printer.canvas(), form, statementGeometry(u.dotsPerPointX, u.dotsPerPointY), 300, {}, 'S',
-                        3, false, false, 0, {}, false, 0, 0, 0, {}, {}, 0, {}};
-        c.dpi = u.dotsPerPointY * 72.0;
-        c.classLetter = classOf(s);
-        c.pages = statementPagesFor(code, mt.get(2));
-        c.permitImprint = s.prices.permitImprint;
-        c.priceDecimals = c.permitImprint ? 4 : 3;
-        c.takesExtras = code.back() == 'P' && code != "PIP";
-        c.piecePoundRegime = pp;
+        StatementCopy c = statementCopy(s, printer, form, u.dotsPerPointX, u.dotsPerPointY);
         s.prices.statementLines.clear();
         try {
             if (c.takesExtras) c.extrasTotal = statementExtrascalc(s, c.priceDecimals, c.statementExtrasRows);

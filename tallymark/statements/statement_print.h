@@ -34,25 +34,25 @@ struct StatementCopy {
     common::platform::Printer& printer;
     common::platform::Canvas& canvas;
     const StatementForm& form;
-    StatementGeometry g;
+    StatementGeometry g{};
     double dpi = 300;  // vertical dots per inch of the canvas
-    StatementPages pages;
+    StatementPages pages{};
     char classLetter = 'S';
     int priceDecimals = 3;
     bool permitImprint = false;
     bool takesExtras = false;
     double extrasTotal = 0;
-    ExtrasRows statementExtrasRows;
+    ExtrasRows statementExtrasRows{};
     bool piecePoundRegime = false;
     double runningTotal = 0, previousTotal = 0;
     int priceRowOffset = 0;
     // Per row of StatementLines the form row it prints on (0: not printed), and the
     // postage of each back page's part; filled by the section.
-    std::vector<int> formRows;
-    std::vector<double> partTotals;
+    std::vector<int> formRows{};
+    std::vector<double> partTotals{};
     // What the section hands to the front page's money block.
     double frontSubtotal = 0;
-    FrontTotals frontTotals;
+    FrontTotals frontTotals{};
 
     // The page being begun is drawn (inside the range and printing not stopped).
     bool drawing() const;
@@ -92,6 +92,10 @@ struct StatementSectionRun {
     void (*compute)(StatementCopy& c);
     void (*backPages)(StatementCopy& c);
 };
+
+// A copy of the statement of the sort in the tables, before its price lines.
+StatementCopy statementCopy(State& s, common::platform::Printer& printer, const StatementForm& form, double dotsPerPointX,
+                            double dotsPerPointY);
 
 // The form of a class letter; nullptr for a class no form is built for.
 const StatementForm* statementFormFor(char classLetter);
