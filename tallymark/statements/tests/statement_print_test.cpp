@@ -173,6 +173,23 @@ TEST(StatementPrint, DecliningThePrintDialogPrintsNothing) {
     EXPECT_EQ(f.s.statements.StatementFields[1], "Acme Mailers");  // loaded all the same
 }
 
+// Postage affixed at the lowest price when no line holds pieces: no price, and a warning.
+TEST(StatementPrint, NoLowestPriceIsLeftEmptyWithAWarning) {
+    SampleStatement f("SAL", nullptr);
+    f.s.settings.StatementInfo.set(8, "lowest");
+    f.printFromMenu();
+    EXPECT_TRUE(f.ui.messages.empty());
+    EXPECT_TRUE(f.printed(fixedText(f.s.prices.lowestPrice, 7, 3)));
+
+    for (std::string& level : f.s.sort.packageRateLevel) level = "none";
+    f.s.prices.lowestPrice = 50.0;
+    f.printFromMenu();
+    EXPECT_EQ(f.count("begin"), 1);
+    EXPECT_FALSE(f.printed("50.000"));
+    ASSERT_EQ(f.ui.messages.size(), 1u);
+    EXPECT_NE(f.ui.messages[0].text.find("no lowest price"), std::string::npos);
+}
+
 // What cannot print is said before any document begins.
 TEST(StatementPrint, RefusedBeforeTheJobBegins) {
     struct Case {
