@@ -9,13 +9,10 @@
 #include <regex>
 
 #include "common/text.h"
-#include "tallymark/listio/file_reader.h"
-#include "tallymark/presort/presort_driver.h"
 #include "tallymark/prices/mailing_postage.h"
 #include "tallymark/prices/number_text.h"
 #include "tallymark/prices/price_cells.h"
 #include "tallymark/prices/tests/prices_fixture.h"
-#include "tallymark/startup/zone_chart.h"
 #include "tallymark/statements/form3602_statement.h"
 #include "tallymark/statements/standard_sections.h"
 #include "tallymark/statements/statement_geometry.h"
@@ -33,20 +30,7 @@ struct SampleStatement : PricesFixture {
 
     SampleStatement(const std::string& code, const char* ounces, const char* category = "0",
                     const char* payment = "meter") {
-        s.folders.ResourcesFolder = std::string(TM_SOURCE_DIR) + "/resources/";
-        s.folders.TableFolder = s.folders.ResourcesFolder + "secondtables/";
-        s.folders.DocumentsFolder = root;
-        clock.set(QDateTime(QDate(2016, 7, 15), QTime(10, 0)));
-        s.sortingTables.load(s.folders.TableFolder);
-        setCode(code);
-        s.settings.MailTypeSettings.set(2, category);
-        if (ounces) setWeight(ounces);
-        setEntry("43215", "0");
-        installLocalZoneChart(s);
-        s.pieces.reset(true);
-        s.arguments = {s.folders.ResourcesFolder + "Tallymark Sample.txt", "NOWARN"};
-        fileReader(s, "sort");
-        EXPECT_TRUE(SortSequence(s)) << (ui.messages.empty() ? "" : ui.messages.back().text);
+        sortSample(code, ounces, category);
         s.programVersion = "8.13.7";
         s.releaseDate = "June 2016";
         s.settings.StatementInfo.set(1, "Acme Mailers");
