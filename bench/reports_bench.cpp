@@ -1,9 +1,8 @@
 // The Mail Preparation Instructions and the tray and sack tags of a 100,000-piece national
 // sort (bundles in sacks), each printed to a PDF file as the File menu reprints them.
-#include <benchmark/benchmark.h>
+#include "bench/gui_bench_main.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <cstdlib>
 
 #include "bench/national_sort.h"
@@ -68,11 +67,4 @@ BENCHMARK(BM_TagsToPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+TM_GUI_BENCHMARK_MAIN()
