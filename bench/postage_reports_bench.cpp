@@ -4,7 +4,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/qt_bench_main.h"
+#include "bench/gui_bench_main.h"
 
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -65,4 +65,4 @@ BENCHMARK(BM_QualificationReport)->DenseRange(0, 4)->Unit(benchmark::kMillisecon
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::qtBenchMain(argc, argv); }
+TM_GUI_BENCHMARK_MAIN()

@@ -1,8 +1,6 @@
 // The Mail Preparation Instructions and the tray and sack tags of a 100,000-piece national
 // sort (bundles in sacks), each printed to a PDF file as the File menu reprints them.
-#include <benchmark/benchmark.h>
-
-#include "bench/qt_bench_main.h"
+#include "bench/gui_bench_main.h"
 
 #include <QFileInfo>
 #include <cstdlib>
@@ -69,4 +67,4 @@ BENCHMARK(BM_TagsToPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::qtBenchMain(argc, argv); }
+TM_GUI_BENCHMARK_MAIN()

@@ -1,11 +1,8 @@
 // The longest postal sorting list of the bundled tables printed to a PDF file, as the
 // Instructions/Help menu prints it.
-#include <benchmark/benchmark.h>
-
-#include "bench/qt_bench_main.h"
+#include "bench/gui_bench_main.h"
 
 #include <QTemporaryDir>
-#include <cstdlib>
 
 #include "common/platform/quiet_ui.h"
 #include "common/platform/printer.h"
@@ -46,4 +43,4 @@ BENCHMARK(BM_LongestSortingListToPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return bench::qtBenchMain(argc, argv); }
+TM_GUI_BENCHMARK_MAIN()

@@ -52,16 +52,6 @@ struct ParagraphFixture : ReportsFixture {
         sackheader(state, 1, word);
         return word;
     }
-    std::vector<std::string> texts() const {
-        std::vector<std::string> out;
-        for (const auto& l : logged("text ")) out.push_back(l.substr(l.find(' ', 5) + 1));
-        return out;
-    }
-    std::string at(const std::string& text) const {
-        for (const auto& l : logged("text "))
-            if (l.substr(l.find(' ', 5) + 1) == text) return l.substr(5, l.find(' ', 5) - 5);
-        return "missing";
-    }
     bool has(const std::string& text) const { return at(text) != "missing"; }
 };
 

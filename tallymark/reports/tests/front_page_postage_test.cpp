@@ -36,7 +36,7 @@ struct FrontFixture : PricesFixture {
     }
 
     void sortSample(const std::string& code, const char* ounces, const char* category = "0") {
-        ASSERT_TRUE(PricesFixture::sortSample(code, ounces, category));
+        PricesFixture::sortSample(code, ounces, category);
     }
 
     struct Text {

@@ -59,17 +59,6 @@ struct PrepFixture : ReportsFixture {
         printer.log.clear();
         printPrepInstructions(state, kind);
     }
-    // The drawn texts in order, without their positions.
-    std::vector<std::string> texts() const {
-        std::vector<std::string> out;
-        for (const auto& l : logged("text ")) out.push_back(l.substr(l.find(' ', 5) + 1));
-        return out;
-    }
-    std::string at(const std::string& text) const {
-        for (const auto& l : logged("text "))
-            if (l.substr(l.find(' ', 5) + 1) == text) return l.substr(5, l.find(' ', 5) - 5);
-        return "missing";
-    }
 };
 
 TEST(FrontPage, ClassLineForEveryCode) {

@@ -42,12 +42,6 @@ struct TagFixture : ReportsFixture {
         printer.log.clear();
         SackLabels(state);
     }
-    // Where the text was drawn ("x,y"), or "missing".
-    std::string at(const std::string& text) const {
-        for (const auto& l : logged("text "))
-            if (l.substr(l.find(' ', 5) + 1) == text) return l.substr(5, l.find(' ', 5) - 5);
-        return "missing";
-    }
     std::size_t count(const std::string& prefix) const { return logged(prefix).size(); }
 };
 
