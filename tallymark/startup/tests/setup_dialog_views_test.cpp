@@ -136,11 +136,12 @@ TEST(SetupDialogViews, ExtrasClickRunsTheBoxHandler) {
 TEST(MenuCommands, EveryItemDoesSomething) {
     SetupFixture f;
     TMainWindow w(f.state);
-    // Items another part of the program connects say they are not available until then.
-    w.runMenuCommand("PrintPostageStatement1");
-    EXPECT_EQ(f.ui.texts(),
-              (std::vector<std::string>{
-                  "\"Print Postage Statement\" is not available yet in this version of Tallymark."}));
+    // The File menu's reprints are connected: without a print file the qualification
+    // report's reprint warns about the missing file instead of saying it is not available.
+    w.runMenuCommand("PrintQualificationReport1");
+    ASSERT_EQ(f.ui.texts().size(), 1u);
+    EXPECT_EQ(f.ui.texts()[0].find("not available yet"), std::string::npos) << f.ui.texts()[0];
+    f.ui.messages.clear();
     // Help items open their pages, the price list its web page.
     for (const char* item : {"Contents1", "ForAscii1", "FordBaseUsers1", "ForExcelFiles1", "ForFilemakerProUsers1",
                              "Bulkmail101", "CompletePriceList"})
