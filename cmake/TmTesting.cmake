@@ -2,6 +2,13 @@ include(GoogleTest)
 
 # tm_add_test(NAME <name> SOURCES <files...> LIBS <targets...> [QT])
 # GoogleTest executables; each case becomes one ctest test. Widgets run offscreen.
+# Sanitizer builds run the fuzz tests' thousands of inputs many times slower.
+if(SANITIZE)
+  set(TM_TEST_TIMEOUT 1800)
+else()
+  set(TM_TEST_TIMEOUT 300)
+endif()
+
 function(tm_add_test)
   cmake_parse_arguments(T "QT" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
@@ -12,5 +19,7 @@ function(tm_add_test)
     TM_TEST_DATA_DIR="${CMAKE_CURRENT_SOURCE_DIR}/data")
   gtest_discover_tests(${T_NAME}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 300)
+    # Listing the cases can be slow in sanitizer builds on a busy machine.
+    DISCOVERY_TIMEOUT 120
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${TM_TEST_TIMEOUT})
 endfunction()

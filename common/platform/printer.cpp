@@ -35,7 +35,7 @@ namespace {
 
 QFont qfont(const FontStyle& f) {
     QFont font(QString::fromStdString(f.family));
-    font.setPointSizeF(f.pointSize > 0 ? f.pointSize : 1);
+    font.setPointSizeF(fontSizeInPoints(f.pointSize > 0 ? f.pointSize : 1));
     font.setBold(f.bold);
     font.setItalic(f.italic);
     return font;

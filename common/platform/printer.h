@@ -14,9 +14,12 @@ class QPrinter;
 
 namespace common::platform {
 
-// Font sizes are in points everywhere; this is the one place that turns a size into
-// printer dots.
-inline double fontSizeInDots(double pointSize, int dpi) { return pointSize * dpi / 72.0; }
+// Font sizes are in 1/96 inch everywhere, the unit the page layouts are written in: a
+// size of 16 prints at 12 points.
+inline double fontSizeInPoints(double size) { return size * 72.0 / 96.0; }
+// The recording printer's em in dots. Its text widths are a model for layout tests, not
+// a real font's, so this keeps the scale the recorded positions were worked out in.
+inline double fontSizeInDots(double size, int dpi) { return size * dpi / 72.0; }
 
 struct Resolution {
     int x = 0, y = 0;
@@ -25,7 +28,7 @@ struct Resolution {
 
 struct FontStyle {
     std::string family = "Arial";
-    double pointSize = 12;
+    double pointSize = 12;  // in 1/96 inch, see fontSizeInPoints
     bool bold = false;
     bool italic = false;
     bool operator==(const FontStyle&) const = default;
