@@ -39,6 +39,18 @@ void FormPageDrawing::shade(double x, double y, double w, double h, const QColor
     c_.fillRect(QRectF(px(x), py(y), w * sx_, h * sy_));
 }
 
+void FormPageDrawing::heading(double y, const std::string& title) {
+    shade(44, y, 700, 10, QColor(0xd8, 0xd8, 0xd8));
+    box(44, y, 700, 10, 0.8);
+    text(48, y + 1, kHeading, title, true);
+}
+
+void FormPageDrawing::before(double x, double y, const std::string& s) {
+    text(x - 3, y + 1.5, kCaption, s, false, Align::Right);
+}
+
+void FormPageDrawing::after(double x, double y, const std::string& s) { text(x + 12, y + 1.5, kLabel, s); }
+
 void FormPageDrawing::fieldBoxes(std::span<const EditField> fields) {
     for (const EditField& f : fields) {
         if (f.name == "version") continue;  // the footer line has no box
