@@ -1,10 +1,14 @@
 #include "tallymark/reports/batch_reports.h"
 
+#include "tallymark/statements/statement_print.h"
+
 namespace tallymark {
 
 const std::vector<BatchReport>& batchReports() {
     // Rows in prefs-line order; the batch prints whichever rows exist.
-    static const std::vector<BatchReport> rows = {};
+    static const std::vector<BatchReport> rows = {
+        {6, [](State& s, int) { pstate(s); }},
+    };
     return rows;
 }
 
