@@ -1,6 +1,7 @@
 // Which functions compute and print each statement section. A section that is not
 // listed makes the statement refuse to print with a message.
 
+#include "tallymark/statements/form3600_statement.h"
 #include "tallymark/statements/standard_sections.h"
 #include "tallymark/statements/statement_print.h"
 
@@ -12,6 +13,7 @@ const StatementSectionRun* statementSectionRun(StatementSection section) {
     case StatementSection::StandardFlats: return &kStandardFlats;
     case StatementSection::StandardCoSackedFlats: return &kStandardCoSackedFlats;
     case StatementSection::StandardParcels: return &kStandardParcels;
+    case StatementSection::FirstClass: return &kFirstClass;
     default: return nullptr;
     }
 }
