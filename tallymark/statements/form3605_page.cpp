@@ -54,7 +54,7 @@ void drawForm3605Front(FormPageDrawing& p) {
     p.after(98, 231, "Imprint");
     p.after(98, 242, "Precancel");
     p.after(98, 253, "Meter");
-    p.before(347, 248, "Weight of a Single Piece (lbs.)");
+    p.text(347, 236, kCaption, "Weight of a Single Piece (lbs.)");
     p.before(553, 248, "Total Pieces");
     p.before(497, 279, "Handling units");
     p.text(48, 273, kCaption, "Permit No.");
@@ -77,7 +77,7 @@ void drawForm3605Front(FormPageDrawing& p) {
     // Postage.
     p.box(44, 352, 700, 110, 0.8);
     p.line(670, 352, 670, 462);
-    p.before(676, 357, "Total Postage (total of every Part used)");
+    p.before(676, 354, "Total Postage (total of every Part used)");
     p.line(44, 372, 744, 372);
     p.text(48, 377, kCaption, "Postage affixed at:");
     p.after(77, 391, "Correct");

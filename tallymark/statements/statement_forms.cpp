@@ -3,6 +3,7 @@
 
 #include "tallymark/statements/form3600_statement.h"
 #include "tallymark/statements/form3602_statement.h"
+#include "tallymark/statements/form3605_statement.h"
 #include "tallymark/statements/statement_print.h"
 
 namespace tallymark {
@@ -11,6 +12,8 @@ const StatementForm* statementFormFor(char classLetter) {
     switch (classLetter) {
     case 'S': return &kForm3602;
     case 'F': return &kForm3600;
+    case 'B':
+    case 'L': return &kForm3605;
     default: return nullptr;
     }
 }

@@ -336,7 +336,10 @@ TEST(StatementPdf, TotalDueIsTheSumOfThePrintedLines) {
                           {"SAF", "2", "0", "meter"},     {"SNAF", "4", "0", "meter"},   {"SCOF", "2", "0", "meter"},
                           {"SMKP", "2", "0", "meter"},    {"SIP", "6", "1", "meter"},    {"SMP", "6", "1", "meter"},
                           {"FML", "2", "0", "meter"},     {"FAL", nullptr, "0", "imprint"}, {"FNAF", "4", "0", "meter"},
-                          {"FAF", "4", "0", "meter"},     {"FMP", "6", "0", "meter"},    {"FIP", "10.5", "0", "imprint"}};
+                          {"FAF", "4", "0", "meter"},     {"FMP", "6", "0", "meter"},    {"FIP", "10.5", "0", "imprint"},
+                          {"BNAF", "12", "0", "imprint"}, {"BAF", "18", "0", "imprint"}, {"BCOF", "12", "0", "imprint"},
+                          {"BMP", "20", "0", "imprint"},  {"BIP", "40", "0", "imprint"}, {"LMP", "8.2", "0", "meter"},
+                          {"LIP", "3", "0", "imprint"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         SampleStatement f(c.code, c.ounces, c.category, c.payment);
@@ -360,6 +363,20 @@ TEST(StatementPdf, TotalDueIsTheSumOfThePrintedLines) {
         double lines = 0;
         const std::regex number(R"(([0-9,]*\.[0-9]+)\s*$)");
         std::string rest = text.substr(back);
+        if (c.code[0] == 'B') {
+            // Bound Printed Matter prints each zone's postage as money on its zone line,
+            // up to the part's total.
+            const std::size_t end = std::min(rest.find("Total Flats Postage"), rest.find("Total Parcels Postage"));
+            ASSERT_NE(end, std::string::npos);
+            rest = rest.substr(0, end);
+            const std::regex money(R"(\$([0-9,]+\.[0-9]{2}))");
+            for (std::sregex_iterator it(rest.begin(), rest.end(), money), end; it != end; ++it) {
+                std::string v = (*it)[1];
+                v.erase(std::remove(v.begin(), v.end(), ','), v.end());
+                lines += common::decimalOr0(v);
+            }
+            rest.clear();
+        }
         for (std::sregex_iterator it(rest.begin(), rest.end(), line), end; it != end; ++it) {
             const std::string values = (*it)[2];
             std::smatch m;
@@ -375,7 +392,7 @@ TEST(StatementPdf, TotalDueIsTheSumOfThePrintedLines) {
         ASSERT_NE(totalAt, std::string::npos);
         std::smatch m;
         const std::string after = text.substr(totalAt, 400);
-        ASSERT_TRUE(std::regex_search(after, m, std::regex(R"(\$([0-9,]+\.[0-9]{2}))")));
+        ASSERT_TRUE(std::regex_search(after, m, std::regex(R"(\$([0-9,]+\.[0-9]{2}))"))) << text;
         std::string total = m[1];
         total.erase(std::remove(total.begin(), total.end(), ','), total.end());
         EXPECT_NEAR(common::decimalOr0(total), lines, 0.006) << text;
