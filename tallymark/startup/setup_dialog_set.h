@@ -12,6 +12,7 @@
 #include "tallymark/startup/sort_wizard.h"
 #include "tallymark/startup/tag_fonts_dlg.h"
 #include "tallymark/statements/cust_select_dlog.h"
+#include "tallymark/statements/statement3541_dlog.h"
 #include "tallymark/statements/statement3600_dlog.h"
 #include "tallymark/statements/statement3602_dlog.h"
 #include "tallymark/statements/statement3605_dlog.h"
@@ -45,9 +46,8 @@ public:
     MailerSetupChooser mailerSetups;
     TCustSelectDlog* CustSelectDlog = nullptr;
 
-    // The statement information dialogs: Standard Mail, First-Class, and Bound Printed
-    // Matter with Parcel Select Lightweight. Periodicals has none yet; its step and menu
-    // item pass on.
+    // The statement information dialogs: Standard Mail, First-Class, Periodicals, and
+    // Bound Printed Matter with Parcel Select Lightweight.
     Statement3602Model statement3602;
     Tstatement3602dlog* statement3602dlog = nullptr;
     std::unique_ptr<StatementSetup> statement3602Setup;
@@ -57,6 +57,9 @@ public:
     Statement3605Model statement3605;
     Tstatement3605dlog* statement3605dlog = nullptr;
     std::unique_ptr<StatementSetup> statement3605Setup;
+    Statement3541Model statement3541;
+    Tstatement3541dlog* statement3541dlog = nullptr;
+    std::unique_ptr<StatementSetup> statement3541Setup;
 
     // TMainWindow.SortWizard1Click.
     void SortWizard1Click() { SortWizard(state_, dialogs); }

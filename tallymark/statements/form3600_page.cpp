@@ -35,11 +35,11 @@ void drawForm3600Front(FormPageDrawing& p) {
     p.before(577, 220, "CRID");
 
     // The mailing.
-    p.box(44, 236, 700, 100, 0.8);
+    p.box(44, 236, 700, 136, 0.8);
     p.text(48, 240, kCaption, "Post Office of Mailing");
     p.line(180, 236, 180, 304);
-    p.line(300, 236, 300, 336);
-    p.line(610, 236, 610, 336);
+    p.line(300, 236, 300, 334);
+    p.line(610, 236, 610, 372);
     p.text(312, 240, kCaption, "Mailing Date");
     p.text(408, 240, kCaption, "Federal Agency Cost Code");
     p.text(532, 240, kCaption, "Statement Seq. No.");
@@ -56,7 +56,7 @@ void drawForm3600Front(FormPageDrawing& p) {
     p.before(331, 279, "Weight of a Single");
     p.before(331, 288, "Piece (lbs.)");
     p.before(532, 289, "Total Pieces");
-    p.before(520, 344, "Total Weight (lbs.)");
+    p.text(520, 336, kCaption, "Total Weight (lbs.)");
     p.text(48, 308, kCaption, "Permit No.");
     p.text(614, 252, kCaption, "Containers");
     p.after(638, 260, "Sacks");
@@ -66,11 +66,11 @@ void drawForm3600Front(FormPageDrawing& p) {
     p.after(638, 346, "Flat Trays");
 
     // Certifications about addresses.
-    p.heading(334, "Address Quality");
+    p.line(44, 334, 610, 334);
     p.text(48, 347, kCaption, "Date of Address Matching (CASS)");
     p.text(105, 359, 7, "/");
     p.text(143, 359, 7, "/");
-    p.text(220, 347, kCaption, "Move Update Method:");
+    p.text(236, 337, kCaption, "Move Update Method:");
     p.after(236, 345, "Ancillary");
     p.after(363, 345, "OneCode ACS");
     p.after(442, 345, "NCOA");

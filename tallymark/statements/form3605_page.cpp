@@ -22,7 +22,7 @@ void drawForm3605Front(FormPageDrawing& p) {
     p.line(325, 76, 325, 194);
     p.line(545, 76, 545, 194);
     p.text(48, 80, kCaption, "Permit Holder's Name, Address,");
-    p.text(48, 87, kCaption, "City, State, ZIP+4");
+    p.text(48, 87, kCaption, "City, State, ZIP+4 and Email");
     p.before(229, 106, "Telephone");
     p.text(329, 80, kCaption, "Name and Address of Mailing Agent");
     p.text(329, 87, kCaption, "(if other than permit holder)");
@@ -31,7 +31,6 @@ void drawForm3605Front(FormPageDrawing& p) {
     p.text(549, 87, kCaption, "(for whom the mailing is prepared)");
     p.before(141, 162, "CAPS Customer Account No.");
     p.before(76, 180, "CRID");
-    p.text(138, 173, kCaption, "Email");
     p.before(364, 180, "CRID");
     p.before(581, 180, "CRID");
 
@@ -44,7 +43,7 @@ void drawForm3605Front(FormPageDrawing& p) {
     p.text(331, 203, kCaption, "Mailing Date");
     p.text(442, 203, kCaption, "Federal Agency Cost Code");
     p.text(553, 203, kCaption, "Statement Seq. No.");
-    p.after(650, 218, "Sacks");
+    p.text(674, 219.5, kLabel, "Sacks");
     p.text(185, 210, kLabel, "Processing", true);
     p.after(197, 220, "Flats");
     p.after(197, 235, "Irregular Parcels");
@@ -58,7 +57,7 @@ void drawForm3605Front(FormPageDrawing& p) {
     p.before(553, 248, "Total Pieces");
     p.before(497, 279, "Handling units");
     p.text(48, 273, kCaption, "Permit No.");
-    p.before(553, 283, "Total Weight (lbs.)");
+    p.text(553, 274, kCaption, "Total Weight (lbs.)");
     p.text(184, 274, kCaption, "Prices based on:");
     p.after(195, 284, "Piece");
     p.after(250, 284, "Pound");
@@ -76,7 +75,7 @@ void drawForm3605Front(FormPageDrawing& p) {
 
     // Postage.
     p.box(44, 352, 700, 110, 0.8);
-    p.line(670, 352, 670, 462);
+    p.line(672, 352, 672, 462);
     p.before(676, 354, "Total Postage (total of every Part used)");
     p.line(44, 372, 744, 372);
     p.text(48, 377, kCaption, "Postage affixed at:");

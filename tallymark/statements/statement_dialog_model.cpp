@@ -57,7 +57,7 @@ bool StatementDialogModel::requiredLook(std::string_view name) const {
 void StatementDialogModel::formShow() {
     if (tag == 1 || tag == 2) {
         showRules();
-        focusEdit = has("holder_name") ? "holder_name" : "title";
+        focusEdit = firstEdit();
         okVisible = tag == 1;
         nextVisible = backVisible = tag == 2;
         retrieveEnabled = common::platform::folderHasEntries(state_.folders.MailersFolder);

@@ -72,6 +72,8 @@ protected:
     virtual void showRules() {}
     virtual void dataload();
     virtual void setUp();
+    // The edit that has the focus when the dialog shows.
+    virtual std::string firstEdit() const { return "holder_name"; }
     // Whether a retrieved setup reruns SetUp (every dialog but the Periodicals one).
     virtual bool setUpAfterRetrieve() const { return true; }
     virtual void textChanged(std::string_view) {}

@@ -5,6 +5,7 @@
 
 #include "common/platform/clock.h"
 #include "common/platform/scripted_ui.h"
+#include "tallymark/statements/statement3541_dlog.h"
 #include "tallymark/statements/statement3600_dlog.h"
 #include "tallymark/statements/statement3605_dlog.h"
 #include "tallymark/statements/statement_info.h"
@@ -34,7 +35,8 @@ protected:
             {9, "3"},              {10, "1"},             {11, "16"},                  {12, "Pat Doe"},
             {13, "217-555-0101"},  {14, "07/20/2016"},    {16, "NP-1"},                {17, "ncoa"},
             {18, "pat@acme.test"}, {29, "NP-2"},          {33, "10.5"},                {39, "stamp"},
-            {55, "X"},             {56, ""},              {57, "12"}};
+            {55, "X"},             {56, ""},              {57, "12"},                  {49, "Farm News"},
+            {51, "1234"},          {48, "Spring 2016"},   {54, "Lee Roe"}};
         for (auto [n, v] : lines) info.set(n, v);
     }
     template <class M>
@@ -52,6 +54,7 @@ protected:
     State s;
     std::unique_ptr<Statement3600Model> m3600;
     std::unique_ptr<Statement3605Model> m3605;
+    std::unique_ptr<Statement3541Model> m3541;
 };
 
 TEST_F(OtherStatementDialogsTest, FirstClassNotBarcodedHidesTheDateButRewritesItPadded) {
@@ -164,13 +167,61 @@ TEST_F(OtherStatementDialogsTest, LightweightDialogChecksTheMailingDateAndKeepsO
     EXPECT_EQ(info[9], "");
 }
 
+TEST_F(OtherStatementDialogsTest, PeriodicalsChecksAndWritesOnlyItsLines) {
+    s.settings.MailTypeSettings.set(1, "2");
+    auto& m = open(m3541);
+    EXPECT_EQ(m.focusEdit, "title");
+    EXPECT_TRUE(m.edit("cass_month").visible);
+    const std::pair<const char*, const char*> steps[] = {
+        {"title", "The title of the publication must be filled in."},
+        {"postoffice", "The name of the post office of entry must be filled in."},
+        {"postoffice_plus4", "The zip+4 of the post office of entry must be filled in."},
+        {"issue_date", "The issue date must be filled in."},
+        {"contact_name", "The name of the contact person must be filled in (at the bottom of the form)."},
+        {"signature_phone",
+         "The phone number of the person signing the form must be filled in (at the bottom of the form)."},
+    };
+    for (auto [edit, _] : steps) m.setText(edit, "");
+    for (auto [edit, message] : steps) {
+        EXPECT_EQ(m.confirm(mrOk), mrNone);
+        EXPECT_EQ(lastMessage(), message);
+        m.setText(edit, edit == std::string("postoffice_plus4") ? "4321" : "any text");
+    }
+    m.setText("stats_month", "6");
+    m.setText("stats_day", "1");
+    m.setText("stats_year", "16");
+    EXPECT_EQ(m.confirm(mrOk), mrOk);
+    const auto& info = s.settings.StatementInfo;
+    EXPECT_EQ(info[48], "any text");
+    EXPECT_EQ(info[51], "4321");
+    EXPECT_EQ(info[35], "06");
+    EXPECT_EQ(info[37], "2016");
+    EXPECT_EQ(info[9], "03");  // barcoded: the address-matching date is rewritten padded
+    // Lines of the other forms stay as they were.
+    EXPECT_EQ(info[2], "1 Main St");
+    EXPECT_EQ(info[6], "meter");
+}
+
+TEST_F(OtherStatementDialogsTest, PeriodicalsNotBarcodedLeavesTheMatchingDate) {
+    s.settings.MailTypeSettings.set(1, "2");
+    s.settings.MailTypeSettings.set(11, "1");
+    auto& m = open(m3541);
+    EXPECT_FALSE(m.edit("cass_month").visible);
+    m.setText("cass_year", "");
+    EXPECT_EQ(m.confirm(mrOk), mrOk);
+    EXPECT_EQ(s.settings.StatementInfo[9], "3");
+    EXPECT_EQ(s.settings.StatementInfo[11], "16");
+}
+
 TEST_F(OtherStatementDialogsTest, DialogsShowTheirFormPage) {
     s.settings.MailTypeSettings.set(1, "1");
     Statement3600Model fc(s);
     Tstatement3600dlog d3600(fc);
     Statement3605Model bpm(s);
     Tstatement3605dlog d3605(bpm);
-    for (StatementDlog* d : std::initializer_list<StatementDlog*>{&d3600, &d3605}) {
+    Statement3541Model per(s);
+    Tstatement3541dlog d3541(per);
+    for (StatementDlog* d : std::initializer_list<StatementDlog*>{&d3600, &d3605, &d3541}) {
         const QImage page = d->pageImage->pixmap().toImage();
         ASSERT_EQ(page.size(), QSize(765, 990));
         int ink = 0;
@@ -180,6 +231,7 @@ TEST_F(OtherStatementDialogsTest, DialogsShowTheirFormPage) {
     }
     EXPECT_EQ(d3600.edits.size(), 71u);
     EXPECT_EQ(d3605.edits.size(), 60u);
+    EXPECT_EQ(d3541.edits.size(), 57u);
 }
 
 }  // namespace
