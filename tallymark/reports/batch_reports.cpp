@@ -1,5 +1,6 @@
 #include "tallymark/reports/batch_reports.h"
 
+#include "tallymark/reports/zoneless_notice.h"
 #include "tallymark/statements/statement_print.h"
 
 namespace tallymark {
@@ -13,8 +14,12 @@ const std::vector<BatchReport>& batchReports() {
 }
 
 void PrintReport(State& s, int kind, const std::vector<BatchReport>& rows) {
-    for (const BatchReport& r : rows)
-        if (r.prefsLine == 7) r.print(s, kind);
+    for (const BatchReport& r : rows) {
+        if (r.prefsLine != 7) continue;
+        // The instructions show the postage; the Verification Report does not.
+        if (kind == 1) zonelessPrintWarning(s);
+        r.print(s, kind);
+    }
 }
 
 }  // namespace tallymark

@@ -37,6 +37,17 @@ struct ReportsFixture {
         state.settings.LocalZoneChart.load(std::string(TM_SOURCE_DIR) + "/resources/firsttables/zonechrt.dat");
     }
 
+    // A unit that draws this page at 300 dpi, in 12 pt type (25 dots a character on the
+    // recording canvas), with an empty log.
+    void drawAt300In12pt(common::PrintUnit& u) {
+        u.dotsPerPointX = u.dotsPerPointY = 300.0f / 72.0f;
+        u.printThisPage = true;
+        common::platform::FontStyle font;
+        font.pointSize = 12;
+        printer.setFont(font);
+        printer.log.clear();
+    }
+
     // The lines of the log that start with prefix.
     std::vector<std::string> logged(const std::string& prefix) const {
         std::vector<std::string> out;
