@@ -112,17 +112,7 @@ void drawForm3600Front(FormPageDrawing& p) {
     // Certification and signature.
     p.heading(548, "Certification");
     p.box(44, 560, 700, 180, 0.8);
-    const char* certification[] = {
-        "The signer certifies that this mailing meets every standard for the prices claimed, that the pieces",
-        "and the counts given here are true and complete, and that postage is paid as marked above.",
-        "The signer also certifies that the permit holder is responsible for any postage that is found due",
-        "and that any incentive or fee claimed below is described in the space provided.",
-    };
-    double y = 566;
-    for (const char* s : certification) {
-        p.text(48, y, kLabel, s);
-        y += 10;
-    }
+    drawCertificationText(p, 566);
     p.before(193, 620, "Incentive Type");
     p.before(588, 620, "Fee Type");
     p.line(48, 733, 300, 733);
@@ -130,20 +120,7 @@ void drawForm3600Front(FormPageDrawing& p) {
     p.before(364, 721, "Printed Name");
     p.before(620, 721, "Telephone");
 
-    // Post office use.
-    p.heading(766, "Post Office Use Only");
-    p.box(44, 778, 700, 160, 0.8);
-    const char* checks[] = {"Verified pieces", "Verified weight", "Containers verified", "Postage verified"};
-    y = 788;
-    for (const char* s : checks) {
-        p.box(50, y, 8, 8, 0.5);
-        p.text(62, y, kLabel, s);
-        y += 18;
-    }
-    p.line(400, 880, 730, 880);
-    p.text(400, 883, kCaption, "Signature of Acceptance Employee");
-    p.line(400, 918, 730, 918);
-    p.text(400, 921, kCaption, "Round Stamp");
+    drawPostOfficeUse(p);
 
     p.text(44, 953, kLabel, "PS Form 3600, Page 1", true);
     p.fieldBoxes(form3600Fields());

@@ -124,17 +124,7 @@ void drawForm3602Front(FormPageDrawing& p, bool nonprofit) {
     // Certification and signature.
     p.heading(530, "Certification");
     p.box(44, 542, 700, 216, 0.8);
-    const char* certification[] = {
-        "The signer certifies that this mailing meets every standard for the prices claimed, that the pieces",
-        "and the counts given here are true and complete, and that postage is paid as marked above.",
-        "The signer also certifies that the permit holder is responsible for any postage that is found due",
-        "and that any incentive or fee claimed below is described in the space provided.",
-    };
-    double y = 548;
-    for (const char* s : certification) {
-        p.text(48, y, kLabel, s);
-        y += 10;
-    }
+    drawCertificationText(p, 548);
     p.before(160, 623, "Incentive Type");
     p.before(612, 623, "Fee Type");
     p.line(48, 742, 300, 742);
@@ -142,20 +132,7 @@ void drawForm3602Front(FormPageDrawing& p, bool nonprofit) {
     p.before(356, 730, "Printed Name");
     p.before(612, 730, "Telephone");
 
-    // Post office use.
-    p.heading(766, "Post Office Use Only");
-    p.box(44, 778, 700, 160, 0.8);
-    const char* checks[] = {"Verified pieces", "Verified weight", "Containers verified", "Postage verified"};
-    y = 788;
-    for (const char* s : checks) {
-        p.box(50, y, 8, 8, 0.5);
-        p.text(62, y, kLabel, s);
-        y += 18;
-    }
-    p.line(400, 880, 730, 880);
-    p.text(400, 883, kCaption, "Signature of Acceptance Employee");
-    p.line(400, 918, 730, 918);
-    p.text(400, 921, kCaption, "Round Stamp");
+    drawPostOfficeUse(p);
 
     p.text(44, 953, kLabel, nonprofit ? "PS Form 3602-N, Page 1" : "PS Form 3602-R, Page 1", true);
     p.fieldBoxes(form3602Fields());

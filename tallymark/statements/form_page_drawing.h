@@ -42,4 +42,9 @@ private:
     double x0_, y0_, sx_, sy_, dpi_;
 };
 
+// The signer's certification of the permit statements, from y down.
+void drawCertificationText(FormPageDrawing& p, double y);
+// The post office's block at the foot of a front page.
+void drawPostOfficeUse(FormPageDrawing& p);
+
 }  // namespace tallymark
