@@ -1,5 +1,7 @@
 #include "tallymark/reports/batch_reports.h"
 
+#include "tallymark/reports/prep_instructions.h"
+#include "tallymark/reports/tray_tags.h"
 #include "tallymark/reports/zoneless_notice.h"
 #include "tallymark/statements/statement_print.h"
 
@@ -9,6 +11,8 @@ const std::vector<BatchReport>& batchReports() {
     // Rows in prefs-line order; the batch prints whichever rows exist.
     static const std::vector<BatchReport> rows = {
         {6, [](State& s, int) { pstate(s); }},
+        {7, printPrepInstructions},
+        {9, [](State& s, int) { SackLabels(s); }},
     };
     return rows;
 }

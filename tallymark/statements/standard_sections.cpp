@@ -49,38 +49,46 @@ void start(StatementCopy& c) {
     c.partTotals.clear();
 }
 
-// Letters: SAL on Part A, SML and SNML on Part B.
-void lettersCompute(StatementCopy& c) {
+// Letters (SAL on Part A, SML and SNML on Part B) and flats alone (SAF on Part D, SNAF
+// on Part E).
+void onePartCompute(StatementCopy& c) {
     start(c);
     priceLines(c, standardLines(c.s, code(c), c.piecePoundRegime));
     c.partTotals = {c.runningTotal};
     c.frontSubtotal = c.runningTotal;
 }
 
-void lettersBack(StatementCopy& c) {
-    if (!c.beginPage(2, c.pages.part)) return;
-    const bool sal = code(c) == "SAL";
-    if (sal) mark(c, 16, 31, 55);
-    else if (code(c) == "SNML") mark(c, 16, 30, 58);
-    else mark(c, 12, 30, 59);
-    c.setFontSize(c.piecePoundRegime ? 11 : 12);
-    printRows(c, 0, static_cast<int>(c.formRows.size()), sal ? "A" : "B");
-    if (sal) c.rightAt(532, 539, c.money(c.runningTotal));
-    else c.rightAt(540, 633, c.money(c.runningTotal));
-    if (sal && fullService(c)) fullServiceLine(c, 0, static_cast<int>(c.formRows.size()), 362, 588, 532, 590);
-    c.footer();
-}
+// Where a letters or flats back page puts its mark, part total and full-service line.
+struct OnePartPage {
+    const char* code;
+    const char* part;
+    double markX, markY, markSize;
+    double totalRight, totalTop;
+    bool fullServiceLine;
+    double countX, countY, discountRight, discountTop;
+};
 
-// Flats alone: SAF on Part D, SNAF on Part E.
-void flatsBack(StatementCopy& c) {
-    if (!c.beginPage(2, c.pages.part)) return;
-    const bool saf = code(c) == "SAF";
-    mark(c, 16, 31, saf ? 57 : 56);
+constexpr OnePartPage kOnePartPages[] = {
+    {"SAL", "A", 31, 55, 16, 532, 539, true, 362, 588, 532, 590},
+    {"SNML", "B", 30, 58, 16, 540, 633, false, 0, 0, 0, 0},
+    {"SML", "B", 30, 59, 12, 540, 633, false, 0, 0, 0, 0},
+    {"SAF", "D", 31, 57, 16, 556, 670, true, 380, 699, 556, 701},
+    {"SNAF", "E", 31, 56, 16, 559, 706, false, 0, 0, 0, 0},
+};
+
+// Letters and flats alone: one back page.
+void onePartBack(StatementCopy& c) {
+    const OnePartPage* p = nullptr;
+    for (const OnePartPage& row : kOnePartPages)
+        if (code(c) == row.code) p = &row;
+    if (!p || !c.beginPage(2, c.pages.part)) return;
+    mark(c, p->markSize, p->markX, p->markY);
     c.setFontSize(c.piecePoundRegime ? 11 : 12);
-    printRows(c, 0, static_cast<int>(c.formRows.size()), saf ? "D" : "E");
-    if (saf) c.rightAt(556, 670, c.money(c.runningTotal));
-    else c.rightAt(559, 706, c.money(c.runningTotal));
-    if (saf && fullService(c)) fullServiceLine(c, 0, static_cast<int>(c.formRows.size()), 380, 699, 556, 701);
+    const int rows = static_cast<int>(c.formRows.size());
+    printRows(c, 0, rows, p->part);
+    c.rightAt(p->totalRight, p->totalTop, c.money(c.runningTotal));
+    if (p->fullServiceLine && fullService(c))
+        fullServiceLine(c, 0, rows, p->countX, p->countY, p->discountRight, p->discountTop);
     c.footer();
 }
 
@@ -180,8 +188,8 @@ void parcelsBack(StatementCopy& c) {
 
 }  // namespace
 
-const StatementSectionRun kStandardLetters{lettersCompute, lettersBack};
-const StatementSectionRun kStandardFlats{lettersCompute, flatsBack};
+const StatementSectionRun kStandardLetters{onePartCompute, onePartBack};
+const StatementSectionRun kStandardFlats{onePartCompute, onePartBack};
 const StatementSectionRun kStandardCoSackedFlats{coSackedCompute, coSackedBack};
 const StatementSectionRun kStandardParcels{parcelsCompute, parcelsBack};
 

@@ -55,6 +55,19 @@ struct ReportsFixture {
             if (l.rfind(prefix, 0) == 0) out.push_back(l);
         return out;
     }
+
+    // The drawn texts in order, without their positions.
+    std::vector<std::string> texts() const {
+        std::vector<std::string> out;
+        for (const auto& l : logged("text ")) out.push_back(l.substr(l.find(' ', 5) + 1));
+        return out;
+    }
+    // Where the text was first drawn ("x,y" in dots), or "missing".
+    std::string at(const std::string& text) const {
+        for (const auto& l : logged("text "))
+            if (l.substr(l.find(' ', 5) + 1) == text) return l.substr(5, l.find(' ', 5) - 5);
+        return "missing";
+    }
 };
 
 }  // namespace tallymark::testing

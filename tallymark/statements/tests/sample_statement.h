@@ -18,26 +18,16 @@ namespace tallymark::testing {
 using common::platform::PrintDialogResult;
 using common::platform::PrintRequest;
 
+// Dots per point at 300 dpi, a single float as the printer unit keeps it.
+inline const double kDpp = static_cast<float>(300.0 / 72);
+
 // The bundled sample list sorted for a code, with a recording printer at 300 dpi.
 struct SampleStatement : PricesFixture {
     common::platform::RecordingPrinter printer;
 
     SampleStatement(const std::string& code, const char* ounces, const char* category = "0",
                     const char* payment = "meter") {
-        s.folders.ResourcesFolder = std::string(TM_SOURCE_DIR) + "/resources/";
-        s.folders.TableFolder = s.folders.ResourcesFolder + "secondtables/";
-        s.folders.DocumentsFolder = root;
-        clock.set(QDateTime(QDate(2016, 7, 15), QTime(10, 0)));
-        s.sortingTables.load(s.folders.TableFolder);
-        setCode(code);
-        s.settings.MailTypeSettings.set(2, category);
-        if (ounces) setWeight(ounces);
-        setEntry("43215", "0");
-        installLocalZoneChart(s);
-        s.pieces.reset(true);
-        s.arguments = {s.folders.ResourcesFolder + "Tallymark Sample.txt", "NOWARN"};
-        fileReader(s, "sort");
-        EXPECT_TRUE(SortSequence(s)) << (ui.messages.empty() ? "" : ui.messages.back().text);
+        sortSample(code, ounces, category);
         s.programVersion = "8.13.7";
         s.releaseDate = "June 2016";
         s.settings.StatementInfo.set(1, "Acme Mailers");
@@ -73,7 +63,7 @@ struct SampleStatement : PricesFixture {
     }
     // The text drawn at a fixed point of the back pages, at 300 dpi.
     std::string textAt(double x, double y) const {
-        const StatementGeometry g = statementGeometry(300.0 / 72, 300.0 / 72);
+        const StatementGeometry g = statementGeometry(kDpp, kDpp);
         const auto [px, py] = g.fixed(x, y);
         const std::string at = "text " + std::to_string(px) + "," + std::to_string(py) + " ";
         for (const std::string& l : printer.log)
@@ -82,7 +72,7 @@ struct SampleStatement : PricesFixture {
     }
     // Every text drawn with its top at y points.
     std::vector<std::string> textsOnLine(double y) const {
-        const StatementGeometry g = statementGeometry(300.0 / 72, 300.0 / 72);
+        const StatementGeometry g = statementGeometry(kDpp, kDpp);
         const std::string at = "," + std::to_string(g.fixed(0, y).second) + " ";
         std::vector<std::string> out;
         for (const std::string& l : printer.log)

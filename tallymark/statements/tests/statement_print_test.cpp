@@ -9,13 +9,10 @@
 #include <regex>
 
 #include "common/text.h"
-#include "tallymark/listio/file_reader.h"
-#include "tallymark/presort/presort_driver.h"
 #include "tallymark/prices/mailing_postage.h"
 #include "tallymark/prices/number_text.h"
 #include "tallymark/prices/price_cells.h"
 #include "tallymark/prices/tests/prices_fixture.h"
-#include "tallymark/startup/zone_chart.h"
 #include "tallymark/statements/form3602_statement.h"
 #include "tallymark/statements/standard_sections.h"
 #include "tallymark/statements/statement_geometry.h"
@@ -189,7 +186,7 @@ TEST(StandardSections, RowsByCodeAndLayout) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.code) + " " + (c.ounces ? c.ounces : "-") + " " + c.payment);
         SampleStatement f(c.code, c.ounces, c.category, c.payment);
-        StatementCopy copy = statementCopy(f.s, f.printer, kForm3602, 300.0 / 72, 300.0 / 72);
+        StatementCopy copy = statementCopy(f.s, f.printer, kForm3602, kDpp, kDpp);
         f.s.prices.statementLines.clear();
         statementSectionRun(statementSectionFor(c.code, copy.piecePoundRegime))->compute(copy);
         const auto& L = f.s.prices.statementLines;
@@ -207,9 +204,42 @@ TEST(StandardSections, RowsByCodeAndLayout) {
     }
 }
 
+// Per piece (font 12: 25 dots a character on the recording printer): the check marks and
+// the part total ending at its right edge.
+TEST(StandardSections, MarksAndPartTotalAtTheirPoints) {
+    struct Case {
+        const char* code;
+        const char* category;
+        std::vector<std::pair<double, double>> marks;
+        double right, top;
+    };
+    const Case cases[] = {
+        {"SAL", "0", {{31, 55}}, 532, 539},  {"SML", "0", {{30, 59}}, 540, 633},
+        {"SNAF", "0", {{31, 56}}, 559, 706}, {"SAF", "0", {{31, 57}}, 556, 670},
+        {"SMKP", "0", {{32, 56}}, 559, 497}, {"SIP", "1", {{35, 313}}, 558, 710},
+    };
+    const StatementGeometry g = statementGeometry(kDpp, kDpp);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        SampleStatement f(c.code, std::string(c.code) == "SAL" ? nullptr : "2", c.category);
+        f.printFromMenu();
+        for (const auto& [x, y] : c.marks) EXPECT_EQ(f.textAt(x, y), "x");
+        const auto [right, top] = g.fixed(c.right, c.top);
+        std::string total;
+        for (const std::string& l : f.printer.log) {
+            const std::string at = "," + std::to_string(top) + " $";
+            if (l.rfind("text ", 0) == 0 && l.find(at) != std::string::npos) total = l;
+        }
+        ASSERT_FALSE(total.empty());
+        const int x = std::stoi(total.substr(5));
+        const std::string text = total.substr(total.find(' ', 5) + 1);
+        EXPECT_EQ(x + 25 * static_cast<int>(text.size()), right) << total;
+    }
+}
+
 TEST(StandardSections, CombinedRowOfThePermitImprintLayout) {
     SampleStatement f("SNAF", "4", "0", "imprint");
-    StatementCopy copy = statementCopy(f.s, f.printer, kForm3602, 300.0 / 72, 300.0 / 72);
+    StatementCopy copy = statementCopy(f.s, f.printer, kForm3602, kDpp, kDpp);
     f.s.prices.statementLines.clear();
     kStandardFlats.compute(copy);
     const auto& L = f.s.prices.statementLines;
@@ -250,7 +280,7 @@ TEST(StandardSections, FullServiceLineCountsTheDiscountedPieces) {
 
 TEST(StandardSections, ParcelSurchargeRows) {
     SampleStatement f("SMKP", "2", "0");
-    StatementCopy copy = statementCopy(f.s, f.printer, kForm3602, 300.0 / 72, 300.0 / 72);
+    StatementCopy copy = statementCopy(f.s, f.printer, kForm3602, kDpp, kDpp);
     f.s.prices.statementLines.clear();
     kStandardParcels.compute(copy);
     const auto& L = f.s.prices.statementLines;
@@ -266,7 +296,7 @@ TEST(StandardSections, ParcelSurchargeRows) {
 
     f.s.settings.MailTypeSettings.set(11, "0");  // barcoded: no surcharge, the rows stay
     f.s.prices.statementLines.clear();
-    StatementCopy barcoded = statementCopy(f.s, f.printer, kForm3602, 300.0 / 72, 300.0 / 72);
+    StatementCopy barcoded = statementCopy(f.s, f.printer, kForm3602, kDpp, kDpp);
     kStandardParcels.compute(barcoded);
     EXPECT_EQ(L.lineCount.size(), 10u);
     EXPECT_EQ(L.lineAmount[9], "0.000");
@@ -289,7 +319,7 @@ TEST(ExtrasPage, RowsOnTheirLines) {
     };
     for (const Case& c : cases) {
         SampleStatement f("SMKP", "2");
-        StatementCopy copy = statementCopy(f.s, f.printer, kForm3602, 300.0 / 72, 300.0 / 72);
+        StatementCopy copy = statementCopy(f.s, f.printer, kForm3602, kDpp, kDpp);
         copy.classLetter = c.cls;
         copy.extrasTotal = 12.5;
         for (int r : c.rows) copy.statementExtrasRows[static_cast<std::size_t>(r)] = {"0.50", "1", std::to_string(r) + ".00", ""};
@@ -312,7 +342,7 @@ TEST(ExtrasPage, RowsOnTheirLines) {
         EXPECT_EQ(drawn, 2 * amounts);  // each row's amount and postage columns
     }
     SampleStatement none("SMKP", "2");
-    StatementCopy copy = statementCopy(none.s, none.printer, kForm3602, 300.0 / 72, 300.0 / 72);
+    StatementCopy copy = statementCopy(none.s, none.printer, kForm3602, kDpp, kDpp);
     none.s.reports.pageNumber = 2;
     none.printer.log.clear();
     extrasprint(copy);
