@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace common::platform {
 
@@ -25,6 +26,9 @@ bool fileExists(const std::string& path);    // a regular file
 bool folderExists(const std::string& path);
 // True when the folder holds any entry at all; false for a missing folder.
 bool folderHasEntries(const std::string& path);
+// Names of the regular files directly in the folder whose names end with suffix, in
+// name order; empty for a missing folder.
+std::vector<std::string> listFiles(const std::string& folder, const std::string& suffix);
 // Creates the folder and every missing parent; false when it could not.
 bool makeFolders(const std::string& path);
 // Seconds since the epoch of the last modification, or nothing when the file is missing.

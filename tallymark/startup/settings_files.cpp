@@ -4,6 +4,7 @@
 
 #include "common/platform/files.h"
 #include "common/text.h"
+#include "tallymark/statements/statement_info.h"
 
 namespace tallymark {
 
@@ -88,15 +89,6 @@ void migrateMailType(State& s) {
     }
 }
 
-namespace {
-
-std::string mapCode(const std::string& v, std::initializer_list<const char*> words) {
-    auto code = common::parseInt(v);
-    if (!code || v.size() != 1 || *code < 0 || *code >= static_cast<long long>(words.size())) return v;
-    return *(words.begin() + *code);
-}
-
-}  // namespace
 
 void migrateOtherSettings(State& s) {
     LineList& per = s.settings.PeriodicalSettings;
@@ -128,29 +120,14 @@ void migrateOtherSettings(State& s) {
 
     // 10. Statement information of an older layout.
     const std::size_t loaded = st.count();
-    if (loaded < 58) {
-        if (loaded < 54 && loaded > 39) st.set(39, "");
-        st.padTo(58);
-        st.set(6, mapCode(st[6], {"imprint", "meter", "precancel"}));
-        st.set(8, mapCode(st[8], {"correct", "lowest", "neither"}));
-        const std::string amount = st[15];
-        if (!amount.empty() && amount.find('.') == std::string::npos) {
-            if (amount.size() == 2)
-                st.set(15, "0." + amount);
-            else if (amount.size() == 3)
-                st.set(15, amount.substr(0, 1) + "." + amount.substr(1));
-            else
-                st.set(15, "");
-        }
-        st.set(17, mapCode(st[17], {"ancillary", "ncoa", "acs", "alternative", "multiple", "onecode", "na", "na"}));
-        if (loaded == 51) {
-            const int from[] = {9, 10, 11, 3};
-            const int to[] = {46, 47, 48, 49};
-            for (int k = 0; k < 4; ++k)
-                if (!per.get(from[k]).empty()) st.set(to[k], per.get(from[k]));
-            for (int k = 0; k < 4; ++k) per.set(from[k], "");
-            per.save(folder + "per.dat");
-        }
+    migrateStatementInfoLayout(st);
+    if (loaded == 51) {
+        const int from[] = {9, 10, 11, 3};
+        const int to[] = {46, 47, 48, 49};
+        for (int k = 0; k < 4; ++k)
+            if (!per.get(from[k]).empty()) st.set(to[k], per.get(from[k]));
+        for (int k = 0; k < 4; ++k) per.set(from[k], "");
+        per.save(folder + "per.dat");
     }
     // 11. Always rewritten.
     st.save(folder + "statement.dat");

@@ -6,15 +6,24 @@
 namespace tallymark {
 
 SetupDialogSet::SetupDialogSet(State& s, TMainWindow& w)
-    : extras(s), mailType(s, &extras), mailer(s), periodicals(s), prefs(s), tagFonts(s), statement3602(s), state_(s) {
+    : extras(s), mailType(s, &extras), mailer(s), periodicals(s), prefs(s), tagFonts(s), mailerSetups(s), statement3602(s), statement3600(s), statement3605(s), statement3541(s), state_(s) {
     MailTypeDlog = new TMailTypeDlog(mailType, &w);
     MlrInfoDlog = new TMlrInfoDlog(mailer, &w);
     PeriodicalDlog = new TPeriodicalDlog(periodicals, &w);
     ExtrasDlog = new TExtrasDlog(extras, &w);
     PrefDlog = new TPrefDlog(prefs, &w);
     TagFontsDlg = new TTagFontsDlg(tagFonts, &w);
+    CustSelectDlog = new TCustSelectDlog(mailerSetups, &w);
+    mailerSetups.setWindow(CustSelectDlog);
+    statement3602.chooser = statement3600.chooser = statement3605.chooser = statement3541.chooser = &mailerSetups;
     statement3602dlog = new Tstatement3602dlog(statement3602, &w);
     statement3602Setup = std::make_unique<StatementSetup>(s, "Tstatement3602dlog", statement3602, statement3602dlog);
+    statement3600dlog = new Tstatement3600dlog(statement3600, &w);
+    statement3600Setup = std::make_unique<StatementSetup>(s, "Tstatement3600dlog", statement3600, statement3600dlog);
+    statement3605dlog = new Tstatement3605dlog(statement3605, &w);
+    statement3605Setup = std::make_unique<StatementSetup>(s, "Tstatement3605dlog", statement3605, statement3605dlog);
+    statement3541dlog = new Tstatement3541dlog(statement3541, &w);
+    statement3541Setup = std::make_unique<StatementSetup>(s, "Tstatement3541dlog", statement3541, statement3541dlog);
 
     dialogs.MailTypeDlog = &mailType;
     dialogs.MlrInfoDlog = &mailer;
@@ -23,7 +32,14 @@ SetupDialogSet::SetupDialogSet(State& s, TMainWindow& w)
     dialogs.PrefDlog = &prefs;
     dialogs.sortDriver = [&w] { w.SortOneFileClick(); };
     dialogs.statementDialog = [this](int mailClass) -> SetupDialog* {
-        return mailClass == 0 ? statement3602Setup.get() : nullptr;
+        switch (mailClass) {
+        case 0: return statement3602Setup.get();
+        case 1: return statement3600Setup.get();
+        case 2: return statement3541Setup.get();
+        case 3:
+        case 4: return statement3605Setup.get();
+        default: return nullptr;
+        }
     };
 
     w.setCommand("SortWizard1", [this] { SortWizard1Click(); });
@@ -50,7 +66,8 @@ SetupDialogSet::SetupDialogSet(State& s, TMainWindow& w)
 SetupDialogSet::~SetupDialogSet() {
     // The views belong to the main window, which may outlive this set.
     for (QWidget* v : std::initializer_list<QWidget*>{MailTypeDlog, MlrInfoDlog, PeriodicalDlog, ExtrasDlog, PrefDlog,
-                                                      TagFontsDlg, statement3602dlog})
+                                                      TagFontsDlg, CustSelectDlog, statement3602dlog,
+                                                      statement3600dlog, statement3605dlog, statement3541dlog})
         delete v;
 }
 

@@ -8,7 +8,7 @@
 
 namespace tallymark {
 
-enum class EditStyle { Pink, SkyBlue, Purple };  // required, optional, computed
+enum class EditStyle { Pink, SkyBlue, Purple, Plain };  // required, optional, computed, no style
 
 enum class EditKind {
     Text,      // free text of one line

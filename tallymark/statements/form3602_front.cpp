@@ -32,6 +32,8 @@ private:
 
 std::string pieceWeightDigits(double ounces) { return poundsText(ounces).mid(2, 4).toStdString(); }
 
+std::string poundsPerPieceText(double ounces) { return poundsText(ounces).toStdString(); }
+
 std::string totalWeightText(double ounces, int pieces) {
     const double w = poundsText(ounces).toDouble();
     return QString::number(pieces * w, 'f', 4).toStdString();

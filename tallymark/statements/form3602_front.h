@@ -33,6 +33,8 @@ void printForm3602Front(common::platform::Canvas& canvas, const StatementGeometr
 // The per-piece pounds of a piece weight in ounces as the front page prints them:
 // "2500" for 4 oz, and the total for a number of pieces ("250.0000" for 1,000).
 std::string pieceWeightDigits(double ounces);
+// The same pounds per piece whole: "0.2500" for 4 oz, "1.2500" for 20 oz.
+std::string poundsPerPieceText(double ounces);
 std::string totalWeightText(double ounces, int pieces);
 
 }  // namespace tallymark

@@ -8,19 +8,6 @@ namespace {
 
 using Align = FormPageDrawing::Align;
 
-constexpr double kCaption = 5.5, kLabel = 6.5, kHeading = 7.5;
-
-void heading(FormPageDrawing& p, double y, const std::string& title) {
-    p.shade(44, y, 700, 10, QColor(0xd8, 0xd8, 0xd8));
-    p.box(44, y, 700, 10, 0.8);
-    p.text(48, y + 1, kHeading, title, true);
-}
-
-// A caption ending just left of an edit.
-void before(FormPageDrawing& p, double x, double y, const std::string& s) { p.text(x - 3, y + 1.5, kCaption, s, false, Align::Right); }
-// A label just right of a check box.
-void after(FormPageDrawing& p, double x, double y, const std::string& s) { p.text(x + 12, y + 1.5, kLabel, s); }
-
 }  // namespace
 
 void drawForm3602Front(FormPageDrawing& p, bool nonprofit) {
@@ -34,62 +21,62 @@ void drawForm3602Front(FormPageDrawing& p, bool nonprofit) {
     p.line(44, 56, 744, 56, 1.5);
 
     // Permit holder, mailing agent and mail owner.
-    heading(p, 62, "Mailer Information");
+    p.heading(62, "Mailer Information");
     p.box(44, 74, 700, 110, 0.8);
     p.line(338, 74, 338, 184);
     p.line(556, 74, 556, 184);
     p.text(48, 76, kCaption, "Permit Holder's Name, Address,");
     p.text(48, 83, kCaption, "City, State, ZIP+4 and Email");
-    before(p, 244, 87, "Telephone");
+    p.before(244, 87, "Telephone");
     p.text(342, 76, kCaption, "Name and Address of Mailing Agent");
     p.text(342, 83, kCaption, "(if other than permit holder)");
-    before(p, 456, 90, "Telephone");
+    p.before(456, 90, "Telephone");
     p.text(560, 76, kCaption, "Name and Address of Mail Owner");
     p.text(560, 83, kCaption, "(for whom the mailing is prepared)");
     if (nonprofit) {
-        before(p, 166, 144, "Nonprofit Authorization No.");
-        before(p, 668, 148, "Nonprofit Authorization No.");
+        p.before(166, 144, "Nonprofit Authorization No.");
+        p.before(668, 148, "Nonprofit Authorization No.");
     }
-    before(p, 160, 158, "CAPS Customer Account No.");
-    before(p, 88, 169, "CRID");
-    before(p, 368, 168, "CRID");
-    before(p, 588, 168, "CRID");
+    p.before(160, 158, "CAPS Customer Account No.");
+    p.before(88, 169, "CRID");
+    p.before(368, 168, "CRID");
+    p.before(588, 168, "CRID");
 
     // The mailing.
-    heading(p, 186, "Mailing Information");
+    p.heading(186, "Mailing Information");
     p.box(44, 196, 700, 112, 0.8);
     p.text(48, 208, kCaption, "Post Office of Mailing");
     p.line(190, 196, 190, 248);
     p.line(296, 196, 296, 248);
     p.line(612, 196, 612, 280);
-    after(p, 199, 198, "Letters");
-    after(p, 199, 208, "Flats");
-    after(p, 199, 218, "Marketing Parcels");
-    after(p, 199, 228, "Machinable Parcels");
-    after(p, 199, 238, "Irregular Parcels");
+    p.after(199, 198, "Letters");
+    p.after(199, 208, "Flats");
+    p.after(199, 218, "Marketing Parcels");
+    p.after(199, 228, "Machinable Parcels");
+    p.after(199, 238, "Irregular Parcels");
     p.text(298, 209, kCaption, "Mailing Date");
     p.text(420, 209, kCaption, "Federal Agency Cost Code");
     p.text(540, 209, kCaption, "Statement Seq. No.");
-    after(p, 640, 202, "Sacks");
-    after(p, 640, 223, "1' Trays");
-    after(p, 640, 244, "2' Trays");
-    after(p, 640, 266, "EMM Trays");
+    p.after(640, 202, "Sacks");
+    p.after(640, 223, "1' Trays");
+    p.after(640, 244, "2' Trays");
+    p.after(640, 266, "EMM Trays");
     p.text(614, 286, kCaption, "Containers");
     p.text(48, 219, kLabel, "Type of", true);
     p.text(48, 228, kLabel, "Postage", true);
-    after(p, 105, 216, "Imprint");
-    after(p, 105, 233, "Precancel");
-    after(p, 105, 251, "Meter");
-    before(p, 377, 220, "SSF");
-    before(p, 532, 227, "Total Pieces");
-    before(p, 315, 257, "Weight of a Single Piece (lbs.)");
-    before(p, 520, 259, "Total Weight (lbs.)");
-    after(p, 428, 280, "Mailing includes samples");
+    p.after(105, 216, "Imprint");
+    p.after(105, 233, "Precancel");
+    p.after(105, 251, "Meter");
+    p.before(377, 220, "SSF");
+    p.before(532, 227, "Total Pieces");
+    p.before(315, 257, "Weight of a Single Piece (lbs.)");
+    p.before(520, 259, "Total Weight (lbs.)");
+    p.after(428, 280, "Mailing includes samples");
     p.text(72, 284, kCaption, "Permit No.");
-    before(p, 448, 293, "Sample %");
+    p.before(448, 293, "Sample %");
 
     // Certifications about addresses.
-    heading(p, 310, "Address Quality");
+    p.heading(310, "Address Quality");
     p.text(56, 323, kCaption, "Date of Address Matching (CASS)");
     p.text(88, 334, 7, "/");
     p.text(122, 334, 7, "/");
@@ -97,78 +84,55 @@ void drawForm3602Front(FormPageDrawing& p, bool nonprofit) {
     p.text(474, 334, 7, "/");
     p.text(513, 334, 7, "/");
     p.text(48, 357.5, kCaption, "Move Update Method:");
-    after(p, 147, 356, "Ancillary Service Endorsement");
-    after(p, 285, 356, "NCOA");
-    after(p, 341, 356, "ACS");
-    after(p, 377, 356, "Alternative Method");
-    after(p, 468, 356, "Multiple");
-    after(p, 515, 356, "OneCode ACS");
-    after(p, 589, 356, "Exempt");
+    p.after(147, 356, "Ancillary Service Endorsement");
+    p.after(285, 356, "NCOA");
+    p.after(341, 356, "ACS");
+    p.after(377, 356, "Alternative Method");
+    p.after(468, 356, "Multiple");
+    p.after(515, 356, "OneCode ACS");
+    p.after(589, 356, "Exempt");
     p.text(48, 381.5, kCaption, "Political Campaign Mailing?");
-    after(p, 155, 380, "Yes");
-    after(p, 191, 380, "No");
+    p.after(155, 380, "Yes");
+    p.after(191, 380, "No");
     p.text(284, 381.5, kCaption, "Official Election Mail?");
-    after(p, 369, 380, "Yes");
-    after(p, 405, 380, "No");
-    after(p, 485, 380, "Contains DVDs or CDs");
+    p.after(369, 380, "Yes");
+    p.after(405, 380, "No");
+    p.after(485, 380, "Contains DVDs or CDs");
     p.text(48, 401.5, kCaption, "Parts of this form used:");
     const std::pair<double, const char*> parts[] = {{219, "A"}, {246, "B"}, {298, "D"}, {326, "E"}, {380, "G"},
                                                     {438, "I"}, {464, "J"}, {497, "S Comm."}, {551, "S Nonprofit"}};
-    for (auto [x, letter] : parts) after(p, x, 400, letter);
+    for (auto [x, letter] : parts) p.after(x, 400, letter);
 
     // Postage.
     p.box(44, 414, 700, 108, 0.8);
     p.line(630, 414, 630, 522);
-    before(p, 636, 418, "Total Postage (total of every Part used)");
+    p.before(636, 418, "Total Postage (total of every Part used)");
     p.line(44, 434, 744, 434);
     p.text(48, 438, kCaption, "Postage affixed at:");
-    after(p, 89, 452, "Correct");
-    after(p, 148, 452, "Lowest");
-    after(p, 208, 452, "Neither");
-    before(p, 312, 449, "No. of Pieces");
+    p.after(89, 452, "Correct");
+    p.after(148, 452, "Lowest");
+    p.after(208, 452, "Neither");
+    p.before(312, 449, "No. of Pieces");
     p.text(362, 450, kLabel, "x");
-    before(p, 424, 449, "Per Piece $");
-    before(p, 636, 449, "= Postage Affixed");
-    before(p, 636, 469, "Less: Incentive (type in signature area)");
-    before(p, 636, 487, "Add: Fee (type in signature area)");
-    before(p, 188, 504, "Postage Due from Permit $");
+    p.before(424, 449, "Per Piece $");
+    p.before(636, 449, "= Postage Affixed");
+    p.before(636, 469, "Less: Incentive (type in signature area)");
+    p.before(636, 487, "Add: Fee (type in signature area)");
+    p.before(188, 504, "Postage Due from Permit $");
     p.text(633, 505.5, kLabel, "Net Postage Due", true, Align::Right);
 
     // Certification and signature.
-    heading(p, 530, "Certification");
+    p.heading(530, "Certification");
     p.box(44, 542, 700, 216, 0.8);
-    const char* certification[] = {
-        "The signer certifies that this mailing meets every standard for the prices claimed, that the pieces",
-        "and the counts given here are true and complete, and that postage is paid as marked above.",
-        "The signer also certifies that the permit holder is responsible for any postage that is found due",
-        "and that any incentive or fee claimed below is described in the space provided.",
-    };
-    double y = 548;
-    for (const char* s : certification) {
-        p.text(48, y, kLabel, s);
-        y += 10;
-    }
-    before(p, 160, 623, "Incentive Type");
-    before(p, 612, 623, "Fee Type");
+    drawCertificationText(p, 548);
+    p.before(160, 623, "Incentive Type");
+    p.before(612, 623, "Fee Type");
     p.line(48, 742, 300, 742);
     p.text(48, 745, kCaption, "Signature of Permit Holder or Agent");
-    before(p, 356, 730, "Printed Name");
-    before(p, 612, 730, "Telephone");
+    p.before(356, 730, "Printed Name");
+    p.before(612, 730, "Telephone");
 
-    // Post office use.
-    heading(p, 766, "Post Office Use Only");
-    p.box(44, 778, 700, 160, 0.8);
-    const char* checks[] = {"Verified pieces", "Verified weight", "Containers verified", "Postage verified"};
-    y = 788;
-    for (const char* s : checks) {
-        p.box(50, y, 8, 8, 0.5);
-        p.text(62, y, kLabel, s);
-        y += 18;
-    }
-    p.line(400, 880, 730, 880);
-    p.text(400, 883, kCaption, "Signature of Acceptance Employee");
-    p.line(400, 918, 730, 918);
-    p.text(400, 921, kCaption, "Round Stamp");
+    drawPostOfficeUse(p);
 
     p.text(44, 953, kLabel, nonprofit ? "PS Form 3602-N, Page 1" : "PS Form 3602-R, Page 1", true);
     p.fieldBoxes(form3602Fields());

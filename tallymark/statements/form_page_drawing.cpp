@@ -39,6 +39,18 @@ void FormPageDrawing::shade(double x, double y, double w, double h, const QColor
     c_.fillRect(QRectF(px(x), py(y), w * sx_, h * sy_));
 }
 
+void FormPageDrawing::heading(double y, const std::string& title) {
+    shade(44, y, 700, 10, QColor(0xd8, 0xd8, 0xd8));
+    box(44, y, 700, 10, 0.8);
+    text(48, y + 1, kHeading, title, true);
+}
+
+void FormPageDrawing::before(double x, double y, const std::string& s) {
+    text(x - 3, y + 1.5, kCaption, s, false, Align::Right);
+}
+
+void FormPageDrawing::after(double x, double y, const std::string& s) { text(x + 12, y + 1.5, kLabel, s); }
+
 void FormPageDrawing::fieldBoxes(std::span<const EditField> fields) {
     for (const EditField& f : fields) {
         if (f.name == "version") continue;  // the footer line has no box
@@ -49,6 +61,35 @@ void FormPageDrawing::fieldBoxes(std::span<const EditField> fields) {
         else
             box(f.x - 1, f.y - 1, f.w + 2, f.h + 2, 0.4);
     }
+}
+
+void drawCertificationText(FormPageDrawing& p, double y) {
+    const char* certification[] = {
+        "The signer certifies that this mailing meets every standard for the prices claimed, that the pieces",
+        "and the counts given here are true and complete, and that postage is paid as marked above.",
+        "The signer also certifies that the permit holder is responsible for any postage that is found due",
+        "and that any incentive or fee claimed below is described in the space provided.",
+    };
+    for (const char* s : certification) {
+        p.text(48, y, kLabel, s);
+        y += 10;
+    }
+}
+
+void drawPostOfficeUse(FormPageDrawing& p) {
+    p.heading(766, "Post Office Use Only");
+    p.box(44, 778, 700, 160, 0.8);
+    const char* checks[] = {"Verified pieces", "Verified weight", "Containers verified", "Postage verified"};
+    double y = 788;
+    for (const char* s : checks) {
+        p.box(50, y, 8, 8, 0.5);
+        p.text(62, y, kLabel, s);
+        y += 18;
+    }
+    p.line(400, 880, 730, 880);
+    p.text(400, 883, kCaption, "Signature of Acceptance Employee");
+    p.line(400, 918, 730, 918);
+    p.text(400, 921, kCaption, "Round Stamp");
 }
 
 }  // namespace tallymark

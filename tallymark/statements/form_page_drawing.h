@@ -11,6 +11,9 @@
 
 namespace tallymark {
 
+// Type sizes of the form pages' captions, check-box labels and headings.
+inline constexpr double kCaption = 5.5, kLabel = 6.5, kHeading = 7.5;
+
 class FormPageDrawing {
 public:
     // Page unit (x, y) lands at (x0 + x * scaleX, y0 + y * scaleY) canvas dots; dpi is the
@@ -22,6 +25,11 @@ public:
     void line(double x1, double y1, double x2, double y2, double width = 0.6);
     void box(double x, double y, double w, double h, double width = 0.6);
     void shade(double x, double y, double w, double h, const QColor& c);
+    // A shaded section heading across the form.
+    void heading(double y, const std::string& title);
+    // A caption ending just left of an edit, and a label just right of a check box.
+    void before(double x, double y, const std::string& s);
+    void after(double x, double y, const std::string& s);
     // An outline for every edit of a field table (check edits as small squares).
     void fieldBoxes(std::span<const EditField> fields);
 
@@ -33,5 +41,10 @@ private:
     common::platform::Canvas& c_;
     double x0_, y0_, sx_, sy_, dpi_;
 };
+
+// The signer's certification of the permit statements, from y down.
+void drawCertificationText(FormPageDrawing& p, double y);
+// The post office's block at the foot of a front page.
+void drawPostOfficeUse(FormPageDrawing& p);
 
 }  // namespace tallymark

@@ -37,7 +37,7 @@ void drawPartPage(common::platform::Canvas& canvas, const StatementGeometry& g, 
 
     std::map<int, std::string> captions(s.captions.begin(), s.captions.end());
     std::vector<std::pair<int, double>> lines;
-    for (int line = 1; line <= 110; ++line)
+    for (int line = std::max(1, s.firstLine); line <= (s.lastLine > 0 ? s.lastLine : 110); ++line)
         if (const double y = backLineY(s.part, s.classLetter, line); y > 0) lines.emplace_back(line, y);
     if (lines.empty()) return;
 

@@ -18,6 +18,8 @@ struct PartPageLayout {
     char classLetter = 'S';
     bool piecePound = false;
     int pageNumber = 2;
+    // The lines of the part this page holds; 0 for no bound.
+    int firstLine = 0, lastLine = 0;
     // Captions of the lines by line number; lines without one show their number only.
     std::vector<std::pair<int, std::string>> captions;
     // Check boxes at the points where the statement marks the part ("x" top left).

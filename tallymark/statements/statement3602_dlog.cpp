@@ -5,12 +5,7 @@
 namespace tallymark {
 
 QImage form3602DialogPage(bool nonprofit) {
-    QImage page(765, 990, QImage::Format_RGB32);
-    page.fill(Qt::white);
-    common::platform::ImageCanvas canvas(page, 90);
-    FormPageDrawing drawing(canvas.canvas(), 0, 0, 1, 1, 90);
-    drawForm3602Front(drawing, nonprofit);
-    return page;
+    return dialogPageImage([nonprofit](FormPageDrawing& p) { drawForm3602Front(p, nonprofit); });
 }
 
 Tstatement3602dlog::Tstatement3602dlog(Statement3602Model& model, QWidget* parent)

@@ -1,6 +1,7 @@
 #include "tallymark/statements/statement_dialog_model.h"
 
 #include "common/platform/files.h"
+#include "tallymark/statements/mailer_setups.h"
 #include "tallymark/statements/statement_info.h"
 
 namespace tallymark {
@@ -56,10 +57,10 @@ bool StatementDialogModel::requiredLook(std::string_view name) const {
 void StatementDialogModel::formShow() {
     if (tag == 1 || tag == 2) {
         showRules();
-        focusEdit = has("holder_name") ? "holder_name" : "title";
+        focusEdit = firstEdit();
         okVisible = tag == 1;
         nextVisible = backVisible = tag == 2;
-        if (!common::platform::folderHasEntries(state_.folders.MailersFolder)) retrieveEnabled = false;
+        retrieveEnabled = common::platform::folderHasEntries(state_.folders.MailersFolder);
         const QDate today = state_.services.clock->now().date();
         edit("mailing_date").text = shownMailingDate(info_.get(14), today);
         dataload();
@@ -239,6 +240,29 @@ int StatementDialogModel::confirm(int modalResult) {
 
 void StatementDialogModel::help() { state_.ui().openUrl(state_.folders.HelpFolder + "stateinfo.html"); }
 
+void StatementDialogModel::saveInfo() {
+    if (!chooser) return;
+    chooser->Tag = 2;
+    if (state_.ui().showModal(*chooser) != common::platform::mrOk || chooser->result.empty()) return;
+    refillInfoList();
+    if (std::optional<std::string> failure = saveMailerSetup(info_, chooser->result)) {
+        common::platform::showWarning(state_.ui(), *failure);
+        return;
+    }
+    retrieveEnabled = true;
+}
+
+void StatementDialogModel::retrieveInfo() {
+    if (!chooser) return;
+    chooser->Tag = 1;
+    if (state_.ui().showModal(*chooser) != common::platform::mrOk || chooser->result.empty()) return;
+    std::optional<common::LineList> setup = loadMailerSetup(chooser->result);
+    if (!setup) return;  // gone since the listing: nothing to load
+    info_ = std::move(*setup);
+    dataload();
+    if (setUpAfterRetrieve()) setUp();
+}
+
 void StatementDialogModel::writeBack(std::string_view name) {
     const EditField* f = findEdit(fields_, name);
     const EditState& e = edit(name);
@@ -266,6 +290,16 @@ void StatementDialogModel::writeDate(std::string_view month, std::string_view da
     writeBack(month);
     writeBack(day);
     writeBack(year);
+}
+
+void StatementDialogModel::writeBackAll() {
+    for (const EditField& f : fields_) {
+        if (f.kind == EditKind::Computed || f.line <= 0) continue;
+        if (f.line == 9 || f.line == 10 || f.line == 11 || f.line == 15) continue;  // below
+        writeBack(f.name);
+    }
+    writeDate("cass_month", "cass_day", "cass_year");
+    if (edit("affixed_per").style == EditStyle::Pink) writeBack("affixed_per");
 }
 
 }  // namespace tallymark

@@ -30,6 +30,8 @@ struct EditFilter {
     int maxLength = 0;
 };
 
+class MailerSetupChooser;
+
 class StatementDialogModel {
 public:
     StatementDialogModel(State& state, std::span<const EditField> fields);
@@ -56,6 +58,10 @@ public:
     // Returns the modal result, or mrNone when the dialog stays open.
     int confirm(int modalResult);
     void help();
+    // Save Info and Retrieve Info through the mailer-setup chooser.
+    void saveInfo();
+    void retrieveInfo();
+    MailerSetupChooser* chooser = nullptr;
     // Edits to StatementInfo without checks.
     virtual void refillInfoList() = 0;
 
@@ -66,6 +72,10 @@ protected:
     virtual void showRules() {}
     virtual void dataload();
     virtual void setUp();
+    // The edit that has the focus when the dialog shows.
+    virtual std::string firstEdit() const { return "holder_name"; }
+    // Whether a retrieved setup reruns SetUp (every dialog but the Periodicals one).
+    virtual bool setUpAfterRetrieve() const { return true; }
     virtual void textChanged(std::string_view) {}
 
     // Shared checks by name; nothing when it passes.
@@ -76,6 +86,9 @@ protected:
     // Writes a text edit, a mark group or a single mark back to its line.
     void writeBack(std::string_view name);
     void writeDate(std::string_view month, std::string_view day, std::string_view year);
+    // Every edit with a line, the address-matching date always (padded, even while
+    // hidden) and the affixed amount only while it is asked for.
+    void writeBackAll();
 
     State& state_;
     common::LineList& info_;

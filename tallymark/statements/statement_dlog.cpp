@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "tallymark/statements/form_page_drawing.h"
+
 namespace tallymark {
 
 namespace {
@@ -20,6 +22,7 @@ QColor styleColour(EditStyle s) {
     case EditStyle::Pink: return QColor(0xFF, 0xC0, 0xC0);
     case EditStyle::SkyBlue: return QColor(0xA6, 0xCA, 0xF0);
     case EditStyle::Purple: return QColor(0xC0, 0x90, 0xFF);
+    case EditStyle::Plain: return Qt::white;
     }
     return Qt::white;
 }
@@ -27,6 +30,15 @@ QColor styleColour(EditStyle s) {
 const char* kNavy = "color: #000080;";
 
 }  // namespace
+
+QImage dialogPageImage(const std::function<void(FormPageDrawing&)>& draw) {
+    QImage page(765, 990, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    common::platform::ImageCanvas canvas(page, 90);
+    FormPageDrawing drawing(canvas.canvas(), 0, 0, 1, 1, 90);
+    draw(drawing);
+    return page;
+}
 
 StatementEdit::StatementEdit(const EditField& s, QWidget* parent) : QLineEdit(parent), field(s) {
     setObjectName(QString::fromUtf8(s.name.data(), static_cast<int>(s.name.size())));
@@ -169,9 +181,14 @@ StatementDlog::StatementDlog(StatementDialogModel& model, std::string name, QWid
     OKBtn->setAutoDefault(true);
     outer->addLayout(buttons);
 
-    // Saved mailer setups are kept by their own chooser, which this program does not have yet.
-    saveBtn->setEnabled(false);
-    retrieveBtn->setEnabled(false);
+    connect(saveBtn, &QPushButton::clicked, this, [this] {
+        model_.saveInfo();
+        showModel();
+    });
+    connect(retrieveBtn, &QPushButton::clicked, this, [this] {
+        model_.retrieveInfo();
+        showModel();
+    });
     connect(HelpBtn, &QPushButton::clicked, this, [this] { model_.help(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { done(common::platform::mrCancel); });
     connect(backBtn, &QPushButton::clicked, this, [this] { confirm(common::platform::mrBack); });
@@ -189,6 +206,8 @@ void StatementDlog::showModel() {
     OKBtn->setVisible(model_.okVisible);
     nextBtn->setVisible(model_.nextVisible);
     backBtn->setVisible(model_.backVisible);
+    saveBtn->setEnabled(model_.chooser != nullptr);
+    retrieveBtn->setEnabled(model_.chooser != nullptr && model_.retrieveEnabled);
 }
 
 void StatementDlog::prepareShow() {

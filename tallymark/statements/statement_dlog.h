@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <functional>
 #include <map>
 
 #include "common/platform/ui.h"
@@ -14,6 +15,11 @@ class QPushButton;
 class QScrollArea;
 
 namespace tallymark {
+
+class FormPageDrawing;
+
+// A form's front page drawn at the dialogs' 90 per inch.
+QImage dialogPageImage(const std::function<void(FormPageDrawing&)>& draw);
 
 // An edit lying on the form page; check edits report clicks instead of taking focus.
 class StatementEdit : public QLineEdit {

@@ -91,13 +91,14 @@ constexpr FieldRow kRows[70] = {
     {"hpu", 57, How::Text},
 };
 
+
+}  // namespace
+
 bool handoffCode(const std::string& code) {
     for (const char* c : {"SMP", "SIP", "SMKP", "LMP", "LIP", "FMP", "FIP"})
         if (code == c) return true;
     return false;
 }
-
-}  // namespace
 
 std::string_view statementFieldEdit(int n) { return n >= 1 && n < 70 ? kRows[n].edit : std::string_view(); }
 

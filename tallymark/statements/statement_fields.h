@@ -25,6 +25,9 @@ void loadStatementFields(StatementFieldTexts& fields, const common::LineList& in
 // loadData: the same from the program's state and DataFolder's hand-off file.
 void loadData(State& s);
 
+// Codes whose sort writes the parcel hand-off stamp (the `ssf` field).
+bool handoffCode(const std::string& code);
+
 // The first field of a hand-off line: up to the first TAB or "|".
 std::string handoffStamp(const std::string& line);
 

@@ -7,6 +7,7 @@
 #include "tallymark/prices/price_cells.h"
 #include "tallymark/reports/print_frame.h"
 #include "tallymark/state.h"
+#include "tallymark/statements/form3600_statement.h"
 #include "tallymark/statements/statement_fields.h"
 #include "tallymark/statements/statement_info.h"
 
@@ -113,6 +114,7 @@ std::string statementPrecheck(const State& s) {
     if (mt.get(4) == "1" && !common::parseDecimal(mt.get(5)))
         return "The weight of one piece on the Mailing Categories screen (\"" + mt.get(5) +
                "\") is not a number. Please correct it before printing the postage statement.";
+    if (std::optional<std::string> m = statementWeightProblem(code, mt)) return *m;
     for (auto [line, what] : {std::pair{40, "incentive amount"}, std::pair{41, "fee amount"}})
         if (!info.get(line).empty() && !amountRuleOk(info.get(line))) return amountMessage(what, info.get(line));
     if (info.get(6) != "imprint" && info.get(8) == "neither" && !amountRuleOk(info.get(15)))

@@ -1,6 +1,8 @@
 // Which functions compute and print each statement section. A section that is not
 // listed makes the statement refuse to print with a message.
 
+#include "tallymark/statements/form3600_statement.h"
+#include "tallymark/statements/form3605_statement.h"
 #include "tallymark/statements/standard_sections.h"
 #include "tallymark/statements/statement_print.h"
 
@@ -12,6 +14,9 @@ const StatementSectionRun* statementSectionRun(StatementSection section) {
     case StatementSection::StandardFlats: return &kStandardFlats;
     case StatementSection::StandardCoSackedFlats: return &kStandardCoSackedFlats;
     case StatementSection::StandardParcels: return &kStandardParcels;
+    case StatementSection::FirstClass: return &kFirstClass;
+    case StatementSection::BoundPrintedMatter: return &kBoundPrintedMatter;
+    case StatementSection::Lightweight: return &kLightweight;
     default: return nullptr;
     }
 }

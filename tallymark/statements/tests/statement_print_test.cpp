@@ -17,75 +17,13 @@
 #include "tallymark/statements/standard_sections.h"
 #include "tallymark/statements/statement_geometry.h"
 #include "tallymark/statements/statement_print.h"
+#include "tallymark/statements/tests/sample_statement.h"
 
 namespace tallymark::testing {
 namespace {
 
 using common::platform::PrintDialogResult;
 using common::platform::PrintRequest;
-
-// Dots per point at 300 dpi, a single float as the printer unit keeps it.
-const double kDpp = static_cast<float>(300.0 / 72);
-
-// The bundled sample list sorted for a code, with a recording printer at 300 dpi.
-struct SampleStatement : PricesFixture {
-    common::platform::RecordingPrinter printer;
-
-    SampleStatement(const std::string& code, const char* ounces, const char* category = "0",
-                    const char* payment = "meter") {
-        sortSample(code, ounces, category);
-        s.programVersion = "8.13.7";
-        s.releaseDate = "June 2016";
-        s.settings.StatementInfo.set(1, "Acme Mailers");
-        s.settings.StatementInfo.set(6, payment);
-        s.settings.StatementInfo.set(8, "correct");
-        s.services.printer = &printer;
-        printer.selectResolution({300, 300});
-        ui.messages.clear();
-    }
-
-    // The statement from the File menu with these pages and copies.
-    void printFromMenu(int from = 1, int to = 999, int copies = 1) {
-        ui.onPrintDialog(PrintDialogResult::Ok, PrintRequest{from, to, copies});
-        printer.log.clear();
-        s.freshSortFlag = 0;
-        pstate(s);
-    }
-
-    std::vector<std::string> texts() const {
-        std::vector<std::string> out;
-        for (const std::string& l : printer.log)
-            if (l.rfind("text ", 0) == 0) out.push_back(l.substr(l.find(' ', 5) + 1));
-        return out;
-    }
-    int count(const std::string& prefix) const {
-        int n = 0;
-        for (const std::string& l : printer.log) n += l == prefix || l.rfind(prefix + " ", 0) == 0;
-        return n;
-    }
-    bool printed(const std::string& text) const {
-        const auto t = texts();
-        return std::find(t.begin(), t.end(), text) != t.end();
-    }
-    // The text drawn at a fixed point of the back pages, at 300 dpi.
-    std::string textAt(double x, double y) const {
-        const StatementGeometry g = statementGeometry(kDpp, kDpp);
-        const auto [px, py] = g.fixed(x, y);
-        const std::string at = "text " + std::to_string(px) + "," + std::to_string(py) + " ";
-        for (const std::string& l : printer.log)
-            if (l.rfind(at, 0) == 0) return l.substr(at.size());
-        return "";
-    }
-    // Every text drawn with its top at y points.
-    std::vector<std::string> textsOnLine(double y) const {
-        const StatementGeometry g = statementGeometry(kDpp, kDpp);
-        const std::string at = "," + std::to_string(g.fixed(0, y).second) + " ";
-        std::vector<std::string> out;
-        for (const std::string& l : printer.log)
-            if (l.rfind("text ", 0) == 0 && l.find(at) != std::string::npos) out.push_back(l.substr(l.find(at) + at.size()));
-        return out;
-    }
-};
 
 const char* const kFront = "Postage Statement \xE2\x80\x94 Standard Mail";
 
@@ -426,7 +364,12 @@ TEST(StatementPdf, TotalDueIsTheSumOfThePrintedLines) {
     };
     const Case cases[] = {{"SAL", nullptr, "0", "meter"}, {"SNML", "2", "0", "imprint"}, {"SML", "2", "0", "meter"},
                           {"SAF", "2", "0", "meter"},     {"SNAF", "4", "0", "meter"},   {"SCOF", "2", "0", "meter"},
-                          {"SMKP", "2", "0", "meter"},    {"SIP", "6", "1", "meter"},    {"SMP", "6", "1", "meter"}};
+                          {"SMKP", "2", "0", "meter"},    {"SIP", "6", "1", "meter"},    {"SMP", "6", "1", "meter"},
+                          {"FML", "2", "0", "meter"},     {"FAL", nullptr, "0", "imprint"}, {"FNAF", "4", "0", "meter"},
+                          {"FAF", "4", "0", "meter"},     {"FMP", "6", "0", "meter"},    {"FIP", "10.5", "0", "imprint"},
+                          {"BNAF", "12", "0", "imprint"}, {"BAF", "18", "0", "imprint"}, {"BCOF", "12", "0", "imprint"},
+                          {"BMP", "20", "0", "imprint"},  {"BIP", "40", "0", "imprint"}, {"LMP", "8.2", "0", "meter"},
+                          {"LIP", "3", "0", "imprint"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         SampleStatement f(c.code, c.ounces, c.category, c.payment);
@@ -446,10 +389,24 @@ TEST(StatementPdf, TotalDueIsTheSumOfThePrintedLines) {
         // The postage column: the last number of each numbered line of the back pages.
         const std::size_t back = text.find("UNITED STATES POSTAL SERVICE");
         ASSERT_NE(back, std::string::npos);
-        const std::regex line(R"(\n +(\d+) +[^\n]*\n(?=([^\n]*)\n))");
+        const std::regex line(R"(\n *(\d+) +[^\n]*\n(?=([^\n]*)\n))");
         double lines = 0;
         const std::regex number(R"(([0-9,]*\.[0-9]+)\s*$)");
         std::string rest = text.substr(back);
+        if (c.code[0] == 'B') {
+            // Bound Printed Matter prints each zone's postage as money on its zone line,
+            // up to the part's total.
+            const std::size_t end = std::min(rest.find("Total Flats Postage"), rest.find("Total Parcels Postage"));
+            ASSERT_NE(end, std::string::npos);
+            rest = rest.substr(0, end);
+            const std::regex money(R"(\$([0-9,]+\.[0-9]{2}))");
+            for (std::sregex_iterator it(rest.begin(), rest.end(), money), end; it != end; ++it) {
+                std::string v = (*it)[1];
+                v.erase(std::remove(v.begin(), v.end(), ','), v.end());
+                lines += common::decimalOr0(v);
+            }
+            rest.clear();
+        }
         for (std::sregex_iterator it(rest.begin(), rest.end(), line), end; it != end; ++it) {
             const std::string values = (*it)[2];
             std::smatch m;
@@ -465,7 +422,7 @@ TEST(StatementPdf, TotalDueIsTheSumOfThePrintedLines) {
         ASSERT_NE(totalAt, std::string::npos);
         std::smatch m;
         const std::string after = text.substr(totalAt, 400);
-        ASSERT_TRUE(std::regex_search(after, m, std::regex(R"(\$([0-9,]+\.[0-9]{2}))")));
+        ASSERT_TRUE(std::regex_search(after, m, std::regex(R"(\$([0-9,]+\.[0-9]{2}))"))) << text;
         std::string total = m[1];
         total.erase(std::remove(total.begin(), total.end(), ','), total.end());
         EXPECT_NEAR(common::decimalOr0(total), lines, 0.006) << text;

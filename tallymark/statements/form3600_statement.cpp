@@ -1,0 +1,295 @@
+// The First-Class statement: PS Form 3600's front page and its parts A (automation), B
+// (presorted) and C (parcels), priced per piece by weight row.
+
+#include "tallymark/statements/form3600_statement.h"
+
+#include <cmath>
+#include <map>
+
+#include "common/print_text.h"
+#include "common/text.h"
+#include "tallymark/prices/number_text.h"
+#include "tallymark/prices/price_cells.h"
+#include "tallymark/prices/price_lines.h"
+#include "tallymark/state.h"
+#include "tallymark/statements/form3600_fields.h"
+#include "tallymark/statements/form3600_page.h"
+#include "tallymark/statements/form3602_front.h"
+#include "tallymark/statements/part_page.h"
+#include "tallymark/statements/standard_sections.h"
+#include "tallymark/statements/statement_fields.h"
+
+namespace tallymark {
+
+int ounceRow(double w) {
+    const double whole = std::floor(w);
+    return static_cast<int>(whole == w ? whole : whole + 1);
+}
+
+int firstClassLetterRow(const common::LineList& mt) {
+    if (mt.get(3) == "1") return 5;
+    const double w = common::decimalOr0(mt.get(5));
+    if (mt.get(4) == "0" || w <= 1) return 1;
+    if (w <= 2) return 2;
+    if (w <= 3) return 3;
+    return 4;
+}
+
+namespace {
+
+int firstClassOunceRow(const std::string& code, const common::LineList& mt) {
+    const bool parcels = code == "FIP" || code == "FMP";
+    if (!parcels && mt.get(4) == "0") return 1;
+    return ounceRow(common::decimalOr0(mt.get(5)));
+}
+
+const PriceBlock& blockOf(const State& s, const std::string& code) {
+    const auto& p = s.priceTables.FirstClassPrices;
+    if (code == "FML") return p.lettersMachinable;
+    if (code == "FAL") return p.lettersAutomation;
+    if (code == "FNAF") return p.flatsNonautomation;
+    if (code == "FAF") return p.flatsAutomation;
+    return p.parcels;
+}
+
+}  // namespace
+
+std::vector<FirstClassLine> firstClassLines(const std::string& code, const common::LineList& mt) {
+    const bool cards = mt.get(3) == "1";
+    const int letter = firstClassLetterRow(mt), ounce = firstClassOunceRow(code, mt);
+    if (code == "FML") return {{"PRESORT", "None", letter, 1, cards ? 1 : 3}};
+    if (code == "FAL") {
+        const int first = cards ? 1 : 5;
+        return {{"5B", "None", letter, 4, first},
+                {"3B", "None", letter, 3, first + 1},
+                {"AB", "None", letter, 2, first + 2},
+                {"MB", "None", letter, 1, first + 3}};
+    }
+    if (code == "FNAF") return {{"PRESORT", "None", ounce, 1, 14}};
+    if (code == "FAF")
+        return {{"5B", "None", ounce, 4, 9}, {"3B", "None", ounce, 3, 10}, {"AB", "None", ounce, 2, 11},
+                {"MB", "None", ounce, 1, 12}};
+    if (code == "FMP") return {{"MD", "None", ounce, 1, 1}};
+    if (code == "FIP") return {{"MD", "None", ounce, 1, 1}, {"MD", "None", 18, 1, 2}};
+    return {};
+}
+
+std::optional<std::string> statementWeightProblem(const std::string& code, const common::LineList& mt) {
+    int rows = 0;
+    std::string what;
+    if (code == "FNAF" || code == "FAF") {
+        if (mt.get(4) == "0") return std::nullopt;
+        rows = 13;
+        what = "First-Class flats";
+    } else if (code == "FIP" || code == "FMP") {
+        rows = 16;
+        what = "First-Class parcels";
+    } else if (code == "LMP" || code == "LIP") {
+        rows = 16;
+        what = "Parcel Select Lightweight";
+    } else {
+        return std::nullopt;
+    }
+    const std::optional<double> w = common::parseDecimal(mt.get(5));
+    if (w && *w > 0 && ounceRow(*w) <= rows) return std::nullopt;
+    return "The weight of one piece on the Mailing Categories screen (\"" + mt.get(5) + "\") has no " + what +
+           " price. Those prices are for pieces over 0 and up to " + std::to_string(rows) +
+           " ounces. Please correct the weight before printing the postage statement.";
+}
+
+const std::string& statementFieldAt(const StatementCopy& c, std::string_view edit) {
+    static const std::string none;
+    for (int n = 1; n < 70; ++n)
+        if (statementFieldEdit(n) == edit) return c.s.statements.StatementFields[static_cast<std::size_t>(n)];
+    return none;
+}
+
+void printFieldAt(StatementCopy& c, std::string_view edit, const std::string& text) {
+    const EditField* e = findEdit(c.form.fields(), edit);
+    if (!e) return;
+    const auto [x, y] = c.g.at(*e);
+    common::textOut(c.canvas, x, y, text);
+}
+
+namespace {
+
+void field(StatementCopy& c, std::string_view edit) { printFieldAt(c, edit, statementFieldAt(c, edit)); }
+void fieldAs(StatementCopy& c, std::string_view edit, std::string_view from) {
+    printFieldAt(c, edit, statementFieldAt(c, from));
+}
+
+const std::string& code(const StatementCopy& c) { return c.s.presort.mailTypeCode; }
+bool parcels(const StatementCopy& c) { return code(c) == "FIP" || code(c) == "FMP"; }
+
+// Back pages of the form by name: title, part, the mark and the part total's box.
+struct BackPage {
+    std::string title, part;
+};
+
+const BackPage* backPage(const std::string& name) {
+    static const std::map<std::string, BackPage> pages = {
+        {"3600fcm_p2", {"Part A: Automation Letters, Cards and Flats", "A"}},
+        {"3600fcm_p3", {"Part B: Presorted Letters, Cards and Flats", "B"}},
+        {"3600fcm_p4", {"Part C: Parcels", "C"}},
+        {"3600fcm_p6", {"Part S: Extra Services", "S"}},
+    };
+    auto it = pages.find(name);
+    return it == pages.end() ? nullptr : &it->second;
+}
+
+std::vector<std::pair<int, std::string>> captionsOf(const std::string& part) {
+    if (part == "A")
+        return {{1, "Cards 5-Digit"},  {2, "Cards 3-Digit"},   {3, "Cards AADC"},  {4, "Cards Mixed AADC"},
+                {5, "Letters 5-Digit"}, {6, "Letters 3-Digit"}, {7, "Letters AADC"}, {8, "Letters Mixed AADC"},
+                {9, "Flats 5-Digit"},  {10, "Flats 3-Digit"},   {11, "Flats ADC"},  {12, "Flats Mixed ADC"}};
+    if (part == "B") return {{1, "Presorted Cards"}, {3, "Presorted Letters"}, {14, "Nonautomation Flats"}};
+    if (part == "C") return {{1, "Parcels"}, {2, "Irregular-shape surcharge"}};
+    return {{2, "Certified Mail"},     {5, "Insurance"},          {6, "Insurance over $200"},
+            {7, "Registered Mail"},    {8, "Return Receipt"},     {9, "Restricted Delivery"},
+            {10, "Certificate of Mailing"}, {11, "Signature Confirmation"}, {23, "USPS Tracking"},
+            {30, "Collect on Delivery"}, {31, "Special Handling"}};
+}
+
+bool form3600DrawsPage(const std::string& name) { return name == "3600fcm_p1" || backPage(name); }
+
+void form3600DrawPage(StatementCopy& c, const std::string& name) {
+    if (name == "3600fcm_p1") {
+        const QRect& r = c.g.formPageRect;
+        FormPageDrawing page(c.canvas, r.left(), r.top(), (r.right() - r.left()) / 765.0,
+                             (r.bottom() - r.top()) / 990.0, c.dpi);
+        drawForm3600Front(page);
+        return;
+    }
+    const BackPage* page = backPage(name);
+    if (!page) return;
+    using T = PartPageLayout::Total;
+    PartPageLayout l;
+    l.formNumber = "PS Form 3600";
+    l.title = page->title;
+    l.part = page->part;
+    l.classLetter = 'F';
+    l.pageNumber = std::stoi(name.substr(name.find("_p") + 2));
+    l.captions = captionsOf(page->part);
+    if (page->part == "A") {
+        l.marks = {{48, 70}};
+        l.totals = {T{547, 442, "Total Part A Postage"}, T{547, 520, "Full-Service Discount"}};
+    } else if (page->part == "B") {
+        l.marks = {{48, 70}};
+        l.totals = {T{550, 702, "Total Part B Postage"}};
+    } else if (page->part == "C") {
+        l.marks = {{48, 55}};
+        l.totals = {T{549, 297, "Total Part C Postage"}};
+    } else {
+        l.marks = {{48, 60}};
+        l.totals = {T{544, 580, "Total Part S"}};
+    }
+    drawPartPage(c.canvas, c.g, c.dpi, l);
+}
+
+void form3600FrontPage(StatementCopy& c) {
+    const State& s = c.s;
+    const common::LineList& mt = s.settings.MailTypeSettings;
+    for (const char* e : {"holder_name", "holder_address", "holder_citystzip"}) field(c, e);
+    fieldAs(c, "holder_email_long", "holder_email");
+    for (const char* e : {"holder_caps", "holder_crid", "holder_phone", "agent_name", "agent_address",
+                          "agent_citystzip", "agent_crid", "agent_phone", "owner_name", "owner_address",
+                          "owner_citystzip", "owner_crid", "postoffice", "mailing_date", "fedcode", "seq_no"})
+        field(c, e);
+    if (parcels(c)) field(c, "ssf");
+    for (const char* e : {"postage_imprint", "postage_precancel", "postage_meter"}) field(c, e);
+
+    const std::string& k = code(c);
+    printFieldAt(c, k == "FAL" || k == "FML" ? "cat_letter" : parcels(c) ? "cat_parcel" : "cat_flat", " x");
+
+    const int accepted = s.counters.pieceCount - s.counters.rejectCount;
+    if (mt.get(4) == "1") {
+        const double ounces = common::decimalOr0(mt.get(5));
+        printFieldAt(c, "pc_wt", poundsPerPieceText(ounces));
+        printFieldAt(c, "wt_total", totalWeightText(ounces, accepted));
+    }
+    printFieldAt(c, "pc_total", std::to_string(accepted));
+
+    const int containers = s.presort.nextContainer - 1;
+    const auto& types = s.sort.containerType;
+    const std::string first = containers > 0 && types.size() > 1 ? types[1] : "";
+    if (first == "T") {
+        printFieldAt(c, "flat_trays", std::to_string(containers));
+    } else if (first == "S") {
+        printFieldAt(c, "sacks", std::to_string(containers));
+    } else if (mt.get(8) != "0") {
+        printFieldAt(c, "emm_trays", std::to_string(containers));
+    } else {
+        int oneFoot = 0;
+        for (int i = 1; i <= containers && i < static_cast<int>(types.size()); ++i)
+            if (types[static_cast<std::size_t>(i)] == "1") ++oneFoot;
+        printFieldAt(c, "one_foot_trays", std::to_string(oneFoot));
+        printFieldAt(c, "two_foot_trays", std::to_string(containers - oneFoot));
+    }
+    field(c, "permit_no");
+    if (k == "FAL" || k == "FAF" || (parcels(c) && mt.get(11) != "1"))
+        for (const char* e : {"cass_month", "cass_day", "cass_year"}) field(c, e);
+    for (const char* e : {"move_ancillary", "move_ncoa", "move_acs", "move_alternative", "move_multiple",
+                          "move_onecode", "move_na"})
+        field(c, e);
+    const std::pair<char, const char*> parts[] = {{'A', "part_a"}, {'B', "part_b"}, {'C', "part_c"}};
+    for (auto [letter, edit] : parts)
+        if (c.pages.partLetter.find(letter) != std::string::npos) printFieldAt(c, edit, " x");
+    if (c.extrasTotal > 0) printFieldAt(c, "part_s", " x");
+    for (const char* e : {"dvd", "political_yes", "political_no", "election_yes", "election_no", "incentive_type",
+                          "fee_type", "signature_name", "signature_phone"})
+        field(c, e);
+    printFieldAt(c, "version", statementFooter(s.programVersion, s.releaseDate));
+}
+
+void firstClassCompute(StatementCopy& c) {
+    State& s = c.s;
+    c.runningTotal = 0;
+    c.formRows.clear();
+    const PriceBlock& block = blockOf(s, code(c));
+    for (const FirstClassLine& l : firstClassLines(code(c), s.settings.MailTypeSettings)) {
+        // The surcharge is added to pieces priced on the line before; it is no price of
+        // its own, so it must not become the lowest price per piece.
+        const bool surcharge = code(c) == "FIP" && l.row == 18;
+        const double lowest = s.prices.lowestPrice;
+        c.runningTotal += ratecalc(s, 0, l.level, l.entry, block.at(l.row, l.col));
+        if (surcharge) s.prices.lowestPrice = lowest;
+        c.formRows.push_back(l.formLine);
+    }
+    c.partTotals = {c.runningTotal};
+    c.frontSubtotal = c.runningTotal + (parcels(c) ? c.extrasTotal : 0);
+}
+
+void firstClassBack(StatementCopy& c) {
+    const std::string& k = code(c);
+    if (c.beginPage(2, c.pages.part)) {
+        const std::string part = k == "FAL" || k == "FAF" ? "A" : parcels(c) ? "C" : "B";
+        c.setFontSize(parcels(c) ? 16 : 12);
+        c.textAt(48, parcels(c) ? 55 : 70, "x");
+        c.setFontSize(12);
+        for (std::size_t r = 0; r < c.formRows.size(); ++r) c.backline(static_cast<int>(r), c.formRows[r], part);
+        const std::string total = c.money(c.runningTotal);
+        if (part == "A") c.rightAt(547, 442, total);
+        else if (part == "B") c.rightAt(550, 702, total);
+        else c.rightAt(549, 297, total);
+        const common::LineList& mt = c.s.settings.MailTypeSettings;
+        if (part == "A" && mt.get(12) == "1") {
+            const int n = c.s.counters.pieceCount - c.s.counters.rejectCount;
+            const bool cards = mt.get(3) == "1";
+            const auto& p = c.s.priceTables.FirstClassPrices;
+            const double perPiece = k == "FAL" ? priceValue(p.lettersAutomation, 6, 1) : priceValue(p.flatsAutomation, 14, 1);
+            const double y = k == "FAF" ? 533 : cards ? 504 : 518;
+            const double right = k == "FAF" ? 534 : cards ? 506 : 520;
+            c.textAt(390, y, std::to_string(n));
+            c.rightAt(547, right, currencyText(n * perPiece + 0.000001, 9, c.priceDecimals));
+        }
+        c.footer(parcels(c) ? 5 : 0);
+    }
+    if (parcels(c)) extrasprint(c);
+}
+
+}  // namespace
+
+const StatementForm kForm3600{'F', form3600Fields, form3600DrawsPage, form3600DrawPage, form3600FrontPage};
+const StatementSectionRun kFirstClass{firstClassCompute, firstClassBack};
+
+}  // namespace tallymark

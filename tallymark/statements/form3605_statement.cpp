@@ -1,0 +1,269 @@
+// The PS Form 3605 statement: the front page shared by Bound Printed Matter and Parcel
+// Select Lightweight, the Bound Printed Matter zone lines of part A and the Lightweight
+// lines of part E.
+
+#include "tallymark/statements/form3605_statement.h"
+
+#include <map>
+
+#include "common/text.h"
+#include "tallymark/prices/bpm_zone_lines.h"
+#include "tallymark/prices/number_text.h"
+#include "tallymark/prices/price_cells.h"
+#include "tallymark/prices/price_lines.h"
+#include "tallymark/state.h"
+#include "tallymark/statements/form3600_statement.h"
+#include "tallymark/statements/form3602_front.h"
+#include "tallymark/statements/form3605_fields.h"
+#include "tallymark/statements/form3605_page.h"
+#include "tallymark/statements/part_page.h"
+#include "tallymark/statements/standard_sections.h"
+#include "tallymark/statements/statement_fields.h"
+
+namespace tallymark {
+
+int bpmFlatsFormLine(int row) {
+    if (row >= 0 && row <= 59) return row / 3 + 37;
+    if (row >= 72 && row <= 83) return row / 3 + 33;
+    if (row >= 96 && row <= 98) return 61;
+    if (row >= 120 && row <= 122) return 62;
+    return 0;
+}
+
+int bpmParcelsFormLine(int row) {
+    if (row >= 0 && row <= 35) return row / 3 + 91;
+    if (row >= 48 && row <= 50) return 103;
+    return 0;
+}
+
+std::string bpmBasisMark(const std::string& code, double w) {
+    if (code == "BNAF") return w > 16 ? "pkg_based_wt" : "pkg_based_pc";
+    if (code == "BMP") return w > 32 ? "pkg_based_wt" : "pkg_based_pc";
+    if (code == "BIP") return w <= 16 ? "pkg_based_pc" : w <= 32 ? "pkg_based_both" : "pkg_based_wt";
+    return {};
+}
+
+std::vector<LightweightLine> lightweightLines(const std::string& code) {
+    if (code == "LMP")
+        return {{"NDC", "None", 2, 1}, {"MNDC", "None", 1, 2}, {"5D", "DNDC", 6, 3}, {"NDC", "DNDC", 3, 4},
+                {"5D", "DSCF", 7, 5}};
+    if (code == "LIP")
+        return {{"NDC", "None", 2, 7},  {"MNDC", "None", 1, 8}, {"5D", "DNDC", 6, 9}, {"SCF", "DNDC", 4, 10},
+                {"NDC", "DNDC", 3, 11}, {"5D", "DSCF", 7, 12},  {"SCF", "DSCF", 5, 13}};
+    return {};
+}
+
+namespace {
+
+const std::string& code(const StatementCopy& c) { return c.s.presort.mailTypeCode; }
+bool flats(const StatementCopy& c) { return code(c) == "BNAF" || code(c) == "BAF" || code(c) == "BCOF"; }
+void field(StatementCopy& c, std::string_view edit) { printFieldAt(c, edit, statementFieldAt(c, edit)); }
+
+struct BackPage {
+    std::string title, part;
+    std::vector<std::pair<double, double>> marks;
+    std::vector<PartPageLayout::Total> totals;
+};
+
+std::vector<std::pair<int, std::string>> zoneCaptions(int first, const char* what, int lastZone) {
+    std::vector<std::pair<int, std::string>> out;
+    out.emplace_back(first, std::string(what) + " Zones 1 & 2");
+    for (int z = 3; z <= lastZone; ++z) out.emplace_back(first + z - 2, std::string(what) + " Zone " + std::to_string(z));
+    return out;
+}
+
+std::vector<std::pair<int, std::string>> captionsOf(const std::string& page) {
+    std::vector<std::pair<int, std::string>> out;
+    auto add = [&](std::vector<std::pair<int, std::string>> more) { out.insert(out.end(), more.begin(), more.end()); };
+    if (page == "3605_p3") {
+        add(zoneCaptions(37, "Flats, Presorted,", 9));
+        add(zoneCaptions(45, "Flats, Carrier Route,", 9));
+        add(zoneCaptions(53, "Flats DNDC, Presorted,", 5));
+        add(zoneCaptions(57, "Flats DNDC, Carrier Route,", 5));
+        add(zoneCaptions(61, "Flats DSCF, Presorted,", 2));
+        add(zoneCaptions(62, "Flats DSCF, Carrier Route,", 2));
+    } else if (page == "3605_p4") {
+        add(zoneCaptions(91, "Parcels,", 9));
+        add(zoneCaptions(99, "Parcels DNDC,", 5));
+        add(zoneCaptions(103, "Parcels DSCF,", 2));
+    } else if (page == "3605_p8") {
+        const char* machinable[] = {"Machinable NDC", "Machinable Mixed NDC", "Machinable 5-Digit DNDC",
+                                    "Machinable NDC DNDC", "Machinable 5-Digit DSCF"};
+        const char* irregular[] = {"Irregular NDC",      "Irregular Mixed NDC",     "Irregular 5-Digit DNDC",
+                                   "Irregular SCF DNDC", "Irregular NDC DNDC",      "Irregular 5-Digit DSCF",
+                                   "Irregular SCF DSCF"};
+        for (int i = 0; i < 5; ++i) out.emplace_back(i + 1, machinable[i]);
+        for (int i = 0; i < 7; ++i) out.emplace_back(i + 7, irregular[i]);
+    } else {
+        out = {{5, "Insurance"},       {7, "Delivery Confirmation"}, {8, "Signature Confirmation"},
+               {9, "Return Receipt"},  {11, "Special Handling"},     {23, "USPS Tracking"},
+               {31, "Collect on Delivery"}, {34, "Return Receipt for Merchandise"}};
+    }
+    return out;
+}
+
+const BackPage* backPage(const std::string& name) {
+    using T = PartPageLayout::Total;
+    static const std::map<std::string, BackPage> pages = {
+        {"3605_p3", {"Part A: Bound Printed Matter Flats", "BA", {{31, 50}}, {T{559, 548, "Total Flats Postage"}}}},
+        {"3605_p4",
+         {"Part A: Bound Printed Matter Parcels",
+          "BA",
+          {{31, 56}},
+          {T{559, 656, "Total Parcels Postage"}, T{559, 675, "Total Part A Postage"},
+           T{556, 710, "Full-Service Discount"}}}},
+        {"3605_p8", {"Part E: Parcel Select Lightweight", "E", {{34, 55}}, {T{558, 374, "Total Part E Postage"}}}},
+        {"3605_p9", {"Part S: Extra Services", "S", {{31, 59}}, {T{558, 453, "Total Part S"}}}},
+    };
+    auto it = pages.find(name);
+    return it == pages.end() ? nullptr : &it->second;
+}
+
+bool form3605DrawsPage(const std::string& name) { return name == "3605_p1" || backPage(name); }
+
+void form3605DrawPage(StatementCopy& c, const std::string& name) {
+    if (name == "3605_p1") {
+        const QRect& r = c.g.formPageRect;
+        FormPageDrawing page(c.canvas, r.left(), r.top(), (r.right() - r.left()) / 765.0,
+                             (r.bottom() - r.top()) / 990.0, c.dpi);
+        drawForm3605Front(page);
+        return;
+    }
+    const BackPage* page = backPage(name);
+    if (!page) return;
+    PartPageLayout l;
+    l.formNumber = "PS Form 3605";
+    l.title = page->title;
+    l.part = page->part;
+    l.classLetter = c.classLetter;
+    l.piecePound = piecePoundLayout(page->part, c.lineContext());
+    l.pageNumber = std::stoi(name.substr(name.find("_p") + 2));
+    l.captions = captionsOf(name);
+    l.marks = page->marks;
+    l.totals = page->totals;
+    // Part A runs over two pages: the flats lines on one, the parcels lines on the other.
+    if (name == "3605_p3") l.lastLine = 62;
+    if (name == "3605_p4") l.firstLine = 91;
+    drawPartPage(c.canvas, c.g, c.dpi, l);
+}
+
+void form3605FrontPage(StatementCopy& c) {
+    const State& s = c.s;
+    const common::LineList& mt = s.settings.MailTypeSettings;
+    const std::string& k = code(c);
+    for (const char* e : {"holder_name", "holder_address", "holder_citystzip"}) field(c, e);
+    printFieldAt(c, "holder_email_short", statementFieldAt(c, "holder_email"));
+    for (const char* e : {"holder_caps", "holder_crid", "holder_phone", "agent_name", "agent_address",
+                          "agent_citystzip", "agent_crid", "agent_phone", "owner_name", "owner_address",
+                          "owner_citystzip", "owner_crid", "postoffice", "mailing_date", "fedcode", "seq_no"})
+        field(c, e);
+    // Only a sort that writes the parcel hand-off leaves this statement's stamp.
+    if (handoffCode(k)) field(c, "ssf");
+    for (const char* e : {"postage_imprint", "postage_precancel", "postage_meter"}) field(c, e);
+    printFieldAt(c, flats(c) ? "cat_flat" : (k == "LMP" || k == "BMP") ? "cat_mach" : "cat_irreg", " x");
+
+    const double ounces = common::decimalOr0(mt.get(5));
+    const int accepted = s.counters.pieceCount - s.counters.rejectCount;
+    if (mt.get(4) == "1") {
+        printFieldAt(c, "pc_wt", poundsPerPieceText(ounces));
+        printFieldAt(c, "wt_total", totalWeightText(ounces, accepted));
+    }
+    printFieldAt(c, "pc_total", std::to_string(accepted));
+    printFieldAt(c, "sacks", std::to_string(s.presort.nextContainer - 1));
+    field(c, "permit_no");
+    if (const std::string basis = bpmBasisMark(k, ounces); !basis.empty()) printFieldAt(c, basis, " x");
+    if (k != "BNAF")
+        for (const char* e : {"cass_month", "cass_day", "cass_year"}) field(c, e);
+    printFieldAt(c, c.classLetter == 'B' ? "part_a" : "part_e", " x");
+    if (c.extrasTotal > 0) printFieldAt(c, "part_s", " x");
+    for (const char* e : {"del_con", "sig_con", "hpu", "incentive_type", "fee_type", "signature_name",
+                          "signature_phone"})
+        field(c, e);
+    printFieldAt(c, "version", statementFooter(s.programVersion, s.releaseDate));
+}
+
+void bpmCompute(StatementCopy& c) {
+    c.formRows.clear();
+    c.runningTotal = bpmZoneCalc(c.s);
+    const int rows = static_cast<int>(c.s.prices.statementLines.linePostage.size());
+    for (int r = 0; r < rows; ++r) c.formRows.push_back(flats(c) ? bpmFlatsFormLine(r) : bpmParcelsFormLine(r));
+    c.partTotals = {c.runningTotal};
+    c.frontSubtotal = c.runningTotal + (flats(c) ? 0 : c.extrasTotal);
+}
+
+void printZoneRows(StatementCopy& c) {
+    for (std::size_t r = 0; r < c.formRows.size(); ++r)
+        if (c.formRows[r] > 0) c.backline(static_cast<int>(r), c.formRows[r], "BA");
+}
+
+std::string closingTotal(const StatementCopy& c) {
+    const auto& postage = c.s.prices.statementLines.linePostage;
+    return postage.empty() ? std::string() : postage.back();
+}
+
+void bpmBack(StatementCopy& c) {
+    if (flats(c)) {
+        // Both pages go through the page range like every other statement page.
+        if (c.beginPage(2, c.pages.part)) {
+            c.setFontSize(16);
+            c.textAt(31, 50, "x");
+            c.setFontSize(11);
+            printZoneRows(c);
+            c.rightAt(559, 548, closingTotal(c));
+        }
+        if (c.beginPage(3, "3605_p4")) {
+            c.setFontSize(11);
+            c.rightAt(559, 675, closingTotal(c));
+            if ((code(c) == "BAF" || code(c) == "BCOF") && c.s.settings.MailTypeSettings.get(12) == "1") {
+                const int n = c.s.prices.bpmDiscountPieces;
+                c.textAt(380, 709, std::to_string(n));
+                const double perPiece = priceValue(c.s.priceTables.BoundPrintedMatterPrices.flatsPiece, 7);
+                c.rightAt(556, 710, currencyText(n * perPiece + 0.000001, 9, 3));
+            }
+            c.footer();
+        }
+        return;
+    }
+    if (c.beginPage(2, c.pages.part)) {
+        c.setFontSize(16);
+        c.textAt(31, 56, "x");
+        c.setFontSize(11);
+        printZoneRows(c);
+        c.rightAt(559, 656, closingTotal(c));
+        c.rightAt(559, 675, closingTotal(c));
+        c.footer();
+    }
+    extrasprint(c);
+}
+
+void lightweightCompute(StatementCopy& c) {
+    State& s = c.s;
+    c.runningTotal = 0;
+    c.formRows.clear();
+    const int row = ounceRow(common::decimalOr0(s.settings.MailTypeSettings.get(5)));
+    for (const LightweightLine& l : lightweightLines(code(c))) {
+        c.runningTotal += ratecalc(s, 0, l.level, l.entry, s.priceTables.ParcelSelectLightweightPrices.at(row, l.col));
+        c.formRows.push_back(l.formLine);
+    }
+    c.partTotals = {c.runningTotal};
+    c.frontSubtotal = c.runningTotal + c.extrasTotal;
+}
+
+void lightweightBack(StatementCopy& c) {
+    if (c.beginPage(2, c.pages.part)) {
+        c.setFontSize(12);
+        c.textAt(34, 55, "x");
+        for (std::size_t r = 0; r < c.formRows.size(); ++r) c.backline(static_cast<int>(r), c.formRows[r], "E");
+        c.rightAt(558, 374, c.money(c.runningTotal));
+        c.footer(5);
+    }
+    extrasprint(c);
+}
+
+}  // namespace
+
+const StatementForm kForm3605{'B', form3605Fields, form3605DrawsPage, form3605DrawPage, form3605FrontPage};
+const StatementSectionRun kBoundPrintedMatter{bpmCompute, bpmBack};
+const StatementSectionRun kLightweight{lightweightCompute, lightweightBack};
+
+}  // namespace tallymark

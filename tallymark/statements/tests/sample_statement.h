@@ -1,0 +1,84 @@
+#pragma once
+// The bundled sample list sorted for a mail-type code, ready for its postage statement.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "common/platform/printer.h"
+#include "tallymark/listio/file_reader.h"
+#include "tallymark/presort/presort_driver.h"
+#include "tallymark/prices/tests/prices_fixture.h"
+#include "tallymark/startup/zone_chart.h"
+#include "tallymark/statements/statement_geometry.h"
+#include "tallymark/statements/statement_print.h"
+
+namespace tallymark::testing {
+
+using common::platform::PrintDialogResult;
+using common::platform::PrintRequest;
+
+// Dots per point at 300 dpi, a single float as the printer unit keeps it.
+inline const double kDpp = static_cast<float>(300.0 / 72);
+
+// The bundled sample list sorted for a code, with a recording printer at 300 dpi.
+struct SampleStatement : PricesFixture {
+    common::platform::RecordingPrinter printer;
+
+    SampleStatement(const std::string& code, const char* ounces, const char* category = "0",
+                    const char* payment = "meter") {
+        sortSample(code, ounces, category);
+        s.programVersion = "8.13.7";
+        s.releaseDate = "June 2016";
+        s.settings.StatementInfo.set(1, "Acme Mailers");
+        s.settings.StatementInfo.set(6, payment);
+        s.settings.StatementInfo.set(8, "correct");
+        s.services.printer = &printer;
+        printer.selectResolution({300, 300});
+        ui.messages.clear();
+    }
+
+    // The statement from the File menu with these pages and copies.
+    void printFromMenu(int from = 1, int to = 999, int copies = 1) {
+        ui.onPrintDialog(PrintDialogResult::Ok, PrintRequest{from, to, copies});
+        printer.log.clear();
+        s.freshSortFlag = 0;
+        pstate(s);
+    }
+
+    std::vector<std::string> texts() const {
+        std::vector<std::string> out;
+        for (const std::string& l : printer.log)
+            if (l.rfind("text ", 0) == 0) out.push_back(l.substr(l.find(' ', 5) + 1));
+        return out;
+    }
+    int count(const std::string& prefix) const {
+        int n = 0;
+        for (const std::string& l : printer.log) n += l == prefix || l.rfind(prefix + " ", 0) == 0;
+        return n;
+    }
+    bool printed(const std::string& text) const {
+        const auto t = texts();
+        return std::find(t.begin(), t.end(), text) != t.end();
+    }
+    // The text drawn at a fixed point of the back pages, at 300 dpi.
+    std::string textAt(double x, double y) const {
+        const StatementGeometry g = statementGeometry(kDpp, kDpp);
+        const auto [px, py] = g.fixed(x, y);
+        const std::string at = "text " + std::to_string(px) + "," + std::to_string(py) + " ";
+        for (const std::string& l : printer.log)
+            if (l.rfind(at, 0) == 0) return l.substr(at.size());
+        return "";
+    }
+    // Every text drawn with its top at y points.
+    std::vector<std::string> textsOnLine(double y) const {
+        const StatementGeometry g = statementGeometry(kDpp, kDpp);
+        const std::string at = "," + std::to_string(g.fixed(0, y).second) + " ";
+        std::vector<std::string> out;
+        for (const std::string& l : printer.log)
+            if (l.rfind("text ", 0) == 0 && l.find(at) != std::string::npos) out.push_back(l.substr(l.find(at) + at.size()));
+        return out;
+    }
+};
+
+}  // namespace tallymark::testing
