@@ -1013,7 +1013,8 @@ TEST(Workbook, XlsOpensInLibreOffice) {
     auto src = Workbook::open(fixture("mailing.xls"));
     src->setCellText(2, 1, "Ann Jones");
     src->save(xls);
-    run("cd '" + dir.file("") + "' && soffice --headless -env:UserInstallation=file://" + dir.file("profile") +
+    // LibreOffice shows numbers and dates in its locale's form: the check reads the US form.
+    run("cd '" + dir.file("") + "' && LC_ALL=C.UTF-8 LANG=C.UTF-8 LANGUAGE= soffice --headless -env:UserInstallation=file://" + dir.file("profile") +
         " --convert-to 'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true' list.xls >/dev/null 2>&1");
     std::string csv = readFile(dir.file("list.csv"));
     EXPECT_NE(csv.find("Ann Jones,12 Elm St,Boston,MA,02134,12,3.5,1/5/2024,"), std::string::npos) << csv;
