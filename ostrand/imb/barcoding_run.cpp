@@ -349,7 +349,8 @@ bool inputRdr(State& s) {
         if (text) {
             line = textRecordLine(L, n);
             if (line)
-                common::parseAsciiRecord(L.fieldCount, *line, fields, kind, L.inputEncoding);
+                common::parseAsciiRecord(L.fieldCount, *line, fields, kind, L.inputEncoding,
+                                         common::kOstrandTextRules);
             else
                 fields.assign(static_cast<std::size_t>(L.fieldCount), std::string());
         } else if (dbase) {

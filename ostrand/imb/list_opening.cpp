@@ -39,13 +39,15 @@ void couldNotRead(State& s, const std::string& path) {
 void measureText(State& s, const std::string& path) {
     ListState& L = s.list;
     common::TextFile file;
-    const std::string kind = common::asciiType(s.ui(), kProgram, path, L.inputEncoding, &file);
+    const std::string kind =
+        common::asciiType(s.ui(), kProgram, path, L.inputEncoding, &file, nullptr, common::kOstrandTextRules);
     if (kind.empty()) return;
     L.inputKind = kind;
     L.inputByteOrderMark = file.byteOrderMark;
     L.inputLineEnd = file.lineEnd;
     L.textLines = std::move(file.lines);
-    L.fieldCount = common::AsciiFldCtr(s.ui(), kProgram, L.textLines, kind, L.inputEncoding);
+    L.fieldCount =
+        common::AsciiFldCtr(s.ui(), kProgram, L.textLines, kind, L.inputEncoding, common::kOstrandTextRules);
     if (L.fieldCount == 0) return;
     const int header = common::hasHeaderLine(kind) ? 1 : 0;
     L.recordCount = std::max(0, static_cast<int>(L.textLines.size()) - header);
@@ -167,7 +169,8 @@ bool sampleFields(const ListState& L, int pass, std::vector<std::string>& fields
     if (common::isTextKind(L.inputKind)) {
         const std::size_t line = static_cast<std::size_t>(pass) + (common::hasHeaderLine(L.inputKind) ? 1 : 0);
         if (line >= L.textLines.size()) return false;
-        common::parseAsciiRecord(L.fieldCount, L.textLines[line], fields, L.inputKind, L.inputEncoding);
+        common::parseAsciiRecord(L.fieldCount, L.textLines[line], fields, L.inputKind, L.inputEncoding,
+                                 common::kOstrandTextRules);
         return true;
     }
     if (L.inputKind == common::kKindDbase) return listRecord(L, 1, fields);  // the first record, every pass

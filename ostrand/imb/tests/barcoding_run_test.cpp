@@ -211,14 +211,32 @@ TEST(BarcodingRun, TabAndBarLists) {
     {
         RunFixture f;
         f.state.OstrandPrefsSettings.set(prefs_line::kSerialOption, "1");
-        f.run("list.txt", "Name|Address|Zip|\nAnn|123 Main St|123456789|\nBo|5 Elm St|123456789\n");
+        f.run("list.txt", "Name|Address|Postal|\nAnn|123 Main St|123456789|\nBo|5 Elm St|123456789\n");
         const std::string b1 = bars("000000001", "12345678923"), b2 = bars("000000001", "12345678905");
-        EXPECT_EQ(f.readText(f.path), "Name|Address|Zip|barcode|serial|\nAnn|123 Main St|123456789|" + b1 +
+        EXPECT_EQ(f.readText(f.path), "Name|Address|Postal|barcode|serial|\nAnn|123 Main St|123456789|" + b1 +
                                           "|000000001|\nBo|5 Elm St|123456789|" + b2 + "|000000001|\n");
         EXPECT_EQ(f.report(), std::string("2 barcodes have been added to list.txt.\r\r") + kWizard +
                                   "Mailing ID (serial number) for this mailing.\r"
                                   "The Mailing ID for this mailing is: 000000001.");
         EXPECT_EQ(f.counter(), "2");
+    }
+}
+
+// A bar list whose first line holds ZIP is a tab-merge list: values are appended after a
+// TAB; a quoted field of a tab list keeps its quotes, so a quoted ZIP is no ZIP.
+TEST(BarcodingRun, BarListWithZipAndQuotedTabFields) {
+    {
+        RunFixture f;
+        f.run("list.txt", "Name|Address|Zip|\nAnn|123 Main St|123456789|\n");
+        EXPECT_EQ(f.state.list.inputKind, "Ascii Tab-Merge");
+        EXPECT_EQ(f.readText(f.path), "Name|Address|Zip|\tbarcode\tserial\nAnn|123 Main St|123456789|\t" +
+                                          bars("000000001", "12345678923") + "\t000000001\n");
+    }
+    {
+        RunFixture f;
+        f.run("list.txt", "Name\tAddress\tZip\nAnn\t123 Main St\t\"123456789\"\nBo\t5 Elm St\t123456789\n");
+        EXPECT_EQ(f.readText(f.path), "Name\tAddress\tZip\tbarcode\tserial\nAnn\t123 Main St\t\"123456789\"\t\t\n"
+                                      "Bo\t5 Elm St\t123456789\t" + bars("000000001", "12345678905") + "\t000000001\n");
     }
 }
 

@@ -74,8 +74,13 @@ TEST(ListOpening, TextKindsAndCounts) {
     };
     const Case cases[] = {
         {"Name\tzip\nA\t12345\nB\t23456\n", "Ascii Tab-Merge", 2, 2},
-        {"Name|Zip|\nA|12345|\nB|23456|\n", "Ascii Bar-Delimited", 2, 2},
+        // Bars with ZIP in the first line make a tab-merge list: the field after the last
+        // bar counts.
+        {"Name|Zip|\nA|12345|\nB|23456|\n", "Ascii Tab-Merge", 2, 3},
+        {"name|zip code\nA|12345\n", "Ascii Tab-Merge", 1, 2},
         {"Name|Street|\nA|1 Main|\n", "Ascii Bar-Delimited", 1, 2},
+        // TAB and bar split alike in every tab kind.
+        {"Name\tStreet|Zip\nA\t1 Main|12345\n", "Ascii Tab-Merge", 1, 3},
         {"\"Name\",\"Zip\"\n\"A\",\"12345\"\n", "Ascii Merge", 1, 2},
         {"A,1 Main St,12345\nB,2 Oak St,23456\n", "Ascii Comma-Delimited", 2, 3},
         {"12345\n23456\n", "Ascii Tab-Delimited", 2, 1},
