@@ -504,7 +504,9 @@ bool inputRdr(State& s) {
             common::platform::writeFileAtomic(target, dbf);
         else if (workbook)
             L.inputWorkbook->save(target);
-    } catch (const std::exception&) {
+    } catch (const common::platform::WorkbookError&) {
+        saved = false;
+    } catch (const common::platform::FileError&) {
         saved = false;
     }
     if (workbook) L.inputWorkbook.reset();

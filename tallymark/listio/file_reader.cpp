@@ -192,6 +192,13 @@ std::string fileReader(State& s, const std::string& mode) {
     }
 
     // 4. Open and measure.
+    const auto cannotRead = [&] {
+        setBusy(s, false);
+        showWarning(ui, couldNotReadMessage(path));
+        L.recordCount = 0;
+        L.inputKind.clear();
+        L.inputWorkbook.reset();
+    };
     try {
         if (common::isTextKind(L.inputKind)) {
             measureText(s, textFile);
@@ -206,12 +213,10 @@ std::string fileReader(State& s, const std::string& mode) {
         } else if (L.inputKind == common::kKindPave) {
             measurePave(s, path, paveLines);
         }
-    } catch (const std::exception&) {  // a workbook or file that cannot be opened or read
-        setBusy(s, false);
-        showWarning(ui, couldNotReadMessage(path));
-        L.recordCount = 0;
-        L.inputKind.clear();
-        L.inputWorkbook.reset();
+    } catch (const common::platform::WorkbookError&) {  // a workbook that cannot be opened or read
+        cannotRead();
+    } catch (const common::platform::FileError&) {
+        cannotRead();
     }
 
     const bool pave = L.inputKind == common::kKindPave;
@@ -251,7 +256,10 @@ std::string fileReader(State& s, const std::string& mode) {
             setBusy(s, true);
             try {
                 inputRdr(s, path, L.recordCount, L.fieldCount);
-            } catch (const std::exception&) {
+            } catch (const common::platform::WorkbookError&) {
+                showWarning(ui, couldNotReadMessage(path));
+                L.recordCount = 0;
+            } catch (const common::platform::FileError&) {
                 showWarning(ui, couldNotReadMessage(path));
                 L.recordCount = 0;
             }
