@@ -328,13 +328,14 @@ bool fileReader(State& s) {
     bool wrote = false;
     std::string path;
     if (s.handoffMode) {
-        path = s.HandoffFields.get(handoff_field::kListPath);
+        path = common::platform::pathIn(s.folders.DocumentsFolder, s.HandoffFields.get(handoff_field::kListPath));
     } else {
         common::platform::FileDialogRequest request;
         request.title = "Find the file that holds your mailing list:";
         request.filter = kOpenListFilter;
         const std::string last = s.OstrandPrefsSettings.get(prefs_line::kLastList);
-        if (!last.empty()) request.directory = std::filesystem::path(last).parent_path().string();
+        request.directory =
+            last.empty() ? s.folders.DocumentsFolder : std::filesystem::path(last).parent_path().string();
         path = s.ui().openFileName(request).value_or("");
         if (path == "*.*") path.clear();
         if (!path.empty() && path != last) {

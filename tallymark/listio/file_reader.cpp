@@ -152,7 +152,8 @@ std::string fileReader(State& s, const std::string& mode) {
             }
         }
     } else {
-        path = s.argument(1);
+        // A list named on the command line without a folder is in the Documents folder.
+        path = common::platform::pathIn(s.folders.DocumentsFolder, s.argument(1));
     }
     if (path.empty()) return {};
 
