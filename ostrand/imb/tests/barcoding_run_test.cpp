@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "common/tests/dbf_table.h"
 #include "common/platform/workbook.h"
 #include <QAction>
 #include <QApplication>
@@ -74,27 +75,10 @@ struct RunFixture : OstrandFixture {
 };
 
 std::string dbfTable(const std::vector<std::pair<std::string, int>>& fields, const std::vector<std::string>& rows) {
-    int recordLength = 1;
-    for (const auto& f : fields) recordLength += f.second;
-    const int headerLength = 32 + 32 * static_cast<int>(fields.size()) + 1;
-    std::string h(32, '\0');
-    h[0] = 0x03;
-    h[4] = static_cast<char>(rows.size());
-    h[8] = static_cast<char>(headerLength & 0xFF);
-    h[9] = static_cast<char>(headerLength >> 8);
-    h[10] = static_cast<char>(recordLength & 0xFF);
-    h[11] = static_cast<char>(recordLength >> 8);
-    for (const auto& [name, width] : fields) {
-        std::string d(32, '\0');
-        d.replace(0, name.size(), name);
-        d[11] = 'C';
-        d[16] = static_cast<char>(width);
-        h += d;
-    }
-    h += '\r';
-    for (const auto& r : rows) h += r;
-    h += '\x1A';
-    return h;
+    common::testing::DbfTable table;
+    for (const auto& [name, width] : fields) table.fields.push_back({name, width});
+    table.records = rows;
+    return table.bytes();
 }
 
 std::string padded(const std::string& s, std::size_t width) {
