@@ -1,10 +1,8 @@
 // The longest postal sorting list of the bundled tables printed to a PDF file, as the
 // Instructions/Help menu prints it.
-#include <benchmark/benchmark.h>
+#include "bench/gui_bench_main.h"
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
-#include <cstdlib>
 
 #include "common/platform/quiet_ui.h"
 #include "common/platform/printer.h"
@@ -45,11 +43,4 @@ BENCHMARK(BM_LongestSortingListToPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+TM_GUI_BENCHMARK_MAIN()

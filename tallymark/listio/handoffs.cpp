@@ -5,6 +5,7 @@
 #include "common/line_list.h"
 #include "common/platform/files.h"
 #include "common/platform/ui.h"
+#include "common/text.h"
 #include "common/text_records.h"
 #include "tallymark/listio/list_writers.h"
 #include "tallymark/listio/presort_walk.h"
@@ -75,13 +76,30 @@ void saveOstrandInfo(State& s) {
     common::platform::writeFileAtomic(s.folders.DataFolder + "tmostr", join(fields) + "\n");
 }
 
+ContainerLabelParts splitContainerLabel(const std::string& containerLabel) {
+    const std::string L = containerLabel.substr(0, containerLabel.find('*'));
+    const std::size_t n = L.size();
+    ContainerLabelParts parts;
+    if (n >= 4 && L[n - 4] == ' ')
+        parts.zipPart = n >= 8 && L[n - 5] == '!' ? L.substr(n - 8, 3) : L.substr(n - 3);
+    else
+        parts.zipPart = L.substr(n >= 5 ? n - 5 : 0);
+    std::string dest = L.substr(0, n > parts.zipPart.size() ? n - parts.zipPart.size() - 1 : 0);
+    if (!dest.empty() && dest.back() == '!') dest.erase(dest.size() >= 5 ? dest.size() - 5 : 0);
+    parts.destination = common::upper(dest);
+    return parts;
+}
+
 std::string trayLabelDestination(const std::string& containerLabel) {
-    std::string L = containerLabel.substr(0, containerLabel.find('*'));
-    if (L.size() < 5) L.insert(0, 5 - L.size(), ' ');
-    if (L[L.size() - 4] != ' ') return L.substr(L.size() - 5);
-    const std::size_t blank = L.size() - 4;
-    if (blank >= 4 && L[blank - 1] == '!') return L.substr(blank - 4, 3) + "00";
-    return L.substr(L.size() - 3) + "00";
+    std::string zip = splitContainerLabel(containerLabel).zipPart;
+    if (zip.size() == 3) zip += "00";
+    if (zip.size() < 5) zip.insert(0, 5 - zip.size(), ' ');
+    return zip;
+}
+
+std::string TrayLabelKey(const State& s, int container) {
+    const auto j = static_cast<std::size_t>(container);
+    return trayLabelDestination(s.sort.containerLabel[j]) + cinCode(s, s.sort.containerLevel[j]);
 }
 
 std::string trayLabelSerial(long long serial, std::size_t mailerIdLength) {
@@ -93,11 +111,9 @@ std::string trayLabelSerial(long long serial, std::size_t mailerIdLength) {
 std::optional<std::string> ImTrayLabelNumber(const State& s, int container) {
     const std::string mailerId = s.settings.MailerSettings.get(7);
     if (!digitsOnly(mailerId) || (mailerId.size() != 6 && mailerId.size() != 9)) return std::nullopt;
-    const auto j = static_cast<std::size_t>(container);
-    const std::string& level = s.sort.containerLevel[j];
-    std::string cin = cinCode(s, level);
-    cin.resize(5, ' ');
-    return trayLabelDestination(s.sort.containerLabel[j]) + cin.substr(0, 3) + cin.substr(4, 1) + mailerId +
+    std::string key = TrayLabelKey(s, container);
+    key.resize(10, ' ');
+    return key.substr(0, 8) + key.substr(9, 1) + mailerId +
            trayLabelSerial(s.presort.firstTrayNumber + container - 1, mailerId.size());
 }
 

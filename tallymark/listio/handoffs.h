@@ -21,6 +21,16 @@ bool saveParcelInfo(State& s);
 // program that is not there is reported and the run goes on.
 void runOstrand(State& s, const std::string& listPath, const std::string& kind);
 
+// A container label cut into its ZIP part (the last 5 characters, or the 3-digit prefix
+// after a blank) and the destination line in upper case. Text after a "*" is not part of
+// either.
+struct ContainerLabelParts {
+    std::string zipPart, destination;
+};
+ContainerLabelParts splitContainerLabel(const std::string& containerLabel);
+// The 10 characters of container j's tray key: the ZIP part (a prefix followed by "00")
+// and the content identifier with its processing code.
+std::string TrayLabelKey(const State& s, int container);
 // The 24-digit Intelligent Mail number of container j; nothing for a Mailer ID that is
 // not 6 or 9 digits.
 std::optional<std::string> ImTrayLabelNumber(const State& s, int container);

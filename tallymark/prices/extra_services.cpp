@@ -126,8 +126,10 @@ double statementExtrascalc(const State& s, int priceDecimals, ExtrasRows& rows) 
 }
 
 double frontPageExtrascalc(const State& s, bool retail, ExtrasRows& rows) {
-    return extrascalc(s, false, retail, s.settings.StatementInfo.get(6) == "imprint" ? 4 : 3, rows);
+    return extrascalc(s, false, retail, frontPageExtrasDecimals(s), rows);
 }
+
+int frontPageExtrasDecimals(const State& s) { return s.settings.StatementInfo.get(6) == "imprint" ? 4 : 3; }
 
 std::vector<int> extrasPrintOrder(const ExtrasRows& t) {
     auto has = [&](int r) { return !t[static_cast<size_t>(r)].amount.empty(); };

@@ -1,7 +1,7 @@
 #pragma once
 // Extra services of a parcel mailing (the statement's rows and the instructions' rows)
-// and the pieces that pay the nonbarcoded parcel surcharge. The rows are computed
-// here; nothing prints them yet.
+// and the pieces that pay the nonbarcoded parcel surcharge. The instructions' block is
+// drawn by extraslines (reports/extras_block.h).
 
 #include <array>
 #include <cstdint>
@@ -24,6 +24,8 @@ double statementExtrascalc(const State& s, int priceDecimals, ExtrasRows& statem
 // retail flag leaves tracking and the IMpb fee out of the total and counts signature
 // confirmation at the retail 3.00.
 double frontPageExtrascalc(const State& s, bool retail, ExtrasRows& extrasTable);
+// Decimals of the instructions' amounts: 4 under a permit imprint, else 3.
+int frontPageExtrasDecimals(const State& s);
 // The rows the instructions list, in order: the combined restricted-delivery row 7
 // once, at the first place it belongs.
 std::vector<int> extrasPrintOrder(const ExtrasRows& extrasTable);

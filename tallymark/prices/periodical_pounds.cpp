@@ -110,10 +110,14 @@ void appendPoundRows(State& s, const PeriodicalPounds& p) {
     row(money(p.nonadTotal), money(p.total()));
 }
 
+std::string poundSummary(const PeriodicalPounds& p) {
+    return generalText(p.nonadTotal.toDouble()) + "/" + generalText(p.adTotal.toDouble());
+}
+
 void perZoneCalc(State& s, std::string& summary) {
     const PeriodicalPounds p = periodicalPounds(s);
     appendPoundRows(s, p);
-    summary = generalText(p.nonadTotal.toDouble()) + "/" + generalText(p.adTotal.toDouble());
+    summary = poundSummary(p);
 }
 
 }  // namespace tallymark

@@ -1,7 +1,8 @@
 #pragma once
 // Periodicals outside-county pounds by destination group (DSCF, DADC, zones 1-2 to 9),
 // priced at the advertising and the nonadvertising pound prices. The figures are
-// computed here and the statement takes them as rows; nothing draws them as a table yet.
+// computed here; the statement takes them as rows and the instructions draw them as a
+// table (reports/zone_rates_table.h).
 
 #include <array>
 #include <cstdint>
@@ -45,6 +46,9 @@ bool noAdvertising(const State& s);
 
 // Zeroes the zone and in-county counts, sweeps every package and prices the pounds.
 PeriodicalPounds periodicalPounds(State& s);
+
+// "nonadvertising total/advertising total", each as general text.
+std::string poundSummary(const PeriodicalPounds& p);
 
 // The statement's 29 pound rows; the summary "nonadvertising total/advertising total".
 void perZoneCalc(State& s, std::string& summary);

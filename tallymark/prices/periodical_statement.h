@@ -1,8 +1,8 @@
 #pragma once
 // The whole postage of a Periodicals mailing: pound, piece, in-county, bundle and
 // container charges, the preferred price discount and the totals. The rows go into
-// StatementLines; the eleven totals the form's first page shows are returned, for a
-// statement printer that is not built yet.
+// StatementLines; the eleven totals the form's first page shows are returned and drawn
+// by printPeriodicalTotals (statements/periodical_totals_print.h).
 
 #include "tallymark/prices/number_text.h"
 

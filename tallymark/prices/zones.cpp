@@ -123,9 +123,16 @@ std::string zonepkg(State& s, int32_t pkgI, const std::string& pkgrateS, const s
 }
 
 std::string zonelessWarning(State& s) {
+    // Only Bound Printed Matter and Periodicals pay by zone.
+    const std::string& code = s.presort.mailTypeCode;
+    if (code.empty() || (code[0] != 'B' && code[0] != 'P')) return {};
+    const bool inCountyClaimed = code[0] == 'P' && s.settings.PeriodicalSettings.get(4) == "t";
     std::set<int32_t> prefixes;
     for (int32_t g = 1; g <= s.presort.zipGroupCount; ++g) {
-        const int32_t z = s.sort.zipGroupZip[static_cast<size_t>(g)];
+        const auto gi = static_cast<size_t>(g);
+        // Copies priced in-county need no zone.
+        if (inCountyClaimed && s.sort.zipGroupPieces[gi] <= s.sort.zipGroupInCountyPieces[gi]) continue;
+        const int32_t z = s.sort.zipGroupZip[gi];
         if (zoneFinder(s, z).empty()) prefixes.insert((z < 0 ? -z : z) % 100000 / 100);
     }
     if (prefixes.empty()) return {};

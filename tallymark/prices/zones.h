@@ -17,8 +17,9 @@ std::string zoneFinder(const State& s, int32_t zipI);
 // destination without a zone in zonelessZips.
 std::string zonepkg(State& s, int32_t pkgI, const std::string& pkgrateS, const std::string& bagentryS);
 
-// Destinations (3-digit prefixes, ascending) of the sort that have no zone; the text
-// that warns about them, empty when there are none.
+// Destinations (3-digit prefixes, ascending) of a Bound Printed Matter or Periodicals
+// sort that have no zone, so their pieces are not in the postage by zone; the text that
+// warns about them, empty when there are none or the class does not pay by zone.
 std::string zonelessWarning(State& s);
 
 }  // namespace tallymark

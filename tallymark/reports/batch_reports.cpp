@@ -1,16 +1,29 @@
 #include "tallymark/reports/batch_reports.h"
 
+#include "tallymark/reports/prep_instructions.h"
+#include "tallymark/reports/tray_tags.h"
+#include "tallymark/reports/zoneless_notice.h"
+#include "tallymark/statements/statement_print.h"
+
 namespace tallymark {
 
 const std::vector<BatchReport>& batchReports() {
     // Rows in prefs-line order; the batch prints whichever rows exist.
-    static const std::vector<BatchReport> rows = {};
+    static const std::vector<BatchReport> rows = {
+        {6, [](State& s, int) { pstate(s); }},
+        {7, printPrepInstructions},
+        {9, [](State& s, int) { SackLabels(s); }},
+    };
     return rows;
 }
 
 void PrintReport(State& s, int kind, const std::vector<BatchReport>& rows) {
-    for (const BatchReport& r : rows)
-        if (r.prefsLine == 7) r.print(s, kind);
+    for (const BatchReport& r : rows) {
+        if (r.prefsLine != 7) continue;
+        // The instructions show the postage; the Verification Report does not.
+        if (kind == 1) zonelessPrintWarning(s);
+        r.print(s, kind);
+    }
 }
 
 }  // namespace tallymark

@@ -7,6 +7,7 @@
 #include "tallymark/reports/print_frame.h"
 #include "tallymark/reports/print_select_dlog.h"
 #include "tallymark/reports/report_start.h"
+#include "tallymark/reports/zoneless_notice.h"
 
 namespace tallymark {
 
@@ -81,6 +82,8 @@ void MasterPrint(State& s, const std::vector<BatchReport>& rows) {
         common::platform::showError(s.ui(), e.what());
     }
     if (!m.statement && !m.SortReport && !m.QualReport && !m.TagReport) return;
+    // Postage left out for want of a zone is said before the reports that show it.
+    if (m.statement || m.SortReport || m.QualReport) zonelessPrintWarning(s);
 
     // The batch's one print dialog; its first page is not used.
     common::PrintUnit batch;

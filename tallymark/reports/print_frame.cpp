@@ -126,17 +126,26 @@ void printJob(State& s, common::PrintUnit& unit, DpiVariant variant, const std::
     auto& printer = *s.services.printer;
     setBusyCursor(s, true);
     r.printCancelled = false;
+    bool cut = false;
+    std::string title;
     for (int copy = 1; copy <= unit.copies; ++copy) {
         r.stopPrinting = false;
-        printer.setTitle(jobTitle());
+        title = jobTitle();
+        printer.setTitle(title);
         printer.beginDocument();
         common::resetCanvas(printer.canvas(), fontSize);
         layout();
         printer.endDocument();
         s.ui().closePrinting();
         if (r.printCancelled) break;
+        // After a sort the page range is the batch's own limit, not one the user chose.
+        if (s.freshSortFlag == 1 && r.stopPrinting) cut = true;
     }
     setBusyCursor(s, false);
+    if (cut)
+        common::platform::showWarning(s.ui(), "The printing after the sort stops at page " + std::to_string(unit.toPage) +
+                                                  ", so \"" + title +
+                                                  "\" is not complete. Please print it again from the File menu.");
 }
 
 }  // namespace tallymark

@@ -2,6 +2,9 @@
 // What the printing units keep between reports: each unit's own frame, and the page
 // counter, stop and cancel flags that every report shares.
 
+#include <string>
+
+#include "common/line_list.h"
 #include "common/print_frame.h"
 #include "tallymark/reports/print_select_model.h"
 
@@ -19,6 +22,11 @@ struct ReportsState {
 
     int penX = 0, penY = 0;  // Printout's print position, dots
     bool instructionsMode = false;
+    // The statement part(s) the computed postage is entered in; set by the first page.
+    std::string statementPart;
+    // The instructions' stack of each package in its flat tray, and the next ZIP cell.
+    common::LineList packageStack;
+    int zipListColumn = 1;
 
     // The after-sort batch's own last page and copies, from its one print dialog.
     int batchLastPage = 9999, batchCopies = 1;

@@ -6,8 +6,10 @@
 #include <QMenuBar>
 
 #include "tallymark/prices/price_dialogs.h"
+#include "tallymark/reports/reprints.h"
 #include "tallymark/reports/sorting_lists.h"
 #include "tallymark/startup/shared_tables.h"
+#include "tallymark/statements/statement_print.h"
 
 namespace tallymark {
 
@@ -46,9 +48,12 @@ void TMainWindow::buildMenus() {
 
     QMenu* file = bar->addMenu("File");
     commandItem(file, "PrintPostageStatement1", "Print Postage Statement");
+    setCommand("PrintPostageStatement1", [this] { runCommand([this] { PrintPostageStatement1Click(state_); }); });
     commandItem(file, "PrintInstructions1", "Print Mail Preparation Instructions");
     commandItem(file, "PrintQualificationReport1", "Print Price Qualification Report");
     commandItem(file, "PntTags1", "Print Tray/Sack Tags");
+    setCommand("PrintInstructions1", [this] { runCommand([this] { PrintInstructions1Click(state_); }); });
+    setCommand("PntTags1", [this] { runCommand([this] { PntTags1Click(state_); }); });
     file->addSeparator();
     connect(addItem(file, "pagesetup", "Page Setup"), &QAction::triggered, this, &TMainWindow::pagesetupClick);
 

@@ -21,10 +21,19 @@ void drawPartPage(common::platform::Canvas& canvas, const StatementGeometry& g, 
     FormPageDrawing p(canvas, -g.lineOffsetX, -g.lineOffsetY, g.dotsPerPointX * 0.8, g.dotsPerPointY * 0.8, dpi);
     // Everything below is in points, shifted like the values printed on the page.
     const double left = 40, rightEdge = 572;
-    p.text(px(left), px(30), 7, "UNITED STATES POSTAL SERVICE", true);
-    p.text(px(rightEdge), px(30), 10, s.formNumber, true, Align::Right);
-    p.text(px(rightEdge), px(42), 5.5, "Page " + std::to_string(s.pageNumber), false, Align::Right);
-    p.text(px((left + rightEdge) / 2), px(50), 10, s.title, true, Align::Centre);
+    // A second part on the same page has no page heading of its own.
+    if (!s.title.empty()) {
+        p.text(px(left), px(30), 7, "UNITED STATES POSTAL SERVICE", true);
+        p.text(px(rightEdge), px(30), 10, s.formNumber, true, Align::Right);
+        p.text(px(rightEdge), px(42), 5.5, "Page " + std::to_string(s.pageNumber), false, Align::Right);
+        p.text(px((left + rightEdge) / 2), px(50), 10, s.title, true, Align::Centre);
+    }
+
+    for (const auto& [x, y] : s.marks) p.box(px(x - 1), px(y + 2), px(11), px(11), 0.8);
+    for (const PartPageLayout::Total& t : s.totals) {
+        p.box(px(t.right - 90), px(t.top - 2), px(92), px(14), 0.8);
+        p.text(px(t.right - 94), px(t.top + 1), 6, t.caption, true, Align::Right);
+    }
 
     std::map<int, std::string> captions(s.captions.begin(), s.captions.end());
     std::vector<std::pair<int, double>> lines;

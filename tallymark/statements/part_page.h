@@ -20,6 +20,14 @@ struct PartPageLayout {
     int pageNumber = 2;
     // Captions of the lines by line number; lines without one show their number only.
     std::vector<std::pair<int, std::string>> captions;
+    // Check boxes at the points where the statement marks the part ("x" top left).
+    std::vector<std::pair<double, double>> marks;
+    // Boxes of the part's totals: the right edge and top of the printed amount.
+    struct Total {
+        double right, top;
+        std::string caption;
+    };
+    std::vector<Total> totals;
 };
 
 void drawPartPage(common::platform::Canvas& canvas, const StatementGeometry& g, double dpi, const PartPageLayout& field);

@@ -2,8 +2,11 @@
 // A presort fixture with the price tables loaded and helpers to set up Periodicals and
 // zones; sort tables are built by hand.
 
+#include "tallymark/listio/file_reader.h"
+#include "tallymark/presort/presort_driver.h"
 #include "tallymark/presort/tests/presort_fixture.h"
 #include "tallymark/prices/price_tables.h"
+#include "tallymark/startup/zone_chart.h"
 
 namespace tallymark::testing {
 
@@ -17,6 +20,26 @@ struct PricesFixture : PresortFixture {
     void inCountyPrices(bool on) { s.settings.PeriodicalSettings.set(4, on ? "t" : "f"); }
     void setRateLevel(int p, const std::string& r) { s.sort.packageRateLevel[static_cast<size_t>(p)] = r; }
     void setEntryOf(int c, const std::string& e) { s.sort.containerEntryLevel[static_cast<size_t>(c)] = e; }
+    // The sample list that comes with the program, sorted for a code against the bundled
+    // second-edition tables by a Columbus, Ohio mailer at its own post office; no weight
+    // entered when ounces is null.
+    void sortSample(const std::string& code, const char* ounces, const char* category) {
+        s.folders.ResourcesFolder = std::string(TM_SOURCE_DIR) + "/resources/";
+        s.folders.TableFolder = s.folders.ResourcesFolder + "secondtables/";
+        s.folders.DocumentsFolder = root;
+        clock.set(QDateTime(QDate(2016, 7, 15), QTime(10, 0)));
+        s.sortingTables.load(s.folders.TableFolder);
+        setCode(code);
+        s.settings.MailTypeSettings.set(2, category);
+        if (ounces) setWeight(ounces);
+        setEntry("43215", "0");
+        installLocalZoneChart(s);
+        s.pieces.reset(true);
+        s.arguments = {s.folders.ResourcesFolder + "Tallymark Sample.txt", "NOWARN"};
+        fileReader(s, "sort");
+        EXPECT_TRUE(SortSequence(s)) << (ui.messages.empty() ? "" : ui.messages.back().text);
+    }
+
     // A package of one ZIP group with its price level, in container c.
     int package(int zip, int pieces, int c, const std::string& rate, int inCounty = 0, const std::string& level = "5DG",
                 const std::string& nonbarcoded = "0") {

@@ -21,20 +21,7 @@ namespace {
 
 struct SamplePostage : PricesFixture {
     SamplePostage(const std::string& code, const char* ounces, const char* category = "0") {
-        s.folders.ResourcesFolder = std::string(TM_SOURCE_DIR) + "/resources/";
-        s.folders.TableFolder = s.folders.ResourcesFolder + "secondtables/";
-        s.folders.DocumentsFolder = root;
-        clock.set(QDateTime(QDate(2016, 7, 15), QTime(10, 0)));
-        s.sortingTables.load(s.folders.TableFolder);
-        setCode(code);
-        s.settings.MailTypeSettings.set(2, category);
-        setWeight(ounces);
-        setEntry("43215", "0");  // a Columbus, Ohio mailer at its own post office
-        installLocalZoneChart(s);
-        s.pieces.reset(true);
-        s.arguments = {s.folders.ResourcesFolder + "Tallymark Sample.txt", "NOWARN"};
-        fileReader(s, "sort");
-        EXPECT_TRUE(SortSequence(s)) << (ui.messages.empty() ? "" : ui.messages.back().text);
+        sortSample(code, ounces, category);
     }
     // Pieces of the packages at a price level, by their containers' entry.
     std::map<std::string, int> piecesAt(const std::string& level) const {

@@ -37,12 +37,36 @@ struct ReportsFixture {
         state.settings.LocalZoneChart.load(std::string(TM_SOURCE_DIR) + "/resources/firsttables/zonechrt.dat");
     }
 
+    // A unit that draws this page at 300 dpi, in 12 pt type (25 dots a character on the
+    // recording canvas), with an empty log.
+    void drawAt300In12pt(common::PrintUnit& u) {
+        u.dotsPerPointX = u.dotsPerPointY = 300.0f / 72.0f;
+        u.printThisPage = true;
+        common::platform::FontStyle font;
+        font.pointSize = 12;
+        printer.setFont(font);
+        printer.log.clear();
+    }
+
     // The lines of the log that start with prefix.
     std::vector<std::string> logged(const std::string& prefix) const {
         std::vector<std::string> out;
         for (const auto& l : printer.log)
             if (l.rfind(prefix, 0) == 0) out.push_back(l);
         return out;
+    }
+
+    // The drawn texts in order, without their positions.
+    std::vector<std::string> texts() const {
+        std::vector<std::string> out;
+        for (const auto& l : logged("text ")) out.push_back(l.substr(l.find(' ', 5) + 1));
+        return out;
+    }
+    // Where the text was first drawn ("x,y" in dots), or "missing".
+    std::string at(const std::string& text) const {
+        for (const auto& l : logged("text "))
+            if (l.substr(l.find(' ', 5) + 1) == text) return l.substr(5, l.find(' ', 5) - 5);
+        return "missing";
     }
 };
 

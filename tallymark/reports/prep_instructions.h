@@ -1,0 +1,30 @@
+#pragma once
+// The Mail Preparation Instructions (kind 1) and the Verification Report (kind 0).
+
+#include <string>
+#include <vector>
+
+#include "tallymark/state.h"
+
+namespace tallymark {
+
+// The heading of the instructions' body by mail type; empty for First-Class flats.
+std::string bodyHeading(const std::string& mailTypeCode, const std::string& pieceWeight);
+
+// A settings line the report reads that is not a number, as the warning that says so;
+// empty when the settings are sound.
+std::string instructionsSettingsProblem(const State& s, int kind);
+
+// The report entry the batch, the File menu and the verify driver call.
+void printPrepInstructions(State& s, int kind);
+
+// The package paragraph of package k.
+void pkgHeader(State& s, int k, const std::string& word);
+// One cell of the ZIP list.
+void zipPrinter(State& s, int l);
+// The stacks of the packages of flat tray j (packageStack).
+void columnassign(State& s, int j);
+// The rejected-ZIP list.
+void rejects(State& s, int kind);
+
+}  // namespace tallymark

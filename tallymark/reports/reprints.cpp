@@ -1,0 +1,30 @@
+#include "tallymark/reports/reprints.h"
+
+#include "common/platform/ui.h"
+#include "tallymark/presort/print_file.h"
+#include "tallymark/reports/batch_reports.h"
+#include "tallymark/reports/tray_tags.h"
+#include "tallymark/startup/shared_tables.h"
+
+namespace tallymark {
+
+void PrintInstructions1Click(State& s) {
+    const bool read = readTables(s, "complete");
+    s.freshSortFlag = 0;
+    if (read) PrintReport(s, 1);
+    emptyTables(s);
+}
+
+void PntTags1Click(State& s) {
+    const bool read = readTables(s, "labels");
+    const std::string& code = s.presort.mailTypeCode;
+    if (code == "FIP" || code == "FMP") {
+        common::platform::showInformation(s.ui(), "First Class parcels are not presorted, so sack tags are not used.");
+    } else {
+        s.freshSortFlag = 0;
+        if (read) SackLabels(s);
+    }
+    emptyTables(s);
+}
+
+}  // namespace tallymark

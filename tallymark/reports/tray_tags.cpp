@@ -1,0 +1,385 @@
+#include "tallymark/reports/tray_tags.h"
+
+#include <QColor>
+#include <QRectF>
+#include <cmath>
+
+#include "common/platform/ui.h"
+#include "common/print_frame.h"
+#include "common/settings_number.h"
+#include "common/tag_barcodes.h"
+#include "common/text.h"
+#include "tallymark/listio/handoffs.h"
+#include "tallymark/prices/content_identifiers.h"
+#include "tallymark/reports/print_frame.h"
+#include "tallymark/reports/report_start.h"
+
+namespace tallymark {
+
+using common::platform::Canvas;
+using common::platform::FontStyle;
+
+namespace {
+
+bool isOneOf(const std::string& x, std::initializer_list<const char*> set) {
+    for (const char* e : set)
+        if (x == e) return true;
+    return false;
+}
+
+std::string column(const std::vector<std::string>& v, int j) {
+    return j >= 0 && j < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(j)] : std::string();
+}
+
+int pieces(const State& s, int j) {
+    const auto& v = s.sort.containerPieces;
+    return j >= 0 && j < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(j)] : 0;
+}
+
+bool isSack(const State& s, int j) { return column(s.sort.containerType, j) == "S"; }
+
+// The label split, or for a label that ends in no ZIP Code the whole label as the
+// destination line and no ZIP part.
+ContainerLabelParts tagLabel(const State& s, int j) {
+    if (labelHasZip(s, j)) return splitContainerLabel(column(s.sort.containerLabel, j));
+    const std::string label = column(s.sort.containerLabel, j);
+    return {"", common::upper(common::trim(label.substr(0, label.find('*'))))};
+}
+
+// Parcels that take Intelligent Mail tags under the traditional style too.
+bool parcelCode(const std::string& code) { return isOneOf(code, {"SMKP", "SIP", "SMP", "BIP", "BMP", "LIP", "LMP"}); }
+
+void setTagFont(Canvas& c, const State& s, double size) {
+    FontStyle f;
+    f.family = s.settings.TagFontSettings.get(1);
+    if (f.family.empty()) f.family = "Arial";
+    f.pointSize = size;
+    c.setFont(f);
+}
+
+// One step smaller: 4/3 point less, to a whole point.
+double smaller(double size) { return std::nearbyint(size - 4.0 / 3.0); }
+
+int half(int dots) { return static_cast<int>(std::nearbyint(dots / 2.0)); }
+
+// Draws a text centred on (x, y) dots.
+void centred(Canvas& c, int x, int y, const std::string& text) {
+    common::textOut(c, x - half(common::RndTextWidth(c, text)), y - half(common::RndTextHeight(c, text)), text);
+}
+
+void frame(Canvas& c, int left, int top, int right, int bottom, bool dashed) {
+    c.setDashed(dashed);
+    c.drawRect(QRectF(left, top, right - left, bottom - top));
+    c.setDashed(false);
+}
+
+// The company name's longest leading part that, upper-cased with the entry facility,
+// stays narrower than 117.9 points in the 8-point tag font.
+std::string imOriginLine(State& s, Canvas& c) {
+    const std::string company = s.settings.MailerSettings.get(5);
+    const std::string facility = entrypoint(s);
+    const int limit = s.reports.Printout.dotsX(117.9);
+    std::string line;
+    for (std::size_t n = 1; n <= company.size(); ++n) {
+        const std::string head = common::upper(company.substr(0, n));
+        if (common::RndTextWidth(c, head + " " + facility + " ") >= limit) break;
+        line = head + " " + facility;
+    }
+    return line;
+}
+
+void traditionalTag(State& s, int j, int x0, int y0, bool picture) {
+    const auto& u = s.reports.Printout;
+    Canvas& c = s.services.printer->canvas();
+    const ContainerLabelParts label = tagLabel(s, j);
+    const std::string key = TrayLabelKey(s, j);
+    int y = y0 + u.dotsY(7);
+    if (!picture) y += u.dotsY(4);
+    const int x = x0 + u.dotsX(14.4);
+    setTagFont(c, s, tagFontSize(s, 2));
+    common::textOut(c, x, y, label.destination);
+    setTagFont(c, s, tagFontSize(s, 3));
+    common::textOut(c, common::rightAlignedLeft(c, x0 + u.dotsX(239.04), label.zipPart), y, label.zipPart);
+    y += u.dotsY(15);
+    setTagFont(c, s, tagFontSize(s, 2));
+    common::textOut(c, x, y, tagContentLine(s, j));
+    y += u.dotsY(27);
+    common::BarcodePen pen{c, u.dotsPerPointX, u.dotsPerPointY};
+    common::interleave(pen, key, x0 + u.dotsX(15.48), y);
+    y += u.dotsY(63);
+    const double bottom = tagFontSize(s, 4);
+    setTagFont(c, s, bottom);
+    if (labelHasZip(s, j)) common::textOut(c, x0 + u.dotsX(28.8), y, key);
+    const std::string origin = entrypoint(s);
+    common::textOut(c, x0 + u.dotsX(162) - common::RndTextWidth(c, origin) / 2, y, origin);
+    y += u.dotsY(14);
+    setTagFont(c, s, smaller(bottom));
+    common::textOut(c, x0 + u.dotsX(15.48), y, tagTrayLine(s, j, TagLayout::Traditional));
+}
+
+void oneInchSackTag(State& s, int j, int x0, int y0) {
+    const auto& u = s.reports.Printout;
+    Canvas& c = s.services.printer->canvas();
+    const ContainerLabelParts label = tagLabel(s, j);
+    int y = y0 + u.dotsY(9);
+    common::BarcodePen pen{c, u.dotsPerPointX, u.dotsPerPointY};
+    common::interleave(pen, TrayLabelKey(s, j).substr(0, 8), x0 + u.dotsX(12.24), y);
+    y += u.dotsY(4);
+    const int x = x0 + u.dotsX(105.84);
+    const double left = tagFontSize(s, 5);
+    setTagFont(c, s, left);
+    common::textOut(c, x, y, label.destination);
+    setTagFont(c, s, tagFontSize(s, 6));
+    common::textOut(c, common::rightAlignedLeft(c, x0 + u.dotsX(241.2), label.zipPart), y, label.zipPart);
+    setTagFont(c, s, left);
+    y += u.dotsY(13);
+    common::textOut(c, x, y, tagContentLine(s, j));
+    y += u.dotsY(13);
+    common::textOut(c, x, y, entrypoint(s));
+    y += u.dotsY(13);
+    setTagFont(c, s, smaller(left));
+    common::textOut(c, x, y, tagTrayLine(s, j, TagLayout::OneInchSack));
+}
+
+void intelligentTag(State& s, int j, int x0, int y0) {
+    const auto& u = s.reports.Printout;
+    Canvas& c = s.services.printer->canvas();
+    const ContainerLabelParts label = tagLabel(s, j);
+    const int x = x0 + u.dotsX(15.7536);
+
+    setTagFont(c, s, 11);
+    const int lineHalf = half(common::RndTextHeight(c, label.destination));
+    common::textOut(c, x, y0 + u.dotsY(18.1008) - lineHalf, label.destination);
+    common::textOut(c, x, y0 + u.dotsY(26.1072) - lineHalf, tagContentLine(s, j));
+
+    setTagFont(c, s, 8);
+    const std::string origin = imOriginLine(s, c);
+    const int originTop = y0 + u.dotsY(34.1136) - half(common::RndTextHeight(c, origin));
+    common::textOut(c, x, originTop, origin);
+    common::textOut(c, x0 + u.dotsX(137.2536), originTop, s.settings.MailerSettings.get(7));
+
+    const int zipX = x0 + u.dotsX(204.7536);
+    setTagFont(c, s, 27);
+    centred(c, zipX, y0 + u.dotsY(16.0992), label.zipPart);
+    if (isOneOf(s.presort.mailTypeCode, {"FAL", "SAL", "SAF", "SCOF", "PAL", "PAF", "PCOF"})) {
+        setTagFont(c, s, 19);
+        centred(c, zipX, y0 + u.dotsY(31.1112), "AUTO");
+    }
+
+    if (const auto number = ImTrayLabelNumber(s, j); number && number->size() == 24) {
+        common::BarcodePen pen{c, u.dotsPerPointX, u.dotsPerPointY};
+        common::code128(pen, *number, x0 + u.dotsX(38.88), y0 + u.dotsY(48.9168));
+    }
+    setTagFont(c, s, 8);
+    const int readableY = y0 + u.dotsY(114.9156);
+    if (labelHasZip(s, j)) centred(c, x0 + u.dotsX(126), readableY, readableTrayNumber(s, j));
+    const int trayY = readableY + u.dotsY(14);
+    common::textOut(c, x0 + u.dotsX(15.48), trayY, tagTrayLine(s, j, TagLayout::Intelligent));
+}
+
+}  // namespace
+
+bool labelHasZip(const State& s, int j) {
+    const std::string zip = splitContainerLabel(column(s.sort.containerLabel, j)).zipPart;
+    if (zip.size() != 3 && zip.size() != 5) return false;
+    for (char ch : zip)
+        if (ch < '0' || ch > '9') return false;
+    return true;
+}
+
+TagLayout tagLayout(const State& s, int j) {
+    const std::string style = s.settings.TagFontSettings.get(7);
+    const std::string barcoding = s.settings.MailTypeSettings.get(11);
+    const bool sack = isSack(s, j);
+    if (style == "0") {
+        if (!sack) return TagLayout::Traditional;
+        return barcoding == "1" ? TagLayout::OneInchSack : TagLayout::Intelligent;
+    }
+    if (style == "1" && barcoding == "1" && !parcelCode(s.presort.mailTypeCode)) return TagLayout::Traditional;
+    return TagLayout::Intelligent;
+}
+
+std::string tagContentLine(const State& s, int j) {
+    std::string line = cinVerbage(s, column(s.sort.containerLevel, j));
+    const std::string label = column(s.sort.containerLabel, j);
+    if (const auto star = label.find('*'); star != std::string::npos) line += " " + label.substr(star + 1);
+    return line;
+}
+
+std::string tagTrayLine(const State& s, int j, TagLayout layout) {
+    const std::string head = layout == TagLayout::OneInchSack ? "Sack #" : isSack(s, j) ? "Sack # " : "Tray # ";
+    return head + std::to_string(j) + "   " + std::to_string(pieces(s, j)) + " pc";
+}
+
+std::string readableTrayNumber(const State& s, int j) {
+    const std::string mailerId = s.settings.MailerSettings.get(7);
+    if (const auto number = ImTrayLabelNumber(s, j)) {
+        const std::string& n = *number;
+        if (mailerId.size() == 6) return n.substr(0, 9) + " " + n.substr(9, 6) + " " + n.substr(15);
+        return n.substr(0, 9) + " " + n.substr(9, 9) + " " + n.substr(18);
+    }
+    // A Mailer ID of another length makes no 24-digit number; it is printed as made.
+    std::string key = TrayLabelKey(s, j);
+    key.resize(10, ' ');
+    return key.substr(0, 8) + key.substr(9, 1) + mailerId + trayLabelSerial(s.presort.firstTrayNumber + j - 1, 9);
+}
+
+double tagFontSize(const State& s, std::size_t line) {
+    bool ok = false;
+    const double size = QString::fromStdString(s.settings.TagFontSettings.get(line)).trimmed().toDouble(&ok);
+    return std::nearbyint((ok && size > 0 ? size : 12) * 96.0 / 72.0);
+}
+
+int drawTag(State& s, int j, int x0, int y0, bool picture) {
+    const auto& u = s.reports.Printout;
+    Canvas& c = s.services.printer->canvas();
+    const TagLayout layout = tagLayout(s, j);
+    const int right = x0 + u.dotsX(248), left = x0 - u.dotsX(4);
+    const int bottom = y0 + u.dotsY(layout == TagLayout::OneInchSack ? 69.12 : 144);
+    if (picture)
+        frame(c, left, y0, right, bottom, false);
+    else if (s.settings.TagFontSettings.get(9) == "t")
+        frame(c, left, y0, right, bottom, true);
+    switch (layout) {
+        case TagLayout::Traditional: traditionalTag(s, j, x0, y0, picture); break;
+        case TagLayout::OneInchSack: oneInchSackTag(s, j, x0, y0); break;
+        case TagLayout::Intelligent: intelligentTag(s, j, x0, y0); break;
+    }
+    return pictureTextTop(s, j, y0);
+}
+
+int pictureTextTop(const State& s, int j, int y0) {
+    const auto& u = s.reports.Printout;
+    switch (tagLayout(s, j)) {
+        case TagLayout::Traditional:
+            return y0 + u.dotsY(7) + u.dotsY(15) + u.dotsY(27) + u.dotsY(63) + u.dotsY(14) - u.dotsY(35);
+        case TagLayout::OneInchSack:
+            return y0 + u.dotsY(9) + u.dotsY(4) + 3 * u.dotsY(13) - u.dotsY(40);
+        case TagLayout::Intelligent: break;
+    }
+    return y0 + u.dotsY(114.9156) + u.dotsY(14) - u.dotsY(35);
+}
+
+std::string tagSettingsProblem(const State& s) {
+    try {
+        for (std::size_t line = 2; line <= 6; ++line)
+            common::settingDecimal(s.settings.TagFontSettings, "fonts.dat", line, 1, 999, 12);
+    } catch (const common::SettingsDamaged& e) {
+        return e.what();
+    }
+    return "";
+}
+
+namespace {
+
+// Intelligent Mail tags need the Mailer ID and the company name; nonbarcoded mail on
+// traditional tags needs neither.
+bool needsMailerId(const State& s) {
+    const std::string& code = s.presort.mailTypeCode;
+    const bool exempt = s.settings.MailTypeSettings.get(11) == "1" && s.settings.TagFontSettings.get(7) != "2" &&
+                        !isOneOf(code, {"SMKP", "SIP", "SMP", "LIP", "LMP"}) &&
+                        (code.empty() || code[0] != 'B' || code == "BNAF");
+    return !exempt;
+}
+
+bool tagStockReady(State& s) {
+    if (common::upper(s.argument(2)) == "NOWARN") return true;
+    return s.ui().message(common::platform::MsgKind::Information,
+                          "Please put tag stock in your printer.\r\r"
+                          "We recommend standard business card sheets, available from most office supply stores.\r\r"
+                          "Click OK to print.",
+                          common::platform::Buttons::OkCancel) == common::platform::Answer::Ok;
+}
+
+void layoutTags(State& s) {
+    auto& r = s.reports;
+    auto& u = r.Printout;
+    auto& printer = *s.services.printer;
+    if (s.freshSortFlag != 1) r.pageNumber = 0;
+    r.reportPage = 0;
+    r.penX = r.penY = 0;
+    r.instructionsMode = false;
+    u.printThisPage = r.pageNumber + 1 >= u.fromPage;
+    header(s, "sacks", true);
+    FontStyle f = printer.canvas().font();
+    f.pointSize = 13;
+    printer.canvas().setFont(f);
+
+    const common::PrintOffsets off = common::getoffsets(printer);
+    const int shift = u.dotsX(off.x);
+    int rowTop = r.penY;
+    int col = 1;
+    for (int j = 1; j < s.presort.nextContainer && !r.stopPrinting; ++j) {
+        r.penY = rowTop;
+        if (r.penY + u.dotsY(144) > printer.pageHeight()) {
+            if (r.pageNumber < u.toPage)
+                header(s, "sacks", false);
+            else
+                r.stopPrinting = true;
+            rowTop = r.penY;
+        }
+        // Pages before the range are laid out but get no sheet, so nothing is drawn on them.
+        if (r.pageNumber <= u.toPage && !r.stopPrinting && u.printThisPage) {
+            const int x0 = u.dotsX(col == 1 ? 58 : 310) - shift;
+            drawTag(s, j, x0, rowTop, false);
+            r.penX = x0;
+        }
+        if (col == 2) {
+            col = 1;
+            rowTop += u.dotsY(144);
+        } else {
+            col = 2;
+        }
+    }
+}
+
+}  // namespace
+
+void SackLabels(State& s) {
+    auto& u = s.reports.Printout;
+    if (const std::string problem = tagSettingsProblem(s); !problem.empty()) {
+        common::platform::showWarning(s.ui(), problem);
+        return;
+    }
+    if (needsMailerId(s) &&
+        (s.settings.MailerSettings.get(5).empty() || s.settings.MailerSettings.get(7).empty())) {
+        common::platform::showWarning(s.ui(),
+                                      "You must fill in your USPS Mailer ID and your company name before you can "
+                                      "print IMB tags. Please go to the Mailer Information screen under Settings to "
+                                      "do this.");
+        return;
+    }
+    if (s.freshSortFlag == 1) {
+        if (!reportStart(s, u, true) || !tagStockReady(s)) return;
+    } else if (common::upper(s.argument(2)) == "NOWARN") {
+        if (!s.services.printer || !s.services.printer->available()) {
+            setBusyCursor(s, false);
+            common::platform::showWarning(s.ui(), kNoDefaultPrinter);
+            return;
+        }
+        u.fromPage = 1;
+        u.toPage = 9999;
+        u.copies = 1;
+    } else {
+        if (!s.services.printer || !s.services.printer->available()) {
+            setBusyCursor(s, false);
+            common::platform::showWarning(s.ui(), kNoDefaultPrinter);
+            return;
+        }
+        if (!tagStockReady(s) || !runPrintDialog(s, u)) return;
+    }
+    std::string unreadable;
+    for (int j = 1; j < s.presort.nextContainer; ++j)
+        if (!labelHasZip(s, j)) unreadable += (unreadable.empty() ? "" : ", ") + std::to_string(j);
+    if (!unreadable.empty())
+        common::platform::showWarning(s.ui(), "The labels of containers " + unreadable +
+                                                  " end in no ZIP Code, so their tags carry no barcode.");
+    const std::string& code = s.presort.mailTypeCode;
+    const bool sacks = isOneOf(code, {"SNAF", "SAF", "SCOF", "PNAF", "PIP", "PAF", "PCOF"}) ||
+                       (!code.empty() && (code[0] == 'B' || code[0] == 'L'));
+    printJob(
+        s, u, DpiVariant::Printout, [sacks] { return std::string(sacks ? "Tallymark Sack Tags" : "Tallymark Tray Tags"); },
+        [&] { layoutTags(s); });
+}
+
+}  // namespace tallymark

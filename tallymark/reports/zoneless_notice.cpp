@@ -1,0 +1,60 @@
+#include "tallymark/reports/zoneless_notice.h"
+
+#include <algorithm>
+
+#include "common/platform/ui.h"
+#include "tallymark/prices/zones.h"
+
+namespace tallymark {
+
+using common::platform::Canvas;
+
+std::vector<std::string> wrapToWidth(Canvas& c, const std::string& text, int width) {
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t end = std::min(text.find(' ', i), text.size());
+        const std::string word = text.substr(i, end - i);
+        i = end + 1;
+        if (word.empty()) continue;
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && common::RndTextWidth(c, longer) > width) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+int drawNotice(Canvas& c, int x, int y, int width, int step, const std::string& text) {
+    for (const std::string& line : wrapToWidth(c, text, width)) {
+        common::textOut(c, x, y, line);
+        y += step;
+    }
+    return y;
+}
+
+void zonelessNotice(State& s) {
+    const std::string warning = zonelessWarning(s);
+    if (warning.empty() || !s.services.printer) return;
+    auto& r = s.reports;
+    const auto& u = r.Printout;
+    Canvas& c = s.services.printer->canvas();
+    r.penY += u.dotsY(20);
+    const int left = u.dotsX(54), width = u.dotsX(540) - left, step = u.dotsY(14);
+    if (u.printThisPage)
+        r.penY = drawNotice(c, left, r.penY, width, step, warning);
+    else
+        r.penY += step * static_cast<int>(wrapToWidth(c, warning, width).size());
+}
+
+void zonelessPrintWarning(State& s) {
+    const std::string warning = zonelessWarning(s);
+    if (!warning.empty()) common::platform::showWarning(s.ui(), warning);
+}
+
+}  // namespace tallymark

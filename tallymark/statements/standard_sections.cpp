@@ -1,0 +1,244 @@
+// The Standard Mail sections of the statement: letters (Parts A and B), flats (D and
+// E), co-sacked flats (D then E) and parcels (G, I and J), and the extra services page.
+
+#include "tallymark/statements/standard_sections.h"
+
+#include "common/text.h"
+#include "tallymark/prices/number_text.h"
+#include "tallymark/prices/price_cells.h"
+#include "tallymark/state.h"
+#include "tallymark/statements/standard_lines.h"
+#include "tallymark/statements/statement_print.h"
+
+namespace tallymark {
+
+namespace {
+
+const std::string& code(const StatementCopy& c) { return c.s.presort.mailTypeCode; }
+bool fullService(const StatementCopy& c) { return c.s.settings.MailTypeSettings.get(12) == "1"; }
+bool threeRows(const StatementCopy& c) { return c.piecePoundRegime && c.permitImprint; }
+
+// Prices the lines and notes each new row's form row.
+void priceLines(StatementCopy& c, const std::vector<StandardLine>& lines) {
+    for (const StandardLine& l : lines) {
+        priceStandardLine(c, l);
+        c.formRows.resize(c.s.prices.statementLines.lineCount.size(), l.formRow);
+    }
+}
+
+void printRows(StatementCopy& c, int first, int last, const std::string& part) {
+    for (int r = first; r < last && r < static_cast<int>(c.formRows.size()); ++r)
+        if (const int line = c.formRows[static_cast<std::size_t>(r)]; line > 0) c.backline(r, line, part);
+}
+
+void mark(StatementCopy& c, double size, double x, double y) {
+    c.setFontSize(size);
+    c.textAt(x, y, "x");
+}
+
+void fullServiceLine(StatementCopy& c, int first, int last, double countX, double countY, double right, double top) {
+    const auto [pieces, amount] = fullServiceDiscount(c.s, first, last);
+    c.textAt(countX, countY, std::to_string(pieces));
+    c.rightAt(right, top, c.money(amount));
+}
+
+void start(StatementCopy& c) {
+    c.priceRowOffset = standardRowOffset(c.s);
+    c.runningTotal = c.previousTotal = 0;
+    c.formRows.clear();
+    c.partTotals.clear();
+}
+
+// Letters (SAL on Part A, SML and SNML on Part B) and flats alone (SAF on Part D, SNAF
+// on Part E).
+void onePartCompute(StatementCopy& c) {
+    start(c);
+    priceLines(c, standardLines(c.s, code(c), c.piecePoundRegime));
+    c.partTotals = {c.runningTotal};
+    c.frontSubtotal = c.runningTotal;
+}
+
+// Where a letters or flats back page puts its mark, part total and full-service line.
+struct OnePartPage {
+    const char* code;
+    const char* part;
+    double markX, markY, markSize;
+    double totalRight, totalTop;
+    bool fullServiceLine;
+    double countX, countY, discountRight, discountTop;
+};
+
+constexpr OnePartPage kOnePartPages[] = {
+    {"SAL", "A", 31, 55, 16, 532, 539, true, 362, 588, 532, 590},
+    {"SNML", "B", 30, 58, 16, 540, 633, false, 0, 0, 0, 0},
+    {"SML", "B", 30, 59, 12, 540, 633, false, 0, 0, 0, 0},
+    {"SAF", "D", 31, 57, 16, 556, 670, true, 380, 699, 556, 701},
+    {"SNAF", "E", 31, 56, 16, 559, 706, false, 0, 0, 0, 0},
+};
+
+// Letters and flats alone: one back page.
+void onePartBack(StatementCopy& c) {
+    const OnePartPage* p = nullptr;
+    for (const OnePartPage& row : kOnePartPages)
+        if (code(c) == row.code) p = &row;
+    if (!p || !c.beginPage(2, c.pages.part)) return;
+    mark(c, p->markSize, p->markX, p->markY);
+    c.setFontSize(c.piecePoundRegime ? 11 : 12);
+    const int rows = static_cast<int>(c.formRows.size());
+    printRows(c, 0, rows, p->part);
+    c.rightAt(p->totalRight, p->totalTop, c.money(c.runningTotal));
+    if (p->fullServiceLine && fullService(c))
+        fullServiceLine(c, 0, rows, p->countX, p->countY, p->discountRight, p->discountTop);
+    c.footer();
+}
+
+// Co-sacked flats: the barcoded set on Part D, then the nonbarcoded set on Part E.
+void coSackedCompute(StatementCopy& c) {
+    start(c);
+    priceLines(c, standardLines(c.s, "SCOF", c.piecePoundRegime, true));
+    const double TB = c.runningTotal;
+    double TN = 0;
+    if (threeRows(c)) {
+        // One running total through both sets, so the combined rows keep working.
+        priceLines(c, standardLines(c.s, "SCOF", c.piecePoundRegime, false));
+        TN = c.runningTotal - TB;
+    } else {
+        c.runningTotal = 0;
+        priceLines(c, standardLines(c.s, "SCOF", c.piecePoundRegime, false));
+        TN = c.runningTotal;
+        c.runningTotal = TB + TN;
+    }
+    c.partTotals = {TB, TN};
+    c.frontSubtotal = TB + TN;
+}
+
+void coSackedBack(StatementCopy& c) {
+    const int split = threeRows(c) ? 42 : 14;
+    const int rows = static_cast<int>(c.formRows.size());
+    auto page = [&](int n, const std::string& name, const std::string& part, int first, int last) {
+        if (!c.beginPage(n, name)) return;
+        mark(c, c.piecePoundRegime ? 16 : 12, 31, 57);
+        c.setFontSize(c.piecePoundRegime ? 11 : 12);
+        printRows(c, first, last, part);
+        const double total = c.partTotals[part == "D" ? 0 : 1];
+        if (part == "D") {
+            c.rightAt(556, 670, c.money(total));
+            if (fullService(c)) fullServiceLine(c, first, last, 380, 699, 556, 701);
+        } else {
+            c.rightAt(559, 706, c.money(total));
+        }
+        c.footer();
+    };
+    page(2, c.pages.part, "D", 0, split);
+    page(3, c.s.settings.MailTypeSettings.get(2) == "0" ? "3602r_p8" : "3602n_p8", "E", split, rows);
+}
+
+// Parcels: SMKP on Part G, SMP on Part I, SIP on Part J, then the extra services.
+int surchargeFormRow(const StatementCopy& c) {
+    if (!c.piecePoundRegime) return 9;
+    return code(c) == "SMP" ? 7 : 18;
+}
+
+void parcelsCompute(StatementCopy& c) {
+    start(c);
+    State& s = c.s;
+    priceLines(c, standardLines(s, code(c), c.piecePoundRegime));
+    const double price = priceValue(s.priceTables.StandardPiecePoundPrices,
+                                    s.settings.MailTypeSettings.get(2) == "0" ? 8 : 18, 1);
+    const int N = surchargepc(s);
+    c.runningTotal += N * price;
+    const std::string n = std::to_string(N), middle = c.piecePoundRegime ? "0" : n;
+    const std::string A = numberText(N * price, 9, 3);
+    auto& L = s.prices.statementLines;
+    auto row = [&](const std::string& count, const std::string& amount, int formRow) {
+        L.lineCount.push_back(count);
+        L.lineAmount.push_back(amount);
+        L.lineDiscount.push_back("");
+        L.linePostage.push_back(amount);
+        c.formRows.push_back(formRow);
+    };
+    row(n, "", surchargeFormRow(c));
+    row(middle, "", 0);
+    row(middle, A, surchargeFormRow(c));
+    c.partTotals = {c.runningTotal};
+    c.frontSubtotal = c.runningTotal + c.extrasTotal;
+}
+
+void parcelsBack(StatementCopy& c) {
+    const std::string& k = code(c);
+    if (c.beginPage(2, c.pages.part)) {
+        c.setFontSize(16);
+        if (k == "SMKP") c.textAt(32, 56, "x");
+        if (c.piecePoundRegime && k != "SMKP") c.textAt(33, 75, "x");
+        if (k == "SIP") c.textAt(35, 313, "x");
+        c.setFontSize(c.piecePoundRegime ? 11 : 12);
+        printRows(c, 0, static_cast<int>(c.formRows.size()), k == "SMKP" ? "G" : k == "SIP" ? "J" : "I");
+        const double right = !c.piecePoundRegime && k == "SIP" ? 558 : 559;
+        const double top = k == "SMKP" ? 497 : k == "SMP" ? 287 : 710;
+        if (c.piecePoundRegime) {
+            c.footer();
+            c.rightAt(right, top, c.money(c.runningTotal));
+        } else {
+            c.rightAt(right, top, c.money(c.runningTotal));
+            c.footer();
+        }
+    }
+    extrasprint(c);
+}
+
+}  // namespace
+
+const StatementSectionRun kStandardLetters{onePartCompute, onePartBack};
+const StatementSectionRun kStandardFlats{onePartCompute, onePartBack};
+const StatementSectionRun kStandardCoSackedFlats{coSackedCompute, coSackedBack};
+const StatementSectionRun kStandardParcels{parcelsCompute, parcelsBack};
+
+void extrasprint(StatementCopy& c) {
+    const ExtrasRows& rows = c.statementExtrasRows;
+    auto has = [&](int i) { return !rows[static_cast<std::size_t>(i)].amount.empty(); };
+    bool any = false;
+    for (int i = 1; i <= 11; ++i) any = any || has(i);
+    if (!any || !c.beginPage(3, c.pages.extras)) return;
+
+    const char cls = c.classLetter;
+    const bool F = cls == 'F', BL = cls == 'B' || cls == 'L';
+    c.setFontSize(16);
+    if (F) c.textAt(48, 60, "x");
+    else if (BL) c.textAt(31, 59, "x");
+    else c.textAt(31, 330, "x");
+
+    c.setFontSize(12);
+    const BackLineContext ctx = c.lineContext();
+    auto put = [&](int i, int line) {
+        const ExtrasRow& r = rows[static_cast<std::size_t>(i)];
+        backlineExtras({r.fee, r.pieces, r.amount}, line, ctx);
+    };
+    if (has(1)) put(1, 4);
+    if (has(2)) {
+        put(2, 5);
+        if (has(7) && !has(4)) put(7, 31);
+    }
+    if (has(4)) {
+        if (!has(7) || has(6)) put(4, 11);
+        else put(7, 7);
+    }
+    if (has(5)) {
+        if (has(7)) put(7, 10);
+        else put(5, 2);
+    }
+    if (has(6)) {
+        put(6, 6);
+        if (has(7)) put(7, 30);
+    }
+    for (auto [i, line] : {std::pair{8, 34}, std::pair{9, 9}, std::pair{10, 8}, std::pair{11, 23}})
+        if (has(i)) put(i, line);
+
+    const std::string total = currencyText(c.extrasTotal + 0.000001, 9, c.priceDecimals);
+    if (F) c.rightAt(544, 580, total);
+    else if (BL) c.rightAt(558, 453, total);
+    else if (c.s.settings.MailTypeSettings.get(2) != "0") c.rightAt(561, 540, total);
+    else c.rightAt(561, 516, total);
+    c.footer(F ? 5 : -8);
+}
+
+}  // namespace tallymark

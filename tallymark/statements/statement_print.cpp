@@ -1,0 +1,240 @@
+#include "tallymark/statements/statement_print.h"
+
+#include "common/print_text.h"
+#include "common/text.h"
+#include "tallymark/presort/print_file.h"
+#include "tallymark/prices/number_text.h"
+#include "tallymark/prices/price_cells.h"
+#include "tallymark/reports/print_frame.h"
+#include "tallymark/state.h"
+#include "tallymark/statements/statement_fields.h"
+#include "tallymark/statements/statement_info.h"
+
+namespace tallymark {
+
+using common::platform::FontStyle;
+
+bool StatementCopy::drawing() const { return s.reports.statement.printThisPage && !s.reports.stopPrinting; }
+
+bool StatementCopy::beginPage(int n, const std::string& pageName) {
+    auto& r = s.reports;
+    auto& u = r.statement;
+    if (r.pageNumber >= u.toPage) r.stopPrinting = true;
+    // No printer page follows a page that was not drawn, so a range that starts after
+    // page 1 starts the document with its first page.
+    if (!r.stopPrinting && u.printThisPage) printer.newPage();
+    r.pageNumber = n;
+    u.printThisPage = u.fromPage <= n;
+    if (r.stopPrinting)
+        s.ui().closePrinting();
+    else
+        s.ui().showPrinting(n, &r.printCancelled);
+    if (!drawing()) return false;
+    drawFormPage(pageName);
+    return true;
+}
+
+void StatementCopy::drawFormPage(const std::string& pageName) { form.drawPage(*this, pageName); }
+
+void StatementCopy::setFontSize(double points) {
+    FontStyle f = canvas.font();
+    f.pointSize = points;
+    canvas.setFont(f);
+}
+
+void StatementCopy::textAt(double x, double y, const std::string& text) {
+    const auto [px, py] = g.fixed(x, y);
+    common::textOut(canvas, px, py, text);
+}
+
+void StatementCopy::rightAt(double x, double y, const std::string& text) {
+    const auto [px, py] = g.fixed(x, y);
+    common::textOut(canvas, px - common::RndTextWidth(canvas, text), py, text);
+}
+
+void StatementCopy::footer(double k) {
+    setFontSize(11);
+    const EditField* e = findEdit(form.fields(), "version");
+    if (!e) return;
+    const auto [x, y] = g.at(*e, k);
+    common::textOut(canvas, x, y, statementFooter(s.programVersion, s.releaseDate));
+}
+
+std::string StatementCopy::money(double v) const { return currencyText(v + 0.000001, 9, priceDecimals); }
+
+BackLineContext StatementCopy::lineContext() {
+    BackLineContext c{canvas, g, classLetter, false, false, {}};
+    c.classLetter = classLetter;
+    const common::LineList& mt = s.settings.MailTypeSettings;
+    c.weightOver3_3 = mt.get(4) == "1" && common::decimalOr0(mt.get(5)) > 3.3;
+    c.permitImprint = permitImprint;
+    c.periodicalLine6 = s.settings.PeriodicalSettings.get(6);
+    return c;
+}
+
+void StatementCopy::backline(int row, int line, const std::string& part) {
+    auto& L = s.prices.statementLines;
+    backlines({&L.lineCount, &L.lineAmount, &L.lineDiscount, &L.linePostage, &L.linePrice}, row, line, part,
+              lineContext());
+}
+
+namespace {
+
+char classOf(const State& s) { return s.presort.mailTypeCode.empty() ? '\0' : s.presort.mailTypeCode.front(); }
+
+std::string amountMessage(const std::string& what, const std::string& text) {
+    return "The " + what + " on the Statement Information screen (\"" + text +
+           "\") is not an amount such as 12.50. Please correct it before printing the postage statement.";
+}
+
+// The statement's page names in the order they print.
+std::vector<std::string> neededPages(const State& s) {
+    const StatementPages p = statementPagesFor(s.presort.mailTypeCode, s.settings.MailTypeSettings.get(2));
+    std::vector<std::string> names = {p.front, p.part};
+    if (s.presort.mailTypeCode == "SCOF") names.push_back(s.settings.MailTypeSettings.get(2) == "0" ? "3602r_p8" : "3602n_p8");
+    if (!p.extras.empty()) names.push_back(p.extras);
+    return names;
+}
+
+}  // namespace
+
+std::string statementPrecheck(const State& s) {
+    const std::string& code = s.presort.mailTypeCode;
+    const common::LineList& mt = s.settings.MailTypeSettings;
+    const common::LineList& info = s.settings.StatementInfo;
+    const StatementPages pages = statementPagesFor(code, mt.get(2));
+    const StatementForm* form = statementFormFor(classOf(s));
+    if (pages.front.empty() || !form)
+        return "Tallymark cannot print a postage statement for this kind of mailing (" + code + ").";
+    const bool pp = piecePoundRegime(code, mt);
+    if (std::string m = noSectionMessage(code, pp); !m.empty()) return m;
+    if (!statementSectionRun(statementSectionFor(code, pp)))
+        return "Tallymark cannot print a postage statement for this kind of mailing (" + code + ") yet.";
+    if (mt.get(4) == "1" && !common::parseDecimal(mt.get(5)))
+        return "The weight of one piece on the Mailing Categories screen (\"" + mt.get(5) +
+               "\") is not a number. Please correct it before printing the postage statement.";
+    for (auto [line, what] : {std::pair{40, "incentive amount"}, std::pair{41, "fee amount"}})
+        if (!info.get(line).empty() && !amountRuleOk(info.get(line))) return amountMessage(what, info.get(line));
+    if (info.get(6) != "imprint" && info.get(8) == "neither" && !amountRuleOk(info.get(15)))
+        return amountMessage("postage affixed per piece", info.get(15));
+    for (const std::string& name : neededPages(s))
+        if (!form->drawsPage(name)) return "Tallymark has no picture of the form page " + name + " to print the statement on.";
+    return unpricedCategoryMessage(s);
+}
+
+StatementCopy statementCopy(State& s, common::platform::Printer& printer, const StatementForm& form, double dotsPerPointX,
+                            double dotsPerPointY) {
+    const std::string& code = s.presort.mailTypeCode;
+    const common::LineList& mt = s.settings.MailTypeSettings;
+    StatementCopy c{s, printer, printer.canvas(), form, statementGeometry(dotsPerPointX, dotsPerPointY)};
+    c.dpi = dotsPerPointY * 72.0;
+    c.classLetter = classOf(s);
+    c.pages = statementPagesFor(code, mt.get(2));
+    c.permitImprint = s.settings.StatementInfo.get(6) == "imprint";
+    c.priceDecimals = c.permitImprint ? 4 : 3;
+    c.takesExtras = !code.empty() && code.back() == 'P' && code != "PIP";
+    c.piecePoundRegime = piecePoundRegime(code, mt);
+    return c;
+}
+
+void pstate(State& s) {
+    auto& r = s.reports;
+    auto& u = r.statement;
+    s.prices.lowestPrice = 50.0;
+    s.prices.permitImprint = s.settings.StatementInfo.get(6) == "imprint";
+    loadData(s);
+
+    bool printRequested = false;
+    if (s.freshSortFlag == 1) {
+        printRequested = r.PrintSelectDlog.statement;
+        u.fromPage = 1;
+        u.toPage = 999;
+        u.copies = 1;
+    } else {
+        common::platform::PrintRequest request;
+        request.toPage = 999;
+        const auto result = s.services.printer ? s.ui().printDialog(*s.services.printer, request)
+                                               : common::platform::PrintDialogResult::NoPrinter;
+        if (result == common::platform::PrintDialogResult::NoPrinter) {
+            setBusyCursor(s, false);
+            common::platform::showWarning(s.ui(), kNoDefaultPrinter);
+            return;
+        }
+        printRequested = result == common::platform::PrintDialogResult::Ok;
+        u.fromPage = request.fromPage;
+        u.toPage = request.toPage;
+        u.copies = request.copies;
+    }
+    if (!printRequested) return;
+
+    // Everything a copy needs is checked before a document begins.
+    if (const std::string m = statementPrecheck(s); !m.empty()) {
+        common::platform::showWarning(s.ui(), m);
+        return;
+    }
+    if (!GetPrinterDPI(s, u, DpiVariant::Statement)) return;
+
+    const std::string& code = s.presort.mailTypeCode;
+    const common::LineList& mt = s.settings.MailTypeSettings;
+    const StatementForm& form = *statementFormFor(classOf(s));
+    const bool pp = piecePoundRegime(code, mt);
+    const StatementSectionRun& section = *statementSectionRun(statementSectionFor(code, pp));
+    auto& printer = *s.services.printer;
+
+    setBusyCursor(s, true);
+    r.printCancelled = false;
+    bool noLowestPrice = false;
+    for (int copy = 1; copy <= u.copies; ++copy) {
+        StatementCopy c = statementCopy(s, printer, form, u.dotsPerPointX, u.dotsPerPointY);
+        s.prices.statementLines.clear();
+        try {
+            if (c.takesExtras) c.extrasTotal = statementExtrascalc(s, c.priceDecimals, c.statementExtrasRows);
+            section.compute(c);
+        } catch (const NoPrice& e) {
+            setBusyCursor(s, false);
+            common::platform::showWarning(s.ui(), e.what());
+            return;
+        }
+        const FrontTotalsInputs totalsIn{s.statements.StatementFields, s.settings.StatementInfo, s.prices.lowestPrice,
+                                         s.prices.lowestPrice < 50.0, s.counters.pieceCount - s.counters.rejectCount};
+        c.frontTotals = frontTotals(c.frontSubtotal, totalsIn);
+        noLowestPrice = noLowestPrice || c.frontTotals.noLowestPrice;
+
+        r.stopPrinting = false;
+        printer.setTitle(kStatementJobTitle);
+        printer.beginDocument();
+        common::resetCanvas(c.canvas, 13);
+        r.pageNumber = 1;
+        u.printThisPage = u.fromPage <= 1;
+        s.ui().showPrinting(1, &r.printCancelled);
+        if (u.printThisPage) {
+            form.drawPage(c, c.pages.front);
+            c.setFontSize(11);
+            form.frontPage(c);
+            c.setFontSize(13);
+            printFrontTotals(c.canvas, c.g, form.fields(), c.frontTotals);
+        }
+        c.setFontSize(13);
+        section.backPages(c);
+        printer.endDocument();
+        s.ui().closePrinting();
+        s.prices.statementLines.clear();
+        if (r.printCancelled) break;
+    }
+    setBusyCursor(s, false);
+    if (noLowestPrice)
+        common::platform::showWarning(
+            s.ui(), "No price line of this mailing holds pieces, so the statement shows no lowest price per piece "
+                    "for the postage affixed at the lowest price.");
+}
+
+void PrintPostageStatement1Click(State& s) {
+    if (!readTables(s, "complete")) return;
+    s.freshSortFlag = 0;
+    pstate(s);
+    s.sort = SortTables{};
+    s.presort.nextPackage = 1;
+    s.presort.nextContainer = 1;
+}
+
+}  // namespace tallymark

@@ -1,0 +1,19 @@
+// Which functions compute and print each statement section. A section that is not
+// listed makes the statement refuse to print with a message.
+
+#include "tallymark/statements/standard_sections.h"
+#include "tallymark/statements/statement_print.h"
+
+namespace tallymark {
+
+const StatementSectionRun* statementSectionRun(StatementSection section) {
+    switch (section) {
+    case StatementSection::StandardLetters: return &kStandardLetters;
+    case StatementSection::StandardFlats: return &kStandardFlats;
+    case StatementSection::StandardCoSackedFlats: return &kStandardCoSackedFlats;
+    case StatementSection::StandardParcels: return &kStandardParcels;
+    default: return nullptr;
+    }
+}
+
+}  // namespace tallymark
