@@ -2,6 +2,7 @@
 // What the list benchmarks share: the realistic 100,000-record list written once per
 // program as a comma list and an .xlsx, and a State set up to read it.
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -17,7 +18,7 @@ constexpr int kListRecords = 100000;
 
 // A scratch folder of the benchmark's own under the temporary folder, ending in "/".
 inline std::string scratchFolder(const std::string& name) {
-    const auto dir = std::filesystem::temp_directory_path() / name;
+    const auto dir = std::filesystem::temp_directory_path() / (name + "_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     return dir.string() + "/";
 }

@@ -2,6 +2,7 @@
 // an .xlsx, reordering all its rows the way the presort write-back does and saving, and
 // reading a 65,000-row .xls.
 
+#include <unistd.h>
 #include <benchmark/benchmark.h>
 #include <zip.h>
 
@@ -27,7 +28,7 @@ const char* const kStates[] = {"MA", "TX", "NY", "IL", "OR", "WI"};
 
 std::string folder() {
     static const std::string dir = [] {
-        fs::path p = fs::temp_directory_path() / "tm_workbook_bench";
+        fs::path p = fs::temp_directory_path() / ("tm_workbook_bench_" + std::to_string(::getpid()));
         fs::create_directories(p);
         return p.string() + "/";
     }();

@@ -132,15 +132,16 @@ void splitCommaRecord(std::string_view r, bool eightBit, Emit&& emit) {
     }
 }
 
+// Splits at any of `separators`; `unquote` takes a field's outer double quotes off.
 template <class Emit>
-void splitTabRecord(std::string_view r, char separator, bool trailingEnds, Emit&& emit) {
+void splitTabRecord(std::string_view r, std::string_view separators, bool trailingEnds, bool unquote, Emit&& emit) {
     std::size_t i = 0;
     const std::size_t n = r.size();
     for (;;) {
-        std::size_t sep = r.find(separator, i);
+        std::size_t sep = r.find_first_of(separators, i);
         const std::size_t end = sep == std::string_view::npos ? n : sep;
         std::string_view piece = r.substr(i, end - i);
-        if (!piece.empty() && piece.front() == '"' && piece.back() == '"') {
+        if (unquote && !piece.empty() && piece.front() == '"' && piece.back() == '"') {
             piece.remove_prefix(1);
             if (!piece.empty()) piece.remove_suffix(1);
         }
@@ -152,13 +153,17 @@ void splitTabRecord(std::string_view r, char separator, bool trailingEnds, Emit&
 }
 
 template <class Emit>
-void splitRecord(std::string_view record, std::string_view kind, TextEncoding encoding, Emit&& emit) {
+void splitRecord(std::string_view record, std::string_view kind, TextEncoding encoding, TextListRules rules,
+                 Emit&& emit) {
+    const bool bar = kind == kKindBar;
     if (isCommaKind(kind)) {
         splitCommaRecord(record, encoding == TextEncoding::Ansi, emit);
-    } else if (kind == kKindBar) {
-        splitTabRecord(record, '|', true, emit);
+    } else if (rules.tabAndBarAlike && isTabKind(kind)) {
+        splitTabRecord(record, "\t|", bar, false, emit);
+    } else if (bar) {
+        splitTabRecord(record, "|", true, true, emit);
     } else if (isTabKind(kind)) {
-        splitTabRecord(record, '\t', false, emit);
+        splitTabRecord(record, "\t", false, true, emit);
     }
 }
 
@@ -362,7 +367,7 @@ TextFile readTextFile(const std::string& path, TextEncoding encoding) {
 }
 
 std::string asciiType(platform::Ui& ui, const std::string& program, const std::string& path,
-                      TextEncoding& encoding, TextFile* file, bool* unreadable) {
+                      TextEncoding& encoding, TextFile* file, bool* unreadable, TextListRules rules) {
     if (unreadable) *unreadable = false;
     std::string bytes;
     try {
@@ -399,7 +404,7 @@ std::string asciiType(platform::Ui& ui, const std::string& program, const std::s
     if (line.find('\t') != std::string::npos) {
         kind = zip ? kKindTabMerge : kKindTab;
     } else if (line.find('|') != std::string::npos) {
-        kind = kKindBar;
+        kind = zip && rules.barWithZipIsTabMerge ? kKindTabMerge : kKindBar;
     } else if (line.find(',') != std::string::npos || containsQuote(line, eightBit)) {
         kind = zip ? kKindMerge : kKindComma;
     } else if (!line.empty() && line.find_first_not_of("0123456789- ") == std::string::npos) {
@@ -415,16 +420,16 @@ std::string asciiType(platform::Ui& ui, const std::string& program, const std::s
     return kind;
 }
 
-int countAsciiFields(std::string_view record, std::string_view kind, TextEncoding encoding) {
+int countAsciiFields(std::string_view record, std::string_view kind, TextEncoding encoding, TextListRules rules) {
     int n = 0;
-    splitRecord(record, kind, encoding, [&](std::string_view) { ++n; });
+    splitRecord(record, kind, encoding, rules, [&](std::string_view) { ++n; });
     return n;
 }
 
 int AsciiFldCtr(platform::Ui& ui, const std::string& program, const std::vector<std::string>& lines,
-                std::string_view kind, TextEncoding encoding) {
-    int first = lines.empty() ? 0 : countAsciiFields(lines[0], kind, encoding);
-    int second = lines.size() < 2 ? first : countAsciiFields(lines[1], kind, encoding);
+                std::string_view kind, TextEncoding encoding, TextListRules rules) {
+    int first = lines.empty() ? 0 : countAsciiFields(lines[0], kind, encoding, rules);
+    int second = lines.size() < 2 ? first : countAsciiFields(lines[1], kind, encoding, rules);
     if (first == second && first != 0) return first;
     platform::showWarning(ui, program +
                                   " cannot read this kind of file. See the Help file for instructions on exporting "
@@ -433,10 +438,10 @@ int AsciiFldCtr(platform::Ui& ui, const std::string& program, const std::vector<
 }
 
 void parseAsciiRecord(int fieldCount, std::string_view record, std::vector<std::string>& fields,
-                      std::string_view kind, TextEncoding encoding) {
+                      std::string_view kind, TextEncoding encoding, TextListRules rules) {
     const std::size_t count = fieldCount > 0 ? static_cast<std::size_t>(fieldCount) : 0;
     std::size_t k = 0;
-    splitRecord(record, kind, encoding, [&](std::string_view f) {
+    splitRecord(record, kind, encoding, rules, [&](std::string_view f) {
         if (k < fields.size())
             fields[k].assign(f);
         else

@@ -66,6 +66,19 @@ std::vector<std::string> splitLines(std::string_view text);
 // The first line break of the text; "\n" when it has none.
 std::string firstLineEnd(std::string_view text);
 
+// How the two programs read tab and bar lists where their rules differ.
+struct TextListRules {
+    // A first line of bars (no TAB) that holds "ZIP" makes an "Ascii Tab-Merge" list
+    // rather than an "Ascii Bar-Delimited" one.
+    bool barWithZipIsTabMerge = false;
+    // Tab and bar kinds split at every TAB and "|" alike and keep their fields as they are;
+    // otherwise the tab kinds split at TAB, the bar kind at "|", and a field that begins
+    // and ends with a double quote loses those two quotes.
+    bool tabAndBarAlike = false;
+};
+inline constexpr TextListRules kTallymarkTextRules{false, false};
+inline constexpr TextListRules kOstrandTextRules{true, true};
+
 // Reads and decodes a whole file with a known encoding; throws platform::FileError.
 TextFile readTextFile(const std::string& path, TextEncoding encoding);
 
@@ -74,15 +87,17 @@ TextFile readTextFile(const std::string& path, TextEncoding encoding);
 // *file when given, so the caller need not read it again. unreadable is set when the
 // file could not be read at all (the caller then clears its list kind).
 std::string asciiType(platform::Ui& ui, const std::string& program, const std::string& path,
-                      TextEncoding& encoding, TextFile* file = nullptr, bool* unreadable = nullptr);
+                      TextEncoding& encoding, TextFile* file = nullptr, bool* unreadable = nullptr,
+                      TextListRules rules = kTallymarkTextRules);
 
 // The number of fields of each record, or 0 after a warning: lines 1 and 2 (line 1 alone
 // in a one-line list) must split into the same nonzero number of fields.
 int AsciiFldCtr(platform::Ui& ui, const std::string& program, const std::vector<std::string>& lines,
-                std::string_view kind, TextEncoding encoding);
+                std::string_view kind, TextEncoding encoding, TextListRules rules = kTallymarkTextRules);
 
 // The number of fields parseAsciiRecord finds in a record.
-int countAsciiFields(std::string_view record, std::string_view kind, TextEncoding encoding);
+int countAsciiFields(std::string_view record, std::string_view kind, TextEncoding encoding,
+                     TextListRules rules = kTallymarkTextRules);
 
 // Splits one record into fields by the kind's rule. Afterwards `fields` holds at least
 // fieldCount entries; fields beyond the count are kept after them, never dropped.
@@ -91,9 +106,11 @@ int countAsciiFields(std::string_view record, std::string_view kind, TextEncodin
 //    to the next comma stays in the field. In a list read with the 8-bit fallback "Ò"
 //    and "Ó" (old curly-quote bytes) are quote characters as well.
 //  - tab kinds split at TAB, the bar kind at "|" (a trailing bar ends the record); a
-//    field that begins and ends with a double quote loses those two quotes.
+//    field that begins and ends with a double quote loses those two quotes. With
+//    rules.tabAndBarAlike every tab and bar kind splits at TAB and "|" and the fields
+//    keep their quotes.
 void parseAsciiRecord(int fieldCount, std::string_view record, std::vector<std::string>& fields,
-                      std::string_view kind, TextEncoding encoding);
+                      std::string_view kind, TextEncoding encoding, TextListRules rules = kTallymarkTextRules);
 
 // Fields joined again by the kind's rule: comma kinds put every field between double
 // quotes (a quote inside doubled), the bar kind ends every field with a bar, tab kinds

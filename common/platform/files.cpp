@@ -127,7 +127,10 @@ std::optional<std::int64_t> modificationTime(const std::string& path) {
     return std::chrono::duration_cast<std::chrono::seconds>(sys.time_since_epoch()).count();
 }
 
-bool setWorkingDirectory(const std::string& path) { return ::chdir(path.c_str()) == 0; }
+std::string pathIn(const std::string& folder, const std::string& path) {
+    if (path.empty() || path.front() == '/') return path;
+    return folder + path;
+}
 
 bool removeFile(const std::string& path) {
     std::error_code ec;

@@ -33,7 +33,10 @@ std::vector<std::string> listFiles(const std::string& folder, const std::string&
 bool makeFolders(const std::string& path);
 // Seconds since the epoch of the last modification, or nothing when the file is missing.
 std::optional<std::int64_t> modificationTime(const std::string& path);
-bool setWorkingDirectory(const std::string& path);
+// `path` as it names a file: itself when it is absolute (or empty), else inside `folder`
+// (which ends with "/"). The programs never change their working folder; paths given
+// relative to the user's Documents folder are made whole with this.
+std::string pathIn(const std::string& folder, const std::string& path);
 bool removeFile(const std::string& path);
 
 // The file name of a path (after the last "/").

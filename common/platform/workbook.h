@@ -1,9 +1,10 @@
 #pragma once
 // Our spreadsheet layer: open an .xls or .xlsx workbook, read its sheets cell by cell as
-// text, edit cells and rows, and save it. An .xlsx is edited in place: every part of the
-// file that is not touched is written back byte for byte. An .xls is saved as an Excel 97
-// (BIFF8) workbook that keeps the sheets, the cell values and their number formats, and
-// nothing else of the original (fonts, colours, widths, formulas, other streams).
+// text, edit cells and rows, and save it. Both kinds are edited in place: every part of an
+// .xlsx, and every record of an Excel 97 (BIFF8) .xls, that holds no changed cell is
+// written back byte for byte (fonts, widths, formulas, other sheets and streams). An
+// Excel 5.0/95 workbook is saved as a new BIFF8 workbook with its sheets, cell values and
+// number formats only.
 
 #include <memory>
 #include <stdexcept>
@@ -55,9 +56,12 @@ public:
     // formula; "" for an empty or missing cell.
     virtual std::string cellText(int row, int col) const = 0;
 
-    // Write side. Rows moved by deleteRows or insertRowCopies keep their values; formulas
-    // on the sheet become the values they showed, as do formulas that are overwritten.
-    // An empty text clears the cell.
+    // Write side. Rows moved by deleteRows or insertRowCopies keep their values. In an
+    // .xls a moved formula's relative references move with its row, as a spreadsheet's
+    // sort moves them (a shared formula becomes a formula of each cell; an array or table
+    // formula, the value it showed); in an .xlsx the formulas of a sheet whose rows move
+    // become the values they showed. An overwritten formula is gone. An empty text clears
+    // the cell; an .xls cell keeps its format.
     virtual void setCellText(int row, int col, const std::string& text) = 0;
     // Deletes rows first..last of the active sheet, shifting the rows below up.
     virtual void deleteRows(int first, int last) = 0;

@@ -43,26 +43,6 @@ private:
     std::string b_;
 };
 
-// A string as BIFF8 stores it: 8-bit when every character fits, else UTF-16LE.
-struct Chars {
-    bool wide = false;
-    size_t count = 0;
-    std::string bytes;
-};
-
-Chars encode(const std::string& utf8) {
-    std::u16string u = utf8ToUtf16(utf8);
-    Chars c;
-    c.count = u.size();
-    for (char16_t ch : u)
-        if (ch > 0xFF) c.wide = true;
-    for (char16_t ch : u) {
-        c.bytes += char(ch & 0xFF);
-        if (c.wide) c.bytes += char(ch >> 8);
-    }
-    return c;
-}
-
 class Stream {
 public:
     void record(unsigned type, const std::string& body) {
@@ -99,7 +79,7 @@ std::string font() {
     b.u8(0);        // family
     b.u8(0);        // character set
     b.u8(0);
-    Chars name = encode("Arial");
+    Biff8Chars name = encodeBiff8("Arial");
     b.u8(unsigned(name.count));
     b.u8(name.wide ? 1 : 0);
     b.raw(name.bytes);
@@ -121,70 +101,68 @@ std::string xf(unsigned format, bool style) {
     return b.str();
 }
 
-// The shared string table, cut into CONTINUE records at character boundaries, and its
-// index (EXTSST): where every dsst-th string starts.
-class SstWriter {
-public:
-    SstWriter(uint32_t total, uint32_t unique) : dsst_(std::max<uint32_t>(8, (unique + 127) / 128)) {
-        cur_.u32(total);
-        cur_.u32(unique);
-    }
-    void add(const Chars& s) {
-        // A string's header never straddles two records.
-        if (cur_.size() + 3 > kMaxRecord) flush();
-        if (count_++ % dsst_ == 0) marks_.push_back({records_.size(), cur_.size()});
-        cur_.u16(unsigned(s.count));
-        cur_.u8(s.wide ? 1 : 0);
-        const size_t unit = s.wide ? 2 : 1;
-        size_t done = 0;
-        while (done < s.count) {
-            size_t room = (kMaxRecord - cur_.size()) / unit;
-            if (room == 0) {
-                flush();
-                cur_.u8(s.wide ? 1 : 0);  // a continued string repeats its width flag
-                continue;
-            }
-            size_t take = std::min(room, s.count - done);
-            cur_.raw(s.bytes.substr(done * unit, take * unit));
-            done += take;
-        }
-    }
-    void finish(Stream& out) {
-        flush();
-        std::vector<size_t> starts;
-        for (size_t i = 0; i < records_.size(); ++i) {
-            starts.push_back(out.size());
-            out.record(i == 0 ? 0x00FC : 0x003C, records_[i]);
-        }
-        Bytes ext;
-        ext.u16(dsst_);
-        for (const auto& [record, offset] : marks_) {
-            ext.u32(uint32_t(starts[record] + 4 + offset));  // the string in the stream
-            ext.u16(unsigned(4 + offset));                    // ... and in its record
-            ext.u16(0);
-        }
-        out.record(0x00FF, ext.str());
-    }
-
-private:
-    void flush() {
-        records_.push_back(std::move(cur_.str()));
-        cur_ = Bytes();
-    }
-    uint32_t dsst_;
-    uint32_t count_ = 0;
-    Bytes cur_;
-    std::vector<std::string> records_;
-    std::vector<std::pair<size_t, size_t>> marks_;  // record, offset in its body
-};
-
 // Whether a cell is written at all: an empty text is, as it holds a value.
 bool written(const Biff8Cell& c) { return c.kind != Biff8Cell::Kind::Empty; }
 
 }  // namespace
 
-std::string writeBiff8Stream(const Biff8Book& book) {
-    // Check what BIFF8 cannot hold before writing anything.
+Biff8Chars encodeBiff8(const std::string& utf8) {
+    std::u16string u = utf8ToUtf16(utf8);
+    Biff8Chars c;
+    c.count = u.size();
+    for (char16_t ch : u)
+        if (ch > 0xFF) c.wide = true;
+    for (char16_t ch : u) {
+        c.bytes += char(ch & 0xFF);
+        if (c.wide) c.bytes += char(ch >> 8);
+    }
+    return c;
+}
+
+Biff8SstWriter::Biff8SstWriter(bool header, uint32_t total, uint32_t unique, uint32_t dsst, uint32_t firstIndex)
+    : dsst_(std::max<uint32_t>(1, dsst)), index_(firstIndex) {
+    if (header) {
+        Bytes b;
+        b.u32(total);
+        b.u32(unique);
+        cur_ = std::move(b.str());
+    }
+}
+
+void Biff8SstWriter::add(const Biff8Chars& s) {
+    // A string's header never straddles two records.
+    if (cur_.size() + 3 > kMaxRecord) flush();
+    if (index_++ % dsst_ == 0) marks_.push_back({records_.size(), cur_.size()});
+    Bytes head;
+    head.u16(unsigned(s.count));
+    head.u8(s.wide ? 1 : 0);
+    cur_ += head.str();
+    const size_t unit = s.wide ? 2 : 1;
+    size_t done = 0;
+    while (done < s.count) {
+        size_t room = (kMaxRecord - cur_.size()) / unit;
+        if (room == 0) {
+            flush();
+            cur_ += char(s.wide ? 1 : 0);  // a continued string repeats its width flag
+            continue;
+        }
+        size_t take = std::min(room, s.count - done);
+        cur_.append(s.bytes, done * unit, take * unit);
+        done += take;
+    }
+}
+
+std::vector<std::string> Biff8SstWriter::finish() {
+    if (!cur_.empty() || records_.empty()) flush();
+    return std::move(records_);
+}
+
+void Biff8SstWriter::flush() {
+    records_.push_back(std::move(cur_));
+    cur_.clear();
+}
+
+void checkBiff8Fits(const Biff8Book& book) {
     for (const auto& sheet : book.sheets) {
         if (sheet.rows.size() > size_t(kMaxRows)) {
             size_t last = sheet.rows.size();
@@ -204,6 +182,11 @@ std::string writeBiff8Stream(const Biff8Book& book) {
             }
         }
     }
+
+}
+
+std::string writeBiff8Stream(const Biff8Book& book) {
+    checkBiff8Fits(book);
 
     // Number formats: built-in ones by their id, the others numbered from 164.
     std::vector<unsigned> formatIds(book.formats.size(), 0);
@@ -264,7 +247,7 @@ std::string writeBiff8Stream(const Biff8Book& book) {
     for (const auto& [id, code] : customFormats) {
         Bytes b;
         b.u16(id);
-        Chars c = encode(code);
+        Biff8Chars c = encodeBiff8(code);
         b.u16(unsigned(c.count));
         b.u8(c.wide ? 1 : 0);
         b.raw(c.bytes);
@@ -286,7 +269,7 @@ std::string writeBiff8Stream(const Biff8Book& book) {
         b.u32(0);  // where the sheet starts, filled in below
         b.u8(0);   // visible
         b.u8(0);   // worksheet
-        Chars name = encode(sheet.name.empty() ? "Sheet" : sheet.name);
+        Biff8Chars name = encodeBiff8(sheet.name.empty() ? "Sheet" : sheet.name);
         b.u8(unsigned(std::min<size_t>(name.count, 31)));
         b.u8(name.wide ? 1 : 0);
         b.raw(name.bytes.substr(0, std::min<size_t>(name.count, 31) * (name.wide ? 2 : 1)));
@@ -294,9 +277,23 @@ std::string writeBiff8Stream(const Biff8Book& book) {
         s.record(0x0085, b.str());
     }
     {
-        SstWriter sst(sstTotal, uint32_t(sstStrings.size()));
-        for (const std::string* str : sstStrings) sst.add(encode(*str));
-        sst.finish(s);
+        const uint32_t dsst = std::max<uint32_t>(8, (uint32_t(sstStrings.size()) + 127) / 128);
+        Biff8SstWriter sst(true, sstTotal, uint32_t(sstStrings.size()), dsst, 0);
+        for (const std::string* str : sstStrings) sst.add(encodeBiff8(*str));
+        const std::vector<std::string> records = sst.finish();
+        std::vector<size_t> starts;
+        for (size_t i = 0; i < records.size(); ++i) {
+            starts.push_back(s.size());
+            s.record(i == 0 ? 0x00FC : 0x003C, records[i]);
+        }
+        Bytes ext;
+        ext.u16(dsst);
+        for (const auto& [record, offset] : sst.marks()) {
+            ext.u32(uint32_t(starts[record] + 4 + offset));  // the string in the stream
+            ext.u16(unsigned(4 + offset));                    // ... and in its record
+            ext.u16(0);
+        }
+        s.record(0x00FF, ext.str());
     }
     s.record(0x000A, "");
 
@@ -370,17 +367,41 @@ std::string writeBiff8Stream(const Biff8Book& book) {
     return std::move(s.str());
 }
 
-std::string wrapInCompoundFile(const std::string& workbookStream) {
+std::string wrapInCompoundFile(const std::string& workbookStream, const std::vector<Biff8Source::Entry>& others) {
     static std::once_flag once;
     std::call_once(once, [] { gsf_init(); });
     GsfOutput* mem = gsf_output_memory_new();
     GsfOutfile* ole = mem ? gsf_outfile_msole_new(mem) : nullptr;
-    GsfOutput* child = ole ? gsf_outfile_new_child(GSF_OUTFILE(ole), "Workbook", FALSE) : nullptr;
-    bool ok = child && gsf_output_write(child, workbookStream.size(),
-                                        reinterpret_cast<const guint8*>(workbookStream.data()));
-    if (child) {
-        ok = gsf_output_close(child) && ok;
+    bool ok = ole != nullptr;
+    auto writeStream = [&](GsfOutfile* dir, const char* name, const std::string& data) {
+        GsfOutput* child = gsf_outfile_new_child(dir, name, FALSE);
+        if (!child) return false;
+        bool written = data.empty() || gsf_output_write(child, data.size(), reinterpret_cast<const guint8*>(data.data()));
+        written = gsf_output_close(child) && written;
         g_object_unref(child);
+        return written;
+    };
+    if (ok) ok = writeStream(GSF_OUTFILE(ole), "Workbook", workbookStream);
+    // The other streams, each storage opened before what it holds (they come in that order).
+    std::vector<std::pair<std::vector<std::string>, GsfOutfile*>> storages;
+    for (const auto& e : others) {
+        if (!ok) break;
+        std::vector<std::string> parent(e.path.begin(), e.path.end() - 1);
+        GsfOutfile* dir = GSF_OUTFILE(ole);
+        for (const auto& [path, storage] : storages)
+            if (path == parent) dir = storage;
+        if (e.storage) {
+            GsfOutput* child = gsf_outfile_new_child(dir, e.path.back().c_str(), TRUE);
+            if (!child) ok = false;
+            else storages.emplace_back(e.path, GSF_OUTFILE(child));
+        } else {
+            ok = writeStream(dir, e.path.back().c_str(), e.data);
+        }
+    }
+    // Storages close innermost first.
+    for (auto it = storages.rbegin(); it != storages.rend(); ++it) {
+        ok = gsf_output_close(GSF_OUTPUT(it->second)) && ok;
+        g_object_unref(it->second);
     }
     if (ole) {
         ok = gsf_output_close(GSF_OUTPUT(ole)) && ok;

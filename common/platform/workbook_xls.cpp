@@ -1,6 +1,7 @@
 // .xls: a pass over the BIFF records reads Excel 97 (BIFF8) and Excel 5.0/95 (BIFF5)
 // workbooks whole: the sheets, every cell value with its number format, and the cached
-// results of formulas. The workbook is kept in memory and saved as BIFF8.
+// results of formulas, each cell with the records it came from. The workbook is kept in
+// memory; a BIFF8 file is saved as an edit of itself, an older one written afresh as BIFF8.
 
 #include <gsf/gsf-infile-msole.h>
 #include <gsf/gsf-infile.h>
@@ -65,7 +66,44 @@ struct Compound {
     bool found = false;   // it has a workbook stream ...
     std::optional<std::string> workbook;  // ... which could be read
     bool encrypted = false;
+    std::vector<Biff8Source::Entry> others;  // every other stream and storage, outer first
+    bool othersRead = true;                   // ... all of them whole
 };
+
+// The streams and storages below `dir` other than the workbook, for a save to keep.
+void collectOthers(GsfInfile* dir, std::vector<std::string>& path, Compound& out) {
+    const int n = gsf_infile_num_children(dir);
+    for (int i = 0; i < n; ++i) {
+        const char* name = gsf_infile_name_by_index(dir, i);
+        if (!name) continue;
+        if (path.empty() && (std::strcmp(name, "Workbook") == 0 || std::strcmp(name, "Book") == 0)) continue;
+        GsfInput* child = gsf_infile_child_by_index(dir, i);
+        if (!child) {
+            out.othersRead = false;
+            continue;
+        }
+        path.push_back(name);
+        Biff8Source::Entry e;
+        e.path = path;
+        if (GSF_IS_INFILE(child) && gsf_infile_num_children(GSF_INFILE(child)) >= 0) {
+            e.storage = true;
+            out.others.push_back(std::move(e));
+            collectOthers(GSF_INFILE(child), path, out);
+        } else {
+            const gsf_off_t size = gsf_input_size(child);
+            if (size < 0 || size > (gsf_off_t(64) << 20)) {
+                out.othersRead = false;
+            } else {
+                e.data.assign(size_t(size), '\0');
+                if (size > 0 && !gsf_input_read(child, size_t(size), reinterpret_cast<guint8*>(e.data.data())))
+                    out.othersRead = false;
+                out.others.push_back(std::move(e));
+            }
+        }
+        path.pop_back();
+        g_object_unref(child);
+    }
+}
 
 Compound readCompound(const std::string& bytes) {
     static std::once_flag once;
@@ -96,6 +134,8 @@ Compound readCompound(const std::string& bytes) {
             if (gsf_input_read(stream, size_t(size), reinterpret_cast<guint8*>(data.data()))) out.workbook = std::move(data);
         }
         g_object_unref(stream);
+        std::vector<std::string> path;
+        collectOthers(infile, path, out);
     } else if (GsfInput* package = gsf_infile_child_by_name(infile, "EncryptedPackage")) {
         out.encrypted = true;
         g_object_unref(package);
@@ -245,10 +285,14 @@ private:
 // Throws WorkbookError for a damaged or protected workbook.
 class BiffReader {
 public:
-    BiffReader(const std::string& stream, const std::string& name, Biff8Book& book)
-        : s_(reinterpret_cast<const unsigned char*>(stream.data())), n_(stream.size()), name_(name), book_(book) {}
+    BiffReader(const std::string& stream, const std::string& name, Biff8Book& book, Biff8Source& source)
+        : s_(reinterpret_cast<const unsigned char*>(stream.data())), n_(stream.size()), name_(name), book_(book),
+          source_(source) {}
 
     bool biff8() const { return biff8_; }
+    // Whether a save can copy the records of the file: a BIFF8 stream whose string table
+    // was read whole and whose sheets each have their own substream.
+    bool editable() const { return biff8_ && sstWhole_ && sheetsApart_; }
 
     void run() {
         size_t pos = 0;
@@ -268,6 +312,7 @@ public:
         while (next(pos, r)) {
             if (r.type == 0x000A) {  // the end of the globals
                 ended = true;
+                source_.globalsEnd = uint32_t(pos);
                 break;
             }
             switch (r.type) {
@@ -288,7 +333,10 @@ public:
                         formats[u16(r.d)] = std::move(code);
                     }
                     break;
-                case 0x00E0: if (r.len >= 4) xfFormatIds.push_back(u16(r.d + 2)); break;  // XF
+                case 0x00E0:  // XF
+                    ++source_.xfCount;
+                    if (r.len >= 4) xfFormatIds.push_back(u16(r.d + 2));
+                    break;
                 case 0x0085:  // BOUNDSHEET; only worksheets are read, not charts or macro sheets
                     if (r.len >= 8 && r.d[5] == 0) {
                         std::string sheetName;
@@ -302,7 +350,11 @@ public:
                         boundsheets.push_back({std::move(sheetName), u32(r.d)});
                     }
                     break;
-                case 0x00FC: readSst(pos, r); break;
+                case 0x00FC:
+                    if (source_.sstAt) sstWhole_ = false;  // two tables
+                    source_.sstAt = uint32_t(pos - 4 - r.len);
+                    readSst(pos, r);
+                    break;
                 default: break;
             }
         }
@@ -313,6 +365,9 @@ public:
             xfFormat_.push_back(it != formats.end() ? it->second : builtinNumberFormat(int(id)));
         }
         xfIndex_.assign(xfFormat_.size(), -1);
+        for (size_t i = 0; i < boundsheets.size(); ++i)
+            for (size_t k = 0; k < i; ++k)
+                if (boundsheets[i].offset == boundsheets[k].offset) sheetsApart_ = false;
         for (const auto& bs : boundsheets) {
             Biff8Sheet sheet;
             sheet.name = bs.name;
@@ -359,12 +414,14 @@ private:
         if (r.len < 8) throw damaged("bad string table");
         Pieces p = continued(pos, r, 8);
         const uint32_t unique = u32(r.d + 4);
+        source_.sstUnique = unique;
         sst_.clear();
         sst_.reserve(std::min<size_t>(unique, (n_ - pos) / 3 + 1));
         std::string s;
         // A table that ends early is kept as far as it goes; a cell that names a string
         // past its end is reported then.
         while (sst_.size() < unique && !p.atEnd() && p.string(s)) sst_.push_back(std::move(s));
+        if (sst_.size() != unique) sstWhole_ = false;
     }
 
     // Older workbooks hold single-byte text, Western European by far the most often. Some
@@ -407,9 +464,17 @@ private:
         return uint16_t(idx);
     }
 
-    void put(Biff8Sheet& sheet, unsigned row, unsigned col, unsigned xf, Biff8Cell cell) {
+    // Puts a cell read from `rawLen` bytes at `rawAt` (or a MULRK entry there).
+    Biff8Cell* put(Biff8Sheet& sheet, unsigned row, unsigned col, unsigned xf, Biff8Cell cell,
+             Biff8Cell::Raw raw = Biff8Cell::Raw::Record, size_t rawAt = 0, size_t rawLen = 0) {
         if (col >= 256) throw damaged("a cell of the sheet \"" + sheet.name + "\" lies beyond its last column");
         cell.format = format(xf);
+        cell.xf = uint16_t(xf);
+        if (biff8_) {
+            cell.raw = raw;
+            cell.rawAt = uint32_t(rawAt);
+            cell.rawLen = uint32_t(rawLen);
+        }
         if (row >= sheet.rows.size()) {
             spend((size_t(row) + 1 - sheet.rows.size()) * sizeof(sheet.rows[0]));
             sheet.rows.resize(size_t(row) + 1);
@@ -421,6 +486,7 @@ private:
         }
         spend(cell.text.size());
         cells[col] = std::move(cell);
+        return &cells[col];
     }
 
     // Cells are held in full rows and texts are copied from the string table, so a few
@@ -441,17 +507,23 @@ private:
         return c;
     }
 
-    // The cells of a worksheet substream.
+    // The cells of a worksheet substream, each with the records it came from.
     void readSheet(uint32_t offset, Biff8Sheet& sheet) {
         size_t pos = offset;
         Rec r;
         if (pos >= n_ || !next(pos, r) || r.type != 0x0809 || r.len < 4 || u16(r.d + 2) != 0x0010)
             throw damaged("the sheet \"" + sheet.name + "\" cannot be found");
+        sheet.streamAt = offset;
         int depth = 0;
         // A formula whose text result follows in a STRING record.
         bool pending = false;
         unsigned pendingRow = 0, pendingCol = 0;
+        // The cell whose records the next ones may carry on (a formula's shared formula and
+        // text result, a text's CONTINUE records).
+        Biff8Cell* carried = nullptr;
+        std::vector<std::pair<unsigned, uint32_t>> rowRecords;
         while (next(pos, r)) {
+            const size_t at = pos - 4 - r.len;
             if (r.type == 0x0809) {  // an embedded chart
                 ++depth;
                 continue;
@@ -461,19 +533,39 @@ private:
                 continue;
             }
             if (depth > 0) continue;
+            if (carried && (r.type == 0x04BC || r.type == 0x0221 || r.type == 0x0236 || r.type == 0x0207 || r.type == 0x003C)) {
+                carried->rawLen = uint32_t(pos - carried->rawAt);
+            } else {
+                carried = nullptr;
+            }
             const unsigned char* d = r.d;
+            const size_t len = pos - at;
             switch (r.type) {
+                case 0x0208:  // ROW
+                    if (r.len >= 16) rowRecords.emplace_back(u16(d), uint32_t(at));
+                    break;
+                case 0x0201:  // BLANK
+                    if (r.len >= 6) put(sheet, u16(d), u16(d + 2), u16(d + 4), Biff8Cell{}, Biff8Cell::Raw::Blank);
+                    break;
+                case 0x00BE:  // MULBLANK
+                    if (r.len >= 6) {
+                        unsigned row = u16(d), col = u16(d + 2);
+                        for (size_t k = 4; k + 2 <= size_t(r.len) - 2; k += 2, ++col)
+                            put(sheet, row, col, u16(d + k), Biff8Cell{}, Biff8Cell::Raw::Blank);
+                    }
+                    break;
                 case 0x0203:  // NUMBER
-                    if (r.len >= 14) put(sheet, u16(d), u16(d + 2), u16(d + 4), number(f64(d + 6)));
+                    if (r.len >= 14) put(sheet, u16(d), u16(d + 2), u16(d + 4), number(f64(d + 6)), Biff8Cell::Raw::Record, at, len);
                     break;
                 case 0x027E:  // RK
-                    if (r.len >= 10) put(sheet, u16(d), u16(d + 2), u16(d + 4), number(rkValue(u32(d + 6))));
+                    if (r.len >= 10) put(sheet, u16(d), u16(d + 2), u16(d + 4), number(rkValue(u32(d + 6))), Biff8Cell::Raw::Record, at, len);
                     break;
                 case 0x00BD:  // MULRK
                     if (r.len >= 6) {
                         unsigned row = u16(d), col = u16(d + 2);
                         for (size_t k = 4; k + 6 <= size_t(r.len) - 2; k += 6, ++col)
-                            put(sheet, row, col, u16(d + k), number(rkValue(u32(d + k + 2))));
+                            put(sheet, row, col, u16(d + k), number(rkValue(u32(d + k + 2))), Biff8Cell::Raw::MulRk,
+                                at + 4 + k, 6);
                     }
                     break;
                 case 0x00FD:  // LABELSST
@@ -484,7 +576,7 @@ private:
                         Biff8Cell c;
                         c.kind = Kind::Text;
                         c.text = sst_[isst];
-                        put(sheet, u16(d), u16(d + 2), u16(d + 4), std::move(c));
+                        put(sheet, u16(d), u16(d + 2), u16(d + 4), std::move(c), Biff8Cell::Raw::Record, at, len);
                     }
                     break;
                 case 0x0204:  // LABEL
@@ -493,7 +585,7 @@ private:
                         Biff8Cell c;
                         c.kind = Kind::Text;
                         c.text = cellString(pos, r, 6);
-                        put(sheet, u16(d), u16(d + 2), u16(d + 4), std::move(c));
+                        carried = put(sheet, u16(d), u16(d + 2), u16(d + 4), std::move(c), Biff8Cell::Raw::Record, at, len);
                     }
                     break;
                 case 0x0205:  // BOOLERR
@@ -502,7 +594,7 @@ private:
                         c.kind = d[7] ? Kind::Error : Kind::Bool;
                         c.code = d[6];
                         if (c.kind == Kind::Error) c.text = errorText(d[6]);
-                        put(sheet, u16(d), u16(d + 2), u16(d + 4), std::move(c));
+                        put(sheet, u16(d), u16(d + 2), u16(d + 4), std::move(c), Biff8Cell::Raw::Record, at, len);
                     }
                     break;
                 case 0x0006:  // FORMULA: its cached result
@@ -527,7 +619,7 @@ private:
                         } else {
                             c.kind = Kind::Text;  // an empty text
                         }
-                        put(sheet, u16(d), u16(d + 2), u16(d + 4), std::move(c));
+                        carried = put(sheet, u16(d), u16(d + 2), u16(d + 4), std::move(c), Biff8Cell::Raw::Record, at, len);
                     }
                     break;
                 case 0x0207:  // STRING: the text of the formula before it
@@ -541,6 +633,15 @@ private:
                 default: break;
             }
         }
+        // Rows that hold nothing but their ROW record (a height, a format) are kept too.
+        for (const auto& [row, recordAt] : rowRecords)
+            if (row >= sheet.rows.size()) {
+                spend((size_t(row) + 1 - sheet.rows.size()) * sizeof(sheet.rows[0]));
+                sheet.rows.resize(size_t(row) + 1);
+            }
+        sheet.rowSources.resize(sheet.rows.size());
+        for (size_t i = 0; i < sheet.rowSources.size(); ++i) sheet.rowSources[i].origin = int32_t(i);
+        for (const auto& [row, recordAt] : rowRecords) sheet.rowSources[row].rowRecordAt = recordAt;
     }
 
     const unsigned char* s_;
@@ -553,6 +654,8 @@ private:
     std::vector<std::string> xfFormat_;  // number format code of each XF
     std::vector<int> xfIndex_;           // ... as an index into book_.formats, once used
     size_t used_ = 0;
+    Biff8Source& source_;
+    bool sstWhole_ = true, sheetsApart_ = true;
     static constexpr size_t kMaxBookBytes = size_t(256) << 20;
 };
 
@@ -565,9 +668,15 @@ public:
         if (!compound.found)  // another program's document
             throw WorkbookError("The file " + name_ + " is not an Excel workbook.");
         if (!compound.workbook) throw damaged("its workbook stream cannot be read");
-        BiffReader reader(*compound.workbook, name_, book_);
+        source_.stream = std::move(*compound.workbook);
+        BiffReader reader(source_.stream, name_, book_, source_);
         reader.run();
         format_ = reader.biff8() ? WorkbookFormat::Xls97 : WorkbookFormat::XlsOlder;
+        editable_ = reader.editable();
+        // A workbook written afresh keeps nothing of the file: an older one's summary, for
+        // one, names a code page its new records do not use.
+        if (!editable_) source_.stream.clear();
+        else if (compound.othersRead) source_.others = std::move(compound.others);
         if (book_.sheets.empty()) throw WorkbookError("The workbook " + name_ + " has no sheets.");
         used_.assign(book_.sheets.size(), {});
     }
@@ -612,7 +721,7 @@ public:
                                 " is outside the sheet.");
         auto& rows = sheet().rows;
         if (text.empty() && size_t(row) > rows.size()) return;
-        if (size_t(row) > rows.size()) rows.resize(size_t(row));
+        if (size_t(row) > rows.size()) resizeRows(size_t(row));
         auto& cells = rows[size_t(row - 1)];
         if (size_t(col) > cells.size()) {
             if (text.empty()) return;
@@ -623,6 +732,7 @@ public:
         c.text = text;
         c.code = 0;
         c.number = 0;
+        c.raw = Biff8Cell::Raw::None;  // keeps its format record
         changed();
     }
 
@@ -631,8 +741,12 @@ public:
             throw WorkbookError("Rows " + std::to_string(first) + " to " + std::to_string(last) +
                                 " cannot be deleted.");
         auto& rows = sheet().rows;
-        if (size_t(first) <= rows.size())
-            rows.erase(rows.begin() + (first - 1), rows.begin() + std::min<std::ptrdiff_t>(last, std::ptrdiff_t(rows.size())));
+        auto& sources = sheet().rowSources;
+        if (size_t(first) <= rows.size()) {
+            const std::ptrdiff_t end = std::min<std::ptrdiff_t>(last, std::ptrdiff_t(rows.size()));
+            rows.erase(rows.begin() + (first - 1), rows.begin() + end);
+            sources.erase(sources.begin() + (first - 1), sources.begin() + end);
+        }
         changed();
     }
 
@@ -642,18 +756,24 @@ public:
                                 std::to_string(before) + ".");
         if (count == 0) return;
         auto& rows = sheet().rows;
-        std::vector<Biff8Cell> copy = size_t(source) <= rows.size() ? rows[size_t(source - 1)] : std::vector<Biff8Cell>{};
+        const bool inside = size_t(source) <= rows.size();
+        std::vector<Biff8Cell> copy = inside ? rows[size_t(source - 1)] : std::vector<Biff8Cell>{};
+        const Biff8RowSource from = inside ? sheet().rowSources[size_t(source - 1)] : Biff8RowSource{};
         if (size_t(before - 1) > rows.size()) {
             if (copy.empty()) return;
-            rows.resize(size_t(before - 1));
+            resizeRows(size_t(before - 1));
         }
         rows.insert(rows.begin() + (before - 1), size_t(count), copy);
+        auto& sources = sheet().rowSources;
+        sources.insert(sources.begin() + (before - 1), size_t(count), from);
         changed();
     }
 
     void save(const std::string& path) override {
         book_.activeSheet = active_;
-        std::string bytes = wrapInCompoundFile(writeBiff8Stream(book_));
+        std::string stream = editable_ ? editBiff8Stream(book_, source_) : "";
+        std::string bytes = stream.empty() ? wrapInCompoundFile(writeBiff8Stream(book_))
+                                           : wrapInCompoundFile(stream, source_.others);
         try {
             writeFileAtomic(path, bytes);
         } catch (const FileError& e) {
@@ -695,11 +815,22 @@ private:
         return u;
     }
 
-    void changed() { used_[size_t(active_)].valid = false; }
+    void changed() {
+        used_[size_t(active_)].valid = false;
+        sheet().edited = true;
+    }
+
+    // Rows added at the end are new: they come from no row of the file.
+    void resizeRows(size_t count) {
+        sheet().rows.resize(count);
+        sheet().rowSources.resize(count);
+    }
 
     std::string name_;
     WorkbookFormat format_ = WorkbookFormat::Xls97;
     Biff8Book book_;
+    Biff8Source source_;
+    bool editable_ = false;
     mutable std::vector<Used> used_;
     int active_ = 0;
 };

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -25,7 +26,7 @@ TEST(LineList, LineBreaksAndFinalBreak) {
 }
 
 TEST(LineList, SaveWritesLfAfterEveryLineAndRoundTrips) {
-    auto dir = std::filesystem::temp_directory_path() / "tm_linelist_test";
+    auto dir = std::filesystem::temp_directory_path() / ("tm_linelist_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string path = (dir / "x.dat").string();
     LineList l({"", "4.2", "", "t"});

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -30,7 +31,7 @@ class TempDir {
 public:
     TempDir() {
         path_ = std::filesystem::temp_directory_path() /
-                ("tm_text_records_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+                ("tm_text_records_" + std::to_string(::getpid()) + "_" +
                  std::to_string(reinterpret_cast<std::uintptr_t>(this)));
         std::filesystem::create_directories(path_);
     }
@@ -213,6 +214,41 @@ TEST(ParseAsciiRecord, Splitting) {
         {kKindDbase, 2, "a,b", {"", ""}},
     };
     for (const Case& c : cases) EXPECT_EQ(split(c.count, c.record, c.kind, c.enc), c.fields) << c.record;
+}
+
+// Ostrand's rules: a bar first line with ZIP is a tab-merge list, every tab and bar kind
+// splits at TAB and "|" alike, and fields keep their quotes.
+TEST(ParseAsciiRecord, OstrandRules) {
+    TempDir dir;
+    for (const auto& [bytes, kind] : {std::pair<std::string, std::string>{"Name|Zip|\n", kKindTabMerge},
+                                      {"name|zip code\n", kKindTabMerge},
+                                      {"Name|Street|\n", kKindBar},
+                                      {"Name\tZip\n", kKindTabMerge}}) {
+        ScriptedUi ui;
+        TextEncoding enc = TextEncoding::Utf8;
+        EXPECT_EQ(asciiType(ui, "Ostrand", dir.write("list.txt", bytes), enc, nullptr, nullptr, kOstrandTextRules), kind)
+            << bytes;
+    }
+    struct Case {
+        const char* kind;
+        std::string record;
+        V fields;
+    };
+    const Case cases[] = {
+        {kKindTabMerge, "Ann|\"12345\"|", {"Ann", "\"12345\"", ""}},
+        {kKindTab, "\"Smith\"\t12345", {"\"Smith\"", "12345"}},
+        {kKindTab, "a|b\tc", {"a", "b", "c"}},
+        {kKindBar, "a\tb|c|", {"a", "b", "c"}},
+        {kKindBar, "a|b|c", {"a", "b", "c"}},
+        {kKindComma, "\"a,b\",c", {"a,b", "c"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> fields;
+        parseAsciiRecord(int(c.fields.size()), c.record, fields, c.kind, TextEncoding::Utf8, kOstrandTextRules);
+        EXPECT_EQ(fields, c.fields) << c.record;
+        EXPECT_EQ(countAsciiFields(c.record, c.kind, TextEncoding::Utf8, kOstrandTextRules), int(c.fields.size()))
+            << c.record;
+    }
 }
 
 TEST(ParseAsciiRecord, ReusedListIsEmptiedFirst) {

@@ -349,7 +349,8 @@ bool inputRdr(State& s) {
         if (text) {
             line = textRecordLine(L, n);
             if (line)
-                common::parseAsciiRecord(L.fieldCount, *line, fields, kind, L.inputEncoding);
+                common::parseAsciiRecord(L.fieldCount, *line, fields, kind, L.inputEncoding,
+                                         common::kOstrandTextRules);
             else
                 fields.assign(static_cast<std::size_t>(L.fieldCount), std::string());
         } else if (dbase) {
@@ -503,7 +504,9 @@ bool inputRdr(State& s) {
             common::platform::writeFileAtomic(target, dbf);
         else if (workbook)
             L.inputWorkbook->save(target);
-    } catch (const std::exception&) {
+    } catch (const common::platform::WorkbookError&) {
+        saved = false;
+    } catch (const common::platform::FileError&) {
         saved = false;
     }
     if (workbook) L.inputWorkbook.reset();

@@ -8,19 +8,14 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
+#include "common/field_dialog.h"
 #include "common/platform/ui.h"
 
 namespace ostrand {
 
 using common::platform::Confirmable;
 
-inline QPushButton* namedButton(QWidget* parent, const char* name, const char* text) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(name);
-    // A focused button is the default button while it has the focus.
-    b->setAutoDefault(true);
-    return b;
-}
+using common::namedButton;
 
 inline QLabel* namedLabel(QWidget* parent, const char* name, const char* text) {
     auto* l = new QLabel(QString::fromUtf8(text), parent);

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
+#include "common/list_opening.h"
 #include "common/platform/files.h"
-#include "common/table_dlog.h"
 #include "common/text.h"
 #include "ostrand/imb/barcoding_run.h"
 #include "ostrand/imb/list_records.h"
@@ -21,12 +21,7 @@ namespace {
 
 constexpr const char* kProgram = "Ostrand";
 
-void setBusy(State& s, bool busy) {
-    if (common::ProgressDisplay* d = s.services.progress) {
-        d->busyCursor = busy;
-        d->refresh();
-    }
-}
+void setBusy(State& s, bool busy) { common::setBusy(s.services.progress, busy); }
 
 bool allDigits(std::string_view t) { return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos; }
 
@@ -39,13 +34,15 @@ void couldNotRead(State& s, const std::string& path) {
 void measureText(State& s, const std::string& path) {
     ListState& L = s.list;
     common::TextFile file;
-    const std::string kind = common::asciiType(s.ui(), kProgram, path, L.inputEncoding, &file);
+    const std::string kind =
+        common::asciiType(s.ui(), kProgram, path, L.inputEncoding, &file, nullptr, common::kOstrandTextRules);
     if (kind.empty()) return;
     L.inputKind = kind;
     L.inputByteOrderMark = file.byteOrderMark;
     L.inputLineEnd = file.lineEnd;
     L.textLines = std::move(file.lines);
-    L.fieldCount = common::AsciiFldCtr(s.ui(), kProgram, L.textLines, kind, L.inputEncoding);
+    L.fieldCount =
+        common::AsciiFldCtr(s.ui(), kProgram, L.textLines, kind, L.inputEncoding, common::kOstrandTextRules);
     if (L.fieldCount == 0) return;
     const int header = common::hasHeaderLine(kind) ? 1 : 0;
     L.recordCount = std::max(0, static_cast<int>(L.textLines.size()) - header);
@@ -53,29 +50,25 @@ void measureText(State& s, const std::string& path) {
 
 void measureDbase(State& s, const std::string& path) {
     ListState& L = s.list;
+    const std::string damaged =
+        std::string(kProgram) + " could not read " + fileName(path) + ". The file is damaged or is not a dBase file.";
     common::DbfLayout layout;
-    const common::DbfStatus status = common::readDbfLayout(path, layout);
-    if (status == common::DbfStatus::TooLong) {
-        setBusy(s, false);
-        showWarning(s.ui(), "Sorry, but the records in this file have too many characters for Ostrand to handle.");
+    if (!common::measureDbase(s.ui(), s.services.progress, kProgram, path, damaged, layout)) {
         L.inputKind.clear();
         return;
     }
+    // The run reads the records from these bytes: they must hold what the header says.
     std::string bytes;
-    if (status == common::DbfStatus::Ok) {
-        try {
-            bytes = common::platform::readFile(path);
-        } catch (const common::platform::FileError&) {
-            bytes.clear();
-        }
+    try {
+        bytes = common::platform::readFile(path);
+    } catch (const common::platform::FileError&) {
+        bytes.clear();
     }
-    // The header must describe the file as it is before anything is read from it.
     const std::size_t needed = static_cast<std::size_t>(layout.headerLength) +
                                std::size_t(layout.recordCount) * static_cast<std::size_t>(layout.recordLength);
-    if (status != common::DbfStatus::Ok || bytes.size() < needed) {
+    if (bytes.size() < needed) {
         setBusy(s, false);
-        showWarning(s.ui(), std::string(kProgram) + " could not read " + fileName(path) +
-                                ". The file is damaged or is not a dBase file.");
+        showWarning(s.ui(), damaged);
         L.inputKind.clear();
         return;
     }
@@ -88,51 +81,20 @@ void measureDbase(State& s, const std::string& path) {
     L.recordCount = static_cast<int>(layout.recordCount);
 }
 
+// Opens the workbook, chooses its sheet (the one a hand-off names, when there is one) and
+// measures it.
 void measureWorkbook(State& s, const std::string& path) {
     ListState& L = s.list;
     try {
         L.inputWorkbook = L.openWorkbook ? L.openWorkbook(path) : common::platform::Workbook::open(path);
-        common::platform::Workbook& wb = *L.inputWorkbook;
-        if (wb.format() == common::platform::WorkbookFormat::XlsOlder)
-            showWarning(s.ui(), fileName(path) + " was created by a version of Excel before Excel 97." +
-                                    " Ostrand may not handle this file correctly. You should use Excel to convert "
-                                    "this file to a newer version of Excel." +
-                                    " You can cancel on the next screen if you wish to update your file.");
-        std::vector<std::string> names;
-        for (int k = 1; k <= wb.sheetCount(); ++k) {
-            wb.setActiveSheet(k);
-            names.push_back(wb.activeSheetName());
-        }
-        if (names.size() == 1) {
-            L.inputSheetIndex = 1;
-            L.inputSheetName = names[0];
-        } else if (names.size() > 1) {
-            const std::string wanted = s.HandoffFields.get(handoff_field::kSheetName);
-            for (std::size_t k = 0; s.handoffMode && k < names.size(); ++k) {
-                if (!wanted.empty() && names[k] == wanted) {
-                    L.inputSheetIndex = static_cast<int>(k) + 1;
-                    L.inputSheetName = names[k];
-                    break;
-                }
-            }
-            if (L.inputSheetName.empty()) {
-                common::TTableDlog dlg;
-                dlg.model().formShow(common::kKindExcel, names);
-                setBusy(s, false);
-                s.ui().showModal(dlg);
-                setBusy(s, true);
-                if (!dlg.model().sheetName.empty()) {
-                    L.inputSheetIndex = dlg.model().sheetIndex;
-                    L.inputSheetName = dlg.model().sheetName;
-                }
-            }
-        }
-        if (L.inputSheetName.empty()) return;
-        wb.setActiveSheet(L.inputSheetIndex);
-        L.fieldCount = wb.colCount();
-        // Trailing empty rows are left out of the run; the workbook itself is not changed.
-        L.recordCount = wb.lastRowWithText(L.fieldCount);
-    } catch (const std::exception&) {
+        const std::string wanted = s.handoffMode ? s.HandoffFields.get(handoff_field::kSheetName) : "";
+        const common::WorkbookSheet sheet =
+            common::measureWorkbook(s.ui(), s.services.progress, kProgram, *L.inputWorkbook, path, wanted);
+        L.inputSheetIndex = sheet.index;
+        L.inputSheetName = sheet.name;
+        L.fieldCount = sheet.fieldCount;
+        L.recordCount = sheet.recordCount;
+    } catch (const common::platform::WorkbookError&) {
         setBusy(s, false);
         showWarning(s.ui(), std::string(kProgram) + " could not read " + fileName(path) +
                                 ". The file may be in use by another application.");
@@ -167,7 +129,8 @@ bool sampleFields(const ListState& L, int pass, std::vector<std::string>& fields
     if (common::isTextKind(L.inputKind)) {
         const std::size_t line = static_cast<std::size_t>(pass) + (common::hasHeaderLine(L.inputKind) ? 1 : 0);
         if (line >= L.textLines.size()) return false;
-        common::parseAsciiRecord(L.fieldCount, L.textLines[line], fields, L.inputKind, L.inputEncoding);
+        common::parseAsciiRecord(L.fieldCount, L.textLines[line], fields, L.inputKind, L.inputEncoding,
+                                 common::kOstrandTextRules);
         return true;
     }
     if (L.inputKind == common::kKindDbase) return listRecord(L, 1, fields);  // the first record, every pass
@@ -181,19 +144,6 @@ struct HeaderWords {
 };
 
 }  // namespace
-
-std::string kindByExtension(const std::string& path) {
-    const std::string name = fileName(path);
-    const std::size_t dot = name.rfind('.');
-    if (dot == std::string::npos) return {};
-    const std::string ext = common::upper(name.substr(dot));
-    if (ext == ".DBF" || ext == ".DBT") return common::kKindDbase;
-    if (ext == ".MDB") return common::kKindAccess;
-    if (ext == ".XLS" || ext == ".XLSX") return common::kKindExcel;
-    if (ext == ".ACCDB") return common::kKindAccess2007;
-    if (ext == ".SET") return common::kKindPave;
-    return {};
-}
 
 void columnsFromHeaderNames(const std::vector<std::string>& rawNames, ImbColumns& c) {
     std::vector<std::string> names;
@@ -378,13 +328,14 @@ bool fileReader(State& s) {
     bool wrote = false;
     std::string path;
     if (s.handoffMode) {
-        path = s.HandoffFields.get(handoff_field::kListPath);
+        path = common::platform::pathIn(s.folders.DocumentsFolder, s.HandoffFields.get(handoff_field::kListPath));
     } else {
         common::platform::FileDialogRequest request;
         request.title = "Find the file that holds your mailing list:";
         request.filter = kOpenListFilter;
         const std::string last = s.OstrandPrefsSettings.get(prefs_line::kLastList);
-        if (!last.empty()) request.directory = std::filesystem::path(last).parent_path().string();
+        request.directory =
+            last.empty() ? s.folders.DocumentsFolder : std::filesystem::path(last).parent_path().string();
         path = s.ui().openFileName(request).value_or("");
         if (path == "*.*") path.clear();
         if (!path.empty() && path != last) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "common/list_opening.h"
 #include "ostrand/state.h"
 
 namespace ostrand {
@@ -16,8 +17,7 @@ inline constexpr const char* kOpenListFilter =
 // its columns confirmed. True when that run wrote barcodes.
 bool fileReader(State& s);
 
-// The kind a path's extension names, or "" for a text list (or no extension).
-std::string kindByExtension(const std::string& path);
+using common::kindByExtension;
 
 // Steps of the opening, for tests and the benchmark.
 // Tells the kind and measures the list at `path` into s.list (recordCount 0 when it

@@ -50,7 +50,8 @@ bool listFieldNames(const ListState& list, std::vector<std::string>& fields) {
         std::string_view splitAs = kind;
         if (kind == common::kKindMerge) splitAs = common::kKindMergeIndex;
         if (kind == common::kKindTabMerge) splitAs = common::kKindTabMergeIndex;
-        common::parseAsciiRecord(list.fieldCount, list.textLines.front(), fields, splitAs, list.inputEncoding);
+        common::parseAsciiRecord(list.fieldCount, list.textLines.front(), fields, splitAs, list.inputEncoding,
+                                 common::kOstrandTextRules);
         return true;
     }
     if (kind == common::kKindDbase) {
@@ -65,7 +66,7 @@ bool listRecord(const ListState& list, int r, std::vector<std::string>& fields) 
     if (common::isTextKind(kind)) {
         const std::string* line = textRecordLine(list, r);
         if (!line) return false;
-        common::parseAsciiRecord(list.fieldCount, *line, fields, kind, list.inputEncoding);
+        common::parseAsciiRecord(list.fieldCount, *line, fields, kind, list.inputEncoding, common::kOstrandTextRules);
         return true;
     }
     if (kind == common::kKindDbase) {

@@ -1,12 +1,12 @@
 #include "ostrand/imb/verify_imb_dlog.h"
 
 #include "common/dialog_fit.h"
+#include "common/field_dialog.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QSignalBlocker>
 
 namespace ostrand {
 
@@ -38,11 +38,6 @@ const BoxDef kWrittenBoxes[] = {
 };
 
 }  // namespace
-
-void BoxLabel::mouseDoubleClickEvent(QMouseEvent* e) {
-    QLabel::mouseDoubleClickEvent(e);
-    emit doubleClicked();
-}
 
 TVerifyIMBDlog::TVerifyIMBDlog(VerifyImbModel& model, QWidget* parent) : QDialog(parent), model_(model) {
     formDialog(*this, "VerifyIMBDlog");
@@ -93,13 +88,11 @@ TVerifyIMBDlog::TVerifyIMBDlog(VerifyImbModel& model, QWidget* parent) : QDialog
     barcodeBlank = namedLabel(GroupBox2, "barcodeBlank", "(If left blank, new fields will be added.)");
     writeGrid->addWidget(barcodeBlank, 3, 0, 1, 2);
 
-    auto makeBox = [this](const BoxDef& def, QWidget* parent, QGridLayout* grid) {
-        auto* label = new BoxLabel(QString::fromUtf8(def.caption), parent);
-        label->setObjectName(def.labelName);
+    const auto refresh = [this] { showModel(); };
+    auto makeBox = [&](const BoxDef& def, QWidget* parent, QGridLayout* grid) {
+        auto [label, combo] =
+            common::fieldChoiceBox(*this, model_, def.box, parent, def.name, def.labelName, def.caption, refresh);
         label->setWordWrap(true);
-        auto* combo = new QComboBox(parent);
-        combo->setObjectName(def.name);
-        combo->setMaxVisibleItems(20);
         // Long field names widen the list, not the dialog.
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         combo->setMinimumContentsLength(12);
@@ -112,16 +105,6 @@ TVerifyIMBDlog::TVerifyIMBDlog(VerifyImbModel& model, QWidget* parent) : QDialog
         }
         boxes[def.box] = combo;
         labels[def.box] = label;
-        const int b = def.box;
-        // activated fires only for the user's own choices.
-        connect(combo, &QComboBox::activated, this, [this, b](int item) {
-            model_.choose(b, item);
-            showModel();
-        });
-        connect(label, &BoxLabel::doubleClicked, this, [this, b] {
-            model_.clearBox(b);
-            showModel();
-        });
     };
     for (const BoxDef& def : kReadBoxes) makeBox(def, group1, readGrid);
     for (const BoxDef& def : kWrittenBoxes) makeBox(def, GroupBox2, writeGrid);
@@ -164,12 +147,7 @@ TVerifyIMBDlog::TVerifyIMBDlog(VerifyImbModel& model, QWidget* parent) : QDialog
     form->addLayout(buttons);
     common::fitToText(*this);
 
-    connect(prevbtn, &QPushButton::clicked, this, &TVerifyIMBDlog::prevbtnClick);
-    connect(nextbtn, &QPushButton::clicked, this, &TVerifyIMBDlog::nextbtnClick);
-    connect(ClearBtn, &QPushButton::clicked, this, &TVerifyIMBDlog::ClearBtnClick);
-    connect(HelpBtn, &QPushButton::clicked, this, &TVerifyIMBDlog::HelpBtnClick);
-    connect(okBtn, &QPushButton::clicked, this, &TVerifyIMBDlog::OKBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &TVerifyIMBDlog::CancelBtnClick);
+    common::connectFieldButtons(*this, model_, {prevbtn, nextbtn, HelpBtn, ClearBtn, CancelBtn, okBtn}, refresh);
 }
 
 void TVerifyIMBDlog::showModel() {
@@ -186,11 +164,7 @@ void TVerifyIMBDlog::showModel() {
     for (int b = 0; b < kVerifyImbBoxCount; ++b) {
         const ImbChoiceBox& box = m.boxes[b];
         QComboBox* combo = boxes[b];
-        const QSignalBlocker block(combo);
-        combo->clear();
-        for (const auto& item : box.items) combo->addItem(QString::fromStdString(item));
-        combo->setCurrentIndex(box.selected);
-        combo->setEnabled(box.enabled);
+        common::showChoiceBox(*combo, box.items, box.selected, box.enabled);
         combo->setVisible(box.visible);
         labels[b]->setVisible(box.visible);
     }
@@ -202,36 +176,6 @@ int TVerifyIMBDlog::execModal() {
     return exec();
 }
 
-int TVerifyIMBDlog::confirmUnattended() {
-    if (model_.finish()) return common::platform::mrOk;
-    model_.cancel();
-    return common::platform::mrCancel;
-}
-
-void TVerifyIMBDlog::prevbtnClick() {
-    model_.prev();
-    showModel();
-}
-
-void TVerifyIMBDlog::nextbtnClick() {
-    model_.next();
-    showModel();
-}
-
-void TVerifyIMBDlog::ClearBtnClick() {
-    model_.clearSelections();
-    showModel();
-}
-
-void TVerifyIMBDlog::HelpBtnClick() { model_.help(); }
-
-void TVerifyIMBDlog::OKBtnClick() {
-    if (model_.finish()) done(common::platform::mrOk);
-}
-
-void TVerifyIMBDlog::CancelBtnClick() {
-    model_.cancel();
-    done(common::platform::mrCancel);
-}
+int TVerifyIMBDlog::confirmUnattended() { return common::confirmFieldsUnattended(model_); }
 
 }  // namespace ostrand

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <array>
 
+#include "common/field_dialog.h"
 #include "common/platform/ui.h"
 #include "ostrand/imb/dialog_support.h"
 #include "ostrand/imb/verify_imb_model.h"
@@ -14,18 +15,6 @@ class QComboBox;
 class QGroupBox;
 
 namespace ostrand {
-
-// A label whose double-click clears its box.
-class BoxLabel : public QLabel {
-    Q_OBJECT
-public:
-    using QLabel::QLabel;
-signals:
-    void doubleClicked();
-
-protected:
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-};
 
 class TVerifyIMBDlog : public QDialog, public common::platform::ModalDialog, public Confirmable {
     Q_OBJECT
@@ -40,7 +29,7 @@ public:
     void showModel();
 
     std::array<QComboBox*, kVerifyImbBoxCount> boxes{};
-    std::array<BoxLabel*, kVerifyImbBoxCount> labels{};
+    std::array<common::ClearLabel*, kVerifyImbBoxCount> labels{};
     QLabel* fileTypeLabel = nullptr;
     QLabel* CurrentRecordLabel = nullptr;
     QLabel* barcodeBlank = nullptr;
@@ -52,14 +41,6 @@ public:
     QPushButton* ClearBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
     QPushButton* okBtn = nullptr;
-
-public slots:
-    void prevbtnClick();
-    void nextbtnClick();
-    void ClearBtnClick();
-    void HelpBtnClick();
-    void OKBtnClick();
-    void CancelBtnClick();
 
 private:
     VerifyImbModel& model_;

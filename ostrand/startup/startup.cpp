@@ -75,7 +75,6 @@ bool initialization(State& s, const UserPaths& paths) {
             // A sample that cannot be copied is not worth stopping for.
         }
     }
-    setWorkingDirectory(s.folders.DocumentsFolder);
     return true;
 }
 

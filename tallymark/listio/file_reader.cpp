@@ -1,10 +1,9 @@
 #include "tallymark/listio/file_reader.h"
 
-#include <QString>
 #include <climits>
 
+#include "common/list_opening.h"
 #include "common/platform/files.h"
-#include "common/table_dlog.h"
 #include "common/text.h"
 #include "common/text_records.h"
 #include "tallymark/listio/column_guess.h"
@@ -23,9 +22,7 @@ using common::platform::showWarning;
 
 constexpr int kMaxPieces = 100000;
 
-void setBusy(State& s, bool busy) {
-    if (s.services.progress) s.services.progress->busyCursor = busy;
-}
+void setBusy(State& s, bool busy) { common::setBusy(s.services.progress, busy); }
 
 std::string upperExtension(const std::string& path) {
     const std::string name = common::platform::fileName(path);
@@ -54,20 +51,9 @@ bool modeSkipsDialog(const State& s) {
 void measureDbase(State& s, const std::string& path) {
     ListState& L = s.list;
     common::DbfLayout layout;
-    switch (common::readDbfLayout(path, layout)) {
-        case common::DbfStatus::Unreadable:
-            setBusy(s, false);
-            showWarning(s.ui(), couldNotReadMessage(path));
-            L.inputKind.clear();
-            return;
-        case common::DbfStatus::TooLong:
-            setBusy(s, false);
-            showWarning(s.ui(), std::string("Sorry, but the records in this file") +
-                                    " have too many characters for Tallymark to handle.");
-            L.inputKind.clear();
-            return;
-        case common::DbfStatus::Ok:
-            break;
+    if (!common::measureDbase(s.ui(), s.services.progress, "Tallymark", path, couldNotReadMessage(path), layout)) {
+        L.inputKind.clear();
+        return;
     }
     L.recordCount = layout.recordCount > static_cast<std::uint32_t>(INT_MAX) ? INT_MAX
                                                                             : static_cast<int>(layout.recordCount);
@@ -89,60 +75,21 @@ void measureText(State& s, common::TextFile& file) {
     L.recordCount = L.fieldCount >= 1 && records > 0 ? static_cast<int>(std::min<long long>(records, INT_MAX)) : 0;
 }
 
-// Opens the workbook, chooses its sheet and measures it; trailing empty rows are left
-// out in memory, never deleted from the file.
+// Opens the workbook, chooses its sheet and measures it. A run that skips the dialogs
+// (NOSTOP, IDATA) may name the sheet as its third argument.
 void measureWorkbook(State& s, const std::string& path) {
     ListState& L = s.list;
     L.inputWorkbook = common::platform::Workbook::open(path);
-    auto& wb = *L.inputWorkbook;
-    if (wb.format() == common::platform::WorkbookFormat::XlsOlder)
-        showWarning(s.ui(), common::platform::fileName(path) + " was created by a version of Excel before Excel 97." +
-                                " Tallymark may not handle this file correctly. You should use Excel to convert this "
-                                "file to a newer version of Excel." +
-                                " You can cancel on the next screen if you wish to update your file.");
-    std::vector<std::string> names{""};
-    for (int k = 1; k <= wb.sheetCount(); ++k) {
-        wb.setActiveSheet(k);
-        names.push_back(wb.activeSheetName());
-    }
-    const int sheets = wb.sheetCount();
-    if (sheets == 1) {
-        L.inputSheetIndex = 1;
-        L.inputSheetName = names[1];
-    } else if (sheets > 1) {
-        const std::string m = common::upper(s.argument(2));
-        const QString wanted = QString::fromStdString(s.argument(3));
-        bool named = false;
-        if (s.arguments.size() >= 3 && (m == "NOSTOP" || m == "IDATA") && !wanted.isEmpty()) {
-            for (int k = 1; k <= sheets && !named; ++k) {
-                if (QString::fromStdString(names[k]).compare(wanted, Qt::CaseInsensitive) == 0) {
-                    L.inputSheetIndex = k;
-                    L.inputSheetName = s.argument(3);
-                    named = true;
-                }
-            }
-        }
-        if (!named) {
-            common::TTableDlog dlg;
-            dlg.model().formShow(L.inputKind, std::vector<std::string>(names.begin() + 1, names.end()));
-            setBusy(s, false);
-            s.ui().showModal(dlg);
-            setBusy(s, true);
-            if (!dlg.model().sheetName.empty()) {
-                L.inputSheetIndex = dlg.model().sheetIndex;
-                L.inputSheetName = dlg.model().sheetName;
-            }
-        }
-    }
-    if (sheets == 1 || !L.inputSheetName.empty()) {
-        wb.setActiveSheet(L.inputSheetIndex);
-        L.fieldCount = wb.colCount();
-        // Trailing rows whose cells all read as empty texts are not records.
-        const int rows = wb.lastRowWithText(L.fieldCount);
-        L.inputSheetRows = rows;
-        L.recordCount = rows;
-    }
-    if (L.inputSheetName.empty()) L.recordCount = 0;
+    const std::string m = common::upper(s.argument(2));
+    const std::string wanted = s.arguments.size() >= 3 && (m == "NOSTOP" || m == "IDATA") ? s.argument(3) : "";
+    const common::WorkbookSheet sheet =
+        common::measureWorkbook(s.ui(), s.services.progress, "Tallymark", *L.inputWorkbook, path, wanted);
+    L.inputSheetIndex = sheet.index;
+    // A sheet named by the argument keeps the argument's spelling.
+    L.inputSheetName = sheet.named ? wanted : sheet.name;
+    L.fieldCount = sheet.fieldCount;
+    L.inputSheetRows = sheet.recordCount;
+    L.recordCount = sheet.recordCount;
 }
 
 void measurePave(State& s, const std::string& path, std::vector<std::string>& lines) {
@@ -182,16 +129,6 @@ std::string couldNotReadMessage(const std::string& path) {
            "require a password to open.";
 }
 
-std::string kindByExtension(const std::string& path) {
-    const std::string ext = upperExtension(path);
-    if (ext == ".DBF" || ext == ".DBT") return common::kKindDbase;
-    if (ext == ".MDB") return common::kKindAccess;
-    if (ext == ".XLS" || ext == ".XLSX") return common::kKindExcel;
-    if (ext == ".SET") return common::kKindPave;
-    if (ext == ".ACCDB") return common::kKindAccess2007;
-    return {};
-}
-
 std::string fileReader(State& s, const std::string& mode) {
     ListState& L = s.list;
     auto& ui = s.ui();
@@ -215,7 +152,8 @@ std::string fileReader(State& s, const std::string& mode) {
             }
         }
     } else {
-        path = s.argument(1);
+        // A list named on the command line without a folder is in the Documents folder.
+        path = common::platform::pathIn(s.folders.DocumentsFolder, s.argument(1));
     }
     if (path.empty()) return {};
 
@@ -255,6 +193,13 @@ std::string fileReader(State& s, const std::string& mode) {
     }
 
     // 4. Open and measure.
+    const auto cannotRead = [&] {
+        setBusy(s, false);
+        showWarning(ui, couldNotReadMessage(path));
+        L.recordCount = 0;
+        L.inputKind.clear();
+        L.inputWorkbook.reset();
+    };
     try {
         if (common::isTextKind(L.inputKind)) {
             measureText(s, textFile);
@@ -269,12 +214,10 @@ std::string fileReader(State& s, const std::string& mode) {
         } else if (L.inputKind == common::kKindPave) {
             measurePave(s, path, paveLines);
         }
-    } catch (const std::exception&) {  // a workbook or file that cannot be opened or read
-        setBusy(s, false);
-        showWarning(ui, couldNotReadMessage(path));
-        L.recordCount = 0;
-        L.inputKind.clear();
-        L.inputWorkbook.reset();
+    } catch (const common::platform::WorkbookError&) {  // a workbook that cannot be opened or read
+        cannotRead();
+    } catch (const common::platform::FileError&) {
+        cannotRead();
     }
 
     const bool pave = L.inputKind == common::kKindPave;
@@ -314,7 +257,10 @@ std::string fileReader(State& s, const std::string& mode) {
             setBusy(s, true);
             try {
                 inputRdr(s, path, L.recordCount, L.fieldCount);
-            } catch (const std::exception&) {
+            } catch (const common::platform::WorkbookError&) {
+                showWarning(ui, couldNotReadMessage(path));
+                L.recordCount = 0;
+            } catch (const common::platform::FileError&) {
                 showWarning(ui, couldNotReadMessage(path));
                 L.recordCount = 0;
             }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/list_opening.h"
 #include "tallymark/state.h"
 
 namespace tallymark {
@@ -17,8 +18,7 @@ inline constexpr const char* kOpenListFilter =
 // path, or "" when nothing was read (a message has then been shown where one is due).
 std::string fileReader(State& s, const std::string& mode);
 
-// The kind a path's extension names, or "" for a text list (or no extension).
-std::string kindByExtension(const std::string& path);
+using common::kindByExtension;
 
 // The text of the "could not read" warning for a list.
 std::string couldNotReadMessage(const std::string& path);

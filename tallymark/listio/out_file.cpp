@@ -1,6 +1,7 @@
 #include <exception>
 
 #include "common/platform/files.h"
+#include "common/platform/workbook.h"
 #include "common/platform/ui.h"
 #include "common/text_records.h"
 #include "tallymark/listio/handoffs.h"
@@ -129,6 +130,16 @@ bool OutFile(State& s) {
     std::string sortFieldName;
     WriteOutcome outcome = WriteOutcome::Skipped;
     ListSort sort = ListSort::Text;
+    const auto cannotSave = [&] {
+        if (s.services.progress) s.services.progress->busyCursor = false;
+        common::platform::showWarning(
+            s.ui(), "Sorry, Tallymark could not save the sorted list in the file " +
+                        common::platform::fileName(s.list.inputFilePath) +
+                        ". It may be open in another application, locked or marked read-only. The file has not been "
+                        "changed. You may correct the problem and re-sort the file.");
+        s.list.inputFilePath = before;
+        return false;
+    };
     try {
         if (common::isTextKind(kind)) {
             outcome = writeSortedText(s);
@@ -141,21 +152,16 @@ bool OutFile(State& s) {
             outcome = writeDbaseSortInfo(s, sortFieldName);
             sort = ListSort::Dbase;
         }
-    } catch (const std::exception&) {
-        if (s.services.progress) s.services.progress->busyCursor = false;
-        common::platform::showWarning(
-            s.ui(), "Sorry, Tallymark could not save the sorted list in the file " + common::platform::fileName(
-                                                                                          s.list.inputFilePath) +
-                        ". It may be open in another application, locked or marked read-only. The file has not been "
-                        "changed. You may correct the problem and re-sort the file.");
-        s.list.inputFilePath = before;
-        return false;
+    } catch (const common::platform::WorkbookError&) {
+        return cannotSave();
+    } catch (const common::platform::FileError&) {
+        return cannotSave();
     }
     if (outcome == WriteOutcome::Failed) return false;
     if (outcome == WriteOutcome::Skipped || quiet) return true;
     try {
         closingMessage(s, sort, sortFieldName);
-    } catch (const std::exception& e) {
+    } catch (const common::platform::FileError& e) {
         // The list is written; only a hand-off file could not be.
         common::platform::showWarning(s.ui(), std::string("Sorry, Tallymark could not prepare the other program: ") +
                                                   e.what());

@@ -1,13 +1,13 @@
 #include "tallymark/listio/verify_dlog.h"
 
 #include "common/dialog_fit.h"
+#include "common/field_dialog.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace tallymark {
@@ -41,20 +41,9 @@ QLabel* textLabel(QWidget* parent, const char* name, const char* text) {
     return l;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const char* text) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(name);
-    // A focused button is the default button while it has the focus.
-    b->setAutoDefault(true);
-    return b;
-}
+using common::namedButton;
 
 }  // namespace
-
-void ClearLabel::mouseDoubleClickEvent(QMouseEvent* e) {
-    QLabel::mouseDoubleClickEvent(e);
-    emit doubleClicked();
-}
 
 TVerifyDlog::TVerifyDlog(VerifyModel& model, QWidget* parent) : QDialog(parent), model_(model) {
     setObjectName("VerifyDlog");
@@ -88,26 +77,14 @@ TVerifyDlog::TVerifyDlog(VerifyModel& model, QWidget* parent) : QDialog(parent),
                              "last four digits. Similarly, city and state can either be in separate fields or "
                              "combined into one field."));
 
+    const auto refresh = [this] { showModel(); };
     auto makeBox = [&](const BoxDef& def, QWidget* group, QGridLayout* grid, int row) {
-        auto* label = new ClearLabel(QString::fromUtf8(def.caption), group);
-        label->setObjectName(def.labelName);
-        auto* combo = new QComboBox(group);
-        combo->setObjectName(def.name);
-        combo->setMaxVisibleItems(20);
+        auto [label, combo] =
+            common::fieldChoiceBox(*this, model_, def.box, group, def.name, def.labelName, def.caption, refresh);
         grid->addWidget(label, row, 0);
         grid->addWidget(combo, row, 1);
         boxes[def.box] = combo;
         labels[def.box] = label;
-        const int b = def.box;
-        // activated fires only for the user's own choices.
-        connect(combo, &QComboBox::activated, this, [this, b](int item) {
-            model_.choose(b, item);
-            showModel();
-        });
-        connect(label, &ClearLabel::doubleClicked, this, [this, b] {
-            model_.clearBox(b);
-            showModel();
-        });
     };
 
     auto* middle = new QHBoxLayout;
@@ -144,9 +121,9 @@ TVerifyDlog::TVerifyDlog(VerifyModel& model, QWidget* parent) : QDialog(parent),
     selLayout->addWidget(textLabel(selector, "Label17", "Record being viewed:"), 0, 0);
     CurrentRecordLabel = textLabel(selector, "CurrentRecordLabel", "");
     selLayout->addWidget(CurrentRecordLabel, 0, 1);
-    prevbtn = button(selector, "prevbtn", "prev");
+    prevbtn = namedButton(selector, "prevbtn", "prev");
     prevbtn->setEnabled(false);
-    nextBtn = button(selector, "nextBtn", "next");
+    nextBtn = namedButton(selector, "nextBtn", "next");
     selLayout->addWidget(prevbtn, 1, 0);
     selLayout->addWidget(nextBtn, 1, 1);
     right->addWidget(selector);
@@ -154,19 +131,14 @@ TVerifyDlog::TVerifyDlog(VerifyModel& model, QWidget* parent) : QDialog(parent),
     top->addLayout(middle);
 
     auto* buttons = new QHBoxLayout;
-    HelpBtn = button(this, "HelpBtn", "Help");
-    ClearBtn = button(this, "ClearBtn", "Clear Selections");
-    CancelBtn = button(this, "CancelBtn", "Cancel");
-    OKBtn = button(this, "OKBtn", "Finish");
+    HelpBtn = namedButton(this, "HelpBtn", "Help");
+    ClearBtn = namedButton(this, "ClearBtn", "Clear Selections");
+    CancelBtn = namedButton(this, "CancelBtn", "Cancel");
+    OKBtn = namedButton(this, "OKBtn", "Finish");
     for (auto* b : {HelpBtn, ClearBtn, CancelBtn, OKBtn}) buttons->addWidget(b);
     top->addLayout(buttons);
 
-    connect(prevbtn, &QPushButton::clicked, this, &TVerifyDlog::prevbtnClick);
-    connect(nextBtn, &QPushButton::clicked, this, &TVerifyDlog::nextbtnClick);
-    connect(ClearBtn, &QPushButton::clicked, this, &TVerifyDlog::ClearBtnClick);
-    connect(HelpBtn, &QPushButton::clicked, this, &TVerifyDlog::HelpBtnClick);
-    connect(OKBtn, &QPushButton::clicked, this, &TVerifyDlog::OKBtnClick);
-    connect(CancelBtn, &QPushButton::clicked, this, &TVerifyDlog::CancelBtnClick);
+    common::connectFieldButtons(*this, model_, {prevbtn, nextBtn, HelpBtn, ClearBtn, CancelBtn, OKBtn}, refresh);
 }
 
 void TVerifyDlog::showModel() {
@@ -177,12 +149,7 @@ void TVerifyDlog::showModel() {
     nextBtn->setEnabled(model_.nextEnabled);
     for (int b = 0; b < kVerifyBoxCount; ++b) {
         const ChoiceBox& box = model_.boxes[b];
-        QComboBox* combo = boxes[b];
-        const QSignalBlocker block(combo);
-        combo->clear();
-        for (const auto& item : box.items) combo->addItem(QString::fromStdString(item));
-        combo->setCurrentIndex(box.selected);
-        combo->setEnabled(box.enabled);
+        common::showChoiceBox(*boxes[b], box.items, box.selected, box.enabled);
     }
 }
 
@@ -193,36 +160,6 @@ int TVerifyDlog::execModal() {
     return exec();
 }
 
-int TVerifyDlog::confirmUnattended() {
-    if (model_.finish()) return common::platform::mrOk;
-    model_.cancel();
-    return common::platform::mrCancel;
-}
-
-void TVerifyDlog::prevbtnClick() {
-    model_.prev();
-    showModel();
-}
-
-void TVerifyDlog::nextbtnClick() {
-    model_.next();
-    showModel();
-}
-
-void TVerifyDlog::ClearBtnClick() {
-    model_.clearSelections();
-    showModel();
-}
-
-void TVerifyDlog::HelpBtnClick() { model_.help(); }
-
-void TVerifyDlog::OKBtnClick() {
-    if (model_.finish()) done(common::platform::mrOk);
-}
-
-void TVerifyDlog::CancelBtnClick() {
-    model_.cancel();
-    done(common::platform::mrCancel);
-}
+int TVerifyDlog::confirmUnattended() { return common::confirmFieldsUnattended(model_); }
 
 }  // namespace tallymark

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <array>
 
+#include "common/field_dialog.h"
 #include "common/platform/ui.h"
 #include "tallymark/listio/verify_model.h"
 
@@ -12,18 +13,6 @@ class QComboBox;
 class QPushButton;
 
 namespace tallymark {
-
-// A label whose double-click clears its choice box.
-class ClearLabel : public QLabel {
-    Q_OBJECT
-public:
-    using QLabel::QLabel;
-signals:
-    void doubleClicked();
-
-protected:
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
-};
 
 class TVerifyDlog : public QDialog, public common::platform::ModalDialog, public common::platform::Confirmable {
     Q_OBJECT
@@ -40,7 +29,7 @@ public:
     void showModel();
 
     std::array<QComboBox*, kVerifyBoxCount> boxes{};
-    std::array<ClearLabel*, kVerifyBoxCount> labels{};
+    std::array<common::ClearLabel*, kVerifyBoxCount> labels{};
     QLabel* fileTypeLabel = nullptr;
     QLabel* CurrentRecordLabel = nullptr;
     QPushButton* prevbtn = nullptr;
@@ -49,14 +38,6 @@ public:
     QPushButton* ClearBtn = nullptr;
     QPushButton* CancelBtn = nullptr;
     QPushButton* OKBtn = nullptr;
-
-public slots:
-    void prevbtnClick();
-    void nextbtnClick();
-    void ClearBtnClick();
-    void HelpBtnClick();
-    void OKBtnClick();
-    void CancelBtnClick();
 
 private:
     VerifyModel& model_;

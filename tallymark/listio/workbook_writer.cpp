@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "common/platform/files.h"
+#include "common/platform/workbook.h"
 #include "common/platform/ui.h"
 #include "common/text.h"
 #include "tallymark/listio/chars.h"
@@ -113,7 +114,9 @@ WriteOutcome writeSortedWorkbook(State& s, std::string& sortFieldName) {
         progress.finish();
         wb.save(list.inputFilePath);
         return reorder ? WriteOutcome::Written : WriteOutcome::NotReordered;
-    } catch (const std::exception&) {
+    } catch (const common::platform::WorkbookError&) {
+        return refuse();
+    } catch (const common::platform::FileError&) {
         return refuse();
     }
 }

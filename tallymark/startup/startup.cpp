@@ -94,7 +94,6 @@ StartupAction firstRoutine(State& s, const UserPaths& paths) {
 
     if (!s.startupFailed) {
         copySampleWorkbooks(s);
-        setWorkingDirectory(s.folders.DocumentsFolder);
         setupfiles(s);
     }
     if (s.startupFailed) {

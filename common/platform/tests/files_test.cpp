@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -8,7 +9,7 @@ namespace fs = std::filesystem;
 using namespace common::platform;
 
 TEST(Files, AtomicWriteReplacesAndLeavesNoTemporary) {
-    fs::path dir = fs::temp_directory_path() / "tm_files_test";
+    fs::path dir = fs::temp_directory_path() / ("tm_files_test_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     ASSERT_TRUE(makeFolders((dir / "a" / "b").string()));
     const std::string path = (dir / "a" / "b" / "f.txt").string();
@@ -25,7 +26,7 @@ TEST(Files, AtomicWriteReplacesAndLeavesNoTemporary) {
 }
 
 TEST(Files, RewriteKeepsModeAndFollowsLinks) {
-    fs::path dir = fs::temp_directory_path() / "tm_files_mode_test";
+    fs::path dir = fs::temp_directory_path() / ("tm_files_mode_test_" + std::to_string(::getpid()));
     fs::remove_all(dir);
     ASSERT_TRUE(makeFolders((dir / "lists").string()));
     const fs::path list = dir / "lists" / "private.txt";

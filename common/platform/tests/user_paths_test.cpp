@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <filesystem>
@@ -18,7 +19,7 @@ TEST(UserPaths, BundleResourcesReplaceOnlyTheBundlesMacOsFolder) {
 
 TEST(UserPaths, ResourcesBesideTheExecutableOrInTheInstallTree) {
     namespace fs = std::filesystem;
-    fs::path root = fs::temp_directory_path() / "tm_paths_test";
+    fs::path root = fs::temp_directory_path() / ("tm_paths_test_" + std::to_string(::getpid()));
     fs::remove_all(root);
     fs::create_directories(root / "build" / "resources");
     fs::create_directories(root / "prefix" / "bin");

@@ -1,4 +1,7 @@
 #include <freexl.h>
+#include <gsf/gsf-infile-msole.h>
+#include <gsf/gsf-infile.h>
+#include <gsf/gsf-input-stdio.h>
 #include <gsf/gsf-outfile-msole.h>
 #include <gsf/gsf-outfile.h>
 #include <gsf/gsf-output-stdio.h>
@@ -11,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <random>
@@ -1013,12 +1017,306 @@ TEST(Workbook, XlsOpensInLibreOffice) {
     auto src = Workbook::open(fixture("mailing.xls"));
     src->setCellText(2, 1, "Ann Jones");
     src->save(xls);
-    run("cd '" + dir.file("") + "' && soffice --headless -env:UserInstallation=file://" + dir.file("profile") +
+    // LibreOffice shows numbers and dates in its locale's form: the check reads the US form.
+    run("cd '" + dir.file("") + "' && LC_ALL=C.UTF-8 LANG=C.UTF-8 LANGUAGE= soffice --headless -env:UserInstallation=file://" + dir.file("profile") +
         " --convert-to 'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true' list.xls >/dev/null 2>&1");
     std::string csv = readFile(dir.file("list.csv"));
     EXPECT_NE(csv.find("Ann Jones,12 Elm St,Boston,MA,02134,12,3.5,1/5/2024,"), std::string::npos) << csv;
     EXPECT_NE(csv.find("Bob Jones Jr,,Dallas,TX,75201-1234,-7,1234567.891,12/31/99,"), std::string::npos) << csv;
     EXPECT_NE(csv.find("\"1,234,567\",1.50,25%"), std::string::npos) << csv;
+}
+
+// ---- .xls saves that keep the file's own records
+
+namespace {
+
+// The streams of a compound file by their path ("dir/name"); storages hold "".
+std::map<std::string, std::string> compoundStreams(const std::string& path) {
+    gsf_init();
+    std::map<std::string, std::string> out;
+    GError* err = nullptr;
+    GsfInput* input = gsf_input_stdio_new(path.c_str(), &err);
+    if (!input) {
+        if (err) g_error_free(err);
+        ADD_FAILURE() << "cannot open " << path;
+        return out;
+    }
+    GsfInfile* root = gsf_infile_msole_new(input, &err);
+    g_object_unref(input);
+    if (!root) {
+        if (err) g_error_free(err);
+        ADD_FAILURE() << "not a compound file: " << path;
+        return out;
+    }
+    std::function<void(GsfInfile*, const std::string&)> walk = [&](GsfInfile* dir, const std::string& prefix) {
+        for (int i = 0; i < gsf_infile_num_children(dir); ++i) {
+            GsfInput* child = gsf_infile_child_by_index(dir, i);
+            const std::string name = prefix + gsf_infile_name_by_index(dir, i);
+            if (GSF_IS_INFILE(child) && gsf_infile_num_children(GSF_INFILE(child)) >= 0) {
+                out[name] = "";
+                walk(GSF_INFILE(child), name + "/");
+            } else {
+                std::string data(size_t(gsf_input_size(child)), '\0');
+                if (!data.empty()) gsf_input_read(child, data.size(), reinterpret_cast<guint8*>(data.data()));
+                out[name] = data;
+            }
+            g_object_unref(child);
+        }
+    };
+    walk(root, "");
+    g_object_unref(root);
+    return out;
+}
+
+struct BiffRecord {
+    unsigned type;
+    size_t at;
+    std::string body;
+    bool operator==(const BiffRecord& o) const { return type == o.type && body == o.body; }
+};
+
+std::vector<BiffRecord> biffRecords(const std::string& stream) {
+    std::vector<BiffRecord> out;
+    for (size_t p = 0; p + 4 <= stream.size();) {
+        const unsigned type = uint8_t(stream[p]) | (uint8_t(stream[p + 1]) << 8);
+        const size_t len = uint8_t(stream[p + 2]) | (uint8_t(stream[p + 3]) << 8);
+        if (type == 0 && len == 0) break;  // padding
+        out.push_back({type, p, stream.substr(p + 4, len)});
+        p += 4 + len;
+    }
+    return out;
+}
+
+unsigned bodyU16(const std::string& b, size_t at) { return uint8_t(b[at]) | (uint8_t(b[at + 1]) << 8); }
+uint32_t bodyU32(const std::string& b, size_t at) { return bodyU16(b, at) | (uint32_t(bodyU16(b, at + 2)) << 16); }
+
+size_t countOf(const std::vector<BiffRecord>& records, unsigned type) {
+    return size_t(std::count_if(records.begin(), records.end(), [&](const BiffRecord& r) { return r.type == type; }));
+}
+
+// The records that hold no cell and no position: a save copies each as it was.
+std::vector<BiffRecord> recordsBesideTheCells(const std::vector<BiffRecord>& records) {
+    static const std::vector<unsigned> cellsAndPlaces = {
+        0x0208, 0x0201, 0x00BE, 0x0203, 0x027E, 0x00BD, 0x00FD, 0x0204, 0x00D6, 0x0205, 0x0006, 0x0207,
+        0x04BC, 0x0221, 0x0236, 0x00D7, 0x020B, 0x0200, 0x00FC, 0x003C, 0x00FF, 0x0085};
+    std::vector<BiffRecord> out;
+    for (const auto& r : records)
+        if (std::find(cellsAndPlaces.begin(), cellsAndPlaces.end(), r.type) == cellsAndPlaces.end()) out.push_back(r);
+    return out;
+}
+
+// The INDEX record of the first sheet names its DBCELL records, and every DBCELL leads to
+// its first ROW record and to the first cell of each row.
+void expectFirstSheetIndexHolds(const std::string& stream) {
+    std::vector<BiffRecord> records;
+    std::map<size_t, unsigned> typeAt;
+    int bofs = 0;
+    for (const auto& r : biffRecords(stream)) {
+        typeAt[r.at] = r.type;
+        if (r.type == 0x0809) ++bofs;
+        if (bofs == 2) records.push_back(r);
+    }
+    auto isCell = [](unsigned t) {
+        return t == 0x0201 || t == 0x00BE || t == 0x0203 || t == 0x027E || t == 0x00BD || t == 0x00FD ||
+               t == 0x0204 || t == 0x00D6 || t == 0x0205 || t == 0x0006;
+    };
+    for (const auto& r : records) {
+        if (r.type == 0x020B) {
+            EXPECT_EQ(typeAt[bodyU32(r.body, 12)], 0x0055u) << "INDEX at " << r.at << " names no DEFCOLWIDTH";
+            for (size_t p = 16; p + 4 <= r.body.size(); p += 4)
+                EXPECT_EQ(typeAt[bodyU32(r.body, p)], 0x00D7u) << "INDEX at " << r.at << " names no DBCELL";
+        }
+        if (r.type == 0x00D7) {
+            const size_t firstRow = r.at - bodyU32(r.body, 0);
+            ASSERT_EQ(typeAt[firstRow], 0x0208u) << "DBCELL at " << r.at;
+            size_t cell = firstRow + 20;
+            for (size_t p = 4; p + 2 <= r.body.size(); p += 2) {
+                cell += bodyU16(r.body, p);
+                EXPECT_TRUE(isCell(typeAt[cell]) || cell == r.at || typeAt[cell] == 0x00D7) << "DBCELL at " << r.at;
+            }
+        }
+    }
+}
+
+// The two cell references of the formula in the FORMULA record of (row, col), 0-based,
+// as {row, col} pairs.
+std::vector<std::pair<unsigned, unsigned>> formulaRefs(const std::vector<BiffRecord>& records, unsigned row, unsigned col) {
+    for (const auto& r : records) {
+        if (r.type != 0x0006 || bodyU16(r.body, 0) != row || bodyU16(r.body, 2) != col) continue;
+        std::vector<std::pair<unsigned, unsigned>> refs;
+        const std::string rgce = r.body.substr(22, bodyU16(r.body, 20));
+        for (size_t p = 0; p < rgce.size();) {
+            const unsigned t = uint8_t(rgce[p]);
+            if ((t & 0x1F) == 0x04 && t >= 0x20) {  // a reference
+                refs.emplace_back(bodyU16(rgce, p + 1), bodyU16(rgce, p + 3) & 0xFF);
+                p += 5;
+            } else if (t >= 0x03 && t <= 0x16) {
+                p += 1;
+            } else {
+                ADD_FAILURE() << "token " << t << " in the formula at " << row << "," << col;
+                break;
+            }
+        }
+        return refs;
+    }
+    return {};
+}
+
+}  // namespace
+
+// A run that fills a column of a list (barcodes) and overwrites a few cells keeps the rest
+// of the workbook as it was: formulas, shared formulas, fonts, widths, the untouched sheet,
+// the summary streams.
+TEST(Workbook, XlsEditKeepsTheFilesOwnRecords) {
+    TempDir dir;
+    const std::string path = dir.copy("formulas.xls");
+    const auto before = compoundStreams(path);
+    const auto old = biffRecords(before.at("Workbook"));
+    ASSERT_EQ(countOf(old, 0x0006), 25u);
+    ASSERT_EQ(countOf(old, 0x04BC), 1u);  // the column of totals is one shared formula
+
+    auto wb = Workbook::open(path);
+    const Grid original = grid(*wb);
+    ASSERT_EQ(original.size(), 25u);
+    Grid expected = original;
+    for (int r = 2; r <= 25; ++r) {
+        wb->setCellText(r, 6, "bar " + std::to_string(r));
+        expected[size_t(r - 1)][5] = "bar " + std::to_string(r);
+    }
+    wb->setCellText(3, 1, "Bob Smith");
+    expected[2][0] = "Bob Smith";
+    wb->setCellText(6, 5, "by hand");  // a formula overwritten
+    expected[5][4] = "by hand";
+    wb->setCellText(7, 2, "");
+    expected[6][1] = "";
+    wb->save(path);
+
+    const auto after = compoundStreams(path);
+    const auto saved = biffRecords(after.at("Workbook"));
+    EXPECT_EQ(countOf(saved, 0x0006), 24u);
+    EXPECT_EQ(countOf(saved, 0x04BC), 1u);
+    EXPECT_EQ(recordsBesideTheCells(saved), recordsBesideTheCells(old));
+    for (const auto& [name, data] : before) {
+        if (name == "Workbook") continue;
+        EXPECT_EQ(after.count(name) ? after.at(name) : "(missing)", data) << name;
+    }
+    // The untouched sheet's substream is the same, byte for byte.
+    auto notesSheet = [](const std::vector<BiffRecord>& records) {
+        std::vector<BiffRecord> out;
+        int bofs = 0;
+        for (const auto& r : records) {
+            if (r.type == 0x0809) ++bofs;
+            if (bofs == 3) out.push_back(r);
+        }
+        return out;
+    };
+    EXPECT_EQ(notesSheet(saved), notesSheet(old));
+    EXPECT_FALSE(notesSheet(saved).empty());
+    // The formulas of the list that stay are their records as they were.
+    auto formulasOf = [](const std::vector<BiffRecord>& records) {
+        std::vector<BiffRecord> out;
+        for (const auto& r : records)
+            if (r.type == 0x0006 && !(bodyU16(r.body, 0) == 5 && bodyU16(r.body, 2) == 4)) out.push_back(r);
+        return out;
+    };
+    EXPECT_EQ(formulasOf(saved), formulasOf(old));
+
+    auto back = Workbook::open(path);
+    EXPECT_EQ(grid(*back), expected);
+    back->setActiveSheet(2);
+    EXPECT_EQ(back->cellText(3, 1), "6");
+}
+
+// Rows put into a new order (copies below, then the originals deleted, as a sort writes a
+// list back) carry their formulas: references to their own row follow it, as a sort in a
+// spreadsheet moves them; the shared formula becomes a formula in each cell.
+TEST(Workbook, XlsRowMovesCarryFormulasWithTheirRows) {
+    TempDir dir;
+    const std::string path = dir.copy("formulas.xls");
+    auto wb = Workbook::open(path);
+    const Grid original = grid(*wb);
+    for (int k = 0; k < 24; ++k) wb->insertRowCopies(25 - k, 26 + k, 1);  // rows 25..2 below
+    wb->deleteRows(2, 25);
+    wb->save(path);
+
+    const auto saved = biffRecords(compoundStreams(path).at("Workbook"));
+    EXPECT_EQ(countOf(saved, 0x0006), 25u);
+    EXPECT_EQ(countOf(saved, 0x04BC), 0u);
+    // Row 2 (0-based 1) now holds what was row 25: its formula reads C2*D2.
+    for (unsigned row = 1; row <= 24; ++row) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(formulaRefs(saved, row, 4), (std::vector<std::pair<unsigned, unsigned>>{{row, 2}, {row, 3}}));
+    }
+    auto back = Workbook::open(path);
+    Grid expected = {original[0]};
+    for (int r = 25; r >= 2; --r) expected.push_back(original[size_t(r - 1)]);
+    EXPECT_EQ(grid(*back), expected);
+    EXPECT_EQ(back->cellText(2, 1), "Xia");
+    EXPECT_EQ(back->cellText(2, 5), "150");  // 24 x 6.25, the value it showed
+}
+
+// A workbook with the row index of another writer (INDEX and DBCELL records) gets an index
+// that points at its new rows.
+TEST(Workbook, XlsEditRewritesTheRowIndex) {
+    TempDir dir;
+    const std::string path = dir.copy("mailing-gnumeric.xls");
+    const auto old = biffRecords(compoundStreams(path).at("Workbook"));
+    ASSERT_GT(countOf(old, 0x020B), 0u);
+    auto wb = Workbook::open(path);
+    for (int r = 1; r <= 40; ++r) wb->setCellText(r, 3, "row " + std::to_string(r));  // two row blocks
+    wb->insertRowCopies(2, 1, 1);
+    wb->save(path);
+    const std::string stream = compoundStreams(path).at("Workbook");
+    const auto saved = biffRecords(stream);
+    EXPECT_EQ(countOf(saved, 0x020B), countOf(old, 0x020B));
+    EXPECT_GE(countOf(saved, 0x00D7), 2u);
+    expectFirstSheetIndexHolds(stream);
+    auto back = Workbook::open(path);
+    EXPECT_EQ(back->cellText(41, 3), "row 40");
+    EXPECT_EQ(back->cellText(1, 1), "Ann Smith");
+}
+
+// LibreOffice reads the edited and reordered list with its formulas, fonts and column
+// widths, as it reads the original.
+TEST(Workbook, XlsEditOpensInLibreOfficeWithFormulasAndFormats) {
+    if (run("command -v soffice").empty()) GTEST_SKIP() << "LibreOffice is not installed";
+    TempDir dir;
+    const std::string path = dir.copy("formulas.xls");
+    fs::copy_file(path, dir.file("original.xls"));
+    {
+        auto wb = Workbook::open(path);
+        for (int k = 0; k < 24; ++k) wb->insertRowCopies(25 - k, 26 + k, 1);
+        wb->deleteRows(2, 25);
+        for (int r = 2; r <= 25; ++r) wb->setCellText(r, 6, "bar " + std::to_string(r));
+        wb->save(path);
+    }
+    run("cd '" + dir.file("") + "' && LC_ALL=C.UTF-8 LANG=C.UTF-8 LANGUAGE= soffice --headless -env:UserInstallation=file://" +
+        dir.file("profile") + " --convert-to fods original.xls formulas.xls >/dev/null 2>&1");
+    const std::string was = readFile(dir.file("original.fods"));
+    const std::string now = readFile(dir.file("formulas.fods"));
+    auto count = [](const std::string& text, const std::string& what) {
+        size_t n = 0;
+        for (size_t p = text.find(what); p != std::string::npos; p = text.find(what, p + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(count(now, "table:formula=\"of:=[.C"), 24u);
+    EXPECT_NE(now.find("table:formula=\"of:=[.C2]*[.D2]\""), std::string::npos);
+    EXPECT_NE(now.find("table:formula=\"of:=[.C25]*[.D25]\""), std::string::npos);
+    EXPECT_NE(now.find("of:=[.A1]*[.A2]"), std::string::npos);
+    for (const char* format : {"fo:font-weight=\"bold\"", "fo:color=\"#ff0000\""}) {
+        EXPECT_GT(count(was, format), 0u) << format;
+        EXPECT_EQ(count(now, format), count(was, format)) << format;
+    }
+    auto widths = [](const std::string& text) {
+        std::vector<std::string> out;
+        for (size_t p = text.find("style:column-width=\""); p != std::string::npos; p = text.find("style:column-width=\"", p + 1))
+            out.push_back(text.substr(p, text.find('"', p + 20) - p));
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    EXPECT_EQ(widths(now), widths(was));
+    EXPECT_NE(now.find("<text:p>Xia</text:p>"), std::string::npos);
+    EXPECT_NE(now.find("<text:p>bar 25</text:p>"), std::string::npos);
 }
 
 // ---- hostile workbooks: what a reader walks is bounded by the cells a file holds

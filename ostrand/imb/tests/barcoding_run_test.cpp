@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "common/tests/dbf_table.h"
 #include "common/platform/workbook.h"
 #include <QAction>
 #include <QApplication>
@@ -74,27 +75,10 @@ struct RunFixture : OstrandFixture {
 };
 
 std::string dbfTable(const std::vector<std::pair<std::string, int>>& fields, const std::vector<std::string>& rows) {
-    int recordLength = 1;
-    for (const auto& f : fields) recordLength += f.second;
-    const int headerLength = 32 + 32 * static_cast<int>(fields.size()) + 1;
-    std::string h(32, '\0');
-    h[0] = 0x03;
-    h[4] = static_cast<char>(rows.size());
-    h[8] = static_cast<char>(headerLength & 0xFF);
-    h[9] = static_cast<char>(headerLength >> 8);
-    h[10] = static_cast<char>(recordLength & 0xFF);
-    h[11] = static_cast<char>(recordLength >> 8);
-    for (const auto& [name, width] : fields) {
-        std::string d(32, '\0');
-        d.replace(0, name.size(), name);
-        d[11] = 'C';
-        d[16] = static_cast<char>(width);
-        h += d;
-    }
-    h += '\r';
-    for (const auto& r : rows) h += r;
-    h += '\x1A';
-    return h;
+    common::testing::DbfTable table;
+    for (const auto& [name, width] : fields) table.fields.push_back({name, width});
+    table.records = rows;
+    return table.bytes();
 }
 
 std::string padded(const std::string& s, std::size_t width) {
@@ -211,14 +195,32 @@ TEST(BarcodingRun, TabAndBarLists) {
     {
         RunFixture f;
         f.state.OstrandPrefsSettings.set(prefs_line::kSerialOption, "1");
-        f.run("list.txt", "Name|Address|Zip|\nAnn|123 Main St|123456789|\nBo|5 Elm St|123456789\n");
+        f.run("list.txt", "Name|Address|Postal|\nAnn|123 Main St|123456789|\nBo|5 Elm St|123456789\n");
         const std::string b1 = bars("000000001", "12345678923"), b2 = bars("000000001", "12345678905");
-        EXPECT_EQ(f.readText(f.path), "Name|Address|Zip|barcode|serial|\nAnn|123 Main St|123456789|" + b1 +
+        EXPECT_EQ(f.readText(f.path), "Name|Address|Postal|barcode|serial|\nAnn|123 Main St|123456789|" + b1 +
                                           "|000000001|\nBo|5 Elm St|123456789|" + b2 + "|000000001|\n");
         EXPECT_EQ(f.report(), std::string("2 barcodes have been added to list.txt.\r\r") + kWizard +
                                   "Mailing ID (serial number) for this mailing.\r"
                                   "The Mailing ID for this mailing is: 000000001.");
         EXPECT_EQ(f.counter(), "2");
+    }
+}
+
+// A bar list whose first line holds ZIP is a tab-merge list: values are appended after a
+// TAB; a quoted field of a tab list keeps its quotes, so a quoted ZIP is no ZIP.
+TEST(BarcodingRun, BarListWithZipAndQuotedTabFields) {
+    {
+        RunFixture f;
+        f.run("list.txt", "Name|Address|Zip|\nAnn|123 Main St|123456789|\n");
+        EXPECT_EQ(f.state.list.inputKind, "Ascii Tab-Merge");
+        EXPECT_EQ(f.readText(f.path), "Name|Address|Zip|\tbarcode\tserial\nAnn|123 Main St|123456789|\t" +
+                                          bars("000000001", "12345678923") + "\t000000001\n");
+    }
+    {
+        RunFixture f;
+        f.run("list.txt", "Name\tAddress\tZip\nAnn\t123 Main St\t\"123456789\"\nBo\t5 Elm St\t123456789\n");
+        EXPECT_EQ(f.readText(f.path), "Name\tAddress\tZip\tbarcode\tserial\nAnn\t123 Main St\t\"123456789\"\t\t\n"
+                                      "Bo\t5 Elm St\t123456789\t" + bars("000000001", "12345678905") + "\t000000001\n");
     }
 }
 

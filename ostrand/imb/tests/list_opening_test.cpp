@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/tests/dbf_table.h"
 #include "common/table_dlog.h"
 #include "ostrand/imb/list_opening.h"
 #include "ostrand/imb/verify_imb_dlog.h"
@@ -32,26 +33,16 @@ const char* kFormatMessage =
     "Ostrand cannot figure out the format of the of the file you are trying to sort.  Please make sure it is a type "
     "that Tallymark can read, or send a copy of the file to support@tallymark.example for help.";
 
+// A table whose header tells `recordLength` and `records`, whatever the rows hold.
 std::string dbfTable(int recordLength, std::uint32_t records, const std::vector<std::pair<std::string, int>>& fields,
                      const std::vector<std::string>& rows) {
-    const int headerLength = 32 + 32 * static_cast<int>(fields.size()) + 1;
-    std::string h(32, '\0');
-    h[0] = 0x03;
-    for (int i = 0; i < 4; ++i) h[4 + i] = static_cast<char>((records >> (8 * i)) & 0xFF);
-    h[8] = static_cast<char>(headerLength & 0xFF);
-    h[9] = static_cast<char>(headerLength >> 8);
-    h[10] = static_cast<char>(recordLength & 0xFF);
-    h[11] = static_cast<char>(recordLength >> 8);
-    for (const auto& [name, width] : fields) {
-        std::string d(32, '\0');
-        d.replace(0, name.size(), name);
-        d[11] = 'C';
-        d[16] = static_cast<char>(width);
-        h += d;
-    }
-    h += '\r';
-    for (const auto& r : rows) h += r;
-    return h;
+    common::testing::DbfTable table;
+    for (const auto& [name, width] : fields) table.fields.push_back({name, width});
+    table.records = rows;
+    table.recordLength = recordLength;
+    table.recordCount = records;
+    table.endMark = false;
+    return table.bytes();
 }
 
 }  // namespace
@@ -74,8 +65,13 @@ TEST(ListOpening, TextKindsAndCounts) {
     };
     const Case cases[] = {
         {"Name\tzip\nA\t12345\nB\t23456\n", "Ascii Tab-Merge", 2, 2},
-        {"Name|Zip|\nA|12345|\nB|23456|\n", "Ascii Bar-Delimited", 2, 2},
+        // Bars with ZIP in the first line make a tab-merge list: the field after the last
+        // bar counts.
+        {"Name|Zip|\nA|12345|\nB|23456|\n", "Ascii Tab-Merge", 2, 3},
+        {"name|zip code\nA|12345\n", "Ascii Tab-Merge", 1, 2},
         {"Name|Street|\nA|1 Main|\n", "Ascii Bar-Delimited", 1, 2},
+        // TAB and bar split alike in every tab kind.
+        {"Name\tStreet|Zip\nA\t1 Main|12345\n", "Ascii Tab-Merge", 1, 3},
         {"\"Name\",\"Zip\"\n\"A\",\"12345\"\n", "Ascii Merge", 1, 2},
         {"A,1 Main St,12345\nB,2 Oak St,23456\n", "Ascii Comma-Delimited", 2, 3},
         {"12345\n23456\n", "Ascii Tab-Delimited", 2, 1},

@@ -143,10 +143,18 @@ TEST(SingleCode, PrintsOneJobPerCopyWithTheBarGeometry) {
     ASSERT_EQ(m.barcode.size(), 65u);
     m.printCode();
 
-    // At 300 dpi a point is 300/72 dots: bars 13.54 dots apart from x 300, ends around y 300.
+    // At 300 dpi a point is 300/72 dots: bars 3.25 points (13.54 dots) apart from x 300,
+    // ends around y 300.
+    const int xs[65] = {
+        300, 314, 327, 341, 354, 368, 381, 395, 408, 422, 435, 449, 463,
+        476, 490, 503, 517, 530, 544, 557, 571, 584, 598, 611, 625, 639,
+        652, 666, 679, 693, 706, 720, 733, 747, 760, 774, 788, 801, 815,
+        828, 842, 855, 869, 882, 896, 909, 923, 936, 950, 964, 977, 991,
+        1004, 1018, 1031, 1045, 1058, 1072, 1085, 1099, 1113, 1126, 1140, 1153, 1167,
+    };
     std::vector<std::string> job{"title Print Single Barcode", "begin", "fill #ff000000", "stroke #ff000000 6"};
     for (std::size_t i = 0; i < 65; ++i) {
-        const int x = 300 + static_cast<int>(std::lround(static_cast<double>(i) * 3.25 * 300 / 72));
+        const int x = xs[i];
         const char letter = m.barcode[i];
         const int top = letter == 'A' || letter == 'F' ? 278 : 293;
         const int bottom = letter == 'D' || letter == 'F' ? 322 : 307;

@@ -37,7 +37,7 @@ TEST(OstrandStartup, FoldersAndFirstRunCopies) {
     EXPECT_EQ(f.state.OstrandPrefsSettings.count(), 25u);
     EXPECT_EQ(f.state.OstrandTagFontSettings.count(), 9u);
     EXPECT_EQ(f.readText(f.documents() + "Ostrand Sample.xls"), "sample workbook bytes");
-    EXPECT_EQ(QDir::currentPath().toStdString() + "/", d.DocumentsFolder);
+    EXPECT_NE(QDir::currentPath().toStdString() + "/", d.DocumentsFolder);  // the working folder is left alone
     EXPECT_EQ(f.state.SecondaryDesignators, makeSecondaryDesignators());
     EXPECT_TRUE(f.ui.messages.empty());
 

@@ -59,7 +59,6 @@ TEST(ListReadersFuzz, DamagedInputsNeverBreakThePieceTable) {
     std::filesystem::create_directories(folder);
     std::mt19937 rng(20240601);
     const auto base = seeds();
-    int runs = 0;
     for (int i = 0; i < 3000; ++i) {
         std::string input;
         if (i % 10 == 0) {
@@ -71,13 +70,11 @@ TEST(ListReadersFuzz, DamagedInputsNeverBreakThePieceTable) {
         const std::string problem =
             runListReaders(reinterpret_cast<const std::uint8_t*>(input.data()), input.size(), folder.string());
         ASSERT_EQ(problem, "") << "input " << i;
-        ++runs;
     }
     // The seeds themselves read cleanly.
     for (const auto& seed : base)
         EXPECT_EQ(runListReaders(reinterpret_cast<const std::uint8_t*>(seed.data()), seed.size(), folder.string()), "");
     std::filesystem::remove_all(folder);
-    EXPECT_EQ(runs, 3000);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "common/platform/scripted_ui.h"
+#include "common/tests/dbf_table.h"
 #include "common/progress_display.h"
 #include "tallymark/listio/file_reader.h"
 #include "tallymark/listio/piece_reader.h"
@@ -132,45 +133,17 @@ private:
 };
 
 // A dBase table made in memory: fields (name, length) and records (flag, values).
-struct DbfField {
-    std::string name;
-    int length;
-};
+using common::testing::DbfField;
 struct DbfRow {
     bool deleted = false;
     std::vector<std::string> values;
 };
 
 inline std::string makeDbf(const std::vector<DbfField>& fields, const std::vector<DbfRow>& rows) {
-    int recordLength = 1;
-    for (const auto& f : fields) recordLength += f.length;
-    const int headerLength = 32 + 32 * static_cast<int>(fields.size()) + 1;
-    std::string out(32, '\0');
-    out[0] = 0x03;
-    const auto count = static_cast<std::uint32_t>(rows.size());
-    for (int b = 0; b < 4; ++b) out[4 + b] = static_cast<char>((count >> (8 * b)) & 0xFF);
-    out[8] = static_cast<char>(headerLength & 0xFF);
-    out[9] = static_cast<char>(headerLength >> 8);
-    out[10] = static_cast<char>(recordLength & 0xFF);
-    out[11] = static_cast<char>(recordLength >> 8);
-    for (const auto& f : fields) {
-        std::string d(32, '\0');
-        for (std::size_t i = 0; i < f.name.size() && i < 11; ++i) d[i] = f.name[i];
-        d[11] = 'C';
-        d[16] = static_cast<char>(f.length);
-        out += d;
-    }
-    out.push_back('\x0D');
-    for (const auto& r : rows) {
-        out.push_back(r.deleted ? '*' : ' ');
-        for (std::size_t k = 0; k < fields.size(); ++k) {
-            std::string v = k < r.values.size() ? r.values[k] : "";
-            v.resize(static_cast<std::size_t>(fields[k].length), ' ');
-            out += v;
-        }
-    }
-    out.push_back('\x1A');
-    return out;
+    common::testing::DbfTable table;
+    table.fields = fields;
+    for (const auto& r : rows) table.records.push_back(common::testing::dbfRecord(fields, r.values, r.deleted));
+    return table.bytes();
 }
 
 // A Pave piece record with its fields at their columns.

@@ -227,9 +227,10 @@ std::string makeXlsx(const std::string& folder, const std::vector<ListRecord>& r
     return run("/usr/bin/python3 " + folder + "make.py 2>&1");
 }
 
-// Cells of the first sheet as LibreOffice shows them, by CSV.
+// Cells of the first sheet as LibreOffice shows them, by CSV: numbers and dates in the US
+// form, whatever the locale the tests run under.
 std::vector<V> libreOfficeCells(const std::string& folder, const std::string& name) {
-    run("cd '" + folder + "' && soffice --headless -env:UserInstallation=file://" + folder +
+    run("cd '" + folder + "' && LC_ALL=C.UTF-8 LANG=C.UTF-8 LANGUAGE= soffice --headless -env:UserInstallation=file://" + folder +
         "profile --convert-to 'csv:Text - txt - csv (StarCalc):44,34,76,1,,0,false,true,true' '" + name +
         "' --outdir '" + folder + "csv' >/dev/null 2>&1");
     std::vector<V> rows;

@@ -49,7 +49,7 @@ TEST(Startup, FreshHomeGetsFoldersSettingsAndSamples) {
         EXPECT_TRUE(common::platform::fileExists(f.settingsFolder() + name)) << name;
     EXPECT_EQ(common::platform::readFile(f.paths.documents + "/Tallymark Sample.xls"), "sample\n");
     EXPECT_FALSE(common::platform::fileExists(f.paths.documents + "/Harrowgate Sample.xls"));
-    EXPECT_EQ(std::filesystem::current_path().string(), f.paths.documents);
+    EXPECT_EQ(std::filesystem::current_path().string(), cwd);  // the working folder is left alone
     EXPECT_EQ(f.state.welcomeTag, 0);
     // Tables loaded, work tables seeded, prices laid out.
     EXPECT_EQ(f.state.sortingTables.byName("zonelist.dat").get(0), "firsttables/zonelist.dat");
@@ -59,18 +59,15 @@ TEST(Startup, FreshHomeGetsFoldersSettingsAndSamples) {
     EXPECT_EQ(f.state.sort.containerLevel, std::vector<std::string>{""});
     EXPECT_EQ(f.state.priceTables.StandardLetterPrices.automation.rows(), 14);
     EXPECT_EQ(f.state.trayCapacities.letterTrayCapacity, 210);
-    ASSERT_EQ(chdir(cwd.c_str()), 0);
 }
 
 TEST(Startup, AHomeWithoutDocumentsGetsTheFolderAndTheSamples) {
     StartupFixture f;
     StartupFixture::write(f.resources() + "Tallymark Sample.xls", {"sample"});
     ASSERT_TRUE(QDir(QString::fromStdString(f.paths.documents)).removeRecursively());
-    const std::string cwd = std::filesystem::current_path().string();
     EXPECT_EQ(firstRoutine(f.state, f.paths), StartupAction::Splash);
     EXPECT_FALSE(f.state.startupFailed);
     EXPECT_EQ(common::platform::readFile(f.paths.documents + "/Tallymark Sample.xls"), "sample\n");
-    ASSERT_EQ(chdir(cwd.c_str()), 0);
 }
 
 TEST(Startup, AnExistingSampleWorkbookIsNeverOverwritten) {

@@ -12,6 +12,9 @@
 #   inline.xlsx         openpyxl (inline strings, booleans, dates)
 #   empty-texts.xls     LibreOffice, Excel 97, from empty-texts.fods: text cells that hold an
 #                       empty text, which it stores as empty shared strings
+#   formulas.xls        LibreOffice, Excel 97, from an openpyxl workbook made below: a list
+#                       whose column of totals is one shared formula, a bold red header,
+#                       set column widths, and a second sheet with a formula of its own
 #   long-texts.xls      LibreOffice, Excel 97, from long-texts.fods made below: enough text
 #                       that the shared strings run on in CONTINUE records, with a 16-bit
 #                       and an 8-bit string cut across record boundaries, and rich text
@@ -93,4 +96,33 @@ other = wb.create_sheet("Other")
 other["B2"] = "z"
 wb.save("inline.xlsx")
 PY
+/usr/bin/python3 - "$work/formulas.xlsx" <<'PY'
+import sys
+import openpyxl
+from openpyxl.styles import Font
+
+wb = openpyxl.Workbook()
+ws = wb.active
+ws.title = "List"
+ws.append(["Name", "ZIP", "Pieces", "Weight", "Total", "Barcode"])
+for c in range(1, 7):
+    ws.cell(row=1, column=c).font = Font(bold=True, color="FF0000")
+names = ["Ann", "Bob", "Cy", "Dee", "Eve", "Fay", "Gus", "Hal", "Ida", "Jo", "Kim", "Lu",
+         "Max", "Ned", "Oz", "Pam", "Quin", "Ray", "Sue", "Tom", "Uma", "Vic", "Wes", "Xia"]
+for i, n in enumerate(names):
+    r = i + 2
+    ws.append([n, (2134 + 977 * i) % 99999, i + 1, 0.5 + i / 4, None, None])
+    ws.cell(row=r, column=2).number_format = "00000"
+    ws.cell(row=r, column=5).value = "=C%d*D%d" % (r, r)
+ws.column_dimensions["A"].width = 24
+ws.column_dimensions["F"].width = 40
+notes = wb.create_sheet("Notes")
+notes["A1"] = 2
+notes["A2"] = 3
+notes["A3"] = "=A1*A2"
+wb.save(sys.argv[1])
+PY
+lo --convert-to 'xls:MS Excel 97' --outdir "$work" "$work/formulas.xlsx"
+cp "$work/formulas.xls" .
+
 echo "fixtures written"
