@@ -7,6 +7,7 @@
 #include <set>
 
 #include "common/print_frame.h"
+#include "common/text.h"
 #include "tallymark/presort/presort_common.h"
 #include "tallymark/prices/periodical_categories.h"
 #include "tallymark/prices/zones.h"
@@ -24,7 +25,7 @@ public:
     explicit QualPrinter(State& s)
         : s_(s), r_(s.reports), u_(s.reports.Qual), printer_(*s.services.printer), c_(printer_.canvas()),
           code_(s.presort.mailTypeCode) {
-        w_ = std::strtod(s.settings.MailTypeSettings.get(5).c_str(), nullptr);
+        w_ = common::parseDecimal(s.settings.MailTypeSettings.get(5)).value_or(0);
     }
 
     void layout() {

@@ -11,6 +11,7 @@
 #include <map>
 #include <sstream>
 
+#include "common/text.h"
 #include "tallymark/prices/mailing_postage.h"
 #include "tallymark/prices/number_text.h"
 #include "tallymark/prices/tests/prices_fixture.h"
@@ -58,7 +59,7 @@ struct FrontFixture : PricesFixture {
         std::string digits;
         for (char c : t)
             if (c != '$' && c != ',' && c != '*') digits += c;
-        return std::stod(digits);
+        return common::parseDecimal(digits).value_or(0);
     }
     // The rightmost text on the line of y; empty when none.
     std::string rightmost(int y) const {

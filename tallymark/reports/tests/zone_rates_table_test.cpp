@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/text.h"
 #include "tallymark/prices/tests/prices_fixture.h"
 #include "tallymark/reports/tests/reports_fixture.h"
 #include "tallymark/reports/zone_rates_table.h"
@@ -12,7 +13,7 @@ namespace {
 
 using testing::ReportsFixture;
 
-Money money(const char* text) { return Money::rounded(std::stod(text), 4); }
+Money money(const char* text) { return Money::rounded(common::parseDecimal(text).value_or(0), 4); }
 
 struct Table : ReportsFixture {
     common::PrintUnit u;
