@@ -151,19 +151,16 @@ TsingleCodeDlog::TsingleCodeDlog(SingleCodeModel& model, QWidget* parent) : QDia
     setTabOrder(ClearBtn, PrintBtn);
     setTabOrder(PrintBtn, CloseBtn);
 
-    // One plain loop, not a lambda inside a lambda: GCC's null-pointer check misreads the
-    // inner lambda's captured this.
-    using Setter = void (SingleCodeModel::*)(const std::string&);
-    const std::pair<QLineEdit*, Setter> edits[] = {{mailerID, &SingleCodeModel::setMailerID},
-                                                   {Zip, &SingleCodeModel::setZip},
-                                                   {zip4, &SingleCodeModel::setZip4},
-                                                   {dp, &SingleCodeModel::setDp}};
-    for (const auto& [edit, set] : edits) {
-        connect(edit, &QLineEdit::textEdited, this, [this, set = set](const QString& t) {
+    auto edited = [this](QLineEdit* e, void (SingleCodeModel::*set)(const std::string&)) {
+        connect(e, &QLineEdit::textEdited, this, [this, set](const QString& t) {
             (model_.*set)(t.toStdString());
             showModel();
         });
-    }
+    };
+    edited(mailerID, &SingleCodeModel::setMailerID);
+    edited(Zip, &SingleCodeModel::setZip);
+    edited(zip4, &SingleCodeModel::setZip4);
+    edited(dp, &SingleCodeModel::setDp);
     connect(MIDbased, &QCheckBox::toggled, this, [this](bool on) {
         if (updating_) return;
         model_.setMIDbased(on);
