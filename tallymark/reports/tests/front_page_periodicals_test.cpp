@@ -9,6 +9,8 @@
 #include <algorithm>
 
 #include "tallymark/prices/periodical_statement.h"
+#include "tallymark/prices/price_cells.h"
+#include "tallymark/reports/front_page_lines.h"
 #include "tallymark/reports/front_page_periodicals.h"
 #include "tallymark/reports/prep_instructions.h"
 #include "tallymark/reports/qual_report.h"
@@ -232,6 +234,30 @@ TEST(PeriodicalFront, AllInCountyPaysNoCharges) {
     EXPECT_NEAR(t.preferredDiscount, Money::rounded(0.05 * (t.nonadPounds + t.partC) + 0.000001, 4).toDouble(), 1e-9);
 }
 
+// Co-sacked flats with full service: line C38 counts the copies of barcoded price levels
+// less their in-county copies, line A19 those in-county copies.
+TEST(PeriodicalFront, CoSackedFullServiceCountsBarcodedCopies) {
+    PeriodicalFront f;
+    f.setCode("PCOF");
+    f.setWeight("3");
+    f.s.settings.MailTypeSettings.set(12, "1");
+    f.s.settings.PeriodicalSettings.set(2, "0");
+    f.s.settings.PeriodicalSettings.set(4, "t");
+    f.zone(100, "4");
+    const int sack = f.addContainer("5DG", "S", 30);
+    f.package(10001, 20, sack, "5B", 5, "5DG", "0");
+    f.package(10002, 10, sack, "5D", 0, "5DG", "1");
+    f.s.counters.pieceCount = 30;
+    frontPagePeriodicals(f.s);
+    ASSERT_TRUE(f.ui.messages.empty()) << f.ui.messages.back().text;
+    const double price = priceValue(f.s.priceTables.PeriodicalPoundPrices, 4, 2);
+    ASSERT_GT(price, 0);
+    EXPECT_EQ(f.amountOn("Full Service Intelligent Mail Option (Line C38)"), moneyText(15 * price, 4));
+    EXPECT_EQ(f.amountOn("Full Service Intelligent Mail Option (Line A19)"), moneyText(5 * price, 4));
+    EXPECT_EQ(f.lineOf("Subtotal (Line C35)")[1], "25");
+    EXPECT_EQ(f.lineOf("5-Digit")[2], "15");  // the barcoded line, less its in-county copies
+}
+
 // A range that ends on the first page computes nothing more and starts no page; one that
 // starts on the third draws only that page, with the amounts of the whole computation.
 TEST(PeriodicalFront, PageRanges) {
@@ -265,14 +291,15 @@ TEST(PeriodicalFront, PageRanges) {
 // own computation, part by part, and the printed piece lines add up to their subtotal.
 TEST(PeriodicalFront, SampleAgreesWithTheStatement) {
     const struct {
-        const char *code, *ounces, *category, *advertising, *inCounty;
-    } cases[] = {{"PNAL", "1", "0", "30", "f"}, {"PAL", "1", "1", "5", "t"},  {"PNAF", "3", "0", "40", "t"},
-                 {"PAF", "3", "2", "20", "f"},  {"PCOF", "4", "0", "0", "t"}, {"PIP", "6", "3", "10", "f"}};
+        const char *code, *ounces, *category, *advertising, *inCounty, *fullService;
+    } cases[] = {{"PNAL", "1", "0", "30", "f", "0"}, {"PAL", "1", "1", "5", "t", "1"},  {"PNAF", "3", "0", "40", "t", "0"},
+                 {"PAF", "3", "2", "20", "f", "1"},  {"PCOF", "4", "0", "0", "t", "1"}, {"PIP", "6", "3", "10", "f", "0"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         PeriodicalFront f;
         f.s.settings.PeriodicalSettings.set(2, c.advertising);
         f.s.settings.PeriodicalSettings.set(4, c.inCounty);
+        f.s.settings.MailTypeSettings.set(12, c.fullService);
         f.sortSample(c.code, c.ounces, c.category);
         f.printer.log.clear();
         f.s.reports.pageNumber = 1;
@@ -318,6 +345,8 @@ TEST(PeriodicalFront, SampleAgreesWithTheStatement) {
         }
         EXPECT_NEAR(FrontFixture::amountOf(f.lineOf("Subtotal (Line C35)").back()), sum, 0.0001);
         EXPECT_EQ(copies + f.s.prices.zoneTotals.zoneInCountyPieces, f.s.counters.pieceCount - f.s.counters.rejectCount);
+        EXPECT_EQ(f.drawn("Full Service Intelligent Mail Option (Line C38)"), c.fullService == std::string("1"));
+        for (const auto& x : f.texts()) EXPECT_LE(x.y + 16 * 300 / 72, f.printer.pageHeight()) << x.text;
     }
 }
 
