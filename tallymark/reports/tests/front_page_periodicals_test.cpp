@@ -53,20 +53,7 @@ struct PeriodicalFront : FrontFixture {
 // 20 copies to zone 4 in a 5-digit sack, 10 to zone 9 in a 3-digit sack, 3.3 oz
 // nonbarcoded flats: the mailing the statement's computation is checked with by hand.
 struct TwoSacks : PeriodicalFront {
-    TwoSacks(const char* category, const char* adPercent) {
-        setCode("PNAF");
-        setWeight("3.3");
-        s.settings.MailTypeSettings.set(2, category);
-        s.settings.PeriodicalSettings.set(2, adPercent);
-        s.settings.PeriodicalSettings.set(4, "f");
-        zone(100, "4");
-        zone(200, "9");
-        const int five = addContainer("5DG", "S", 20);
-        const int three = addContainer("3DG", "S", 10);
-        package(10001, 20, five, "5D", 0, "5DG", "1");
-        package(20001, 10, three, "3D", 0, "3DG", "1");
-        s.counters.pieceCount = 30;
-    }
+    TwoSacks(const char* category, const char* adPercent) { twoPeriodicalSacks(category, adPercent); }
 };
 
 TEST(PeriodicalFrontRules, PieceLinesByCode) {
