@@ -151,16 +151,12 @@ TsingleCodeDlog::TsingleCodeDlog(SingleCodeModel& model, QWidget* parent) : QDia
     setTabOrder(ClearBtn, PrintBtn);
     setTabOrder(PrintBtn, CloseBtn);
 
-    auto edited = [this](QLineEdit* e, void (SingleCodeModel::*set)(const std::string&)) {
-        connect(e, &QLineEdit::textEdited, this, [this, set](const QString& t) {
-            (model_.*set)(t.toStdString());
-            showModel();
-        });
-    };
-    edited(mailerID, &SingleCodeModel::setMailerID);
-    edited(Zip, &SingleCodeModel::setZip);
-    edited(zip4, &SingleCodeModel::setZip4);
-    edited(dp, &SingleCodeModel::setDp);
+    // Plain calls, not a pointer-to-member call in one shared slot: GCC's null check of such
+    // a call reads the object from its virtual-call path only and reports a null pointer.
+    connect(mailerID, &QLineEdit::textEdited, this, &TsingleCodeDlog::mailerIDEdited);
+    connect(Zip, &QLineEdit::textEdited, this, &TsingleCodeDlog::ZipEdited);
+    connect(zip4, &QLineEdit::textEdited, this, &TsingleCodeDlog::zip4Edited);
+    connect(dp, &QLineEdit::textEdited, this, &TsingleCodeDlog::dpEdited);
     connect(MIDbased, &QCheckBox::toggled, this, [this](bool on) {
         if (updating_) return;
         model_.setMIDbased(on);
@@ -195,6 +191,26 @@ void TsingleCodeDlog::showModel() {
     PrintBtn->setEnabled(m.PrintBtnEnabled);
     updating_ = false;
     bars_->update();
+}
+
+void TsingleCodeDlog::mailerIDEdited(const QString& t) {
+    model_.setMailerID(t.toStdString());
+    showModel();
+}
+
+void TsingleCodeDlog::ZipEdited(const QString& t) {
+    model_.setZip(t.toStdString());
+    showModel();
+}
+
+void TsingleCodeDlog::zip4Edited(const QString& t) {
+    model_.setZip4(t.toStdString());
+    showModel();
+}
+
+void TsingleCodeDlog::dpEdited(const QString& t) {
+    model_.setDp(t.toStdString());
+    showModel();
 }
 
 int TsingleCodeDlog::execModal() {

@@ -44,6 +44,11 @@ public slots:
     void HelpBtnClick();
 
 private:
+    void mailerIDEdited(const QString& t);
+    void ZipEdited(const QString& t);
+    void zip4Edited(const QString& t);
+    void dpEdited(const QString& t);
+
     SingleCodeModel& model_;
     QWidget* bars_ = nullptr;
     bool updating_ = false;

@@ -19,12 +19,14 @@ common::platform::QuietUi& quietUi() {
     return ui;
 }
 
-std::string checkTables(const State& s) {
+// A "labels" read (the tag reprint) loads the containers only.
+std::string checkTables(const State& s, bool complete) {
     const SortTables& t = s.sort;
     const PresortState& ps = s.presort;
     if (s.counters.pieceCount < 0 || s.counters.rejectCount < 0 || s.counters.rejectCount > s.counters.pieceCount)
         return "counters";
     if (t.containerLevel.size() != static_cast<std::size_t>(ps.nextContainer)) return "container rows";
+    if (!complete) return {};
     if (t.packageLevel.size() != static_cast<std::size_t>(ps.nextPackage)) return "package rows";
     if (s.pieces.pieceZipKey.size() != static_cast<std::size_t>(s.counters.pieceCount) + 1) return "piece rows";
     for (std::size_t p = 1; p < t.packageContainer.size(); ++p)
@@ -63,7 +65,7 @@ std::string runPrintFileReader(const std::uint8_t* data, std::size_t size, const
         s.pieces.reset(false);
         s.sort.reset();
         if (!readTables(s, mode)) continue;
-        if (std::string problem = checkTables(s); !problem.empty()) return std::string(mode) + ": " + problem;
+        if (std::string problem = checkTables(s, std::string(mode) == "complete"); !problem.empty()) return std::string(mode) + ": " + problem;
         if (s.presort.firstTrayNumber < 0 || s.presort.firstTrayNumber > kMaxTraySerial)
             return std::string(mode) + ": first tray out of range";
     }

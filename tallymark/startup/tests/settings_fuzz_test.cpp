@@ -26,8 +26,7 @@ std::vector<std::string> seeds() {
     return {
         "\x01" + mailType + z + mailer + z + z + z + z + fonts,
         "\x01\n7\n0\n2\n0\n\n12\n100\n0\n70\n",  // the old layout with a tray count
-        "\x00"
-        "First tray 7\n2\n0\nSAF\n1\n2\n2\nADC\n12288\nADC ALBANY NY 12288\nS\n2\nNone\n3DG\n122\n2\n1\n3-DIGIT "
+        z + "First tray 7\n2\n0\nSAF\n1\n2\n2\nADC\n12288\nADC ALBANY NY 12288\nS\n2\nNone\n3DG\n122\n2\n1\n3-DIGIT "
         "122\nAD\n0\n12201\n2\n0\n1\n0\n1\n",
     };
 }

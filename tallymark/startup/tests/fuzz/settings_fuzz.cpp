@@ -2,6 +2,7 @@
 // capacities, the sort's checks and the print file writer).
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -14,6 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::filesystem::create_directories(dir);
         return dir.string();
     }();
-    if (!tallymark::testing::runSettingsFuzzInput(data, size, folder).empty()) std::abort();
+    if (const auto problem = tallymark::testing::runSettingsFuzzInput(data, size, folder); !problem.empty()) {
+        std::fprintf(stderr, "settings fuzz: %s\n", problem.c_str());
+        std::abort();
+    }
     return 0;
 }
