@@ -217,24 +217,24 @@ void periodicalBack(StatementCopy& c) {
         for (auto [row, line] : outsideCountyPieceRows(k, mt.get(10) == "0")) c.backline(row, line, "P");
         c.footer();
     }
+    // The bundle and container lines: only those with a count other than "0".
+    auto chargedLines = [&](int firstRow, int lines, double (*yOf)(int)) {
+        for (int j = 1; j <= lines; ++j) {
+            if (countOf(c, firstRow + j - 1) == "0") continue;
+            c.rightAt(350, yOf(j), countOf(c, firstRow + j - 1));
+            c.rightAt(550, yOf(j), postageOf(c, firstRow + j - 1));
+        }
+    };
     if (c.beginPage(n++, "3541_p5")) {
         mark(c, 30, 52);
-        for (int j = 1; j <= 15; ++j) {
-            if (countOf(c, 57 + j) == "0") continue;
-            c.rightAt(350, bundleLineY(j), countOf(c, 57 + j));
-            c.rightAt(550, bundleLineY(j), postageOf(c, 57 + j));
-        }
+        chargedLines(58, 15, bundleLineY);
         c.rightAt(550, 518, postageOf(c, 73));
         c.footer();
     }
     if (c.beginPage(n++, "3541_p6")) {
         if (countOf(c, 115) != "0") mark(c, 30, 60);
         c.setFontSize(12);
-        for (int j = 1; j <= 41; ++j) {
-            if (countOf(c, 73 + j) == "0") continue;
-            c.rightAt(350, containerLineY(j), countOf(c, 73 + j));
-            c.rightAt(550, containerLineY(j), postageOf(c, 73 + j));
-        }
+        chargedLines(74, 41, containerLineY);
         c.rightAt(550, 682, postageOf(c, 115));
         c.footer();
     }

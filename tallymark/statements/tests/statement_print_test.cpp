@@ -350,12 +350,33 @@ TEST(ExtrasPage, RowsOnTheirLines) {
     EXPECT_TRUE(none.printer.log.empty());
 }
 
+bool havePdftotext() {
+    QProcess probe;
+    probe.start("pdftotext", {"-v"});
+    return probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit;
+}
+
+// The statement printed through the print dialog (every page) as a PDF, and its text laid
+// out by pdftotext; empty when no PDF was written.
+std::string statementPdfText(SampleStatement& f) {
+    QTemporaryDir out;
+    auto pdf = common::platform::pdfFolderPrinter(out.path().toStdString());
+    f.s.services.printer = pdf.get();
+    f.ui.onPrintDialog(PrintDialogResult::Ok, PrintRequest{1, 999, 1});
+    pstate(f.s);
+    f.s.services.printer = &f.printer;
+    const QString path = out.path() + "/Tallymark Postage Statement.pdf";
+    if (!QFile::exists(path)) return "";
+    QProcess p;
+    p.start("pdftotext", {"-layout", path, "-"});
+    if (!p.waitForFinished(60000)) return "";
+    return p.readAllStandardOutput().toStdString();
+}
+
 // The statement as a PDF: each value beside its caption, and the total due the sum of the
 // printed lines.
 TEST(StatementPdf, TotalDueIsTheSumOfThePrintedLines) {
-    QProcess probe;
-    probe.start("pdftotext", {"-v"});
-    if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit) GTEST_SKIP() << "no pdftotext";
+    if (!havePdftotext()) GTEST_SKIP() << "no pdftotext";
     struct Case {
         const char* code;
         const char* ounces;
@@ -373,17 +394,8 @@ TEST(StatementPdf, TotalDueIsTheSumOfThePrintedLines) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         SampleStatement f(c.code, c.ounces, c.category, c.payment);
-        QTemporaryDir out;
-        auto pdf = common::platform::pdfFolderPrinter(out.path().toStdString());
-        f.s.services.printer = pdf.get();
-        f.ui.onPrintDialog(PrintDialogResult::Ok, PrintRequest{1, 999, 1});
-        pstate(f.s);
-        const QString path = out.path() + "/Tallymark Postage Statement.pdf";
-        ASSERT_TRUE(QFile::exists(path));
-        QProcess p;
-        p.start("pdftotext", {"-layout", path, "-"});
-        ASSERT_TRUE(p.waitForFinished(60000));
-        const std::string text = p.readAllStandardOutput().toStdString();
+        const std::string text = statementPdfText(f);
+        ASSERT_FALSE(text.empty());
         EXPECT_NE(text.find("Acme Mailers"), std::string::npos);
 
         // The postage column: the last number of each numbered line of the back pages.
@@ -435,9 +447,7 @@ TEST(StatementPdf, TotalDueIsTheSumOfThePrintedLines) {
 // subtotal, and the net due is the outside-county postage less the discount plus the
 // in-county postage.
 TEST(StatementPdf, PeriodicalsTotalDueIsTheSumOfThePrintedLines) {
-    QProcess probe;
-    probe.start("pdftotext", {"-v"});
-    if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit) GTEST_SKIP() << "no pdftotext";
+    if (!havePdftotext()) GTEST_SKIP() << "no pdftotext";
     struct Case {
         const char* code;
         const char* ounces;
@@ -456,18 +466,9 @@ TEST(StatementPdf, PeriodicalsTotalDueIsTheSumOfThePrintedLines) {
         ps.set(6, "0");
         ps.set(7, "monthly");
         if (c.inCounty) f.s.sort.zipGroupInCountyPieces[1] = f.s.sort.zipGroupPieces[1];
-        QTemporaryDir out;
-        auto pdf = common::platform::pdfFolderPrinter(out.path().toStdString());
-        f.s.services.printer = pdf.get();
-        f.ui.onPrintDialog(PrintDialogResult::Ok, PrintRequest{1, 999, 1});
-        pstate(f.s);
+        const std::string text = statementPdfText(f);
         ASSERT_TRUE(f.ui.messages.empty()) << f.ui.messages.back().text;
-        const QString path = out.path() + "/Tallymark Postage Statement.pdf";
-        ASSERT_TRUE(QFile::exists(path));
-        QProcess p;
-        p.start("pdftotext", {"-layout", path, "-"});
-        ASSERT_TRUE(p.waitForFinished(60000));
-        const std::string text = p.readAllStandardOutput().toStdString();
+        ASSERT_FALSE(text.empty());
         EXPECT_NE(text.find("Acme Mailers"), std::string::npos);
 
         // The amount after a caption, on its line or the next, from its first place
