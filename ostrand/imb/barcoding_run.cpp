@@ -457,6 +457,24 @@ public:
     virtual void save(const std::string& target) = 0;
 };
 
+// A target of text lines in the list's own line breaks and encoding.
+class EncodedTextWriter : public RunWriter {
+public:
+    void save(const std::string& target) override {
+        common::platform::writeFileAtomic(target, encodeText(L_, out_));
+    }
+
+protected:
+    explicit EncodedTextWriter(const ListState& L) : L_(L) {}
+    void line(const std::string& text) {
+        out_ += text;
+        out_ += L_.inputLineEnd;
+    }
+
+    const ListState& L_;
+    std::string out_;
+};
+
 // A file of its own: a line per record with the barcode (and serial) in the list's
 // separator; a header when the list has one. LF line breaks.
 class SeparateFileWriter : public RunWriter {
@@ -496,18 +514,18 @@ private:
 
 // A text list rewritten with its own line breaks and encoding: barcode (and serial) in
 // their identified fields, else appended, with names added to the header.
-class TextListWriter : public RunWriter {
+class TextListWriter : public EncodedTextWriter {
 public:
-    TextListWriter(const ListState& L, const RunChoices& o) : L_(L), o_(o), format_(o.kind) {
+    TextListWriter(const ListState& L, const RunChoices& o) : EncodedTextWriter(L), o_(o), format_(o.kind) {
         out_.reserve(L.textLines.size() * 128);
         if (!common::hasHeaderLine(o.kind) || L.textLines.empty()) return;
         const ImbColumns& c = o.columns;
         const bool merge = o.kind == common::kKindMerge;
         const bool tabMerge = o.kind == common::kKindTabMerge;
-        out_ += format_.base(L.textLines.front());
-        if (c.barcodeColumn < 0) out_ += merge ? ",barcode" : tabMerge ? "\tbarcode" : "barcode|";
-        if (c.serialColumn < 0 && o.writeSerial) out_ += merge ? ",serial" : tabMerge ? "\tserial" : "serial|";
-        out_ += L.inputLineEnd;
+        std::string header = format_.base(L.textLines.front());
+        if (c.barcodeColumn < 0) header += merge ? ",barcode" : tabMerge ? "\tbarcode" : "barcode|";
+        if (c.serialColumn < 0 && o.writeSerial) header += merge ? ",serial" : tabMerge ? "\tserial" : "serial|";
+        line(header);
     }
     void write(int, const RecordRead& r, const RecordCode& code) override {
         const ImbColumns& c = o_.columns;
@@ -529,18 +547,12 @@ public:
         }
         if (c.barcodeColumn < 0) result += format_.appended(code.bars);
         if (o_.writeSerial && c.serialColumn < 0) result += format_.appended(code.serial);
-        out_ += result;
-        out_ += L_.inputLineEnd;
-    }
-    void save(const std::string& target) override {
-        common::platform::writeFileAtomic(target, encodeText(L_, out_));
+        line(result);
     }
 
 private:
-    const ListState& L_;
     const RunChoices& o_;
     const TextFormat format_;
-    std::string out_;
 };
 
 // A dBase table rewritten in place: the barcode and serial fields of each live record,
@@ -601,12 +613,10 @@ private:
 };
 
 // A Pave list's ".tst" file: the header record as it is, then each record.
-class PaveWriter : public RunWriter {
+class PaveWriter : public EncodedTextWriter {
 public:
-    explicit PaveWriter(const ListState& L) : L_(L) {
-        if (L.textLines.empty()) return;
-        out_ += L.textLines.front();
-        out_ += L.inputLineEnd;
+    explicit PaveWriter(const ListState& L) : EncodedTextWriter(L) {
+        if (!L.textLines.empty()) line(L.textLines.front());
     }
     // The record keeps its first 108 characters, then the barcode's digits in a field of
     // their own, then whatever followed in the record.
@@ -620,16 +630,8 @@ public:
             lineOut.resize(kPaveKeptLength + 31, ' ');
             lineOut += record.substr(kPaveKeptLength);
         }
-        out_ += lineOut;
-        out_ += L_.inputLineEnd;
+        line(lineOut);
     }
-    void save(const std::string& target) override {
-        common::platform::writeFileAtomic(target, encodeText(L_, out_));
-    }
-
-private:
-    const ListState& L_;
-    std::string out_;
 };
 
 std::unique_ptr<RunWriter> makeWriter(ListState& L, const RunChoices& o) {
