@@ -200,32 +200,13 @@ void makeAdcPackages(State& s, const AdcParameters& prm, const common::LineList&
         if (t.zipGroupPackage[r] < 1) t.zipGroupPackage[r] = groupOf[r] ? t.groupingNumber[groupOf[r]] : 0;
 }
 
-// The free packages of each ADC chained in table order (by handle), and the pieces of
-// each ADC still free from the current package on.
-struct AdcChains {
-    std::vector<int32_t> adc, nextSame;
-    std::unordered_map<int32_t, int64_t> freeAhead;
-};
-
-AdcChains chainFreePackagesByAdc(const LevelEdit& edit, const common::LineList& chart, const common::LineList& list) {
-    auto adcOf = [&](int32_t h) -> int32_t {
-        const PackageRow& p = edit.package(h);
-        // A negative chart value names the line of its positive value.
-        const int32_t v = p.level == "ADC" ? prefixOf(p.destination) : chartLine(chart, prefixOf(p.destination));
-        return positiveLabel(list, v) ? v : 0;
-    };
-    AdcChains ch;
-    ch.adc.assign(static_cast<std::size_t>(edit.handles()) + 1, 0);
-    ch.nextSame.assign(ch.adc.size(), 0);
-    std::unordered_map<int32_t, int32_t> tail;
-    for (int32_t h = edit.first(); h != 0; h = edit.next(h)) {
-        if (edit.container(h) > 0 || !(ch.adc[h] = adcOf(h))) continue;
-        int32_t& last = tail[ch.adc[h]];
-        if (last) ch.nextSame[last] = h;
-        last = h;
-        ch.freeAhead[ch.adc[h]] += edit.pieces(h);
-    }
-    return ch;
+// The ADC of a free package (0: none): the destination of an ADC package, else the ADC
+// chart line of its destination's prefix.
+int32_t adcOfPackage(const LevelEdit& edit, int32_t h, const common::LineList& chart, const common::LineList& list) {
+    const PackageRow& p = edit.package(h);
+    // A negative chart value names the line of its positive value.
+    const int32_t v = p.level == "ADC" ? prefixOf(p.destination) : chartLine(chart, prefixOf(p.destination));
+    return positiveLabel(list, v) ? v : 0;
 }
 
 // How much an ADC container holds and when it counts as full (the minimum it needs),
@@ -258,56 +239,20 @@ AdcTrayLimits adcTrayLimits(const State& s, const AdcParameters& prm, bool alrea
     return lim;
 }
 
-// Puts the ADC's free packages, from h on, into box; a tray of a running ADC (more pieces
-// than it holds) only up to its capacity. Gives the pieces put in. A package split while
-// its own tray is filled keeps its handle for the rest, which `after` then names again.
-int32_t fillAdcContainer(State& s, LevelEdit& edit, AdcChains& ch, const AdcParameters& prm,
-                         const AdcTrayLimits& lim, bool running, int32_t h, int32_t box, int32_t& after) {
-    const bool flats = codeIn(s.presort.mailTypeCode, {"FNAF", "FAF"});
-    const int32_t A = ch.adc[h];
-    int32_t count = 0;
-    for (int32_t q = h; q != 0; q = ch.nextSame[q]) {
-        if (edit.container(q) > 0) continue;
-        const int32_t n = edit.pieces(q);
-        if (!running || count + n <= lim.capacity) {
-            edit.setContainer(q, box);
-            count += n;
-            ch.freeAhead[A] -= n;
-            continue;
-        }
-        // The package that would pass the capacity stays free; a tray still below
-        // its minimum (flat trays: below full) takes part of it, group by group.
-        const int32_t full = flats ? lim.capacity : lim.minimum;
-        if (count < full) {
-            int32_t freed = 0;
-            const int32_t part = edit.splitByZipGroups(q, count, lim.capacity, full, prm.packageMinimum, box, freed);
-            if (part == q) {
-                ch.freeAhead[A] -= n;
-            } else if (part != 0) {
-                if (q == h) after = h;
-                ch.freeAhead[A] -= edit.pieces(part);
-                ch.adc.resize(static_cast<std::size_t>(edit.handles()) + 1, 0);
-                ch.nextSame.resize(ch.adc.size(), 0);
-            }
-            s.presort.packagedPieces -= freed;
-        }
-        break;
-    }
-    return count;
-}
-
 // Trays or sacks by ADC over every free package.
 void fillAdcContainers(State& s, const AdcParameters& prm, const common::LineList& chart,
                        const common::LineList& list) {
     const std::string& code = s.presort.mailTypeCode;
     LevelEdit edit(s);
     const bool tray = codeIn(code, {"SNML", "PNAL", "FNAF", "FAF"});
-    AdcChains ch = chainFreePackagesByAdc(edit, chart, list);
+    const bool flats = codeIn(code, {"FNAF", "FAF"});
+    FreePackageChains ch =
+        chainFreePackages(edit, [&](int32_t h) { return adcOfPackage(edit, h, chart, list); });
     std::unordered_set<int32_t> trayed;  // the ADCs that have a container
     for (int32_t h = edit.first(), after = 0; h != 0; h = after) {
         after = edit.next(h);
-        if (edit.container(h) > 0 || static_cast<std::size_t>(h) >= ch.adc.size() || ch.adc[h] == 0) continue;
-        const int32_t A = ch.adc[h];
+        if (edit.container(h) > 0 || static_cast<std::size_t>(h) >= ch.key.size() || ch.key[h] == 0) continue;
+        const int32_t A = ch.key[h];
         const int64_t total = ch.freeAhead[A];
         const AdcTrayLimits lim = adcTrayLimits(s, prm, trayed.count(A) > 0, total);
         if (!lim.reached) {
@@ -320,7 +265,11 @@ void fillAdcContainers(State& s, const AdcParameters& prm, const common::LineLis
         row.label = label;
         row.destination = lastWord(label);
         const int32_t box = edit.containers().make(row, sortNumber(label));
-        const int32_t count = fillAdcContainer(s, edit, ch, prm, lim, tray && total > lim.capacity, h, box, after);
+        // A flat tray below its capacity, any other below its minimum, takes part of the
+        // package that would pass the capacity.
+        const ContainerFill fill{lim.capacity, flats ? lim.capacity : lim.minimum, prm.packageMinimum,
+                                 tray && total > lim.capacity};
+        const int32_t count = fillFromChain(s, edit, ch, fill, h, box, after);
         if (count == 0) {
             edit.containers().dropLast();
             ch.freeAhead[A] -= edit.pieces(h);
