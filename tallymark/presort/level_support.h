@@ -162,6 +162,13 @@ struct FreePackageChains {
 // Chains the packages not in a container by keyOf(handle) (0: none).
 FreePackageChains chainFreePackages(const LevelEdit& edit, const std::function<int32_t(int32_t)>& keyOf);
 
+// How much a level's next container holds and when it counts as full (the minimum it
+// needs), and whether the free pieces of its key reach that minimum at all.
+struct TrayLimits {
+    int32_t capacity = 0, minimum = 0;
+    bool reached = false;
+};
+
 // One container filled from a chain: a running key (more pieces than a container holds)
 // only up to `capacity`. The package that would pass it stays free, but a container still
 // below `full` takes part of it, group by group (packages of at least packageMinimum).

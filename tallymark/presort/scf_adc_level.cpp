@@ -209,18 +209,12 @@ int32_t adcOfPackage(const LevelEdit& edit, int32_t h, const common::LineList& c
     return positiveLabel(list, v) ? v : 0;
 }
 
-// How much an ADC container holds and when it counts as full (the minimum it needs),
-// and whether the ADC's free pieces reach that minimum at all.
-struct AdcTrayLimits {
-    int32_t capacity = 0, minimum = 0;
-    bool reached = false;
-};
-
-AdcTrayLimits adcTrayLimits(const State& s, const AdcParameters& prm, bool alreadyTrayed, int64_t total) {
+// An ADC container's limits.
+TrayLimits adcTrayLimits(const State& s, const AdcParameters& prm, bool alreadyTrayed, int64_t total) {
     const std::string& code = s.presort.mailTypeCode;
     const TrayCapacities& tc = s.trayCapacities;
     const bool emm = s.settings.MailTypeSettings.get(8) == "1";
-    AdcTrayLimits lim;
+    TrayLimits lim;
     lim.minimum = prm.containerMinimum;
     if (code == "PNAL") lim.capacity = emm ? tc.emmTrayCapacity : tc.shortTrayCapacity;
     if (code == "SNML") {
@@ -254,7 +248,7 @@ void fillAdcContainers(State& s, const AdcParameters& prm, const common::LineLis
         if (edit.container(h) > 0 || static_cast<std::size_t>(h) >= ch.key.size() || ch.key[h] == 0) continue;
         const int32_t A = ch.key[h];
         const int64_t total = ch.freeAhead[A];
-        const AdcTrayLimits lim = adcTrayLimits(s, prm, trayed.count(A) > 0, total);
+        const TrayLimits lim = adcTrayLimits(s, prm, trayed.count(A) > 0, total);
         if (!lim.reached) {
             ch.freeAhead[A] -= edit.pieces(h);
             continue;
