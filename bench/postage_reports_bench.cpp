@@ -44,7 +44,10 @@ void BM_FrontPagePostage(benchmark::State& state) {
         x.s.reports.statementPart = "A.";
         x.s.reports.penY = u.dotsY(300);
         x.printer->setTitle("front page");
-        x.printer->beginDocument();
+        if (!x.printer->beginDocument()) {
+            state.SkipWithError("the PDF printer took no document");
+            break;
+        }
         total = frontPagePostage(x.s).linesTotal;
         x.printer->endDocument();
     }

@@ -203,8 +203,10 @@ void pstate(State& s) {
         noLowestPrice = noLowestPrice || c.frontTotals.noLowestPrice;
 
         r.stopPrinting = false;
-        printer.setTitle(kStatementJobTitle);
-        printer.beginDocument();
+        if (!beginPrintout(s, kStatementJobTitle)) {
+            s.prices.statementLines.clear();
+            return;
+        }
         common::resetCanvas(c.canvas, 13);
         r.pageNumber = 1;
         u.printThisPage = u.fromPage <= 1;

@@ -113,7 +113,7 @@ TEST(ProgramsFromASort, OstrandBarcodesTheListTallymarkSorted) {
     // What the started program sees: the same home and data folders, no display, no one
     // to answer its boxes.
     f.enter();
-    qputenv("OSTRAND_UNATTENDED", "1");
+    const common::platform::testing::ScopedEnvironmentVariable unattended("OSTRAND_UNATTENDED", "1");
 
     const std::string list = f.documents() + "sorted list.txt";
     std::string text = "Name,Address,City,State,ZIP\n";
