@@ -13,6 +13,7 @@
 #include "bench/sort_fill.h"
 #include "common/platform/printer.h"
 #include "common/platform/quiet_ui.h"
+#include "tallymark/reports/front_page_periodicals.h"
 #include "tallymark/reports/front_page_postage.h"
 #include "tallymark/reports/qual_report.h"
 
@@ -48,7 +49,9 @@ void BM_FrontPagePostage(benchmark::State& state) {
             state.SkipWithError("the PDF printer took no document");
             break;
         }
-        total = frontPagePostage(x.s).linesTotal;
+        // Periodicals: the pound table and the three pages of their computation.
+        x.s.reports.pageNumber = 1;
+        total = m.code[0] == 'P' ? frontPagePeriodicals(x.s).total : frontPagePostage(x.s).linesTotal;
         x.printer->endDocument();
     }
     state.SetLabel(std::string(m.code) + " $" + std::to_string(total));

@@ -13,7 +13,8 @@ echo "Built."
 
 out="$root/out"
 home="$out/home"
-rm -rf "$home"
+# Earlier runs' PDFs would otherwise stand beside this run's (the printer numbers a new file rather than replace one).
+rm -rf "$home" "$out/print"
 mkdir -p "$home/Documents" "$out/print"
 export HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_DOCUMENTS_DIR="$home/Documents"
 export XDG_CONFIG_HOME="$home/.config" QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"

@@ -4,55 +4,13 @@
 #include <vector>
 
 #include "tallymark/prices/periodical_categories.h"
+#include "tallymark/prices/periodical_charges.h"
 #include "tallymark/prices/periodical_pounds.h"
 #include "tallymark/prices/price_cells.h"
 #include "tallymark/prices/price_lines.h"
 #include "tallymark/state.h"
 
 namespace tallymark {
-namespace {
-
-struct PieceLine { const char* code; int row, col; };  // code nullptr: a gap
-
-std::vector<PieceLine> pieceLines(const std::string& code, bool machinable) {
-    if (code == "PNAL") return {{"MD", 4, 2}, {"AD", 3, 2}, {"3D", 2, 2}, {"5D", 1, 2}, {nullptr, 0, 0}};
-    if (code == "PAL") return {{"MB", 4, 1}, {"AB", 3, 1}, {"3B", 2, 1}, {"5B", 1, 1}, {nullptr, 0, 0}};
-    if (code == "PNAF" && machinable) return {{"MD", 4, 4}, {"AD", 3, 4}, {"3D", 2, 4}, {"5D", 1, 4}, {"SD", 9, 4}};
-    if (code == "PNAF" || code == "PIP")
-        return {{"MD", 4, 6}, {"AD", 3, 6}, {"3D", 2, 6}, {"5D", 1, 6}, {nullptr, 0, 0}};
-    if (code == "PAF" && machinable) return {{"MB", 4, 3}, {"AB", 3, 3}, {"3B", 2, 3}, {"5B", 1, 3}, {"SB", 9, 3}};
-    // Nonmachinable barcoded 5-digit copies take the machinable 5-digit price [1,3].
-    if (code == "PAF") return {{"MB", 4, 5}, {"AB", 3, 5}, {"3B", 2, 5}, {"5B", 1, 3}, {nullptr, 0, 0}};
-    if (code == "PCOF" && machinable)
-        return {{"MB", 4, 3}, {"AB", 3, 3}, {"3B", 2, 3}, {"5B", 1, 3}, {"SB", 9, 3},
-                {"MD", 4, 4}, {"AD", 3, 4}, {"3D", 2, 4}, {"5D", 1, 4}, {"SD", 9, 4}};
-    if (code == "PCOF")
-        return {{"MB", 4, 5}, {"AB", 3, 5}, {"3B", 2, 5}, {"5B", 1, 3}, {"MD", 4, 6},
-                {"AD", 3, 6}, {"3D", 2, 6}, {"5D", 1, 6}, {nullptr, 0, 0}, {nullptr, 0, 0}};
-    return {};
-}
-
-struct Cell { const char* code; int row, col; };  // row 0: the free price
-const Cell kBundleRows[] = {{"MMADC", 4, 4}, {"MADC", 3, 4}, {"M3D", 2, 4}, {"MFS", 5, 4}, {"M5D", 1, 4},
-                            {"AADC", 3, 3},  {"A3D", 2, 3},  {"AFS", 5, 3}, {"A5D", 1, 3}, {"33D", 2, 2},
-                            {"3FS", 5, 2},   {"35D", 1, 2},  {"FFS", 5, 6}, {"SFS", 5, 5}, {"55D", 1, 1}};
-const Cell kContainerRows[] = {
-    {"MONDC", 5, 4},  {"MOADC", 5, 4},  {"MOSCF", 5, 4},  {"MOPO", 5, 4},   {"AONDC", 5, 3},  {"AOADC", 5, 3},
-    {"AOSCF", 5, 3},  {"AOPO", 5, 3},   {"ADNDC", 4, 3},  {"ADADC", 3, 3},  {"3ONDC", 5, 2},  {"3OADC", 5, 2},
-    {"3OSCF", 5, 2},  {"3OPO", 5, 2},   {"3DNDC", 4, 2},  {"3DADC", 3, 2},  {"3DSCF", 2, 2},  {"FFONDC", 5, 2},
-    {"FFOADC", 5, 2}, {"FFOSCF", 5, 2}, {"FFOPO", 5, 2},  {"FFDNDC", 4, 2}, {"FFDADC", 3, 2}, {"FFDFSS", 0, 0},
-    {"FFDSCF", 2, 2}, {"FSONDC", 5, 2}, {"FSOADC", 5, 2}, {"FSOSCF", 5, 2}, {"FSOPO", 5, 2},  {"FSDNDC", 4, 2},
-    {"FSDADC", 3, 2}, {"FSDFSS", 0, 0}, {"FSDSCF", 2, 2}, {"5ONDC", 5, 1},  {"5OADC", 5, 1},  {"5OSCF", 5, 1},
-    {"5OPO", 5, 1},   {"5DNDC", 4, 1},  {"5DADC", 3, 1},  {"5DSCF", 2, 1},  {"5DDU", 1, 1}};
-
-template <size_t N>
-int rowOf(const Cell (&rows)[N], const std::string& code) {
-    for (size_t i = 0; i < N; ++i)
-        if (code == rows[i].code) return static_cast<int>(i);
-    return -1;
-}
-
-}  // namespace
 
 PeriodicalTotals perbackcalc(State& s) {
     auto& L = s.prices.statementLines;
@@ -76,7 +34,7 @@ PeriodicalTotals perbackcalc(State& s) {
     // Outside-county piece lines (rows 29-38).
     double pieceTotal = 0;
     int written = 0;
-    for (const auto& line : pieceLines(code, mt.get(10) == "0")) {
+    for (const auto& line : periodicalPieceLines(code, mt.get(10) == "0")) {
         if (line.code) pieceTotal += ratecalc(s, 0, line.code, "", priceText(pc, line.row, line.col));
         else row("", "");
         ++written;
@@ -161,20 +119,9 @@ PeriodicalTotals perbackcalc(State& s) {
     t.inCountyCents = Money::rounded(icTotal.toDouble() + 0.000001, 2);
 
     // Bundles (rows 58-73).
-    std::vector<int32_t> bundles(std::size(kBundleRows), 0);
-    s.prices.index.refresh(s);
-    for (int32_t c = 1; c < s.presort.nextContainer; ++c) {
-        const std::vector<int32_t> packages = s.prices.index.packagesOf(c);
-        for (int32_t p : packages) {
-            if (bundlecharge(s, p) == "X") {
-                const int r = rowOf(kBundleRows, bundlerate(s, p));
-                if (r >= 0) bundles[static_cast<size_t>(r)] += code == "PAL" ? pseudobundle(s, c) : 1;
-            }
-            if (code == "PAL") break;  // a letter tray is looked at once, by its first package
-        }
-    }
+    const std::vector<int32_t> bundles = periodicalBundleCounts(s);
     // Charges as general text, summed, then shown with 3 decimals.
-    auto chargeRows = [&](const Cell* cells, const PriceBlock& block, const std::vector<int32_t>& counts) {
+    auto chargeRows = [&](const PeriodicalChargeRow* cells, const PriceBlock& block, const std::vector<int32_t>& counts) {
         int32_t total = 0;
         Money sum;
         for (size_t i = 0; i < counts.size(); ++i) {
@@ -187,16 +134,11 @@ PeriodicalTotals perbackcalc(State& s) {
         row(std::to_string(total), currencyText(sum, 3));
         return sum;
     };
-    t.bundleCharges = chargeRows(kBundleRows, s.priceTables.PeriodicalBundlePrices, bundles);
+    t.bundleCharges = chargeRows(kPeriodicalBundleRows.data(), s.priceTables.PeriodicalBundlePrices, bundles);
 
     // Containers (rows 74-115).
-    std::vector<int32_t> containers(std::size(kContainerRows), 0);
-    for (int32_t c = 1; c < s.presort.nextContainer; ++c)
-        if (containercharge(s, c) == "X") {
-            const int r = rowOf(kContainerRows, containerrate(s, c));
-            if (r >= 0) ++containers[static_cast<size_t>(r)];
-        }
-    t.containerCharges = chargeRows(kContainerRows, s.priceTables.PeriodicalContainerPrices, containers);
+    const std::vector<int32_t> containers = periodicalContainerCounts(s);
+    t.containerCharges = chargeRows(kPeriodicalContainerRows.data(), s.priceTables.PeriodicalContainerPrices, containers);
 
     // Totals.
     t.outsideCounty = t.poundCharges + t.pieceChargesNet + t.bundleCharges + t.containerCharges;

@@ -12,13 +12,12 @@
 #include "tallymark/prices/price_lines.h"
 #include "common/platform/ui.h"
 #include "tallymark/reports/front_page_lines.h"
+#include "tallymark/reports/front_page_pen.h"
 #include "tallymark/reports/print_frame.h"
 #include "tallymark/reports/zoneless_notice.h"
 
 namespace tallymark {
 
-using common::platform::Canvas;
-using common::platform::FontStyle;
 
 namespace {
 
@@ -33,12 +32,11 @@ double settingNumber(const std::string& text, const std::string& what) {
 
 double rounded(double v, int d) { return Money::rounded(v, d, 17).toDouble(); }
 
-class FrontPagePrinter {
+class FrontPagePrinter : FrontPagePen {
 public:
     explicit FrontPagePrinter(State& s)
-        : s_(s), r_(s.reports), u_(s.reports.Printout), c_(s.services.printer->canvas()),
-          code_(s.presort.mailTypeCode), cls_(code_.empty() ? '\0' : code_[0]), imprint_(permitImprint(s)),
-          d_(imprint_ ? 4 : 3) {}
+        : FrontPagePen(s), code_(s.presort.mailTypeCode), cls_(code_.empty() ? '\0' : code_[0]),
+          imprint_(permitImprint(s)), d_(imprint_ ? 4 : 3) {}
 
     FrontPageTotals run() {
         heads();
@@ -54,37 +52,6 @@ public:
     }
 
 private:
-    bool draw() const { return u_.printThisPage && !r_.stopPrinting; }
-    double fontSize() const { return c_.font().pointSize; }
-    void font(double size, bool bold = false) {
-        FontStyle f = c_.font();
-        f.pointSize = size;
-        f.bold = bold;
-        f.italic = false;
-        c_.setFont(f);
-    }
-    void down(double points) {
-        r_.penY += u_.dotsY(points);
-        // No room for one more line: the computation goes on on the next page.
-        if (r_.penY + u_.dotsY(18) > s_.services.printer->pageHeight()) {
-            const auto f = c_.font();
-            pageBreak(s_, "sort");
-            c_.setFont(f);
-        }
-    }
-    void text(double x, const std::string& t) {
-        if (draw()) common::textOut(c_, u_.dotsX(x), r_.penY, t);
-    }
-    void right(double x, const std::string& t) {
-        if (draw()) common::textOut(c_, common::rightAlignedLeft(c_, u_.dotsX(x), t), r_.penY, t);
-    }
-    void point(double x, const std::string& t) {
-        if (draw()) common::textOut(c_, common::decimalAlignedLeft(c_, u_.dotsX(x), t), r_.penY, t);
-    }
-    void rule() {
-        if (draw()) c_.drawLine(u_.dotsX(54), r_.penY, u_.dotsX(540), r_.penY);
-    }
-
     void heads() {
         if (piecePoundStandard(s_) && !imprint_) {
             font(16);
@@ -122,49 +89,40 @@ private:
         const bool plusPounds = levelText == kPlusPounds;
         double pounds = 0;
         if (plusPounds) pounds = rounded(settingNumber(s_.settings.MailTypeSettings.get(5), "piece weight") / 16, 4) * count;
-        if (!continued && cls_ != 'P') down(8);
+        if (!continued) down(8);
         const auto price = common::parseDecimal(priceText);
         if (!price) throw NoPrice("The price \"" + priceText + "\" of the price category " + priceCode + " is not a number.");
         const double amount = plusPounds ? *price * pounds : count * *price;
         const std::string countText = plusPounds ? numberText(pounds, 17, 4) : std::to_string(count);
-        const int d = imprint_ || cls_ == 'P' ? 4 : 3;
-        const std::string amountText = moneyText(amount + 0.000001, d);
-        std::string discountText = discount(s_, count, fullService, d == 4);
+        const std::string amountText = moneyText(amount + 0.000001, d_);
+        std::string discountText = discount(s_, count, fullService, imprint_);
         // The discount comes off as its text shows it.
-        const double discountValue = discountText.empty() ? 0 : rounded(count * discountPerPiece(s_), d);
+        const double discountValue = discountText.empty() ? 0 : rounded(count * discountPerPiece(s_), d_);
         double result = amount - discountValue;
         const bool poundLayout = weightEntered(s_) && pieceWeight(s_) > 3.3 && imprint_ && cls_ == 'S';
         if (poundLayout)
             result = amount;
         else if (!discountText.empty())
             discountText = "$" + discountText;
-        const std::string postageText = moneyText(result + 0.000001, d);
+        const std::string postageText = moneyText(result + 0.000001, d_);
 
-        if (cls_ == 'P') {
-            if (!continued) text(72, entryCode);
-            text(170, levelText);
-            right(360, countText);
-            text(405, priceText);
-            point(513, postageText);
-        } else {
-            if (!continued) text(54, entryCode);
-            text(108, levelText);
-            if (poundLayout) {
-                if (draw()) {
-                    const int left = priceText.empty() || priceText[0] == '.'
-                                         ? u_.dotsX(188)
-                                         : u_.dotsX(188) - common::RndTextWidth(c_, priceText.substr(0, 1));
-                    common::textOut(c_, left, r_.penY, priceText);
-                }
-                right(270, countText);
-                point(314, amountText);
-            } else {
-                text(226, priceText);
-                right(305, countText);
-                point(360, amountText);
-                if (!discountText.empty()) point(432, discountText);
-                point(513, postageText);
+        if (!continued) text(54, entryCode);
+        text(108, levelText);
+        if (poundLayout) {
+            if (draw()) {
+                const int left = priceText.empty() || priceText[0] == '.'
+                                     ? u_.dotsX(188)
+                                     : u_.dotsX(188) - common::RndTextWidth(c_, priceText.substr(0, 1));
+                common::textOut(c_, left, r_.penY, priceText);
             }
+            right(270, countText);
+            point(314, amountText);
+        } else {
+            text(226, priceText);
+            right(305, countText);
+            point(360, amountText);
+            if (!discountText.empty()) point(432, discountText);
+            point(513, postageText);
         }
         if (plusPounds) {
             const double combined = amount + pieceAmount + 0.000001;
@@ -390,10 +348,6 @@ private:
         }
     }
 
-    State& s_;
-    ReportsState& r_;
-    common::PrintUnit& u_;
-    Canvas& c_;
     const std::string code_;
     const char cls_;
     const bool imprint_;

@@ -8,6 +8,7 @@
 #include "common/settings_number.h"
 #include "tallymark/reports/container_paragraph.h"
 #include "tallymark/reports/front_page_heading.h"
+#include "tallymark/reports/front_page_periodicals.h"
 #include "tallymark/reports/front_page_postage.h"
 #include "tallymark/reports/print_frame.h"
 #include "tallymark/reports/report_start.h"
@@ -85,8 +86,6 @@ void body(State& s) {
     auto& u = r.Printout;
     Canvas& c = s.services.printer->canvas();
     const std::string& code = s.presort.mailTypeCode;
-    const bool periodicals = !code.empty() && code[0] == 'P';
-    r.reportPage = periodicals ? 3 : 1;
     if (r.pageNumber <= u.fromPage) u.printThisPage = false;
     pageBreak(s, "sort");
     setFont(c, 16, true);
@@ -154,13 +153,17 @@ void layout(State& s, int kind) {
         if (last >= u.fromPage && r.pageNumber <= u.toPage) {
             u.printThisPage = true;
             frontPage(s);
-            if (!periodicals) frontPagePostage(s);
-            // The pages of the Periodicals computation are not laid out yet; keep the
-            // count as if they were.
-            if (periodicals) r.pageNumber += 2;
+            if (periodicals)
+                frontPagePeriodicals(s);
+            else
+                frontPagePostage(s);
         } else {
+            // Out of range: only the pages are counted.
             u.printThisPage = false;
-            if (periodicals) r.pageNumber += 2;
+            if (periodicals) {
+                r.pageNumber += 2;
+                r.reportPage += 2;
+            }
         }
         if (code == "FMP" || code == "FIP") {
             if (!r.stopPrinting) firstClassParcelNotes(s);

@@ -15,20 +15,7 @@ namespace {
 // 20 copies to zone 4 in a 5-digit sack, 10 to zone 9 in a 3-digit sack; 3.3 oz copies
 // (0.2063 lb), mailed at the mailer's post office.
 struct TwoSacks : PricesFixture {
-    explicit TwoSacks(const char* category, const char* adPercent) {
-        setCode("PNAF");
-        setWeight("3.3");
-        s.settings.MailTypeSettings.set(2, category);
-        s.settings.PeriodicalSettings.set(2, adPercent);
-        s.settings.PeriodicalSettings.set(4, "f");
-        zone(100, "4");
-        zone(200, "9");
-        const int five = addContainer("5DG", "S", 20);
-        const int three = addContainer("3DG", "S", 10);
-        package(10001, 20, five, "5D", 0, "5DG", "1");
-        package(20001, 10, three, "3D", 0, "3DG", "1");
-        s.counters.pieceCount = 30;
-    }
+    explicit TwoSacks(const char* category, const char* adPercent) { twoPeriodicalSacks(category, adPercent); }
     const StatementLines& L() const { return s.prices.statementLines; }
 };
 

@@ -40,6 +40,23 @@ struct PricesFixture : PresortFixture {
         EXPECT_TRUE(SortSequence(s)) << (ui.messages.empty() ? "" : ui.messages.back().text);
     }
 
+    // A Periodicals mailing worked out by hand: 20 copies to zone 4 in a 5-digit sack, 10 to
+    // zone 9 in a 3-digit sack, 3.3 oz nonbarcoded flats, no in-county prices claimed.
+    void twoPeriodicalSacks(const char* category, const char* adPercent) {
+        setCode("PNAF");
+        setWeight("3.3");
+        s.settings.MailTypeSettings.set(2, category);
+        s.settings.PeriodicalSettings.set(2, adPercent);
+        s.settings.PeriodicalSettings.set(4, "f");
+        zone(100, "4");
+        zone(200, "9");
+        const int five = addContainer("5DG", "S", 20);
+        const int three = addContainer("3DG", "S", 10);
+        package(10001, 20, five, "5D", 0, "5DG", "1");
+        package(20001, 10, three, "3D", 0, "3DG", "1");
+        s.counters.pieceCount = 30;
+    }
+
     // A package of one ZIP group with its price level, in container c.
     int package(int zip, int pieces, int c, const std::string& rate, int inCounty = 0, const std::string& level = "5DG",
                 const std::string& nonbarcoded = "0") {

@@ -100,5 +100,40 @@ TEST(QualSubreports, CompleteChartGivesNoWarning) {
     }
 }
 
+// Periodicals letters: a tray counts as up to four bundles, its copies split among them
+// with the odd ones in the first; a full tray is one line of its copies and pays no
+// bundle charge.
+TEST(QualSubreports, LetterTraysSplitIntoBundles) {
+    QualFixture f;
+    f.setCode("PAL");
+    f.setWeight("1");
+    f.zone(100, "3");
+    f.zone(432, "1");
+    f.s.trayCapacities.packageMaxPieces = 40;
+    f.s.trayCapacities.letterTrayFullCount = 450;
+    const int tray = f.addContainer("3DG", "2", 100, "100");
+    f.package(10001, 40, tray, "3B", 0, "5DG");
+    f.package(10002, 40, tray, "3B", 0, "5DG");
+    f.package(10003, 20, tray, "3B", 0, "5DG");
+    const int full = f.addContainer("5DG", "2", 460, "43215");
+    f.package(43215, 460, full, "5B", 0, "5DG");
+    const int small = f.addContainer("5DG", "1", 30, "43216");
+    f.package(43216, 30, small, "5B", 0, "5DG");
+    f.s.counters.pieceCount = 590;
+    qualification(f.s);
+    const auto report = f.after("Report: USPS Bundle Report", 400);
+    const auto first = std::find(report.begin(), report.end(), "2-ft MM Tray");
+    ASSERT_GE(report.end() - first, 29);
+    // The tray of 100 copies, three bundles: 34, 33 and 33 copies.
+    EXPECT_EQ(std::vector<std::string>(first, first + 17),
+              (std::vector<std::string>{"2-ft MM Tray", "3DG", "100", "3DG", "3B", "34", "X", "100", "3DG", "3B", "33",
+                                        "X", "100", "3DG", "3B", "33", "X"}));
+    // The full tray: its copies on one line, nothing more; a tray of no more than a
+    // bundle's copies is one bundle.
+    EXPECT_EQ(std::vector<std::string>(first + 17, first + 29),
+              (std::vector<std::string>{"2", "2-ft MM Tray", "5DG", "460", "3", "1-ft MM Tray", "5DG", "43216", "5DG",
+                                        "5B", "30", "X"}));
+}
+
 }  // namespace
 }  // namespace tallymark

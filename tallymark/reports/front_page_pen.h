@@ -1,0 +1,57 @@
+#pragma once
+// The pen of the instructions' first-page postage computation: columns in points on the
+// line at Printout's penY, drawn only on a page in range while printing goes on; moving
+// down past the room for one more line continues on the next page.
+
+#include <string>
+
+#include "common/print_frame.h"
+#include "tallymark/reports/print_frame.h"
+#include "tallymark/state.h"
+
+namespace tallymark {
+
+class FrontPagePen {
+public:
+    explicit FrontPagePen(State& s)
+        : s_(s), r_(s.reports), u_(s.reports.Printout), c_(s.services.printer->canvas()) {}
+
+protected:
+    bool draw() const { return u_.printThisPage && !r_.stopPrinting; }
+    double fontSize() const { return c_.font().pointSize; }
+    void font(double size, bool bold = false) {
+        common::platform::FontStyle f = c_.font();
+        f.pointSize = size;
+        f.bold = bold;
+        f.italic = false;
+        c_.setFont(f);
+    }
+    void down(double points) {
+        r_.penY += u_.dotsY(points);
+        if (r_.penY + u_.dotsY(18) > s_.services.printer->pageHeight()) {
+            const auto f = c_.font();
+            pageBreak(s_, "sort");
+            c_.setFont(f);
+        }
+    }
+    // Starting at x; ending at x; its text up to and including the point ending at x.
+    void text(double x, const std::string& t) {
+        if (draw()) common::textOut(c_, u_.dotsX(x), r_.penY, t);
+    }
+    void right(double x, const std::string& t) {
+        if (draw()) common::textOut(c_, common::rightAlignedLeft(c_, u_.dotsX(x), t), r_.penY, t);
+    }
+    void point(double x, const std::string& t) {
+        if (draw()) common::textOut(c_, common::decimalAlignedLeft(c_, u_.dotsX(x), t), r_.penY, t);
+    }
+    void rule() {
+        if (draw()) c_.drawLine(u_.dotsX(54), r_.penY, u_.dotsX(540), r_.penY);
+    }
+
+    State& s_;
+    ReportsState& r_;
+    common::PrintUnit& u_;
+    common::platform::Canvas& c_;
+};
+
+}  // namespace tallymark
