@@ -218,8 +218,10 @@ void pstate(State& s) {
         }
 
         r.stopPrinting = false;
-        printer.setTitle(kStatementJobTitle);
-        printer.beginDocument();
+        if (!beginPrintout(s, kStatementJobTitle)) {
+            s.prices.statementLines.clear();
+            return;
+        }
         common::resetCanvas(c.canvas, 13);
         r.pageNumber = 1;
         u.printThisPage = u.fromPage <= 1;

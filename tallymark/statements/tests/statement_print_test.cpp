@@ -74,6 +74,21 @@ TEST(StatementPrint, CopiesAreDocumentsAndCancelStopsTheNext) {
     EXPECT_TRUE(f.printed("Part A: Automation Letters"));
 }
 
+TEST(StatementPrint, ADocumentThePrinterCannotTakeEndsTheCopies) {
+    SampleStatement f("SAL", nullptr);
+    f.printer.refusal = "the printer \"Office\" did not accept it";
+    f.printFromMenu(1, 999, 3);
+    ASSERT_EQ(f.ui.messages.size(), 1u);
+    EXPECT_EQ(f.ui.messages[0].text,
+              "\"Tallymark Postage Statement\" could not be printed: the printer \"Office\" did not accept it.");
+    EXPECT_EQ(f.count("begin refused"), 1);
+    EXPECT_EQ(f.count("end"), 0);
+    EXPECT_FALSE(f.printed("Part A: Automation Letters"));
+    EXPECT_TRUE(f.s.reports.printFailed);
+    EXPECT_FALSE(f.progress.busyCursor);
+    EXPECT_TRUE(f.s.prices.statementLines.lineAmount.empty());
+}
+
 TEST(StatementPrint, AfterTheSortOnlyWhenItsBoxIsChecked) {
     SampleStatement f("SAL", nullptr);
     f.s.freshSortFlag = 1;
