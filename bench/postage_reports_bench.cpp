@@ -45,7 +45,10 @@ void BM_FrontPagePostage(benchmark::State& state) {
         x.s.reports.statementPart = "A.";
         x.s.reports.penY = u.dotsY(300);
         x.printer->setTitle("front page");
-        x.printer->beginDocument();
+        if (!x.printer->beginDocument()) {
+            state.SkipWithError("the PDF printer took no document");
+            break;
+        }
         // Periodicals: the pound table and the three pages of their computation.
         x.s.reports.pageNumber = 1;
         total = m.code[0] == 'P' ? frontPagePeriodicals(x.s).total : frontPagePostage(x.s).linesTotal;

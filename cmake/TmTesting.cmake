@@ -22,4 +22,10 @@ function(tm_add_test)
     # Listing the cases can be slow in sanitizer builds on a busy machine.
     DISCOVERY_TIMEOUT 120
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${TM_TEST_TIMEOUT})
+  # The whole executable in one process, its cases in a random order (the seed is in the
+  # output), to catch a case that leans on the ones run before it. Only under
+  # `ctest -C Shuffled -L shuffled` (scripts/run-tests.sh); a plain ctest runs each case alone.
+  add_test(NAME ${T_NAME}.shuffled COMMAND ${T_NAME} --gtest_shuffle CONFIGURATIONS Shuffled)
+  set_tests_properties(${T_NAME}.shuffled PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 1800 LABELS shuffled)
 endfunction()

@@ -7,7 +7,10 @@ build="${BUILD_DIR:-$root/build}"
 bash "$root/scripts/build.sh"
 cd "$build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" "$@"
-for l in en_GB.UTF-8 de_DE.UTF-8; do
-  echo "Tests under $l"
-  LANG="$l" LC_ALL="$l" QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" "$@"
-done
+# The British pass runs each test executable whole, its cases in a random order (the
+# seed is printed), so a case that leans on an earlier one fails here.
+echo "Tests under en_GB.UTF-8, each executable whole and shuffled"
+LANG=en_GB.UTF-8 LC_ALL=en_GB.UTF-8 QT_QPA_PLATFORM=offscreen \
+  ctest -C Shuffled -L shuffled --output-on-failure -j "$(nproc)"
+echo "Tests under de_DE.UTF-8"
+LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" "$@"

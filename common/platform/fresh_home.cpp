@@ -41,7 +41,24 @@ QProcessEnvironment FreshHome::environment() const {
 }
 
 void FreshHome::enter() const {
-    for (const auto& [name, value] : variables(paths)) qputenv(name.toUtf8().constData(), value.toUtf8());
+    for (const auto& [name, value] : variables(paths))
+        entered_.push_back(std::make_unique<ScopedEnvironmentVariable>(name.toUtf8().constData(), value.toUtf8()));
+}
+
+ScopedEnvironmentVariable::ScopedEnvironmentVariable(const char* name, std::optional<QByteArray> value)
+    : name_(name) {
+    if (qEnvironmentVariableIsSet(name)) old_ = qgetenv(name);
+    if (value)
+        qputenv(name, *value);
+    else
+        qunsetenv(name);
+}
+
+ScopedEnvironmentVariable::~ScopedEnvironmentVariable() {
+    if (old_)
+        qputenv(name_.constData(), *old_);
+    else
+        qunsetenv(name_.constData());
 }
 
 }  // namespace common::platform::testing

@@ -127,9 +127,12 @@ public:
         title_ = title;
         printer_.setDocName(QString::fromStdString(title));
     }
-    void beginDocument() override {
+    bool beginDocument() override {
         if (!pdfFolder_.empty()) {
-            makeFolders(pdfFolder_);
+            if (!makeFolders(pdfFolder_)) {
+                failure_ = "the folder \"" + pdfFolder_ + "\" for its PDF file cannot be made";
+                return false;
+            }
             std::string name = title_.empty() ? "print" : title_;
             for (char& c : name)
                 if (c == '/' || c == '\\' || c == ':') c = '-';
@@ -139,10 +142,15 @@ public:
                 if (!fileExists(path)) break;
             }
             printer_.setOutputFileName(QString::fromStdString(path));
+            failure_ = "the PDF file \"" + path + "\" cannot be written";
+        } else {
+            failure_ = "the printer \"" + printer_.printerName().toStdString() + "\" did not accept it";
         }
-        painter_.begin(&printer_);
+        if (!painter_.begin(&printer_)) return false;
         canvas_.applyFont();
+        return true;
     }
+    std::string beginFailure() const override { return failure_; }
     void newPage() override { printer_.newPage(); }
     void endDocument() override {
         if (painter_.isActive()) painter_.end();
@@ -154,6 +162,7 @@ public:
 private:
     std::string pdfFolder_;
     std::string title_;
+    std::string failure_;
     QPrinter printer_;
     QPainter painter_;
     PainterCanvas canvas_;
@@ -198,9 +207,14 @@ std::vector<std::string> installedPrinters() {
 
 std::string defaultPrinterName() { return QPrinterInfo::defaultPrinterName().toStdString(); }
 
-std::unique_ptr<Printer> defaultPrinter() {
-    const char* folder = std::getenv("PDF_PRINTER_FOLDER");
-    return std::make_unique<QtPrinter>(folder ? folder : "");
+std::unique_ptr<Printer> defaultPrinter(const RunSettings& run) {
+    return std::make_unique<QtPrinter>(run.pdfPrinterFolder);
+}
+
+std::string startDocument(Printer& printer, const std::string& title) {
+    printer.setTitle(title);
+    if (printer.beginDocument()) return "";
+    return "\"" + title + "\" could not be printed: " + printer.beginFailure() + ".";
 }
 
 RecordingPrinter::RecordingPrinter(std::vector<Resolution> offered, double pageWidthInches, double pageHeightInches)
@@ -215,7 +229,14 @@ void RecordingPrinter::selectResolution(Resolution r) {
 int RecordingPrinter::pageWidth() const { return static_cast<int>(std::lround(widthIn_ * current_.x)); }
 int RecordingPrinter::pageHeight() const { return static_cast<int>(std::lround(heightIn_ * current_.y)); }
 void RecordingPrinter::setTitle(const std::string& title) { log.push_back("title " + title); }
-void RecordingPrinter::beginDocument() { log.push_back("begin"); }
+bool RecordingPrinter::beginDocument() {
+    if (!refusal.empty()) {
+        log.push_back("begin refused");
+        return false;
+    }
+    log.push_back("begin");
+    return true;
+}
 void RecordingPrinter::newPage() { log.push_back("page"); }
 void RecordingPrinter::endDocument() { log.push_back("end"); }
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "common/platform/run_settings.h"
+
 class QPrinter;
 
 namespace common::platform {
@@ -73,7 +75,11 @@ public:
     virtual QRectF paperRectPoints() const = 0;
 
     virtual void setTitle(const std::string& title) = 0;
-    virtual void beginDocument() = 0;
+    // False when the printer cannot take the document (a PDF file that cannot be written,
+    // a printer that refuses the job); nothing may be drawn then.
+    [[nodiscard]] virtual bool beginDocument() = 0;
+    // Why the last beginDocument failed, as the end of a sentence.
+    virtual std::string beginFailure() const { return "the printer did not accept it"; }
     virtual void newPage() = 0;
     virtual void endDocument() = 0;
     virtual Canvas& canvas() = 0;
@@ -84,10 +90,13 @@ public:
     virtual bool printsToFolder() const { return false; }
 };
 
-// The printer of a running program: writes PDF files into the folder named by the
-// environment variable PDF_PRINTER_FOLDER when it is set, else uses the system's
-// default printer.
-std::unique_ptr<Printer> defaultPrinter();
+// The printer of a running program: writes PDF files into the run's PDF printer folder
+// when it has one, else uses the system's default printer.
+std::unique_ptr<Printer> defaultPrinter(const RunSettings& run);
+
+// Titles and begins a document. "" when it began, else the message that says it could
+// not be printed and why; the caller shows it and stops printing.
+std::string startDocument(Printer& printer, const std::string& title);
 
 // Device names of the installed printers in the system's order, and the default one's.
 std::vector<std::string> installedPrinters();
@@ -120,6 +129,8 @@ public:
                      double pageHeightInches = 10.5);
     std::vector<std::string> log;
     bool isAvailable = true;
+    // When set, every beginDocument fails with this reason.
+    std::string refusal;
     QRectF pageRect{18, 18, 576, 756}, paperRect{0, 0, 612, 792};
 
     bool available() const override { return isAvailable; }
@@ -131,7 +142,8 @@ public:
     QRectF pageRectPoints() const override { return pageRect; }
     QRectF paperRectPoints() const override { return paperRect; }
     void setTitle(const std::string& title) override;
-    void beginDocument() override;
+    bool beginDocument() override;
+    std::string beginFailure() const override { return refusal; }
     void newPage() override;
     void endDocument() override;
     Canvas& canvas() override { return *this; }

@@ -1,6 +1,5 @@
 #include "common/platform/unattended_ui.h"
 
-#include <cstdlib>
 #include <ostream>
 
 #include "common/platform/qt_ui.h"
@@ -25,11 +24,6 @@ int UnattendedUi::showModal(ModalDialog& dialog) {
     }
     log_ << dialog.dialogName() << " cannot be answered in an unattended run.\n" << std::flush;
     return mrCancel;
-}
-
-bool unattendedRequested(const char* variable) {
-    const char* flag = std::getenv(variable);
-    return flag && *flag && std::string(flag) != "0";
 }
 
 }  // namespace common::platform

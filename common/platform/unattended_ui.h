@@ -32,7 +32,4 @@ private:
     std::ostream& log_;
 };
 
-// True when the named environment variable asks for an unattended run (set, not empty, not "0").
-bool unattendedRequested(const char* variable);
-
 }  // namespace common::platform

@@ -185,46 +185,68 @@ void checkBiff8Fits(const Biff8Book& book) {
 
 }
 
-std::string writeBiff8Stream(const Biff8Book& book) {
-    checkBiff8Fits(book);
+namespace {
 
-    // Number formats: built-in ones by their id, the others numbered from 164.
-    std::vector<unsigned> formatIds(book.formats.size(), 0);
-    std::vector<std::pair<unsigned, std::string>> customFormats;
+// Number formats: built-in ones by their id, the others numbered from 164.
+struct NumberFormats {
+    std::vector<unsigned> ids;  // by the book's format index
+    std::vector<std::pair<unsigned, std::string>> custom;
+};
+
+NumberFormats numberFormats(const Biff8Book& book) {
+    NumberFormats f;
+    f.ids.assign(book.formats.size(), 0);
     for (size_t i = 0; i < book.formats.size(); ++i) {
         int id = builtinNumberFormatId(book.formats[i]);
         if (id < 0) {
-            id = kFirstCustomFormat + int(customFormats.size());
-            customFormats.emplace_back(unsigned(id), book.formats[i]);
+            id = kFirstCustomFormat + int(f.custom.size());
+            f.custom.emplace_back(unsigned(id), book.formats[i]);
         }
-        formatIds[i] = unsigned(id);
+        f.ids[i] = unsigned(id);
     }
-    // Cell XFs: 15 is General; each other format used gets its own.
-    std::vector<unsigned> xfOfFormat(book.formats.size(), kStyleXfs);
-    std::vector<unsigned> cellXfs;  // format ids of XF 16 ...
+    return f;
+}
+
+// Cell XFs: 15 is General; each other format used gets its own.
+struct CellXfs {
+    std::vector<unsigned> ofFormat;  // the XF of each of the book's formats
+    std::vector<unsigned> formatIds;  // the number format ids of XF 16 ...
+};
+
+CellXfs cellXfs(const Biff8Book& book, const std::vector<unsigned>& formatIds) {
+    CellXfs x;
+    x.ofFormat.assign(book.formats.size(), kStyleXfs);
     for (const auto& sheet : book.sheets)
         for (const auto& row : sheet.rows)
             for (const auto& c : row)
-                if (c.format != 0 && c.format < book.formats.size() && xfOfFormat[c.format] == kStyleXfs &&
+                if (c.format != 0 && c.format < book.formats.size() && x.ofFormat[c.format] == kStyleXfs &&
                     formatIds[c.format] != 0) {
-                    xfOfFormat[c.format] = unsigned(kStyleXfs + 1 + cellXfs.size());
-                    cellXfs.push_back(formatIds[c.format]);
+                    x.ofFormat[c.format] = unsigned(kStyleXfs + 1 + x.formatIds.size());
+                    x.formatIds.push_back(formatIds[c.format]);
                 }
+    return x;
+}
 
-    // Shared strings, in order of first use.
-    std::unordered_map<std::string, uint32_t> sstIndex;
-    std::vector<const std::string*> sstStrings;
-    uint32_t sstTotal = 0;
+// Shared strings, in order of first use.
+struct SharedStrings {
+    std::unordered_map<std::string, uint32_t> index;
+    std::vector<const std::string*> strings;  // the keys of index, in order
+    uint32_t total = 0;                        // text cells
+};
+
+void collectSharedStrings(const Biff8Book& book, SharedStrings& sst) {
     for (const auto& sheet : book.sheets)
         for (const auto& row : sheet.rows)
             for (const auto& c : row)
                 if (c.kind == Biff8Cell::Kind::Text) {
-                    ++sstTotal;
-                    auto [it, added] = sstIndex.emplace(c.text, uint32_t(sstStrings.size()));
-                    if (added) sstStrings.push_back(&it->first);
+                    ++sst.total;
+                    auto [it, added] = sst.index.emplace(c.text, uint32_t(sst.strings.size()));
+                    if (added) sst.strings.push_back(&it->first);
                 }
+}
 
-    Stream s;
+// BOF, code page, window, date system, fonts, number formats, XFs and the style.
+void writeGlobalsHead(Stream& s, const Biff8Book& book, const NumberFormats& formats, const CellXfs& xfs) {
     s.record(0x0809, bof(0x0005));
     {
         Bytes b;
@@ -244,7 +266,7 @@ std::string writeBiff8Stream(const Biff8Book& book) {
         s.record(0x0022, b.str());  // DATEMODE
     }
     for (int i = 0; i < 4; ++i) s.record(0x0031, font());
-    for (const auto& [id, code] : customFormats) {
+    for (const auto& [id, code] : formats.custom) {
         Bytes b;
         b.u16(id);
         Biff8Chars c = encodeBiff8(code);
@@ -255,7 +277,7 @@ std::string writeBiff8Stream(const Biff8Book& book) {
     }
     for (int i = 0; i < kStyleXfs; ++i) s.record(0x00E0, xf(0, true));
     s.record(0x00E0, xf(0, false));
-    for (unsigned id : cellXfs) s.record(0x00E0, xf(id, false));
+    for (unsigned id : xfs.formatIds) s.record(0x00E0, xf(id, false));
     {
         Bytes b;
         b.u16(0x8000);  // built-in style, XF 0
@@ -263,6 +285,11 @@ std::string writeBiff8Stream(const Biff8Book& book) {
         b.u8(0xFF);
         s.record(0x0293, b.str());  // STYLE
     }
+}
+
+// A BOUNDSHEET per sheet; gives where each one's sheet offset is, to be filled in when
+// the sheet is written.
+std::vector<size_t> writeBoundsheets(Stream& s, const Biff8Book& book) {
     std::vector<size_t> boundsheetAt;
     for (const auto& sheet : book.sheets) {
         Bytes b;
@@ -276,90 +303,130 @@ std::string writeBiff8Stream(const Biff8Book& book) {
         boundsheetAt.push_back(s.size() + 4);
         s.record(0x0085, b.str());
     }
-    {
-        const uint32_t dsst = std::max<uint32_t>(8, (uint32_t(sstStrings.size()) + 127) / 128);
-        Biff8SstWriter sst(true, sstTotal, uint32_t(sstStrings.size()), dsst, 0);
-        for (const std::string* str : sstStrings) sst.add(encodeBiff8(*str));
-        const std::vector<std::string> records = sst.finish();
-        std::vector<size_t> starts;
-        for (size_t i = 0; i < records.size(); ++i) {
-            starts.push_back(s.size());
-            s.record(i == 0 ? 0x00FC : 0x003C, records[i]);
-        }
-        Bytes ext;
-        ext.u16(dsst);
-        for (const auto& [record, offset] : sst.marks()) {
-            ext.u32(uint32_t(starts[record] + 4 + offset));  // the string in the stream
-            ext.u16(unsigned(4 + offset));                    // ... and in its record
-            ext.u16(0);
-        }
-        s.record(0x00FF, ext.str());
+    return boundsheetAt;
+}
+
+// The SST with its CONTINUE records, and the EXTSST index into it.
+void writeSharedStringTable(Stream& s, const SharedStrings& strings) {
+    const uint32_t dsst = std::max<uint32_t>(8, (uint32_t(strings.strings.size()) + 127) / 128);
+    Biff8SstWriter sst(true, strings.total, uint32_t(strings.strings.size()), dsst, 0);
+    for (const std::string* str : strings.strings) sst.add(encodeBiff8(*str));
+    const std::vector<std::string> records = sst.finish();
+    std::vector<size_t> starts;
+    for (size_t i = 0; i < records.size(); ++i) {
+        starts.push_back(s.size());
+        s.record(i == 0 ? 0x00FC : 0x003C, records[i]);
     }
+    Bytes ext;
+    ext.u16(dsst);
+    for (const auto& [record, offset] : sst.marks()) {
+        ext.u32(uint32_t(starts[record] + 4 + offset));  // the string in the stream
+        ext.u16(unsigned(4 + offset));                    // ... and in its record
+        ext.u16(0);
+    }
+    s.record(0x00FF, ext.str());
+}
+
+// The rows and columns that hold written cells (first and last, -1 when none).
+struct UsedRange {
+    int firstRow = -1, lastRow = -1, firstCol = -1, lastCol = -1;
+};
+
+UsedRange usedRange(const Biff8Sheet& sheet) {
+    UsedRange u;
+    for (size_t r = 0; r < sheet.rows.size(); ++r)
+        for (size_t c = 0; c < sheet.rows[r].size(); ++c)
+            if (written(sheet.rows[r][c])) {
+                if (u.firstRow < 0) u.firstRow = int(r);
+                u.lastRow = int(r);
+                u.firstCol = u.firstCol < 0 ? int(c) : std::min(u.firstCol, int(c));
+                u.lastCol = std::max(u.lastCol, int(c));
+            }
+    return u;
+}
+
+void writeDimensions(Stream& s, const UsedRange& u) {
+    Bytes b;
+    b.u32(u.firstRow < 0 ? 0 : uint32_t(u.firstRow));
+    b.u32(u.firstRow < 0 ? 0 : uint32_t(u.lastRow + 1));
+    b.u16(u.firstCol < 0 ? 0 : unsigned(u.firstCol));
+    b.u16(u.firstCol < 0 ? 0 : unsigned(u.lastCol + 1));
+    b.u16(0);
+    s.record(0x0200, b.str());  // DIMENSIONS
+}
+
+// A cell record: LABELSST, NUMBER or BOOLERR; nothing for an empty cell.
+void writeCell(Stream& s, size_t r, size_t c, const Biff8Cell& cell, const SharedStrings& sst,
+               const std::vector<unsigned>& xfOfFormat) {
+    unsigned ixfe = cell.format < xfOfFormat.size() ? xfOfFormat[cell.format] : kStyleXfs;
+    Bytes b;
+    b.u16(unsigned(r));
+    b.u16(unsigned(c));
+    b.u16(ixfe);
+    switch (cell.kind) {
+        case Biff8Cell::Kind::Empty: return;
+        case Biff8Cell::Kind::Text:
+            // An empty text too, as an empty shared string, as spreadsheet programs write it.
+            b.u32(sst.index.at(cell.text));
+            s.record(0x00FD, b.str());  // LABELSST
+            break;
+        case Biff8Cell::Kind::Number:
+            b.f64(cell.number);
+            s.record(0x0203, b.str());  // NUMBER
+            break;
+        case Biff8Cell::Kind::Bool:
+        case Biff8Cell::Kind::Error:
+            b.u8(cell.code);
+            b.u8(cell.kind == Biff8Cell::Kind::Error ? 1 : 0);
+            s.record(0x0205, b.str());  // BOOLERR
+            break;
+    }
+}
+
+void writeWindow2(Stream& s, bool active) {
+    Bytes b;
+    b.u16(active ? 0x06B6 : 0x00B6);
+    b.u16(0); b.u16(0);
+    b.u16(0x40); b.u16(0);
+    b.u16(0); b.u16(0);
+    b.u32(0);
+    s.record(0x023E, b.str());  // WINDOW2
+}
+
+// A worksheet substream: BOF, DIMENSIONS, the cells up to the last written row, WINDOW2, EOF.
+void writeSheet(Stream& s, const Biff8Sheet& sheet, bool active, const SharedStrings& sst,
+                const std::vector<unsigned>& xfOfFormat) {
+    s.record(0x0809, bof(0x0010));
+    const UsedRange used = usedRange(sheet);
+    writeDimensions(s, used);
+    for (size_t r = 0; r < sheet.rows.size() && int(r) <= used.lastRow; ++r) {
+        const auto& row = sheet.rows[r];
+        for (size_t c = 0; c < row.size(); ++c) writeCell(s, r, c, row[c], sst, xfOfFormat);
+    }
+    writeWindow2(s, active);
+    s.record(0x000A, "");
+}
+
+}  // namespace
+
+std::string writeBiff8Stream(const Biff8Book& book) {
+    checkBiff8Fits(book);
+    const NumberFormats formats = numberFormats(book);
+    const CellXfs xfs = cellXfs(book, formats.ids);
+    SharedStrings sst;
+    collectSharedStrings(book, sst);
+
+    Stream s;
+    writeGlobalsHead(s, book, formats, xfs);
+    const std::vector<size_t> boundsheetAt = writeBoundsheets(s, book);
+    writeSharedStringTable(s, sst);
     s.record(0x000A, "");
 
     for (size_t si = 0; si < book.sheets.size(); ++si) {
-        const auto& sheet = book.sheets[si];
-        uint32_t start = uint32_t(s.size());
+        // The sheet's BOUNDSHEET learns where it starts.
+        const uint32_t start = uint32_t(s.size());
         for (int k = 0; k < 4; ++k) s.str()[boundsheetAt[si] + size_t(k)] = char((start >> (8 * k)) & 0xFF);
-
-        s.record(0x0809, bof(0x0010));
-        int firstRow = -1, lastRow = -1, firstCol = -1, lastCol = -1;
-        for (size_t r = 0; r < sheet.rows.size(); ++r)
-            for (size_t c = 0; c < sheet.rows[r].size(); ++c)
-                if (written(sheet.rows[r][c])) {
-                    if (firstRow < 0) firstRow = int(r);
-                    lastRow = int(r);
-                    firstCol = firstCol < 0 ? int(c) : std::min(firstCol, int(c));
-                    lastCol = std::max(lastCol, int(c));
-                }
-        {
-            Bytes b;
-            b.u32(firstRow < 0 ? 0 : uint32_t(firstRow));
-            b.u32(firstRow < 0 ? 0 : uint32_t(lastRow + 1));
-            b.u16(firstCol < 0 ? 0 : unsigned(firstCol));
-            b.u16(firstCol < 0 ? 0 : unsigned(lastCol + 1));
-            b.u16(0);
-            s.record(0x0200, b.str());  // DIMENSIONS
-        }
-        for (size_t r = 0; r < sheet.rows.size() && int(r) <= lastRow; ++r) {
-            const auto& row = sheet.rows[r];
-            for (size_t c = 0; c < row.size(); ++c) {
-                const Biff8Cell& cell = row[c];
-                unsigned ixfe = cell.format < xfOfFormat.size() ? xfOfFormat[cell.format] : kStyleXfs;
-                Bytes b;
-                b.u16(unsigned(r));
-                b.u16(unsigned(c));
-                b.u16(ixfe);
-                switch (cell.kind) {
-                    case Biff8Cell::Kind::Empty: continue;
-                    case Biff8Cell::Kind::Text:
-                        // An empty text too, as an empty shared string, as spreadsheet programs write it.
-                        b.u32(sstIndex.at(cell.text));
-                        s.record(0x00FD, b.str());  // LABELSST
-                        break;
-                    case Biff8Cell::Kind::Number:
-                        b.f64(cell.number);
-                        s.record(0x0203, b.str());  // NUMBER
-                        break;
-                    case Biff8Cell::Kind::Bool:
-                    case Biff8Cell::Kind::Error:
-                        b.u8(cell.code);
-                        b.u8(cell.kind == Biff8Cell::Kind::Error ? 1 : 0);
-                        s.record(0x0205, b.str());  // BOOLERR
-                        break;
-                }
-            }
-        }
-        {
-            Bytes b;
-            b.u16(si == size_t(book.activeSheet) ? 0x06B6 : 0x00B6);
-            b.u16(0); b.u16(0);
-            b.u16(0x40); b.u16(0);
-            b.u16(0); b.u16(0);
-            b.u32(0);
-            s.record(0x023E, b.str());  // WINDOW2
-        }
-        s.record(0x000A, "");
+        writeSheet(s, book.sheets[si], si == size_t(book.activeSheet), sst, xfs.ofFormat);
     }
     // Short streams are padded to the size of a regular stream, as spreadsheet programs
     // expect the workbook outside the small-block area.

@@ -177,7 +177,7 @@ TEST(TagBarcodes, PrintedSymbolsDecode) {
     auto printer = platform::pdfFolderPrinter(dir.path().toStdString());
     printer->selectResolution({300, 300});
     printer->setTitle("Symbols");
-    printer->beginDocument();
+    ASSERT_TRUE(printer->beginDocument());
     const double d = printer->resolution().x / 72.0;
     BarcodePen pen{printer->canvas(), d, d};
     ASSERT_TRUE(code128(pen, "752015421123456000000121", pointsToDots(72, d), pointsToDots(72, d)));

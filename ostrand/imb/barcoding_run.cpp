@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QPolygon>
 #include <filesystem>
+#include <memory>
+#include <optional>
 #include <unistd.h>
 
 #include "common/envelope.h"
@@ -193,84 +195,124 @@ std::string runReport(const RunCounts& k, const std::string& targetText, bool se
     return r;
 }
 
-bool inputRdr(State& s) {
-    ListState& L = s.list;
-    common::platform::Ui& ui = s.ui();
-    common::LineList& prefs = s.OstrandPrefsSettings;
-    namespace pl = prefs_line;
-    const std::string& kind = L.inputKind;
-    const ImbColumns c = L.columns;
-    const std::string mailerId = prefs.get(pl::kMailerId);
-    const bool separate = prefs.get(pl::kSaveMode) == "1";
-    const std::string serialOption = prefs.get(pl::kSerialOption);
-    const bool writeSerial = serialOption != "2";
-    const bool text = common::isTextKind(kind);
-    const bool dbase = kind == common::kKindDbase;
-    const bool workbook = kind == common::kKindExcel;
-    const bool pave = kind == common::kKindPave;
-    if (!text && !dbase && !workbook && !pave) return false;
+namespace {
 
-    // A setup that cannot make a barcode stops the run before anything is written.
-    if ((mailerId.size() != 6 && mailerId.size() != 9) || !allDigits(mailerId)) {
+namespace pl = prefs_line;
+
+// What the preferences ask of the run.
+struct RunChoices {
+    std::string kind;
+    ImbColumns columns;
+    std::string mailerId;
+    bool separate = false;     // the barcodes go to a file of their own
+    std::string serialOption;  // "0" a serial per barcode, "1" one per run, "2" the list's own
+    bool writeSerial = false;  // the run gives the serials (not the list)
+};
+
+RunChoices runChoices(const State& s) {
+    const common::LineList& prefs = s.OstrandPrefsSettings;
+    RunChoices o;
+    o.kind = s.list.inputKind;
+    o.columns = s.list.columns;
+    o.mailerId = prefs.get(pl::kMailerId);
+    o.separate = prefs.get(pl::kSaveMode) == "1";
+    o.serialOption = prefs.get(pl::kSerialOption);
+    o.writeSerial = o.serialOption != "2";
+    return o;
+}
+
+// A record as read, with what its writer needs to put it back.
+struct RecordRead {
+    std::vector<std::string> fields;
+    const std::string* line = nullptr;  // a text record's line; none past the end of the list
+    std::string_view raw;               // a dBase record's bytes
+    bool live = true;                   // a dBase record not marked deleted
+};
+
+// What the run made of a record: empty bars when it was skipped (its serial is then
+// cleared too), the digits for a Pave list.
+struct RecordCode {
+    std::string zip, serial, bars, digits;
+};
+
+// A setup that cannot make a barcode stops the run before anything is written.
+bool setupMakesBarcodes(State& s, const RunChoices& o) {
+    common::platform::Ui& ui = s.ui();
+    if ((o.mailerId.size() != 6 && o.mailerId.size() != 9) || !allDigits(o.mailerId)) {
         showWarning(ui, "Sorry, your mailer ID must be a 6-digit or 9-digit number. It is assigned to you by USPS. "
                         "(It is NOT the same as your permit number.)");
         return false;
     }
-    if (FindserviceCode(prefs).empty()) {
+    if (FindserviceCode(s.OstrandPrefsSettings).empty()) {
         showWarning(ui, "Sorry, Ostrand cannot make barcodes with the choices saved in the Intelligent Barcode "
                         "Setup screen: they give no USPS service type. Please go through the setup again and check "
                         "your class of mail, address correction and notification options.");
         return false;
     }
+    return true;
+}
 
-    long long counter = 0;
-    if (writeSerial) {
-        try {
-            counter = common::settingInt(prefs, "prefs.dat", pl::kSerialCounter, 0, 999'999'999);
-        } catch (const common::SettingsDamaged& e) {
-            showWarning(ui, e.what());
-            return false;
-        }
+// The saved serial counter; false (with the message shown) when the setting is damaged.
+bool readSerialCounter(State& s, long long& counter) {
+    try {
+        counter = common::settingInt(s.OstrandPrefsSettings, "prefs.dat", pl::kSerialCounter, 0, 999'999'999);
+        return true;
+    } catch (const common::SettingsDamaged& e) {
+        showWarning(s.ui(), e.what());
+        return false;
     }
+}
 
-    // 1. Where the barcodes go.
-    std::string target;
-    if (separate) {
-        if (prefs.get(pl::kFileName) == "1") {
-            common::platform::FileDialogRequest request;
-            request.title = "Choose a file (or name a new file) for the barcodes:";
-            request.filter = "text files|*.txt";
-            request.defaultSuffix = "txt";
-            request.directory = s.folders.DocumentsFolder;
-            target = ui.saveFileName(request).value_or("");
-            if (target.empty()) return false;
-        } else {
-            target = s.folders.DocumentsFolder + "Barcode.txt";
-        }
-        if (!canWrite(target)) {
-            showWarning(ui, "Ostrand could not create this output file.");
-            return false;
-        }
-    } else if (pave) {
-        target = L.path.size() >= 3 ? L.path.substr(0, L.path.size() - 3) + "tst" : L.path + ".tst";
-        if (common::platform::fileExists(target) &&
-            ui.message(common::platform::MsgKind::Warning,
+// A separate file of barcodes: the one the user names ("" when cancelled), or
+// Barcode.txt in Documents.
+std::string separateTarget(State& s) {
+    const common::LineList& prefs = s.OstrandPrefsSettings;
+    if (prefs.get(pl::kFileName) != "1") return s.folders.DocumentsFolder + "Barcode.txt";
+    common::platform::FileDialogRequest request;
+    request.title = "Choose a file (or name a new file) for the barcodes:";
+    request.filter = "text files|*.txt";
+    request.defaultSuffix = "txt";
+    request.directory = s.folders.DocumentsFolder;
+    return s.ui().saveFileName(request).value_or("");
+}
+
+// A Pave list's barcodes go to a ".tst" file beside it, replaced only when the user
+// agrees ("" when not).
+std::string paveTarget(State& s) {
+    const std::string& path = s.list.path;
+    const std::string target = path.size() >= 3 ? path.substr(0, path.size() - 3) + "tst" : path + ".tst";
+    if (common::platform::fileExists(target) &&
+        s.ui().message(common::platform::MsgKind::Warning,
                        fileName(target) + " already exists. Do you want to replace it with the barcoded list?",
                        common::platform::Buttons::NoOk) != common::platform::Answer::Ok)
-            return false;
-        if (!canWrite(target)) {
-            showWarning(ui, "Ostrand could not create this output file.");
-            return false;
-        }
-    } else {
-        target = L.path;
-        if (!canWrite(target)) {
-            showWarning(ui, couldNotSave(target));
-            return false;
-        }
-    }
+        return {};
+    return target;
+}
 
-    // 2. Progress display.
+// Where the barcodes go: a separate file, a Pave list's ".tst" file or the list itself.
+// None when the run stops here (the message, where one is due, has been shown).
+std::optional<std::string> chooseTarget(State& s, const RunChoices& o) {
+    std::string target;
+    if (o.separate) {
+        target = separateTarget(s);
+        if (target.empty()) return std::nullopt;
+    } else if (o.kind == common::kKindPave) {
+        target = paveTarget(s);
+        if (target.empty()) return std::nullopt;
+    } else {
+        target = s.list.path;
+    }
+    if (!canWrite(target)) {
+        const bool newFile = o.separate || o.kind == common::kKindPave;
+        showWarning(s.ui(), newFile ? std::string("Ostrand could not create this output file.") : couldNotSave(target));
+        return std::nullopt;
+    }
+    return target;
+}
+
+// The progress display shows the document and the first envelope.
+common::ProgressDisplay* showRunProgress(State& s) {
+    common::platform::Ui& ui = s.ui();
     common::ProgressDisplay* d = s.services.progress;
     if (d) {
         d->windowVisible = true;
@@ -279,249 +321,390 @@ bool inputRdr(State& s) {
         drawDocumentIcon(d->Image2);
         d->refresh();
         ui.processEvents();
-        d->BottomLabel = {common::lower(fileName(L.path)), true};
+        d->BottomLabel = {common::lower(fileName(s.list.path)), true};
         d->TopLabel = {"Calculating Barcodes For", true};
         d->image2Visible = true;
         d->refresh();
     }
     common::Envelope(d, ui, 5);
+    return d;
+}
 
-    // 3. Preparation.
-    std::string out;  // text lines of the target
-    // A rewritten list keeps its own line break; a separate file of barcodes has LF.
-    const std::string eol = separate ? std::string("\n") : L.inputLineEnd;
-    if (text) out.reserve(L.textLines.size() * 128);
-    const TextFormat format(kind);
-    if (text && common::hasHeaderLine(kind) && !L.textLines.empty()) {
-        const std::string& header = L.textLines.front();
-        const bool merge = kind == common::kKindMerge;
-        const bool tabMerge = kind == common::kKindTabMerge;
-        std::string line;
-        if (!separate) {
-            line = format.base(header);
-            if (c.barcodeColumn < 0) line += merge ? ",barcode" : tabMerge ? "\tbarcode" : "barcode|";
-            if (c.serialColumn < 0 && writeSerial) line += merge ? ",serial" : tabMerge ? "\tserial" : "serial|";
+// The envelope moves on a stage at each fifth of the records.
+void advanceEnvelope(common::ProgressDisplay* d, common::platform::Ui& ui, int n, int recordCount, int& stage) {
+    while (stage <= 5 && static_cast<long long>(stage) * recordCount <= 5LL * n) {
+        common::Envelope(d, ui, 5 - stage);
+        ++stage;
+    }
+}
+
+// Readers, one per list kind: the record's fields, and what its writer needs.
+
+void readTextRecord(const ListState& L, int n, RecordRead& r) {
+    r.line = textRecordLine(L, n);
+    if (r.line)
+        common::parseAsciiRecord(L.fieldCount, *r.line, r.fields, L.inputKind, L.inputEncoding,
+                                 common::kOstrandTextRules);
+    else
+        r.fields.assign(static_cast<std::size_t>(L.fieldCount), std::string());
+}
+
+// A deleted record gives empty fields; the others are trimmed at the end and upper-cased.
+void readDbaseRecord(const ListState& L, int n, int highestColumn, RecordRead& r) {
+    r.raw = dbfRecord(L, n);
+    r.live = common::dbfRecordLive(r.raw);
+    r.fields.assign(L.DbfFieldLengths.size() > 0 ? L.DbfFieldLengths.size() - 1 : 0, std::string());
+    if (!r.live) return;
+    common::cutDbfFields(r.raw, L.DbfFieldLengths, highestColumn, r.fields);
+    for (auto& f : r.fields) {
+        while (f.size() > 1 && f.back() == ' ') f.pop_back();
+        f = common::upper(f);
+    }
+}
+
+// A workbook row or a Pave record; no fields past the end.
+void readRowOrPaveRecord(const ListState& L, int n, RecordRead& r) {
+    if (!listRecord(L, n, r.fields)) r.fields.clear();
+}
+
+void readRecord(const ListState& L, const RunChoices& o, int n, int highestColumn, RecordRead& r) {
+    if (common::isTextKind(o.kind))
+        readTextRecord(L, n, r);
+    else if (o.kind == common::kKindDbase)
+        readDbaseRecord(L, n, highestColumn, r);
+    else
+        readRowOrPaveRecord(L, n, r);
+}
+
+// A record without a usable ZIP is counted as skipped unless it is blank or, as the
+// first record, a header naming the ZIP field.
+void countZipSkip(int n, const std::vector<std::string>& fields, RunCounts& k) {
+    bool blank = true, header = false;
+    for (const auto& f : fields) {
+        if (!f.empty()) blank = false;
+        if (n == 1 && common::upper(f).find("ZIP") != std::string::npos) header = true;
+    }
+    if (!blank && !header) ++k.zipSkips;
+}
+
+// The record's barcode from its ZIP, delivery point, endorsement and serial, or the
+// count of why it has none.
+RecordCode barcodeRecord(const State& s, const RunChoices& o, int n, const std::vector<std::string>& fields,
+                         long long counter, RunCounts& k) {
+    const ImbColumns& c = o.columns;
+    RecordCode code;
+    const std::string street = field(fields, c.addressColumn);
+    const std::string endorsement = field(fields, c.endorsementColumn);
+    code.zip = recordZip(fields, c);
+    std::string dp;
+    if (c.deliveryPointColumn >= 0) dp = deliveryPointFromField(field(fields, c.deliveryPointColumn), code.zip);
+    code.serial = o.writeSerial ? std::to_string(counter) : trimmed(fields, c.serialColumn);
+    if (!code.serial.empty()) code.serial = padSerial(code.serial, o.mailerId);
+
+    if (code.zip.empty()) {
+        countZipSkip(n, fields, k);
+    } else {
+        if (c.deliveryPointColumn < 0)
+            dp = deliveryPointFromStreet(street, code.zip, s.SecondaryDesignators).substr(10, 2);
+        if (dp.empty()) {
+            ++k.deliveryPointSkips;
+        } else if (!allDigits(code.serial) || code.serial.size() > serialLength(o.mailerId)) {
+            // A serial longer than the Mailer ID leaves room for would not fit the barcode.
+            ++k.serialSkips;
         } else {
-            line = kind == common::kKindBar ? "barcode|" : "barcode";
-            if (writeSerial) line += merge ? ",serial" : tabMerge ? "\tserial" : "serial|";
-        }
-        out += line;
-        out += eol;
-    }
-    if (pave && !separate && !L.textLines.empty()) {
-        out += L.textLines.front();  // the header record stays as it is
-        out += eol;
-    }
-    std::string dbf;  // the rewritten dBase table
-    std::size_t barcodeOffset = 0, serialOffset = 0;
-    std::size_t barcodeWidth = 0, serialWidth = 0;
-    if (dbase && !separate) {
-        dbf = L.dbfBytes;
-        auto widthOf = [&](int column) {
-            return column >= 0 && column + 1 < static_cast<int>(L.DbfFieldLengths.size())
-                       ? static_cast<std::size_t>(L.DbfFieldLengths[column + 1])
-                       : 0;
-        };
-        barcodeOffset = dbfFieldOffset(L, c.barcodeColumn);
-        serialOffset = dbfFieldOffset(L, c.serialColumn);
-        barcodeWidth = widthOf(c.barcodeColumn);
-        serialWidth = widthOf(c.serialColumn);
-    }
-
-    // 4. The serial counter.
-    const std::size_t serialLen = serialLength(mailerId);
-    RunCounts k;
-    int step = 1;
-    const int highestColumn = c.highest();
-    std::vector<std::string> fields;
-    const ReplyMailChoices noReply;
-
-    // 5. Every record.
-    for (int n = 1; n <= L.recordCount; ++n) {
-        while (step <= 5 && static_cast<long long>(step) * L.recordCount <= 5LL * n) {
-            common::Envelope(d, ui, 5 - step);
-            ++step;
-        }
-
-        const std::string* line = nullptr;
-        std::string_view raw;
-        bool live = true;
-        if (text) {
-            line = textRecordLine(L, n);
-            if (line)
-                common::parseAsciiRecord(L.fieldCount, *line, fields, kind, L.inputEncoding,
-                                         common::kOstrandTextRules);
-            else
-                fields.assign(static_cast<std::size_t>(L.fieldCount), std::string());
-        } else if (dbase) {
-            raw = dbfRecord(L, n);
-            live = common::dbfRecordLive(raw);
-            fields.assign(L.DbfFieldLengths.size() > 0 ? L.DbfFieldLengths.size() - 1 : 0, std::string());
-            if (live) {
-                common::cutDbfFields(raw, L.DbfFieldLengths, highestColumn, fields);
-                for (auto& f : fields) {
-                    while (f.size() > 1 && f.back() == ' ') f.pop_back();
-                    f = common::upper(f);
-                }
-            }
-        } else if (!listRecord(L, n, fields)) {
-            fields.clear();
-        }
-
-        const std::string street = field(fields, c.addressColumn);
-        const std::string endorsement = field(fields, c.endorsementColumn);
-        const std::string zip = recordZip(fields, c);
-        std::string dp;
-        if (c.deliveryPointColumn >= 0) dp = deliveryPointFromField(field(fields, c.deliveryPointColumn), zip);
-        std::string serial = writeSerial ? std::to_string(counter) : trimmed(fields, c.serialColumn);
-        if (!serial.empty()) serial = padSerial(serial, mailerId);
-
-        std::string bars;
-        std::string digits;
-        if (zip.empty()) {
-            bool blank = true, header = false;
-            for (const auto& f : fields) {
-                if (!f.empty()) blank = false;
-                if (n == 1 && common::upper(f).find("ZIP") != std::string::npos) header = true;
-            }
-            if (!blank && !header) ++k.zipSkips;
-        } else {
-            if (c.deliveryPointColumn < 0) dp = deliveryPointFromStreet(street, zip, s.SecondaryDesignators).substr(10, 2);
-            if (dp.empty()) {
-                ++k.deliveryPointSkips;
-            } else if (!allDigits(serial) || serial.size() > serialLen) {
-                // A serial longer than the Mailer ID leaves room for would not fit the barcode.
+            static const ReplyMailChoices noReply;
+            const ImbBarcode made =
+                createIMBarcode(s.OstrandPrefsSettings, noReply, code.zip, dp, endorsement, code.serial, "n");
+            if (made.ok()) {
+                code.bars = made.bars;
+                code.digits = made.lastImbDigits;
+                ++k.barcodes;
+            } else {
                 ++k.serialSkips;
-            } else {
-                const ImbBarcode code = createIMBarcode(prefs, noReply, zip, dp, endorsement, serial, "n");
-                if (code.ok()) {
-                    bars = code.bars;
-                    digits = code.lastImbDigits;
-                    ++k.barcodes;
-                } else {
-                    ++k.serialSkips;
-                }
             }
         }
-        if (bars.empty()) serial.clear();
+    }
+    if (code.bars.empty()) code.serial.clear();
+    return code;
+}
 
-        // 8. The record's output.
-        if (separate) {
-            if (common::isCommaKind(kind)) {
-                if (!writeSerial)
-                    out += TextFormat::quoted(bars);
-                else if (line && line->find('"') == std::string::npos)
-                    out += bars + "," + serial;
-                else
-                    out += TextFormat::quoted(bars) + "," + TextFormat::quoted(serial);
-            } else if (kind == common::kKindBar) {
-                out += bars + "|";
-                if (writeSerial) out += serial + "|";
-            } else {
-                out += bars;
-                if (writeSerial) out += "\t" + serial;
-            }
-            out += eol;
-        } else if (text) {
-            const std::string lineText = line ? *line : std::string();
-            const bool rejoin = c.barcodeColumn >= 0 || (writeSerial && c.serialColumn >= 0);
-            std::string result;
-            if (rejoin) {
-                std::vector<std::string> parts =
-                    common::isCommaKind(kind)
-                        ? fields
-                        : rawTabFields(lineText, kind == common::kKindBar ? '|' : '\t', kind == common::kKindBar);
-                const std::size_t need = static_cast<std::size_t>(std::max(
-                    {L.fieldCount, c.barcodeColumn + 1, writeSerial ? c.serialColumn + 1 : 0}));
-                if (parts.size() < need) parts.resize(need);
-                if (c.barcodeColumn >= 0) parts[c.barcodeColumn] = bars;
-                if (writeSerial && c.serialColumn >= 0) parts[c.serialColumn] = serial;
-                result = format.join(parts);
-            } else {
-                result = format.base(lineText);
-            }
-            if (c.barcodeColumn < 0) result += format.appended(bars);
-            if (writeSerial && c.serialColumn < 0) result += format.appended(serial);
-            out += result;
-            out += eol;
-        } else if (dbase) {
-            if (live && raw.size() == static_cast<std::size_t>(L.dbfRecordLength)) {
-                const std::size_t at = static_cast<std::size_t>(L.dbfHeaderLength) +
-                                       static_cast<std::size_t>(n - 1) * static_cast<std::size_t>(L.dbfRecordLength);
-                auto put = [&](std::size_t offset, std::size_t width, const std::string& value) {
-                    std::string cell = value.substr(0, width);
-                    cell.resize(width, ' ');
-                    dbf.replace(at + offset, width, cell);
-                };
-                if (c.barcodeColumn >= 0) put(barcodeOffset, barcodeWidth, bars);
-                if (writeSerial && c.serialColumn >= 0) put(serialOffset, serialWidth, serial);
-            }
-        } else if (workbook) {
-            if (n != 1 || !zip.empty()) {
-                if (c.barcodeColumn >= 0) L.inputWorkbook->setCellText(n, c.barcodeColumn + 1, bars);
-                if (writeSerial && c.serialColumn >= 0) L.inputWorkbook->setCellText(n, c.serialColumn + 1, serial);
-            }
-        } else if (pave) {
-            // The record keeps its first 108 characters, then the barcode's digits in a field
-            // of their own, then whatever followed in the record.
-            const std::string& record = L.textLines[static_cast<std::size_t>(n)];
-            std::string lineOut = record.substr(0, kPaveKeptLength);
-            const bool tail = record.size() > kPaveKeptLength;
-            if (tail || !digits.empty()) lineOut.resize(kPaveKeptLength, ' ');
-            lineOut += digits;
-            if (tail) {
-                lineOut.resize(kPaveKeptLength + 31, ' ');
-                lineOut += record.substr(kPaveKeptLength);
-            }
-            out += lineOut;
-            out += eol;
-        }
+// The serials given to barcodes span the lowest to the highest; with a serial per
+// barcode the counter moves on after each.
+void countSerial(const RunChoices& o, const RecordCode& code, long long& counter, RunCounts& k) {
+    if (!code.serial.empty()) {
+        const long long value = o.writeSerial ? counter : common::intOr0(code.serial);
+        k.lowest = std::min(k.lowest, value);
+        k.highest = std::max(k.highest, value);
+    }
+    if (o.serialOption == "0" && !code.bars.empty()) counter = advanceSerial(counter, o.mailerId);
+}
 
-        // 9. Serials given to barcodes.
-        if (!serial.empty()) {
-            const long long value = writeSerial ? counter : common::intOr0(serial);
-            k.lowest = std::min(k.lowest, value);
-            k.highest = std::max(k.highest, value);
-        }
-        if (serialOption == "0" && !bars.empty()) counter = advanceSerial(counter, mailerId);
+// The counter the next run starts from; with a serial per run it moves on once.
+void saveSerialCounter(State& s, const RunChoices& o, long long counter) {
+    if (o.serialOption == "1") counter = advanceSerial(counter, o.mailerId);
+    if (!o.writeSerial) return;
+    s.OstrandPrefsSettings.set(pl::kSerialCounter, std::to_string(counter));
+    savePrefs(s);
+}
+
+// Writers, one per kind of target: each takes the records in order and saves the target
+// (written aside and renamed over the file it replaces). save throws FileError or
+// WorkbookError.
+class RunWriter {
+public:
+    virtual ~RunWriter() = default;
+    virtual void write(int n, const RecordRead& r, const RecordCode& code) = 0;
+    virtual void save(const std::string& target) = 0;
+};
+
+// A target of text lines in the list's own line breaks and encoding.
+class EncodedTextWriter : public RunWriter {
+public:
+    void save(const std::string& target) override {
+        common::platform::writeFileAtomic(target, encodeText(L_, out_));
     }
 
-    // 6. The counter for the next run.
-    if (serialOption == "1") counter = advanceSerial(counter, mailerId);
-    if (writeSerial) {
-        prefs.set(pl::kSerialCounter, std::to_string(counter));
-        savePrefs(s);
+protected:
+    explicit EncodedTextWriter(const ListState& L) : L_(L) {}
+    void line(const std::string& text) {
+        out_ += text;
+        out_ += L_.inputLineEnd;
     }
 
-    // 7 and 8. The target is written aside and renamed over the file it replaces.
-    bool saved = true;
+    const ListState& L_;
+    std::string out_;
+};
+
+// A file of its own: a line per record with the barcode (and serial) in the list's
+// separator; a header when the list has one. LF line breaks.
+class SeparateFileWriter : public RunWriter {
+public:
+    SeparateFileWriter(const ListState& L, const RunChoices& o) : o_(o) {
+        if (!common::isTextKind(o.kind)) return;
+        out_.reserve(L.textLines.size() * 128);
+        if (!common::hasHeaderLine(o.kind) || L.textLines.empty()) return;
+        out_ += o.kind == common::kKindBar ? "barcode|" : "barcode";
+        if (o.writeSerial)
+            out_ += o.kind == common::kKindMerge ? ",serial" : o.kind == common::kKindTabMerge ? "\tserial" : "serial|";
+        out_ += '\n';
+    }
+    void write(int, const RecordRead& r, const RecordCode& code) override {
+        if (common::isCommaKind(o_.kind)) {
+            if (!o_.writeSerial)
+                out_ += TextFormat::quoted(code.bars);
+            else if (r.line && r.line->find('"') == std::string::npos)
+                out_ += code.bars + "," + code.serial;
+            else
+                out_ += TextFormat::quoted(code.bars) + "," + TextFormat::quoted(code.serial);
+        } else if (o_.kind == common::kKindBar) {
+            out_ += code.bars + "|";
+            if (o_.writeSerial) out_ += code.serial + "|";
+        } else {
+            out_ += code.bars;
+            if (o_.writeSerial) out_ += "\t" + code.serial;
+        }
+        out_ += '\n';
+    }
+    void save(const std::string& target) override { common::platform::writeFileAtomic(target, out_); }
+
+private:
+    const RunChoices& o_;
+    std::string out_;
+};
+
+// A text list rewritten with its own line breaks and encoding: barcode (and serial) in
+// their identified fields, else appended, with names added to the header.
+class TextListWriter : public EncodedTextWriter {
+public:
+    TextListWriter(const ListState& L, const RunChoices& o) : EncodedTextWriter(L), o_(o), format_(o.kind) {
+        out_.reserve(L.textLines.size() * 128);
+        if (!common::hasHeaderLine(o.kind) || L.textLines.empty()) return;
+        const ImbColumns& c = o.columns;
+        const bool merge = o.kind == common::kKindMerge;
+        const bool tabMerge = o.kind == common::kKindTabMerge;
+        std::string header = format_.base(L.textLines.front());
+        if (c.barcodeColumn < 0) header += merge ? ",barcode" : tabMerge ? "\tbarcode" : "barcode|";
+        if (c.serialColumn < 0 && o.writeSerial) header += merge ? ",serial" : tabMerge ? "\tserial" : "serial|";
+        line(header);
+    }
+    void write(int, const RecordRead& r, const RecordCode& code) override {
+        const ImbColumns& c = o_.columns;
+        const std::string lineText = r.line ? *r.line : std::string();
+        const bool rejoin = c.barcodeColumn >= 0 || (o_.writeSerial && c.serialColumn >= 0);
+        std::string result;
+        if (rejoin) {
+            const bool bar = o_.kind == common::kKindBar;
+            std::vector<std::string> parts =
+                common::isCommaKind(o_.kind) ? r.fields : rawTabFields(lineText, bar ? '|' : '\t', bar);
+            const std::size_t need = static_cast<std::size_t>(
+                std::max({L_.fieldCount, c.barcodeColumn + 1, o_.writeSerial ? c.serialColumn + 1 : 0}));
+            if (parts.size() < need) parts.resize(need);
+            if (c.barcodeColumn >= 0) parts[c.barcodeColumn] = code.bars;
+            if (o_.writeSerial && c.serialColumn >= 0) parts[c.serialColumn] = code.serial;
+            result = format_.join(parts);
+        } else {
+            result = format_.base(lineText);
+        }
+        if (c.barcodeColumn < 0) result += format_.appended(code.bars);
+        if (o_.writeSerial && c.serialColumn < 0) result += format_.appended(code.serial);
+        line(result);
+    }
+
+private:
+    const RunChoices& o_;
+    const TextFormat format_;
+};
+
+// A dBase table rewritten in place: the barcode and serial fields of each live record,
+// cut or padded with blanks to the field's width.
+class DbaseWriter : public RunWriter {
+public:
+    DbaseWriter(const ListState& L, const RunChoices& o) : L_(L), o_(o), dbf_(L.dbfBytes) {
+        const ImbColumns& c = o.columns;
+        barcodeOffset_ = dbfFieldOffset(L, c.barcodeColumn);
+        serialOffset_ = dbfFieldOffset(L, c.serialColumn);
+        barcodeWidth_ = widthOf(c.barcodeColumn);
+        serialWidth_ = widthOf(c.serialColumn);
+    }
+    void write(int n, const RecordRead& r, const RecordCode& code) override {
+        if (!r.live || r.raw.size() != static_cast<std::size_t>(L_.dbfRecordLength)) return;
+        const std::size_t at = static_cast<std::size_t>(L_.dbfHeaderLength) +
+                               static_cast<std::size_t>(n - 1) * static_cast<std::size_t>(L_.dbfRecordLength);
+        auto put = [&](std::size_t offset, std::size_t width, const std::string& value) {
+            std::string cell = value.substr(0, width);
+            cell.resize(width, ' ');
+            dbf_.replace(at + offset, width, cell);
+        };
+        if (o_.columns.barcodeColumn >= 0) put(barcodeOffset_, barcodeWidth_, code.bars);
+        if (o_.writeSerial && o_.columns.serialColumn >= 0) put(serialOffset_, serialWidth_, code.serial);
+    }
+    void save(const std::string& target) override { common::platform::writeFileAtomic(target, dbf_); }
+
+private:
+    std::size_t widthOf(int column) const {
+        return column >= 0 && column + 1 < static_cast<int>(L_.DbfFieldLengths.size())
+                   ? static_cast<std::size_t>(L_.DbfFieldLengths[column + 1])
+                   : 0;
+    }
+
+    const ListState& L_;
+    const RunChoices& o_;
+    std::string dbf_;
+    std::size_t barcodeOffset_ = 0, serialOffset_ = 0;
+    std::size_t barcodeWidth_ = 0, serialWidth_ = 0;
+};
+
+// A workbook's barcode and serial cells; a first row without a ZIP is the header and
+// stays as it is.
+class WorkbookWriter : public RunWriter {
+public:
+    WorkbookWriter(ListState& L, const RunChoices& o) : L_(L), o_(o) {}
+    void write(int n, const RecordRead&, const RecordCode& code) override {
+        if (n == 1 && code.zip.empty()) return;
+        const ImbColumns& c = o_.columns;
+        if (c.barcodeColumn >= 0) L_.inputWorkbook->setCellText(n, c.barcodeColumn + 1, code.bars);
+        if (o_.writeSerial && c.serialColumn >= 0) L_.inputWorkbook->setCellText(n, c.serialColumn + 1, code.serial);
+    }
+    void save(const std::string& target) override { L_.inputWorkbook->save(target); }
+
+private:
+    ListState& L_;
+    const RunChoices& o_;
+};
+
+// A Pave list's ".tst" file: the header record as it is, then each record.
+class PaveWriter : public EncodedTextWriter {
+public:
+    explicit PaveWriter(const ListState& L) : EncodedTextWriter(L) {
+        if (!L.textLines.empty()) line(L.textLines.front());
+    }
+    // The record keeps its first 108 characters, then the barcode's digits in a field of
+    // their own, then whatever followed in the record.
+    void write(int n, const RecordRead&, const RecordCode& code) override {
+        const std::string& record = L_.textLines[static_cast<std::size_t>(n)];
+        std::string lineOut = record.substr(0, kPaveKeptLength);
+        const bool tail = record.size() > kPaveKeptLength;
+        if (tail || !code.digits.empty()) lineOut.resize(kPaveKeptLength, ' ');
+        lineOut += code.digits;
+        if (tail) {
+            lineOut.resize(kPaveKeptLength + 31, ' ');
+            lineOut += record.substr(kPaveKeptLength);
+        }
+        line(lineOut);
+    }
+};
+
+std::unique_ptr<RunWriter> makeWriter(ListState& L, const RunChoices& o) {
+    if (o.separate) return std::make_unique<SeparateFileWriter>(L, o);
+    if (common::isTextKind(o.kind)) return std::make_unique<TextListWriter>(L, o);
+    if (o.kind == common::kKindDbase) return std::make_unique<DbaseWriter>(L, o);
+    if (o.kind == common::kKindExcel) return std::make_unique<WorkbookWriter>(L, o);
+    return std::make_unique<PaveWriter>(L);
+}
+
+// Every record read, given its barcode and written, the envelope moving on as it goes.
+RunCounts barcodeRecords(State& s, const RunChoices& o, common::ProgressDisplay* d, RunWriter& writer,
+                         long long& counter) {
+    ListState& L = s.list;
+    RunCounts k;
+    int stage = 1;
+    const int highestColumn = o.columns.highest();
+    RecordRead r;
+    for (int n = 1; n <= L.recordCount; ++n) {
+        advanceEnvelope(d, s.ui(), n, L.recordCount, stage);
+        readRecord(L, o, n, highestColumn, r);
+        const RecordCode code = barcodeRecord(s, o, n, r.fields, counter, k);
+        writer.write(n, r, code);
+        countSerial(o, code, counter, k);
+    }
+    return k;
+}
+
+// False when the target could not be written.
+bool saveTarget(RunWriter& writer, const std::string& target) {
     try {
-        if (separate)
-            common::platform::writeFileAtomic(target, out);
-        else if (text || pave)
-            common::platform::writeFileAtomic(target, encodeText(L, out));
-        else if (dbase)
-            common::platform::writeFileAtomic(target, dbf);
-        else if (workbook)
-            L.inputWorkbook->save(target);
+        writer.save(target);
+        return true;
     } catch (const common::platform::WorkbookError&) {
-        saved = false;
+        return false;
     } catch (const common::platform::FileError&) {
-        saved = false;
+        return false;
     }
-    if (workbook) L.inputWorkbook.reset();
+}
+
+}  // namespace
+
+bool inputRdr(State& s) {
+    ListState& L = s.list;
+    common::platform::Ui& ui = s.ui();
+    const RunChoices o = runChoices(s);
+    const bool known = common::isTextKind(o.kind) || o.kind == common::kKindDbase || o.kind == common::kKindExcel ||
+                       o.kind == common::kKindPave;
+    if (!known || !setupMakesBarcodes(s, o)) return false;
+    long long counter = 0;
+    if (o.writeSerial && !readSerialCounter(s, counter)) return false;
+
+    const std::optional<std::string> chosen = chooseTarget(s, o);
+    if (!chosen) return false;
+    const std::string& target = *chosen;
+    common::ProgressDisplay* d = showRunProgress(s);
+    const std::unique_ptr<RunWriter> writer = makeWriter(L, o);
+    const RunCounts k = barcodeRecords(s, o, d, *writer, counter);
+    saveSerialCounter(s, o, counter);
+
+    const bool saved = saveTarget(*writer, target);
+    if (o.kind == common::kKindExcel) L.inputWorkbook.reset();
     if (d) {
         d->busyCursor = false;
         d->refresh();
     }
     if (!saved) {
-        showWarning(ui, separate ? std::string("Ostrand could not create this output file.") : couldNotSave(target));
+        showWarning(ui, o.separate ? std::string("Ostrand could not create this output file.") : couldNotSave(target));
         return false;
     }
 
-    // 9. The report.
-    const std::string shown = separate ? target : fileName(target);
-    common::platform::showInformation(ui, runReport(k, shown, separate, fileName(L.path), mailerId));
+    const std::string shown = o.separate ? target : fileName(target);
+    common::platform::showInformation(ui, runReport(k, shown, o.separate, fileName(L.path), o.mailerId));
     // A run that gave no record a barcode did not do its job.
     return k.barcodes > 0;
 }

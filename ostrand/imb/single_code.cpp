@@ -110,7 +110,7 @@ void SingleCodeModel::help() { s_.ui().openUrl(s_.folders.HelpFolder + "reply.ht
 void SingleCodeModel::printCode() {
     const auto job = confirmPrint(s_);
     if (!job) return;
-    for (int copy = 0; copy < job->copies; ++copy) printReplyBarcode(*job->printer, job->dpp, barcode);
+    printCopies(s_, *job, "Print Single Barcode", [&](Printer& p) { drawReplyBarcode(p, job->dpp, barcode); });
 }
 
 std::optional<ConfirmedPrint> confirmPrint(State& s) {
@@ -127,13 +127,17 @@ std::optional<ConfirmedPrint> confirmPrint(State& s) {
     return ConfirmedPrint{printer, GetPrinterDPI(*printer), *copies};
 }
 
-void printCopies(const ConfirmedPrint& job, const std::string& title, const std::function<void(Printer&)>& draw) {
+bool printCopies(State& s, const ConfirmedPrint& job, const std::string& title,
+                 const std::function<void(Printer&)>& draw) {
     for (int copy = 0; copy < job.copies; ++copy) {
-        job.printer->setTitle(title);
-        job.printer->beginDocument();
+        if (const std::string failure = common::platform::startDocument(*job.printer, title); !failure.empty()) {
+            common::platform::showError(s.ui(), failure);
+            return false;
+        }
         draw(*job.printer);
         job.printer->endDocument();
     }
+    return true;
 }
 
 DotsPerPoint GetPrinterDPI(Printer& printer) {
@@ -159,10 +163,8 @@ DotsPerPoint GetPrinterDPI(Printer& printer) {
     return {selected.x / 72.0, selected.y / 72.0};
 }
 
-void printReplyBarcode(Printer& printer, const DotsPerPoint& dpp, const std::string& bars) {
+void drawReplyBarcode(Printer& printer, const DotsPerPoint& dpp, const std::string& bars) {
     const QColor black(0, 0, 0);
-    printer.setTitle("Print Single Barcode");
-    printer.beginDocument();
     auto& c = printer.canvas();
     c.setFillColor(black);
     c.setStroke(black, dots(1.4 * dpp.x));
@@ -183,7 +185,6 @@ void printReplyBarcode(Printer& printer, const DotsPerPoint& dpp, const std::str
         c.drawLine(x, y0 - dots(-top * dpp.y), x, y0 + dots(bottom * dpp.y));
     }
     c.setStroke(black, 1);
-    printer.endDocument();
 }
 
 }  // namespace ostrand

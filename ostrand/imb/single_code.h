@@ -73,12 +73,13 @@ struct ConfirmedPrint {
     int copies = 0;
 };
 std::optional<ConfirmedPrint> confirmPrint(State& s);
-// Each copy as a print job of its own, titled `title`, its page drawn by `draw`.
-void printCopies(const ConfirmedPrint& job, const std::string& title,
+// Each copy as a print job of its own, titled `title`, its page drawn by `draw`. A job
+// the printer cannot take is reported and ends the copies (false).
+bool printCopies(State& s, const ConfirmedPrint& job, const std::string& title,
                  const std::function<void(common::platform::Printer&)>& draw);
 
-// One print job with the 65 bars of `bars`, the first bar one inch right of the
-// canvas's origin and the bars centred one inch below it.
-void printReplyBarcode(common::platform::Printer& printer, const DotsPerPoint& dpp, const std::string& bars);
+// The 65 bars of `bars` on the page: the first bar one inch right of the canvas's origin
+// and the bars centred one inch below it.
+void drawReplyBarcode(common::platform::Printer& printer, const DotsPerPoint& dpp, const std::string& bars);
 
 }  // namespace ostrand

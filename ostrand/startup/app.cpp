@@ -8,6 +8,7 @@
 #include <QSpinBox>
 #include <iostream>
 
+#include "common/platform/run_settings.h"
 #include "common/platform/unattended_ui.h"
 #include "ostrand/startup/commands.h"
 #include "ostrand/imb/dialog_support.h"
@@ -19,10 +20,12 @@ namespace ostrand {
 
 using namespace common::platform;
 
-bool QtPrintService::printerAvailable() { return defaultPrinter()->available(); }
+QtPrintService::QtPrintService(RunSettings run) : run_(std::move(run)) {}
+
+bool QtPrintService::printerAvailable() { return printer()->available(); }
 
 std::optional<int> QtPrintService::printDialog() {
-    if (unattended) return 1;
+    if (run_.unattended) return 1;
     QDialog dlg;
     dlg.setWindowTitle("Print");
     auto* form = new QFormLayout(&dlg);
@@ -41,7 +44,7 @@ std::optional<int> QtPrintService::printDialog() {
 }
 
 Printer* QtPrintService::printer() {
-    if (!printer_) printer_ = defaultPrinter();
+    if (!printer_) printer_ = defaultPrinter(run_);
     return printer_.get();
 }
 
@@ -51,14 +54,14 @@ int runOstrand(int argc, char** argv) {
     QApplication::setApplicationDisplayName("Ostrand");
     QApplication::setQuitOnLastWindowClosed(false);
 
+    const RunSettings run = readRunSettings(kUnattendedVariable);
     State state;
     for (int i = 1; i < argc; ++i) state.arguments.emplace_back(argv[i]);
     QtUi qtUi("Ostrand");
     UnattendedUi unattended(qtUi, std::cerr);
-    const bool batch = unattendedRequested(kUnattendedVariable);
+    const bool batch = run.unattended;
     SystemClock clock;
-    QtPrintService print;
-    print.unattended = batch;
+    QtPrintService print(run);
     state.services.ui = batch ? static_cast<Ui*>(&unattended) : &qtUi;
     state.services.clock = &clock;
     state.services.print = &print;

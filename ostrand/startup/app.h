@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/platform/qt_ui.h"
+#include "common/platform/run_settings.h"
 #include "ostrand/state.h"
 
 namespace ostrand {
@@ -18,13 +19,15 @@ inline constexpr const char* kUnattendedVariable = "OSTRAND_UNATTENDED";
 // The system's printer with a print dialog that asks for the number of copies.
 class QtPrintService : public PrintService {
 public:
+    // An unattended run confirms the print dialog as it opens: pages 1 to 1, one copy. The
+    // run's PDF printer folder, when it has one, takes every job.
+    explicit QtPrintService(common::platform::RunSettings run);
     bool printerAvailable() override;
     std::optional<int> printDialog() override;
     common::platform::Printer* printer() override;
-    // An unattended run confirms the print dialog as it opens: pages 1 to 1, one copy.
-    bool unattended = false;
 
 private:
+    common::platform::RunSettings run_;
     std::unique_ptr<common::platform::Printer> printer_;
 };
 

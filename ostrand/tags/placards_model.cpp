@@ -107,7 +107,7 @@ void PlacardsModel::printBtnClick() {
     page.fontFamily = s_.OstrandTagFontSettings.get(1);
     page.dotsPerPointX = job->dpp.x;
     page.dotsPerPointY = job->dpp.y;
-    printCopies(*job, "Container Placard", [&](common::platform::Printer& p) { printPlacard(p, page); });
+    printCopies(s_, *job, "Container Placard", [&](common::platform::Printer& p) { printPlacard(p, page); });
 }
 
 int code128placard(Canvas& c, double dppX, double dppY, const std::string& mailerId, const std::string& containerId,

@@ -185,7 +185,7 @@ void TagsModel::printBtnClick() {
             common::platform::Buttons::OkCancel);
         if (answer != common::platform::Answer::Ok) return;
     }
-    printCopies(*job, "Tray/Sack Tags", [&](common::platform::Printer& p) { printtags(p, sheet); });
+    printCopies(s_, *job, "Tray/Sack Tags", [&](common::platform::Printer& p) { printtags(p, sheet); });
 }
 
 }  // namespace ostrand

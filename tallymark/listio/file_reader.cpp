@@ -121,44 +121,31 @@ void readTransferColumns(State& s) {
     }
 }
 
-}  // namespace
-
-std::string couldNotReadMessage(const std::string& path) {
-    return "Tallymark could not read " + common::platform::fileName(path) +
-           ". If the file is already open in another application, try closing it. Also, make sure it does not "
-           "require a password to open.";
+// The list named on the command line (without a folder: in the Documents folder), else
+// the one chosen in the open dialog, whose path is remembered for the next time. "" when
+// none was chosen.
+std::string chooseList(State& s, const std::string& mode) {
+    if (s.arguments.size() >= 2) return common::platform::pathIn(s.folders.DocumentsFolder, s.argument(1));
+    common::platform::FileDialogRequest req;
+    req.title = mode == "sort" ? "Find the mailing list you wish to sort" : "Find the mailing list you wish to verify";
+    req.filter = kOpenListFilter;
+    const std::string last = s.settings.PrefsSettings.get(10);
+    req.directory = last.empty() ? s.folders.DocumentsFolder : folderOf(last);
+    std::string path = s.ui().openFileName(req).value_or("");
+    if (path == "*.*") path.clear();
+    if (!path.empty() && path != last) {
+        s.settings.PrefsSettings.set(10, path);
+        try {
+            s.settings.PrefsSettings.save(s.folders.SettingsFolder + "prefs.dat");
+        } catch (const common::platform::FileError&) {
+            // The list is read all the same; only the folder is not remembered.
+        }
+    }
+    return path;
 }
 
-std::string fileReader(State& s, const std::string& mode) {
-    ListState& L = s.list;
-    auto& ui = s.ui();
-
-    // 1. The list.
-    std::string path;
-    if (s.arguments.size() < 2) {
-        common::platform::FileDialogRequest req;
-        req.title = mode == "sort" ? "Find the mailing list you wish to sort" : "Find the mailing list you wish to verify";
-        req.filter = kOpenListFilter;
-        const std::string last = s.settings.PrefsSettings.get(10);
-        req.directory = last.empty() ? s.folders.DocumentsFolder : folderOf(last);
-        path = ui.openFileName(req).value_or("");
-        if (path == "*.*") path.clear();
-        if (!path.empty() && path != last) {
-            s.settings.PrefsSettings.set(10, path);
-            try {
-                s.settings.PrefsSettings.save(s.folders.SettingsFolder + "prefs.dat");
-            } catch (const common::platform::FileError&) {
-                // The list is read all the same; only the folder is not remembered.
-            }
-        }
-    } else {
-        // A list named on the command line without a folder is in the Documents folder.
-        path = common::platform::pathIn(s.folders.DocumentsFolder, s.argument(1));
-    }
-    if (path.empty()) return {};
-
-    // 2.
-    setBusy(s, true);
+// Nothing of a list read before is left.
+void clearList(ListState& L) {
     L.inputKind.clear();
     L.recordCount = 0;
     L.fieldCount = 0;
@@ -170,32 +157,41 @@ std::string fileReader(State& s, const std::string& mode) {
     L.DbfFieldLengths.clear();
     L.dbfFieldNames.clear();
     L.columns.clear();
+}
 
-    // 3. The kind by extension, else by the first line.
+// The list's kind by its extension, else by its first line (a text list is then read into
+// textFile). A dBase memo file stands for the table beside it (path becomes the table);
+// false, with the message shown, when there is none.
+bool tellKind(State& s, std::string& path, common::TextFile& textFile) {
+    ListState& L = s.list;
     L.inputKind = kindByExtension(path);
     if (L.inputKind == common::kKindDbase && upperExtension(path) == ".DBT") {
         const std::string table = tableOfMemoFile(path);
         if (table.empty()) {
             setBusy(s, false);
-            showWarning(ui, common::platform::fileName(path) +
-                                " is the memo file of a dBase table, not the table itself. Please choose the table's "
-                                ".DBF file.");
-            return {};
+            showWarning(s.ui(), common::platform::fileName(path) +
+                                    " is the memo file of a dBase table, not the table itself. Please choose the "
+                                    "table's .DBF file.");
+            return false;
         }
         path = table;
     }
-    common::TextFile textFile;
-    std::vector<std::string> paveLines;
     if (L.inputKind.empty()) {
         bool unreadable = false;
-        L.inputKind = common::asciiType(ui, "Tallymark", path, L.inputEncoding, &textFile, &unreadable);
+        L.inputKind = common::asciiType(s.ui(), "Tallymark", path, L.inputEncoding, &textFile, &unreadable);
         if (unreadable) setBusy(s, false);
     }
+    return true;
+}
 
-    // 4. Open and measure.
+// Opens the list by its kind and measures it (records and fields). A list that cannot
+// be read gets the "could not read" warning and no records.
+void openAndMeasure(State& s, const std::string& path, common::TextFile& textFile,
+                    std::vector<std::string>& paveLines) {
+    ListState& L = s.list;
     const auto cannotRead = [&] {
         setBusy(s, false);
-        showWarning(ui, couldNotReadMessage(path));
+        showWarning(s.ui(), couldNotReadMessage(path));
         L.recordCount = 0;
         L.inputKind.clear();
         L.inputWorkbook.reset();
@@ -207,8 +203,8 @@ std::string fileReader(State& s, const std::string& mode) {
             measureDbase(s, path);
         } else if (L.inputKind == common::kKindAccess || L.inputKind == common::kKindAccess2007) {
             setBusy(s, false);
-            showWarning(ui, "Tallymark cannot read Access databases. Please export your mailing list from Access to "
-                            "an Excel workbook or a text file and choose that file.");
+            showWarning(s.ui(), "Tallymark cannot read Access databases. Please export your mailing list from "
+                                "Access to an Excel workbook or a text file and choose that file.");
         } else if (L.inputKind == common::kKindExcel) {
             measureWorkbook(s, path);
         } else if (L.inputKind == common::kKindPave) {
@@ -219,57 +215,89 @@ std::string fileReader(State& s, const std::string& mode) {
     } catch (const common::platform::FileError&) {
         cannotRead();
     }
+}
 
-    const bool pave = L.inputKind == common::kKindPave;
-    if (L.recordCount >= 1 && !pave) {
-        // 5. Columns.
-        auto records = makeListRecords(L, path);
-        if (records) identifyColumns(L, *records);
+// The columns guessed, then confirmed in the Field Identification dialog (unless the run
+// skips it). No records when the dialog is cancelled, or when a run without the dialog
+// has no ZIP column.
+void identifyListColumns(State& s, const std::string& path, const std::string& mode) {
+    ListState& L = s.list;
+    auto& ui = s.ui();
+    auto records = makeListRecords(L, path);
+    if (records) identifyColumns(L, *records);
 
-        // 6. Field Identification.
-        writeTransferLines(s, path, mode);
+    writeTransferLines(s, path, mode);
+    setBusy(s, false);
+    const bool skip = modeSkipsDialog(s);
+    if (!skip) {
+        VerifyModel model(ui, L.transferLines, records.get(), L.DbfFieldLengths, VerifySettings::from(s));
+        model.formShow();
+        TVerifyDlog dlg(model);
+        if (ui.showModal(dlg) != common::platform::mrOk) L.recordCount = 0;
+    }
+    if (L.recordCount >= 1) readTransferColumns(s);
+    // Without the dialog the guesses stand, but a list is never read without a ZIP column.
+    if (skip && L.columns.zipColumn == -1 && (L.columns.zip5Column == -1 || L.columns.zip4Column == -1)) {
+        showWarning(ui, std::string("Tallymark cannot proceed until you tell it which field(s) contains the ") +
+                            "zip codes.");
+        L.recordCount = 0;
+    }
+}
+
+// The records into the piece table, unless they would pass the program's limit of
+// pieces. No records when they could not be read.
+void readListRecords(State& s, const std::string& path) {
+    ListState& L = s.list;
+    auto& ui = s.ui();
+    if (static_cast<long long>(s.counters.pieceCount) + L.recordCount >= kMaxPieces + 1) {
         setBusy(s, false);
-        const bool skip = modeSkipsDialog(s);
-        if (!skip) {
-            VerifyModel model(ui, L.transferLines, records.get(), L.DbfFieldLengths, VerifySettings::from(s));
-            model.formShow();
-            TVerifyDlog dlg(model);
-            if (ui.showModal(dlg) != common::platform::mrOk) L.recordCount = 0;
-        }
-        if (L.recordCount >= 1) readTransferColumns(s);
-        // Without the dialog the guesses stand, but a list is never read without a ZIP column.
-        if (skip && L.columns.zipColumn == -1 && (L.columns.zip5Column == -1 || L.columns.zip4Column == -1)) {
-            showWarning(ui, std::string("Tallymark cannot proceed until you tell it which field(s) contains the ") +
-                                "zip codes.");
-            L.recordCount = 0;
-        }
+        showWarning(ui, std::string("You have tried to load more than 100,000 zip codes,") +
+                            " exceeding the limit of the program.");
+        L.recordCount = 0;
+        return;
     }
+    s.counters.pieceCount += L.recordCount;
+    setBusy(s, true);
+    try {
+        inputRdr(s, path, L.recordCount, L.fieldCount);
+    } catch (const common::platform::WorkbookError&) {
+        showWarning(ui, couldNotReadMessage(path));
+        L.recordCount = 0;
+    } catch (const common::platform::FileError&) {
+        showWarning(ui, couldNotReadMessage(path));
+        L.recordCount = 0;
+    }
+}
 
-    // 7. Read the records.
-    if (L.recordCount >= 1 && !pave) {
-        if (static_cast<long long>(s.counters.pieceCount) + L.recordCount >= kMaxPieces + 1) {
-            setBusy(s, false);
-            showWarning(ui, std::string("You have tried to load more than 100,000 zip codes,") +
-                                " exceeding the limit of the program.");
-            L.recordCount = 0;
-        } else {
-            s.counters.pieceCount += L.recordCount;
-            setBusy(s, true);
-            try {
-                inputRdr(s, path, L.recordCount, L.fieldCount);
-            } catch (const common::platform::WorkbookError&) {
-                showWarning(ui, couldNotReadMessage(path));
-                L.recordCount = 0;
-            } catch (const common::platform::FileError&) {
-                showWarning(ui, couldNotReadMessage(path));
-                L.recordCount = 0;
-            }
-        }
-    } else if (L.recordCount >= 1 && pave) {
+}  // namespace
+
+std::string couldNotReadMessage(const std::string& path) {
+    return "Tallymark could not read " + common::platform::fileName(path) +
+           ". If the file is already open in another application, try closing it. Also, make sure it does not "
+           "require a password to open.";
+}
+
+std::string fileReader(State& s, const std::string& mode) {
+    ListState& L = s.list;
+    std::string path = chooseList(s, mode);
+    if (path.empty()) return {};
+
+    setBusy(s, true);
+    clearList(L);
+    common::TextFile textFile;
+    if (!tellKind(s, path, textFile)) return {};
+    std::vector<std::string> paveLines;
+    openAndMeasure(s, path, textFile, paveLines);
+
+    // A Pave list has its own columns and reader.
+    const bool pave = L.inputKind == common::kKindPave;
+    if (L.recordCount >= 1 && !pave) identifyListColumns(s, path, mode);
+    if (L.recordCount >= 1 && !pave)
+        readListRecords(s, path);
+    else if (L.recordCount >= 1 && pave)
         paveReader(s, path, paveLines);
-    }
 
-    // 8.
+    // The lines are in the piece table now; a list that gave no records gives no path.
     L.textLines.clear();
     if (L.recordCount == 0) path.clear();
     setBusy(s, false);

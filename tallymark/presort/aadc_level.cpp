@@ -20,144 +20,123 @@ void aadcGroups(State& s) {
     const common::LineList& chart = s.sortingTables[codeIn(code, {"FML", "FAL"}) ? ST::aadfchrt : ST::aadschrt];
     const common::LineList& list = s.sortingTables[ST::aadclist];
 
-    // 1-4. Packages in the order of their labels' sort numbers.
+    // Packages in the order of their labels' sort numbers.
     const int32_t minimum = codeIn(code, {"PAL", "FML"}) ? 1 : 150;
     const std::vector<int32_t> number = packageFreeZipGroupsByLabel(s, chart, list, "AADC", minimum, "");
 
-    // 5. The AADC's ZIP or prefix as destination, by which the tray level finds its line.
+    // The AADC's ZIP or prefix as destination, by which the tray level finds its line.
     for (int32_t p : number) t.packageDestination[p] = lastWord(*labelLine(list, common::intOr0(t.packageDestination[p])));
 }
 
-void aadcSort(State& s) {
-    const std::string code = s.presort.mailTypeCode;
-    SortTables& t = s.sort;
-    PresortState& ps = s.presort;
-    const SortingTables& st = s.sortingTables;
-    const common::LineList& list = st[ST::aadclist];
+namespace {
+
+// An AADC tray's limits: FML trays by their capacity (a 1-foot tray below a full letter
+// tray's count), the others need 150 pieces.
+TrayLimits aadcTrayLimits(const State& s, int64_t total) {
     const TrayCapacities& tc = s.trayCapacities;
     const bool emm = s.settings.MailTypeSettings.get(8) == "1";
-    const bool fml = code == "FML";
+    const bool fml = s.presort.mailTypeCode == "FML";
+    TrayLimits lim;
+    lim.minimum = 150;
+    if (fml) {
+        lim.capacity = emm ? tc.emmTrayCapacity : tc.letterTrayCapacity;
+        lim.minimum = emm ? tc.emmTrayFullCount : tc.shortTrayFullCount;
+    }
+    lim.reached = total >= lim.minimum;
+    if (!lim.reached) return lim;
+    if (fml && !emm) {
+        const bool oneFoot = total < tc.letterTrayFullCount;
+        lim.capacity = oneFoot ? tc.shortTrayCapacity : tc.letterTrayCapacity;
+        lim.minimum = oneFoot ? tc.shortTrayFullCount : tc.letterTrayFullCount;
+    }
+    return lim;
+}
 
-    // 1, 2.
+// Trays by AADC over the free packages. The AADC of a package: FML and PAL by the chart
+// of its prefix, the others by the number its destination carries (the AADC packages of
+// aadcGroups). A package whose AADC has no label line stays free.
+void fillAadcTrays(State& s, const common::LineList& list) {
+    const std::string& code = s.presort.mailTypeCode;
+    const SortingTables& st = s.sortingTables;
+    const bool emm = s.settings.MailTypeSettings.get(8) == "1";
+    const bool fml = code == "FML";
+    const std::string letter = emm ? "E" : "2";
+    const int32_t packageMinimum = 1;
+    LevelEdit edit(s);
+    const auto lineByNumber = firstLineByNumber(list);
+    const bool byChart = fml || code == "PAL";
+    auto keyOf = [&](int32_t h) -> int32_t {
+        const std::string& dest = edit.package(h).destination;
+        if (byChart) {
+            const int32_t v = chartLine(st[fml ? ST::aadfchrt : ST::aadschrt], prefixOf(dest));
+            return positiveLabel(list, v) ? v : 0;
+        }
+        const auto v = common::parseInt(dest);
+        const auto it =
+            v && *v >= 1 && *v <= INT32_MAX ? lineByNumber.find(static_cast<int32_t>(*v)) : lineByNumber.end();
+        return it == lineByNumber.end() || it->second == 0 ? 0 : static_cast<int32_t>(*v);
+    };
+    // The label line of a key: the chart line itself, or the first line with its number.
+    auto lineOf = [&](int32_t key) { return byChart ? key : lineByNumber.at(key); };
+    FreePackageChains ch = chainFreePackages(edit, keyOf);
+    for (int32_t h = edit.first(), after = 0; h != 0; h = after) {
+        after = edit.next(h);
+        if (edit.container(h) > 0 || static_cast<std::size_t>(h) >= ch.key.size() || ch.key[h] == 0) continue;
+        const int32_t K = ch.key[h];
+        const int64_t total = ch.freeAhead[K];
+        const TrayLimits lim = aadcTrayLimits(s, total);
+        if (!lim.reached) {
+            ch.freeAhead[K] -= edit.pieces(h);
+            continue;
+        }
+        const std::string& label = list[static_cast<std::size_t>(lineOf(K))];
+        ContainerRow row;
+        row.level = "AADC";
+        row.label = label;
+        row.destination = lastWord(label);
+        const int32_t box = edit.containers().make(row, sortNumber(label));
+        const ContainerFill fill{lim.capacity, lim.minimum, packageMinimum, fml && total > lim.capacity};
+        const int32_t count = fillFromChain(s, edit, ch, fill, h, box, after);
+        if (count == 0) {
+            edit.containers().dropLast();
+            ch.freeAhead[K] -= edit.pieces(h);
+            continue;
+        }
+        ContainerRow& c = edit.containers()[box];
+        c.pieces = count;
+        c.type = emm ? "E" : typeFor(s, letter, count);
+        c.entryLevel = entryDisc(s, "AADC", c.destination.substr(0, 3));
+        s.presort.containerizedPieces += count;
+    }
+    edit.commit();
+}
+
+// Price levels, and the AADC packages' destinations again from the chart.
+void finishAadcPackages(State& s, const common::LineList& list) {
+    const std::string& code = s.presort.mailTypeCode;
+    SortTables& t = s.sort;
+    const common::LineList& chart = s.sortingTables[code == "FAL" ? ST::aadfchrt : ST::aadschrt];
+    for (int32_t p = 1; p < s.presort.nextPackage; ++p) {
+        const int32_t c = t.packageContainer[p];
+        if (t.packageRateLevel[p].empty() && c >= 1 && t.containerLevel[c] == "AADC")
+            t.packageRateLevel[p] = code == "FML" ? "PRESORT" : "AB";
+        if (t.packageLevel[p] == "AADC")
+            if (const std::string* line = positiveLabel(list, chartValue(chart, prefixOf(t.packageDestination[p]))))
+                t.packageDestination[p] = lastWord(*line);
+    }
+}
+
+}  // namespace
+
+void aadcSort(State& s) {
+    const common::LineList& list = s.sortingTables[ST::aadclist];
     showSticker(s, "A", common::kStickerCoral);
     setContainerKind(s, "Trays");
     StageProgress progress(s, 1);
     progress.start();
-    const std::string letter = emm ? "E" : "2";
-    t.groupingReset();
-    const int32_t containerMinimum = 150;
-    const int32_t packageMinimum = 1;
-
-    // 3. Trays by AADC over the free packages. The AADC of a package: FML and PAL by the
-    // chart of its prefix, the others by the number its destination carries (the AADC
-    // packages of aadcGroups). A package whose AADC has no label line stays free.
-    {
-        LevelEdit edit(s);
-        const auto lineByNumber = firstLineByNumber(list);
-        auto keyOf = [&](int32_t h, int32_t& line) -> int32_t {
-            const std::string& dest = edit.package(h).destination;
-            if (fml || code == "PAL") {
-                const int32_t v = chartLine(st[fml ? ST::aadfchrt : ST::aadschrt], prefixOf(dest));
-                line = positiveLabel(list, v) ? v : 0;
-                return line;
-            }
-            const auto v = common::parseInt(dest);
-            const auto it = v && *v >= 1 && *v <= INT32_MAX ? lineByNumber.find(static_cast<int32_t>(*v)) : lineByNumber.end();
-            line = it == lineByNumber.end() ? 0 : it->second;
-            return line ? static_cast<int32_t>(*v) : 0;
-        };
-        std::vector<int32_t> key(static_cast<std::size_t>(edit.handles()) + 1, 0), lineOf(key.size(), 0),
-            nextSame(key.size(), 0);
-        std::unordered_map<int32_t, int64_t> freeAhead;
-        std::unordered_map<int32_t, int32_t> tail;
-        for (int32_t h = edit.first(); h != 0; h = edit.next(h)) {
-            if (edit.container(h) > 0 || !(key[h] = keyOf(h, lineOf[h]))) continue;
-            int32_t& last = tail[key[h]];
-            if (last) nextSame[last] = h;
-            last = h;
-            freeAhead[key[h]] += edit.pieces(h);
-        }
-        // A package split while its own tray is filled keeps its handle for the rest, which
-        // is looked at again.
-        for (int32_t h = edit.first(), after = 0; h != 0; h = after) {
-            after = edit.next(h);
-            if (edit.container(h) > 0 || static_cast<std::size_t>(h) >= key.size() || key[h] == 0) continue;
-            const int32_t K = key[h];
-            const int64_t total = freeAhead[K];
-            int32_t capacity = 0, minimum = containerMinimum;
-            if (fml) {
-                capacity = emm ? tc.emmTrayCapacity : tc.letterTrayCapacity;
-                minimum = emm ? tc.emmTrayFullCount : tc.shortTrayFullCount;
-            }
-            if (total < minimum) {
-                freeAhead[K] -= edit.pieces(h);
-                continue;
-            }
-            if (fml && !emm) {
-                const bool oneFoot = total < tc.letterTrayFullCount;
-                capacity = oneFoot ? tc.shortTrayCapacity : tc.letterTrayCapacity;
-                minimum = oneFoot ? tc.shortTrayFullCount : tc.letterTrayFullCount;
-            }
-            const std::string& label = list[static_cast<std::size_t>(lineOf[h])];
-            ContainerRow row;
-            row.level = "AADC";
-            row.label = label;
-            row.destination = lastWord(label);
-            const int32_t box = edit.containers().make(row, sortNumber(label));
-            const bool running = fml && total > capacity;
-            int32_t count = 0;
-            for (int32_t q = h; q != 0; q = nextSame[q]) {
-                if (edit.container(q) > 0) continue;
-                const int32_t n = edit.pieces(q);
-                if (!running || count + n <= capacity) {
-                    edit.setContainer(q, box);
-                    count += n;
-                    freeAhead[K] -= n;
-                    continue;
-                }
-                if (count < minimum) {
-                    int32_t freed = 0;
-                    const int32_t part = edit.splitByZipGroups(q, count, capacity, minimum, packageMinimum, box, freed);
-                    if (part == q) {
-                        freeAhead[K] -= n;
-                    } else if (part != 0) {
-                        if (q == h) after = h;
-                        freeAhead[K] -= edit.pieces(part);
-                        key.resize(static_cast<std::size_t>(edit.handles()) + 1, 0);
-                        lineOf.resize(key.size(), 0);
-                        nextSame.resize(key.size(), 0);
-                    }
-                    ps.packagedPieces -= freed;
-                }
-                break;
-            }
-            if (count == 0) {
-                edit.containers().dropLast();
-                freeAhead[K] -= edit.pieces(h);
-                continue;
-            }
-            ContainerRow& c = edit.containers()[box];
-            c.pieces = count;
-            c.type = emm ? "E" : typeFor(s, letter, count);
-            c.entryLevel = entryDisc(s, "AADC", c.destination.substr(0, 3));
-            ps.containerizedPieces += count;
-        }
-        edit.commit();
-    }
-
-    // 4. Price levels, and the AADC packages' destinations again from the chart.
-    const common::LineList& chart = st[code == "FAL" ? ST::aadfchrt : ST::aadschrt];
-    for (int32_t p = 1; p < ps.nextPackage; ++p) {
-        const int32_t c = t.packageContainer[p];
-        if (t.packageRateLevel[p].empty() && c >= 1 && t.containerLevel[c] == "AADC")
-            t.packageRateLevel[p] = fml ? "PRESORT" : "AB";
-        if (t.packageLevel[p] == "AADC")
-            if (const std::string* line =
-                    positiveLabel(list, chartValue(chart, prefixOf(t.packageDestination[p]))))
-                t.packageDestination[p] = lastWord(*line);
-    }
-
-    // 5.
+    s.sort.groupingReset();
+    fillAadcTrays(s, list);
+    finishAadcPackages(s, list);
     progress.finish();
 }
 

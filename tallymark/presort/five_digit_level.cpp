@@ -143,40 +143,29 @@ struct Group {
     int32_t zip, pieces, inCounty, firstSeen;
 };
 
-}  // namespace
-
-void dSort(State& s) {
-    const std::string code = s.presort.mailTypeCode;
-    SortTables& t = s.sort;
-    PresortState& ps = s.presort;
-    const int32_t pieceCount = s.counters.pieceCount;
-
-    // 1. Progress.
-    showBuilding(s);
-    if (!codeIn(code, {"FIP", "FMP"})) {
-        if (codeIn(code, {"SML", "FML"})) {
-            if (s.settings.PrefsSettings.get(12) == "t")
-                showSticker(s, "3", common::kStickerGreen);
-            else
-                showSticker(s, "A", common::kStickerCoral);
-        } else {
-            showSticker(s, "5", common::kStickerRed);
-        }
+// The sticker of the level: "3" or "A" for the letter and flat codes without packages
+// (as the preferences choose), "5" for the others; FIP and FMP show none.
+void showFiveDigitSticker(State& s) {
+    const std::string& code = s.presort.mailTypeCode;
+    if (codeIn(code, {"FIP", "FMP"})) return;
+    if (!codeIn(code, {"SML", "FML"})) {
+        showSticker(s, "5", common::kStickerRed);
+    } else if (s.settings.PrefsSettings.get(12) == "t") {
+        showSticker(s, "3", common::kStickerGreen);
+    } else {
+        showSticker(s, "A", common::kStickerCoral);
     }
-    const FiveDigitParameters prm = fiveDigitParameters(s);
-    setContainerKind(s, prm.kind);
-    const double left = pieceCount - ps.packagedPieces;
-    StageProgress progress(s, left);
-    progress.start();
+}
 
-    // 3. ZIP groups: one per signed ZIP, in ascending |ZIP|, the two rows of one ZIP in the
-    // order the list first showed them.
-    const bool paced = !codeIn(code, {"SML", "FML"}) && left >= 1;
+// ZIP groups: one per signed ZIP, in ascending |ZIP|, the two rows of one ZIP in the order
+// the list first showed them.
+void makeZipGroups(State& s, StageProgress& progress, bool paced) {
+    SortTables& t = s.sort;
     std::vector<int32_t> slot(199999, -1);  // by key + 99999
     std::vector<Group> groups;
     const auto& keys = s.pieces.pieceZipKey;
     const auto& inCounty = s.pieces.pieceInCounty;
-    const int32_t rows = std::min<int32_t>(pieceCount, static_cast<int32_t>(keys.size()) - 1);
+    const int32_t rows = std::min<int32_t>(s.counters.pieceCount, static_cast<int32_t>(keys.size()) - 1);
     for (int32_t i = 1; i <= rows; ++i) {
         const int32_t key = keys[i];
         if (key > -100000 && key < 100000 && key != 0) {
@@ -202,18 +191,33 @@ void dSort(State& s) {
         for (int32_t g : {a, b})
             if (g >= 0) t.appendZipGroup(groups[g].zip, groups[g].pieces, groups[g].inCounty, 0);
     }
-    ps.zipGroupCount = static_cast<int32_t>(groups.size());
+    s.presort.zipGroupCount = static_cast<int32_t>(groups.size());
+}
 
-    // 4. Codes without 5-digit packages stop here.
-    if (codeIn(code, {"SML", "FML", "FMP", "FIP"})) return;
-    if (codeIn(code, {"SMKP", "SIP", "SMP", "LIP", "LMP"}) && mailerEntry(s) != "1" && mailerEntry(s) != "2") return;
+// The codes that make no 5-digit packages: SML, FML, FMP and FIP, and the parcel codes
+// not entered at an SCF or NDC.
+bool makesFiveDigitPackages(const State& s) {
+    const std::string& code = s.presort.mailTypeCode;
+    if (codeIn(code, {"SML", "FML", "FMP", "FIP"})) return false;
+    if (codeIn(code, {"SMKP", "SIP", "SMP", "LIP", "LMP"}) && mailerEntry(s) != "1" && mailerEntry(s) != "2")
+        return false;
+    return true;
+}
 
-    // 5. Scheme keys of the rows.
-    ps.containerizedPieces = 0;
-    const int32_t Z = ps.zipGroupCount;
-    std::vector<std::string> fssKey(static_cast<std::size_t>(Z) + 1), fiveKey(static_cast<std::size_t>(Z) + 1);
-    // The last five characters of the upper-cased scheme line, as the finders would give it.
-    const ST fiveFile = fiveSchemeFile(code);
+// The FSS and 5-digit scheme keys of the ZIP group rows (from 1; "" for none): the last
+// five characters of the upper-cased scheme line, as the finders would give it, signed
+// as the row's ZIP.
+struct SchemeKeys {
+    std::vector<std::string> fss, five;
+};
+
+SchemeKeys schemeKeysOfRows(const State& s, const FiveDigitParameters& prm) {
+    const SortTables& t = s.sort;
+    const int32_t Z = s.presort.zipGroupCount;
+    SchemeKeys keys;
+    keys.fss.resize(static_cast<std::size_t>(Z) + 1);
+    keys.five.resize(static_cast<std::size_t>(Z) + 1);
+    const ST fiveFile = fiveSchemeFile(s.presort.mailTypeCode);
     auto keyOf = [&](ST file, const std::string& key) -> std::string {
         const std::string* line = s.sortingTables.schemeLine(file, key);
         return line ? common::upper(lastChars(*line, 5)) : std::string();
@@ -223,49 +227,99 @@ void dSort(State& s) {
         const char* sign = t.zipGroupZip[r] < 0 ? "-" : "";
         if (prm.fss) {
             const std::string k = keyOf(ST::fsssch, key);
-            if (!k.empty()) fssKey[r] = sign + k;
+            if (!k.empty()) keys.fss[r] = sign + k;
         }
         if (prm.fiveScheme) {
             const std::string k = keyOf(fiveFile, key);
-            if (!k.empty()) fiveKey[r] = sign + k;
+            if (!k.empty()) keys.five[r] = sign + k;
         }
     }
+    return keys;
+}
+
+std::string nonbarcodedFlag(const SortTables& t, int32_t row) { return t.zipGroupZip[row] < 0 ? "1" : "0"; }
+
+// The unpackaged rows of each scheme key, in row order.
+std::unordered_map<std::string, std::vector<int32_t>> rowsByKey(const SortTables& t, int32_t Z,
+                                                                const std::vector<std::string>& key) {
+    std::unordered_map<std::string, std::vector<int32_t>> m;
+    for (int32_t r = 1; r <= Z; ++r)
+        if (!key[r].empty() && t.zipGroupPackage[r] == 0) m[key[r]].push_back(r);
+    return m;
+}
+
+// FSS scheme bundles. The first unpackaged row of a key sees all the key's rows, so the
+// key is decided there once.
+void makeFssBundles(State& s, const FiveDigitParameters& prm, const std::vector<std::string>& fssKey) {
+    SortTables& t = s.sort;
+    PresortState& ps = s.presort;
+    const int32_t Z = ps.zipGroupCount;
+    auto byKey = rowsByKey(t, Z, fssKey);
+    for (int32_t j = 1; j <= Z; ++j) {
+        if (t.zipGroupPackage[j] > 0 || fssKey[j].empty()) continue;
+        auto it = byKey.find(fssKey[j]);
+        if (it == byKey.end()) continue;
+        int32_t sum = 0;
+        for (int32_t r : it->second) sum += t.zipGroupPieces[r];
+        if (sum >= prm.fssMinimum) {
+            const std::string dest = lastChars(fssKey[j], 5);
+            const int32_t pkg =
+                t.appendPackage({"FSS", dest, "SCH 5-DIGIT " + dest + " FSS", sum, 0, "", nonbarcodedFlag(t, j)});
+            for (int32_t r : it->second) t.zipGroupPackage[r] = pkg;
+            ps.packagedPieces += sum;
+            ++ps.nextPackage;
+        }
+        byKey.erase(it);
+    }
+}
+
+// The rows of a 5-digit scheme key still unpackaged; the key is then done with.
+std::vector<int32_t> takeSchemeMembers(const SortTables& t,
+                                       std::unordered_map<std::string, std::vector<int32_t>>& byKey,
+                                       const std::string& key) {
+    std::vector<int32_t> members;
+    auto it = byKey.find(key);
+    if (it == byKey.end()) return members;
+    for (int32_t r : it->second)
+        if (t.zipGroupPackage[r] == 0) members.push_back(r);
+    byKey.erase(it);
+    return members;
+}
+
+// An SNML or FNAF package's ZIP group written in rows of at most tray capacity T: each
+// surplus of 10 or more pieces a package of its own (a copy of the one before), a smaller
+// surplus a ZIP group without a package.
+void appendCutToTraySize(SortTables& t, PresortState& ps, SortTables& out, int32_t zip, int32_t pieces,
+                         int32_t inc, int32_t pkg, int32_t T) {
+    while (pkg > 0 && pieces > T) {
+        const int32_t surplus = pieces - T;
+        const int32_t surplusInc = inc > T ? inc - T : 0;
+        out.appendZipGroup(zip, T, std::min(inc, T), pkg);
+        t.packagePieces[pkg] = T;
+        if (surplus >= 10) {
+            PackageRow more = t.package(pkg);
+            more.pieces = surplus;
+            pkg = t.appendPackage(more);
+            ++ps.nextPackage;
+        } else {
+            pkg = 0;  // fewer than 10 left: a ZIP group without a package
+        }
+        pieces = surplus;
+        inc = surplusInc;
+    }
+    out.appendZipGroup(zip, pieces, inc, pkg);
+    ++ps.nextPackage;
+}
+
+// 5-digit scheme and 5-digit packages. The ZIP group table is written anew: SNML and FNAF
+// packages are cut to tray size, their surplus rows written directly behind.
+void makeFiveDigitPackages(State& s, const FiveDigitParameters& prm, const std::vector<std::string>& fiveKey) {
+    const std::string& code = s.presort.mailTypeCode;
+    SortTables& t = s.sort;
+    PresortState& ps = s.presort;
+    const int32_t Z = ps.zipGroupCount;
+    auto byFive = prm.fiveScheme ? rowsByKey(t, Z, fiveKey) : std::unordered_map<std::string, std::vector<int32_t>>{};
     const bool bundles = prm.kind.rfind("Bundles", 0) == 0;
-    auto nonbarcodedFlag = [&](int32_t row) { return t.zipGroupZip[row] < 0 ? std::string("1") : std::string("0"); };
-
-    // Rows of each scheme key in row order, and what they hold while unpackaged.
-    auto rowsByKey = [&](const std::vector<std::string>& key) {
-        std::unordered_map<std::string, std::vector<int32_t>> m;
-        for (int32_t r = 1; r <= Z; ++r)
-            if (!key[r].empty() && t.zipGroupPackage[r] == 0) m[key[r]].push_back(r);
-        return m;
-    };
-
-    // 6. FSS scheme bundles. The first unpackaged row of a key sees all the key's rows, so
-    // the key is decided there once.
-    if (prm.fss) {
-        auto byKey = rowsByKey(fssKey);
-        for (int32_t j = 1; j <= Z; ++j) {
-            if (t.zipGroupPackage[j] > 0 || fssKey[j].empty()) continue;
-            auto it = byKey.find(fssKey[j]);
-            if (it == byKey.end()) continue;
-            int32_t sum = 0;
-            for (int32_t r : it->second) sum += t.zipGroupPieces[r];
-            if (sum >= prm.fssMinimum) {
-                const std::string dest = lastChars(fssKey[j], 5);
-                const int32_t pkg = t.appendPackage(
-                    {"FSS", dest, "SCH 5-DIGIT " + dest + " FSS", sum, 0, "", nonbarcodedFlag(j)});
-                for (int32_t r : it->second) t.zipGroupPackage[r] = pkg;
-                ps.packagedPieces += sum;
-                ++ps.nextPackage;
-            }
-            byKey.erase(it);
-        }
-    }
-
-    // 7. 5-digit scheme and 5-digit packages; SNML and FNAF packages cut to tray size,
-    // their surplus rows written directly behind.
-    auto byFive = prm.fiveScheme ? rowsByKey(fiveKey) : std::unordered_map<std::string, std::vector<int32_t>>{};
     const bool parcels = codeIn(code, {"SMKP", "SIP", "SMP", "LIP", "LMP"});
     const bool traySized = codeIn(code, {"SNML", "FNAF"});
     const int32_t T = prm.trayCapacity;
@@ -284,14 +338,7 @@ void dSort(State& s) {
         std::vector<int32_t> members;
         int32_t count = pieces;
         if (scheme) {
-            auto it = byFive.find(fiveKey[j]);
-            if (it != byFive.end()) {
-                for (int32_t r : it->second)
-                    if (t.zipGroupPackage[r] == 0) {
-                        members.push_back(r);
-                    }
-                byFive.erase(it);
-            }
+            members = takeSchemeMembers(t, byFive, fiveKey[j]);
             count = 0;
             for (int32_t r : members) count += t.zipGroupPieces[r];
         }
@@ -306,7 +353,7 @@ void dSort(State& s) {
         row.destination = destination;
         if (bundles) row.label = (scheme ? "SCH 5-DIGIT " : "5-DIGIT ") + destination;
         row.pieces = count;
-        row.nonbarcoded = nonbarcodedFlag(j);
+        row.nonbarcoded = nonbarcodedFlag(t, j);
         int32_t pkg = t.appendPackage(row);
         ps.packagedPieces += count;
         if (scheme)
@@ -316,34 +363,33 @@ void dSort(State& s) {
             ++ps.nextPackage;
             continue;
         }
-        while (pkg > 0 && pieces > T) {
-            const int32_t surplus = pieces - T;
-            const int32_t surplusInc = inc > T ? inc - T : 0;
-            out.appendZipGroup(zip, T, std::min(inc, T), pkg);
-            t.packagePieces[pkg] = T;
-            if (surplus >= 10) {
-                PackageRow more = t.package(pkg);
-                more.pieces = surplus;
-                pkg = t.appendPackage(more);
-                ++ps.nextPackage;
-            } else {
-                pkg = 0;  // fewer than 10 left: a ZIP group without a package
-            }
-            pieces = surplus;
-            inc = surplusInc;
-        }
-        out.appendZipGroup(zip, pieces, inc, pkg);
-        ++ps.nextPackage;
+        appendCutToTraySize(t, ps, out, zip, pieces, inc, pkg, T);
     }
-    // 8.
+    // The rewritten ZIP group table replaces the old one.
     t.zipGroupZip = std::move(out.zipGroupZip);
     t.zipGroupPieces = std::move(out.zipGroupPieces);
     t.zipGroupInCountyPieces = std::move(out.zipGroupInCountyPieces);
     t.zipGroupPackage = std::move(out.zipGroupPackage);
     ps.zipGroupCount = t.zipGroupRows();
+}
 
-    // 9. Containers: every package (a co-sacked pair of one destination together) that
-    // reaches the container minimum gets a tray or sack of its own.
+// The label of a 5-digit-level container: the scheme's name for FSS and scheme packages,
+// else the destination's city and ZIP.
+std::string fiveDigitContainerLabel(const State& s, const std::string& level, const std::string& dest,
+                                    const PieceZipIndex& cities) {
+    if (level == "FSS") return fromSeventh(FSSSchemeFinder(s, dest));
+    if (level == "5DGS") return fromSeventh(fiveSchemeFinder(s, dest));
+    std::string city = cityLabels(s, dest, &cities);
+    if (city.empty() || city.rfind("  ", 0) == 0) city = "<<CITY NOT READ>>";
+    return city + " " + dest;
+}
+
+// Containers: every package (a co-sacked pair of one destination together) that reaches
+// the container minimum gets a tray or sack of its own.
+void makeFiveDigitContainers(State& s, const FiveDigitParameters& prm) {
+    const std::string& code = s.presort.mailTypeCode;
+    SortTables& t = s.sort;
+    PresortState& ps = s.presort;
     const bool pairs = codeIn(code, {"SCOF", "PCOF", "BCOF"});
     const PieceZipIndex cities(s);
     for (int32_t p = 1; p < ps.nextPackage;) {
@@ -360,15 +406,7 @@ void dSort(State& s) {
             const std::string& level = t.packageLevel[p];
             const std::string& dest = t.packageDestination[p];
             ContainerRow c;
-            if (level == "FSS") {
-                c.label = fromSeventh(FSSSchemeFinder(s, dest));
-            } else if (level == "5DGS") {
-                c.label = fromSeventh(fiveSchemeFinder(s, dest));
-            } else {
-                std::string city = cityLabels(s, dest, &cities);
-                if (city.empty() || city.rfind("  ", 0) == 0) city = "<<CITY NOT READ>>";
-                c.label = city + " " + dest;
-            }
+            c.label = fiveDigitContainerLabel(s, level, dest, cities);
             c.level = code == "FAF" ? "5DG" : level;
             c.destination = dest;
             c.type = prm.typeLetter == "2" && count <= s.trayCapacities.shortTrayCapacity ? "1" : prm.typeLetter;
@@ -380,12 +418,38 @@ void dSort(State& s) {
         }
         p += pair ? 2 : 1;
     }
+}
 
-    // 10. Price levels.
-    for (int32_t p = 1; p < ps.nextPackage; ++p)
+// Price levels of the packages that have none yet.
+void setFiveDigitRates(State& s) {
+    SortTables& t = s.sort;
+    for (int32_t p = 1; p < s.presort.nextPackage; ++p)
         if (t.packageRateLevel[p].empty()) t.packageRateLevel[p] = fiveDigitRate(s, p);
+}
 
-    // 11.
+}  // namespace
+
+void dSort(State& s) {
+    const std::string code = s.presort.mailTypeCode;
+    PresortState& ps = s.presort;
+
+    showBuilding(s);
+    showFiveDigitSticker(s);
+    const FiveDigitParameters prm = fiveDigitParameters(s);
+    setContainerKind(s, prm.kind);
+    const double left = s.counters.pieceCount - ps.packagedPieces;
+    StageProgress progress(s, left);
+    progress.start();
+
+    makeZipGroups(s, progress, !codeIn(code, {"SML", "FML"}) && left >= 1);
+    if (!makesFiveDigitPackages(s)) return;
+
+    ps.containerizedPieces = 0;
+    const SchemeKeys keys = schemeKeysOfRows(s, prm);
+    if (prm.fss) makeFssBundles(s, prm, keys.fss);
+    makeFiveDigitPackages(s, prm, keys.five);
+    makeFiveDigitContainers(s, prm);
+    setFiveDigitRates(s);
     progress.finish();
 }
 

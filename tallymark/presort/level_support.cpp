@@ -350,4 +350,51 @@ std::vector<int32_t> packageFreeZipGroupsByLabel(State& s, const common::LineLis
     return number;
 }
 
+FreePackageChains chainFreePackages(const LevelEdit& edit, const std::function<int32_t(int32_t)>& keyOf) {
+    FreePackageChains ch;
+    ch.key.assign(static_cast<std::size_t>(edit.handles()) + 1, 0);
+    ch.nextSame.assign(ch.key.size(), 0);
+    std::unordered_map<int32_t, int32_t> tail;
+    for (int32_t h = edit.first(); h != 0; h = edit.next(h)) {
+        if (edit.container(h) > 0 || !(ch.key[h] = keyOf(h))) continue;
+        int32_t& last = tail[ch.key[h]];
+        if (last) ch.nextSame[last] = h;
+        last = h;
+        ch.freeAhead[ch.key[h]] += edit.pieces(h);
+    }
+    return ch;
+}
+
+int32_t fillFromChain(State& s, LevelEdit& edit, FreePackageChains& ch, const ContainerFill& fill, int32_t h,
+                      int32_t box, int32_t& after) {
+    const int32_t K = ch.key[h];
+    int32_t count = 0;
+    for (int32_t q = h; q != 0; q = ch.nextSame[q]) {
+        if (edit.container(q) > 0) continue;
+        const int32_t n = edit.pieces(q);
+        if (!fill.running || count + n <= fill.capacity) {
+            edit.setContainer(q, box);
+            count += n;
+            ch.freeAhead[K] -= n;
+            continue;
+        }
+        if (count < fill.full) {
+            int32_t freed = 0;
+            const int32_t part =
+                edit.splitByZipGroups(q, count, fill.capacity, fill.full, fill.packageMinimum, box, freed);
+            if (part == q) {
+                ch.freeAhead[K] -= n;
+            } else if (part != 0) {
+                if (q == h) after = h;
+                ch.freeAhead[K] -= edit.pieces(part);
+                ch.key.resize(static_cast<std::size_t>(edit.handles()) + 1, 0);
+                ch.nextSame.resize(ch.key.size(), 0);
+            }
+            s.presort.packagedPieces -= freed;
+        }
+        break;
+    }
+    return count;
+}
+
 }  // namespace tallymark

@@ -9,7 +9,9 @@
 // are renumbered in the same pass.
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "tallymark/presort/sort_tables.h"
@@ -148,5 +150,37 @@ private:
     std::vector<std::size_t> start_;
     NewContainers boxes_;
 };
+
+// The free packages of a level that fills trays by a key (its ADC, its AADC), chained in
+// table order by handle (key 0: the package has none), and the pieces of each key still
+// free from the package being looked at on.
+struct FreePackageChains {
+    std::vector<int32_t> key, nextSame;
+    std::unordered_map<int32_t, int64_t> freeAhead;
+};
+
+// Chains the packages not in a container by keyOf(handle) (0: none).
+FreePackageChains chainFreePackages(const LevelEdit& edit, const std::function<int32_t(int32_t)>& keyOf);
+
+// How much a level's next container holds and when it counts as full (the minimum it
+// needs), and whether the free pieces of its key reach that minimum at all.
+struct TrayLimits {
+    int32_t capacity = 0, minimum = 0;
+    bool reached = false;
+};
+
+// One container filled from a chain: a running key (more pieces than a container holds)
+// only up to `capacity`. The package that would pass it stays free, but a container still
+// below `full` takes part of it, group by group (packages of at least packageMinimum).
+struct ContainerFill {
+    int32_t capacity = 0, full = 0, packageMinimum = 0;
+    bool running = false;
+};
+
+// Puts the free packages of h's chain, from h on, into box; gives the pieces put in. A
+// package split while its own container is filled keeps its handle for the rest, which
+// `after` then names again, to be looked at again.
+int32_t fillFromChain(State& s, LevelEdit& edit, FreePackageChains& chains, const ContainerFill& fill, int32_t h,
+                      int32_t box, int32_t& after);
 
 }  // namespace tallymark

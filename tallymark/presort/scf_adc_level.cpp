@@ -152,26 +152,16 @@ AdcParameters adcParameters(const State& s) {
     return p;
 }
 
-void adcSort(State& s) {
-    const std::string code = s.presort.mailTypeCode;
+namespace {
+
+// The free ZIP groups gathered by ADC; a co-sacked mailing's nonbarcoded pieces apart. A
+// prefix whose chart value is below 1 has no ADC here. Gives each row's group (0: none).
+std::vector<int32_t> groupFreeZipGroupsByAdc(State& s, const common::LineList& chart, const common::LineList& list,
+                                             StageProgress& progress) {
     SortTables& t = s.sort;
-    PresortState& ps = s.presort;
-    const SortingTables& st = s.sortingTables;
-    const common::LineList& chart = st[adcChartOf(code)];
-    const common::LineList& list = st[ST::adclist];
-    const TrayCapacities& tc = s.trayCapacities;
-
-    // 1-4.
-    showSticker(s, "A", common::kStickerCoral);
-    StageProgress progress(s, std::max(s.counters.pieceCount - ps.packagedPieces, 1));
-    progress.start();
-    const AdcParameters prm = adcParameters(s);
-    const bool coSacked = isCoSacked(code);
-
-    // 5. The free ZIP groups by ADC; a co-sacked mailing's nonbarcoded pieces apart. A
-    // prefix whose chart value is below 1 has no ADC here.
+    const bool coSacked = isCoSacked(s.presort.mailTypeCode);
     t.groupingReset();
-    const int32_t Z = ps.zipGroupCount;
+    const int32_t Z = s.presort.zipGroupCount;
     std::vector<int32_t> groupOf(static_cast<std::size_t>(Z) + 1, 0);
     for (int32_t r = 1; r <= Z; ++r) {
         if (t.zipGroupPackage[r] < 1) {
@@ -184,155 +174,166 @@ void adcSort(State& s) {
         }
         progress.advance(r);
     }
+    return groupOf;
+}
 
-    // 6. ADC packages, in the order of their labels' sort numbers.
-    {
-        std::vector<PackageRow> rows;
-        std::vector<int64_t> keys;
-        std::vector<int32_t> groups;
-        for (int32_t g = 1; g <= t.groupingRows(); ++g) {
-            if (t.groupingPieces[g] < prm.packageMinimum) continue;
-            const int64_t key = common::intOr0(t.groupingKey[g]);
-            rows.push_back({"ADC", std::to_string(std::llabs(key)), "", t.groupingPieces[g], 0, "", key < 1 ? "1" : "0"});
-            keys.push_back(sortNumber(*labelLine(list, key)));
-            groups.push_back(g);
-            ps.packagedPieces += t.groupingPieces[g];
-        }
-        const std::vector<int32_t> number = appendOrderedPackages(s, rows, keys);
-        for (std::size_t i = 0; i < groups.size(); ++i) t.groupingNumber[groups[i]] = number[i];
-        for (int32_t r = 1; r <= Z; ++r)
-            if (t.zipGroupPackage[r] < 1) t.zipGroupPackage[r] = groupOf[r] ? t.groupingNumber[groupOf[r]] : 0;
+// ADC packages of the groups that reach the package minimum, in the order of their
+// labels' sort numbers; their ZIP group rows join them.
+void makeAdcPackages(State& s, const AdcParameters& prm, const common::LineList& list,
+                     const std::vector<int32_t>& groupOf) {
+    SortTables& t = s.sort;
+    std::vector<PackageRow> rows;
+    std::vector<int64_t> keys;
+    std::vector<int32_t> groups;
+    for (int32_t g = 1; g <= t.groupingRows(); ++g) {
+        if (t.groupingPieces[g] < prm.packageMinimum) continue;
+        const int64_t key = common::intOr0(t.groupingKey[g]);
+        rows.push_back({"ADC", std::to_string(std::llabs(key)), "", t.groupingPieces[g], 0, "", key < 1 ? "1" : "0"});
+        keys.push_back(sortNumber(*labelLine(list, key)));
+        groups.push_back(g);
+        s.presort.packagedPieces += t.groupingPieces[g];
     }
+    const std::vector<int32_t> number = appendOrderedPackages(s, rows, keys);
+    for (std::size_t i = 0; i < groups.size(); ++i) t.groupingNumber[groups[i]] = number[i];
+    const int32_t Z = s.presort.zipGroupCount;
+    for (int32_t r = 1; r <= Z; ++r)
+        if (t.zipGroupPackage[r] < 1) t.zipGroupPackage[r] = groupOf[r] ? t.groupingNumber[groupOf[r]] : 0;
+}
 
-    // 7. Trays or sacks by ADC over every free package.
-    {
-        LevelEdit edit(s);
-        const bool emm = s.settings.MailTypeSettings.get(8) == "1";
-        const bool tray = codeIn(code, {"SNML", "PNAL", "FNAF", "FAF"});
-        const bool flats = codeIn(code, {"FNAF", "FAF"});
-        auto adcOf = [&](int32_t h) -> int32_t {
-            const PackageRow& p = edit.package(h);
-            // A negative chart value names the line of its positive value.
-            const int32_t v = p.level == "ADC" ? prefixOf(p.destination) : chartLine(chart, prefixOf(p.destination));
-            return positiveLabel(list, v) ? v : 0;
-        };
-        std::vector<int32_t> adc(static_cast<std::size_t>(edit.handles()) + 1, 0), nextSame(adc.size(), 0);
-        std::unordered_map<int32_t, int64_t> freeAhead;
-        std::unordered_map<int32_t, int32_t> tail;
-        for (int32_t h = edit.first(); h != 0; h = edit.next(h)) {
-            if (edit.container(h) > 0 || !(adc[h] = adcOf(h))) continue;
-            int32_t& last = tail[adc[h]];
-            if (last) nextSame[last] = h;
-            last = h;
-            freeAhead[adc[h]] += edit.pieces(h);
-        }
-        std::unordered_set<int32_t> trayed;  // the ADCs that have a container
-        // A package split while its own tray is filled keeps its handle for the rest, which
-        // is looked at again.
-        for (int32_t h = edit.first(), after = 0; h != 0; h = after) {
-            after = edit.next(h);
-            if (edit.container(h) > 0 || static_cast<std::size_t>(h) >= adc.size() || adc[h] == 0) continue;
-            const int32_t A = adc[h];
-            const int64_t total = freeAhead[A];
-            int32_t capacity = 0, minimum = prm.containerMinimum;
-            if (code == "PNAL") capacity = emm ? tc.emmTrayCapacity : tc.shortTrayCapacity;
-            if (code == "SNML") {
-                capacity = emm ? tc.emmTrayCapacity : tc.letterTrayCapacity;
-                minimum = trayed.count(A) ? (emm ? tc.emmTrayFullCount : tc.shortTrayFullCount) : 150;
-            }
-            if (flats) capacity = tc.flatTrayCapacity;
-            if (total < minimum) {
-                freeAhead[A] -= edit.pieces(h);
-                continue;
-            }
-            const std::string& label = *labelLine(list, A);
-            if (code == "SNML" && total >= (emm ? tc.emmTrayFullCount : tc.letterTrayFullCount)) {
-                capacity = emm ? tc.emmTrayCapacity : tc.letterTrayCapacity;
-                minimum = emm ? tc.emmTrayFullCount : tc.letterTrayFullCount;
-            }
-            if (code == "PNAL" && !emm && total > capacity) capacity = tc.letterTrayCapacity;
+// The ADC of a free package (0: none): the destination of an ADC package, else the ADC
+// chart line of its destination's prefix.
+int32_t adcOfPackage(const LevelEdit& edit, int32_t h, const common::LineList& chart, const common::LineList& list) {
+    const PackageRow& p = edit.package(h);
+    // A negative chart value names the line of its positive value.
+    const int32_t v = p.level == "ADC" ? prefixOf(p.destination) : chartLine(chart, prefixOf(p.destination));
+    return positiveLabel(list, v) ? v : 0;
+}
 
-            ContainerRow row;
-            row.level = "ADC";
-            row.label = label;
-            row.destination = lastWord(label);
-            const int32_t box = edit.containers().make(row, sortNumber(label));
-            const bool running = tray && total > capacity;
-            int32_t count = 0;
-            for (int32_t q = h; q != 0; q = nextSame[q]) {
-                if (edit.container(q) > 0) continue;
-                const int32_t n = edit.pieces(q);
-                if (!running || count + n <= capacity) {
-                    edit.setContainer(q, box);
-                    count += n;
-                    freeAhead[A] -= n;
-                    continue;
-                }
-                // The package that would pass the capacity stays free; a tray still below
-                // its minimum (flat trays: below full) takes part of it, group by group.
-                const int32_t full = flats ? capacity : minimum;
-                if (count < full) {
-                    int32_t freed = 0;
-                    const int32_t part = edit.splitByZipGroups(q, count, capacity, full, prm.packageMinimum, box, freed);
-                    if (part == q) {
-                        freeAhead[A] -= n;
-                    } else if (part != 0) {
-                        if (q == h) after = h;
-                        freeAhead[A] -= edit.pieces(part);
-                        adc.resize(static_cast<std::size_t>(edit.handles()) + 1, 0);
-                        nextSame.resize(adc.size(), 0);
-                    }
-                    ps.packagedPieces -= freed;
-                }
-                break;
-            }
-            if (count == 0) {
-                edit.containers().dropLast();
-                freeAhead[A] -= edit.pieces(h);
-                continue;
-            }
-            ContainerRow& c = edit.containers()[box];
-            c.pieces = count;
-            c.type = typeFor(s, prm.typeLetter, count);
-            c.entryLevel = entryDisc(s, "ADC", c.destination.substr(0, 3));
-            ps.containerizedPieces += count;
-            trayed.insert(A);
-        }
-        edit.commit();
+// An ADC container's limits.
+TrayLimits adcTrayLimits(const State& s, const AdcParameters& prm, bool alreadyTrayed, int64_t total) {
+    const std::string& code = s.presort.mailTypeCode;
+    const TrayCapacities& tc = s.trayCapacities;
+    const bool emm = s.settings.MailTypeSettings.get(8) == "1";
+    TrayLimits lim;
+    lim.minimum = prm.containerMinimum;
+    if (code == "PNAL") lim.capacity = emm ? tc.emmTrayCapacity : tc.shortTrayCapacity;
+    if (code == "SNML") {
+        lim.capacity = emm ? tc.emmTrayCapacity : tc.letterTrayCapacity;
+        lim.minimum = alreadyTrayed ? (emm ? tc.emmTrayFullCount : tc.shortTrayFullCount) : 150;
     }
+    if (codeIn(code, {"FNAF", "FAF"})) lim.capacity = tc.flatTrayCapacity;
+    lim.reached = total >= lim.minimum;
+    if (!lim.reached) return lim;
+    // Enough for a full letter tray: the tray is a full one.
+    if (code == "SNML" && total >= (emm ? tc.emmTrayFullCount : tc.letterTrayFullCount)) {
+        lim.capacity = emm ? tc.emmTrayCapacity : tc.letterTrayCapacity;
+        lim.minimum = emm ? tc.emmTrayFullCount : tc.letterTrayFullCount;
+    }
+    if (code == "PNAL" && !emm && total > lim.capacity) lim.capacity = tc.letterTrayCapacity;
+    return lim;
+}
 
-    // 8. Price levels, and the destination and endorsement of the ADC packages.
+// Trays or sacks by ADC over every free package.
+void fillAdcContainers(State& s, const AdcParameters& prm, const common::LineList& chart,
+                       const common::LineList& list) {
+    const std::string& code = s.presort.mailTypeCode;
+    LevelEdit edit(s);
+    const bool tray = codeIn(code, {"SNML", "PNAL", "FNAF", "FAF"});
+    const bool flats = codeIn(code, {"FNAF", "FAF"});
+    FreePackageChains ch =
+        chainFreePackages(edit, [&](int32_t h) { return adcOfPackage(edit, h, chart, list); });
+    std::unordered_set<int32_t> trayed;  // the ADCs that have a container
+    for (int32_t h = edit.first(), after = 0; h != 0; h = after) {
+        after = edit.next(h);
+        if (edit.container(h) > 0 || static_cast<std::size_t>(h) >= ch.key.size() || ch.key[h] == 0) continue;
+        const int32_t A = ch.key[h];
+        const int64_t total = ch.freeAhead[A];
+        const TrayLimits lim = adcTrayLimits(s, prm, trayed.count(A) > 0, total);
+        if (!lim.reached) {
+            ch.freeAhead[A] -= edit.pieces(h);
+            continue;
+        }
+        const std::string& label = *labelLine(list, A);
+        ContainerRow row;
+        row.level = "ADC";
+        row.label = label;
+        row.destination = lastWord(label);
+        const int32_t box = edit.containers().make(row, sortNumber(label));
+        // A flat tray below its capacity, any other below its minimum, takes part of the
+        // package that would pass the capacity.
+        const ContainerFill fill{lim.capacity, flats ? lim.capacity : lim.minimum, prm.packageMinimum,
+                                 tray && total > lim.capacity};
+        const int32_t count = fillFromChain(s, edit, ch, fill, h, box, after);
+        if (count == 0) {
+            edit.containers().dropLast();
+            ch.freeAhead[A] -= edit.pieces(h);
+            continue;
+        }
+        ContainerRow& c = edit.containers()[box];
+        c.pieces = count;
+        c.type = typeFor(s, prm.typeLetter, count);
+        c.entryLevel = entryDisc(s, "ADC", c.destination.substr(0, 3));
+        s.presort.containerizedPieces += count;
+        trayed.insert(A);
+    }
+    edit.commit();
+}
+
+// The price level of a package that has none yet, when the ADC level sets one.
+std::string adcRate(const State& s, int32_t p) {
+    const std::string& code = s.presort.mailTypeCode;
+    const SortTables& t = s.sort;
+    const bool nonbc = t.packageNonbarcoded[p] == "1";
+    std::string rate;
+    if (pricedByOwnLevel(code, t.packageNonbarcoded[p])) {
+        if (t.packageLevel[p] == "ADC") {
+            rate = "AB";
+            if (codeIn(code, {"PNAL", "PNAF", "PIP"})) rate = "AD";
+            if (code == "PCOF") rate = nonbc ? "AD" : "AB";
+            if (mailClassOf(code) == 'B') rate = "PRESORT";
+        }
+    } else {
+        const int32_t c = t.packageContainer[p];
+        if (c >= 1 && t.containerLevel[c] == "ADC") {
+            if (codeIn(code, {"SNML", "SNAF", "SCOF"})) rate = "AD";
+            if (code == "FNAF") rate = "PRESORT";
+        }
+    }
+    return rate;
+}
+
+// Price levels, and the destination and label of the ADC packages.
+void finishAdcPackages(State& s, const common::LineList& list) {
+    SortTables& t = s.sort;
+    PresortState& ps = s.presort;
     const bool bundles = ps.containerKind.rfind("Bundles", 0) == 0;
     for (int32_t p = 1; p < ps.nextPackage; ++p) {
-        const std::string& level = t.packageLevel[p];
-        if (t.packageRateLevel[p].empty()) {
-            const bool nonbc = t.packageNonbarcoded[p] == "1";
-            std::string rate;
-            if (pricedByOwnLevel(code, t.packageNonbarcoded[p])) {
-                if (level == "ADC") {
-                    rate = "AB";
-                    if (codeIn(code, {"PNAL", "PNAF", "PIP"})) rate = "AD";
-                    if (code == "PCOF") rate = nonbc ? "AD" : "AB";
-                    if (mailClassOf(code) == 'B') rate = "PRESORT";
-                }
-            } else {
-                const int32_t c = t.packageContainer[p];
-                if (c >= 1 && t.containerLevel[c] == "ADC") {
-                    if (codeIn(code, {"SNML", "SNAF", "SCOF"})) rate = "AD";
-                    if (code == "FNAF") rate = "PRESORT";
-                }
-            }
-            t.packageRateLevel[p] = rate;
-        }
-        if (level == "ADC") {
+        if (t.packageRateLevel[p].empty()) t.packageRateLevel[p] = adcRate(s, p);
+        if (t.packageLevel[p] == "ADC") {
             if (const std::string* line = labelLine(list, common::intOr0(t.packageDestination[p]))) {
                 t.packageDestination[p] = lastWord(*line);
                 t.packageLabel[p] = bundles ? "ALL FOR ADC " + t.packageDestination[p] : std::string();
             }
         }
     }
+}
 
-    // 9.
+}  // namespace
+
+void adcSort(State& s) {
+    const SortingTables& st = s.sortingTables;
+    const common::LineList& chart = st[adcChartOf(s.presort.mailTypeCode)];
+    const common::LineList& list = st[ST::adclist];
+
+    showSticker(s, "A", common::kStickerCoral);
+    StageProgress progress(s, std::max(s.counters.pieceCount - s.presort.packagedPieces, 1));
+    progress.start();
+    const AdcParameters prm = adcParameters(s);
+
+    const std::vector<int32_t> groupOf = groupFreeZipGroupsByAdc(s, chart, list, progress);
+    makeAdcPackages(s, prm, list, groupOf);
+    fillAdcContainers(s, prm, chart, list);
+    finishAdcPackages(s, list);
     progress.finish();
 }
 

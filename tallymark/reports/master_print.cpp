@@ -58,6 +58,7 @@ void restoreSelection(PrintSelectModel& m) {
 
 void MasterPrint(State& s, const std::vector<BatchReport>& rows) {
     auto& r = s.reports;
+    r.printFailed = false;
     PrintSelectModel& m = r.PrintSelectDlog;
     prepareSelection(s);
     const std::string mode = common::upper(s.argument(2));
@@ -100,6 +101,8 @@ void MasterPrint(State& s, const std::vector<BatchReport>& rows) {
             // The statement always starts a copy; the rest only while pages remain.
             if (row.prefsLine != 6 && r.pageNumber >= r.batchLastPage) continue;
             row.print(s, 1);
+            // The printer has said why it took nothing; the rest would fail the same way.
+            if (r.printFailed) return;
         }
     }
 }

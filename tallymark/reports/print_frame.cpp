@@ -119,6 +119,15 @@ void setBusyCursor(State& s, bool busy) {
     s.services.progress->refresh();
 }
 
+bool beginPrintout(State& s, const std::string& title) {
+    const std::string failure = common::platform::startDocument(*s.services.printer, title);
+    if (failure.empty()) return true;
+    setBusyCursor(s, false);
+    s.reports.printFailed = true;
+    common::platform::showError(s.ui(), failure);
+    return false;
+}
+
 void printJob(State& s, common::PrintUnit& unit, DpiVariant variant, const std::function<std::string()>& jobTitle,
               const std::function<void()>& layout, double fontSize) {
     if (!GetPrinterDPI(s, unit, variant)) return;
@@ -131,8 +140,7 @@ void printJob(State& s, common::PrintUnit& unit, DpiVariant variant, const std::
     for (int copy = 1; copy <= unit.copies; ++copy) {
         r.stopPrinting = false;
         title = jobTitle();
-        printer.setTitle(title);
-        printer.beginDocument();
+        if (!beginPrintout(s, title)) return;
         common::resetCanvas(printer.canvas(), fontSize);
         layout();
         printer.endDocument();

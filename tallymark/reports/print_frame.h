@@ -36,6 +36,10 @@ std::string entrypoint(const State& s);
 // Busy cursor on the main window while a report prints.
 void setBusyCursor(State& s, bool busy);
 
+// Titles and begins a document; when the printer cannot take it, says so, marks the
+// printing failed and returns false, and the caller prints no more.
+bool beginPrintout(State& s, const std::string& title);
+
 // The skeleton of every job once its pages and copies are set: resolution, busy cursor,
 // then per copy a document titled jobTitle() laid out by layout(); a Cancel ends the
 // copies. fontSize is the canvas's starting size.

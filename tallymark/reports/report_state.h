@@ -19,6 +19,8 @@ struct ReportsState {
     int reportPage = 0;   // within the current report, for its running header
     bool stopPrinting = false;
     bool printCancelled = false;  // set by the Printing dialog's Cancel
+    // A document the printer could not take ends the batch; an unattended run then fails.
+    bool printFailed = false;
 
     int penX = 0, penY = 0;  // Printout's print position, dots
     bool instructionsMode = false;

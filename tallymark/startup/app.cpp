@@ -6,6 +6,7 @@
 
 #include "common/platform/programs.h"
 #include "common/platform/qt_ui.h"
+#include "common/platform/run_settings.h"
 #include "common/platform/unattended_ui.h"
 #include "tallymark/reports/master_print.h"
 #include "tallymark/listio/handoffs.h"
@@ -43,11 +44,12 @@ int runTallymark(int argc, char** argv) {
     QApplication::setApplicationDisplayName("Tallymark");
     QApplication::setQuitOnLastWindowClosed(false);
 
+    const common::platform::RunSettings run = common::platform::readRunSettings(kUnattendedVariable);
     State state;
     for (int i = 1; i < argc; ++i) state.arguments.emplace_back(argv[i]);
     common::platform::QtUi ui("Tallymark");
     common::platform::UnattendedUi unattended(ui, std::cerr);
-    const bool batch = common::platform::unattendedRequested(kUnattendedVariable);
+    const bool batch = run.unattended;
     common::platform::SystemClock clock;
     common::platform::QtHttpClient http;
     // Unattended, or in "NOWARN": nobody answers, so no box may wait.
@@ -59,7 +61,7 @@ int runTallymark(int argc, char** argv) {
     state.services.launcher = &launcher;
     state.presort.savetransaction = [](State& s) { savetransaction(s); };
 
-    const auto printer = common::platform::defaultPrinter();
+    const auto printer = common::platform::defaultPrinter(run);
     state.services.printer = printer.get();
 
     TMainWindow mainWindow(state);
@@ -109,7 +111,9 @@ int runTallymark(int argc, char** argv) {
     const int code = state.startupFailed ? 1 : state.exitCode;
     // Some refusals of the reader say nothing (a list without records); the log still ends
     // with a word on the outcome.
-    if (batch && code != 0) std::cerr << "Tallymark ended without sorting a list.\n";
+    if (batch && code != 0)
+        std::cerr << (state.reports.printFailed ? "Tallymark could not print the reports of the sort.\n"
+                                                : "Tallymark ended without sorting a list.\n");
     return code;
 }
 

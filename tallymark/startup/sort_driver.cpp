@@ -141,6 +141,7 @@ std::string minimumQuantityMessage(const State& s) {
 void SortOneFileClick(State& s, const SortHooks& hooks) {
     const std::string mode = commandLineMode(s);
     bool done = false;
+    s.reports.printFailed = false;
     try {
         seedPieceTable(s);
         readSetUp(s);
@@ -152,7 +153,7 @@ void SortOneFileClick(State& s, const SortHooks& hooks) {
     emptyTables(s);
     if (mode == "NOSTOP" || mode == "NOWARN") {
         // A run that stopped short ends the program with a failure a script can see.
-        s.exitCode = done ? 0 : 1;
+        s.exitCode = done && !s.reports.printFailed ? 0 : 1;
         EndApplication(s);
     }
 }

@@ -1,6 +1,11 @@
 #include "tallymark/statements/form3541_page.h"
 
+#include <map>
+#include <tuple>
+#include <vector>
+
 #include "tallymark/statements/form3541_fields.h"
+#include "tallymark/statements/part_page.h"
 
 namespace tallymark {
 
@@ -60,7 +65,7 @@ void drawForm3541Front(FormPageDrawing& p) {
     p.before(201, 338, "Weight of a Single Copy (lbs.)");
     p.before(385, 338, "Advertising %");
     p.before(560, 338, "Trays");
-    p.after(612, 338, "Sacks");
+    p.before(612, 338, "Sacks");
 
     // Certifications about addresses.
     p.heading(362, "Address Quality");
@@ -71,27 +76,34 @@ void drawForm3541Front(FormPageDrawing& p) {
     p.text(543, 382, 7, "/");
     p.text(578, 382, 7, "/");
 
-    // Postage summary.
+    // Postage summary: the amounts print at fixed points (in points, less the line
+    // offset), so their boxes are drawn there rather than at the dialog's edits.
     p.heading(396, "Postage Summary");
-    p.box(44, 404, 700, 302, 0.8);
-    p.line(630, 404, 630, 706);
-    const std::pair<double, const char*> money[] = {
-        {407, "Total In-County Postage"},
-        {434, "Outside-County Pound Postage"},
-        {460, "Outside-County Piece Postage"},
-        {488, "Bundle Charges"},
-        {516, "Container Charges"},
-        {543, "Outside-County Subtotal"},
-        {574, "Less: Preferred Price Discount"},
-        {605, "Outside-County Postage less Discount"},
-        {630, "Ride-Along Postage"},
-        {660, "Total Outside-County Postage"},
-        {691, "Total Postage"},
+    p.box(44, 404, 700, 308, 0.8);
+    p.line(608, 404, 608, 712);
+    auto dialogX = [](double points) { return (points - 8.4) / (0.8 * 0.9428104575163399); };
+    auto dialogY = [](double points) { return (points - 8.4) / (0.8 * 0.9482323232323232); };
+    const std::tuple<double, double, const char*> money[] = {
+        {550, 319, "Total In-County Postage"},
+        {460, 339, "Outside-County Pound Postage"},
+        {460, 361, "Outside-County Piece Postage"},
+        {460, 381, "Bundle Charges"},
+        {460, 402, "Container Charges"},
+        {460, 424, "Outside-County Subtotal"},
+        {460, 445, "Less: Preferred Price Discount"},
+        {460, 466, "Outside-County Postage less Discount"},
+        {460, 487, "Ride-Along Postage"},
+        {550, 509, "Total Outside-County Postage"},
+        {550, 533, "Total Postage"},
     };
-    for (auto [y, caption] : money) p.text(52, y + 1.5, kLabel, caption);
+    for (auto [x, y, caption] : money) {
+        const double right = dialogX(x), top = dialogY(y);
+        p.box(right - 100, top - 2, 104, 19, 0.6);
+        p.text(52, top + 5, kLabel, caption);
+    }
 
     // Certification and signature.
-    p.heading(712, "Certification");
+    p.heading(713, "Certification");
     p.box(44, 724, 700, 216, 0.8);
     const char* certification[] = {
         "The signer certifies that this mailing meets every standard for the prices claimed and that the",
@@ -108,7 +120,217 @@ void drawForm3541Front(FormPageDrawing& p) {
     p.text(52, 900, kCaption, "Contact Person and Telephone");
 
     p.text(44, 953, kLabel, "PS Form 3541, Page 1", true);
-    p.fieldBoxes(form3541Fields());
+    std::vector<EditField> boxed;
+    for (const EditField& f : form3541Fields())
+        if (f.y < 400 || f.y > 700) boxed.push_back(f);
+    p.fieldBoxes(boxed);
+}
+
+double bundleLineY(int j) {
+    // The bundles of each container level sit in their own group of lines.
+    const int line = j <= 5 ? j : j <= 9 ? j + 2 : j <= 12 ? j + 4 : j + 6;
+    return line * 14.6 + 85;
+}
+
+double containerLineY(int j) {
+    const double d = j < 20 ? 0 : j == 20 ? 2 : j == 21 ? 7 : 9;
+    return j * 12.82 + 103 + d;
+}
+
+namespace {
+
+using Head = PartPageLayout::Head;
+
+// Drawing in points, placed like the values the statement prints at fixed points.
+class PointPage {
+public:
+    PointPage(common::platform::Canvas& canvas, const StatementGeometry& g, double dpi)
+        : p_(canvas, -g.lineOffsetX, -g.lineOffsetY, g.dotsPerPointX * 0.8, g.dotsPerPointY * 0.8, dpi) {}
+    void text(double x, double y, double size, const std::string& s, bool bold = false, Align a = Align::Left) {
+        p_.text(x * 1.25, y * 1.25, size, s, bold, a);
+    }
+    void line(double x1, double y1, double x2, double y2, double width = 0.6) {
+        p_.line(x1 * 1.25, y1 * 1.25, x2 * 1.25, y2 * 1.25, width);
+    }
+    void box(double x, double y, double w, double h, double width = 0.6) {
+        p_.box(x * 1.25, y * 1.25, w * 1.25, h * 1.25, width);
+    }
+    // A shaded band with a title and the heads of the columns that follow.
+    void band(double y, const std::string& title, const std::vector<Head>& heads) {
+        const double top = heads.size() > 2 ? y - 22 : y - 12;
+        p_.shade(kLeft * 1.25, top * 1.25, (kRight - kLeft) * 1.25, (y - top) * 1.25, QColor(0xd8, 0xd8, 0xd8));
+        box(kLeft, top, kRight - kLeft, y - top, 0.8);
+        text(kLeft + 3, top + 2, 7, title, true);
+        for (const Head& h : heads) text(h.right - 2, y - 8, 5, h.text, false, Align::Right);
+    }
+    // A ruled line of a table with its caption and the column rules.
+    void row(double y, double height, const std::string& caption, const std::vector<Head>& heads) {
+        box(kLeft, y - 1.5, kRight - kLeft, height, 0.4);
+        text(kLeft + 3, y + 1.5, 5.5, caption);
+        for (const Head& h : heads)
+            if (h.rule) line(h.right + 2, y - 1.5, h.right + 2, y - 1.5 + height, 0.3);
+    }
+    static constexpr double kLeft = 40, kRight = 572;
+
+private:
+    FormPageDrawing p_;
+};
+
+std::vector<std::pair<int, std::string>> outsidePieceCaptions() {
+    std::vector<std::pair<int, std::string>> out;
+    const char* levels[] = {"Mixed ADC", "ADC", "3-Digit", "5-Digit", "Firm/FSS"};
+    for (int i = 0; i < 5; ++i) {
+        out.emplace_back(2 * i + 1, std::string("Machinable Flats, ") + levels[i] + ", Barcoded");
+        out.emplace_back(2 * i + 2, std::string("Machinable Flats, ") + levels[i] + ", Nonbarcoded");
+    }
+    for (int i = 0; i < 4; ++i) {
+        out.emplace_back(2 * i + 11, std::string("Nonmachinable Flats, ") + levels[i] + ", Barcoded");
+        out.emplace_back(2 * i + 12, std::string("Nonmachinable Flats, ") + levels[i] + ", Nonbarcoded");
+    }
+    for (int i = 0; i < 4; ++i) out.emplace_back(i + 19, std::string("Parcels, ") + levels[i]);
+    for (int i = 0; i < 4; ++i) {
+        out.emplace_back(2 * i + 23, std::string("Letters, ") + levels[i] + ", Barcoded");
+        out.emplace_back(2 * i + 24, std::string("Letters, ") + levels[i] + ", Nonbarcoded");
+    }
+    out.emplace_back(35, "Total Outside-County Copies and Piece Postage");
+    out.emplace_back(36, "Nonadv. %");
+    out.emplace_back(37, "Piece Postage less Nonadvertising Adjustment");
+    out.emplace_back(38, "Full-Service IMb Discount");
+    out.emplace_back(39, "Total Outside-County Piece Postage");
+    return out;
+}
+
+std::vector<std::pair<int, std::string>> inCountyCaptions() {
+    std::vector<std::pair<int, std::string>> out = {{2, "Copies / Pounds"}, {3, "Total In-County Pound Postage"}};
+    const char* levels[] = {"Basic", "3-Digit", "5-Digit"};
+    const char* kinds[] = {"Nonautomation", "Automation Letters", "Automation Flats"};
+    for (int l = 0; l < 3; ++l)
+        for (int k = 0; k < 3; ++k)
+            out.emplace_back(4 + 3 * l + k, std::string(levels[l]) + ", " + kinds[k]);
+    out.insert(out.end(), {{16, "Total In-County Piece Postage"},
+                           {17, "Less: Delivery Unit Discount"},
+                           {18, "Piece Postage less Delivery Unit Discount"},
+                           {19, "Full-Service IMb Discount"},
+                           {20, "Net In-County Piece Postage"},
+                           {24, "Total In-County Postage"}});
+    return out;
+}
+
+// The words of a container price code: its level, origin or destination entry and the
+// place it is entered or charged at.
+std::string containerCaption(const std::string& code) {
+    static const std::vector<std::pair<std::string, std::string>> levels = {
+        {"FF", "FSS Facility"}, {"FS", "FSS Scheme"}, {"M", "Mixed ADC"}, {"A", "ADC"}, {"3", "3-Digit/SCF"},
+        {"5", "5-Digit"}};
+    for (const auto& [prefix, level] : levels) {
+        if (code.rfind(prefix, 0) != 0) continue;
+        const std::string rest = code.substr(prefix.size());
+        const std::string how = rest.front() == 'O' ? "Origin, " : "Destination, ";
+        std::string at = rest.substr(1);
+        if (at == "DU") at = "DDU";
+        if (at == "FSS") at = "DFSS";
+        return level + " Container, " + how + at;
+    }
+    return code;
+}
+
+std::string bundleCaption(int j) {
+    static const char* captions[15] = {
+        "Mixed ADC Bundle",          "ADC Bundle",      "3-Digit/SCF Bundle", "Firm/FSS Bundle", "5-Digit Bundle",
+        "ADC Bundle",                "3-Digit/SCF Bundle", "Firm/FSS Bundle", "5-Digit Bundle",
+        "3-Digit/SCF Bundle",        "Firm/FSS Bundle", "5-Digit Bundle",
+        "Firm/FSS Bundle in FSS Facility Container", "Firm/FSS Bundle in FSS Scheme Container",
+        "5-Digit Bundle in 5-Digit Container"};
+    return captions[j - 1];
+}
+
+void poundPage(PointPage& p) {
+    const std::vector<Head> split = {{150, "Subscriber Copies"}, {198, "Other Copies"}, {247, "Total Copies"},
+                                     {302, "Pounds"},            {352, "Adv. Pounds"},  {558, "Adv. Pound Postage"}};
+    p.band(180, "Advertising Pounds by Entry and Zone", split);
+    const char* groups[] = {"DSCF", "DADC", "Zones 1 & 2", "Zone 3", "Zone 4", "Zone 5", "Zone 6",
+                            "Zone 7", "Zone 8", "Zone 9", "Total"};
+    for (int i = 0; i <= 10; ++i) p.row(182 + 14 * i, 14, groups[i], split);
+
+    const std::vector<Head> nonad = {{120, "Pounds"}, {205, "Adv. Pounds"}, {320, "Nonadv. Pounds"},
+                                     {558, "Nonadv. Pound Postage"}};
+    p.band(416, "Nonadvertising Pounds", nonad);
+    const char* entries[] = {"DSCF", "DADC", "All Others"};
+    for (int i = 0; i < 3; ++i) p.row(418 + 14 * i, 14, entries[i], nonad);
+
+    const std::vector<Head> whole = {{160, "Subscriber Copies"}, {228, "Other Copies"}, {282, "Total Copies"},
+                                     {342, "Pounds"},            {558, "Pound Postage"}};
+    p.band(604, "Pound Postage, Advertising Not Priced Separately", whole);
+    for (int i = 0; i < 3; ++i) p.row(606 + 14 * i, 14, entries[i], whole);
+}
+
+void bundlePage(PointPage& p) {
+    const std::vector<Head> heads = {{350, "Bundles"}, {550, "Charge"}};
+    const std::pair<int, const char*> groups[] = {
+        {1, "Bundles in Mixed ADC Containers"}, {6, "Bundles in ADC Containers"},
+        {10, "Bundles in 3-Digit/SCF Containers"}, {13, "Bundles in Other Containers"}};
+    for (auto [j, title] : groups) p.band(bundleLineY(j) - 2, title, heads);
+    for (int j = 1; j <= 15; ++j)
+        p.row(bundleLineY(j), 14.6, std::string(kBundleCodes[j - 1]) + "  " + bundleCaption(j), heads);
+}
+
+void containerPage(PointPage& p) {
+    const std::vector<Head> heads = {{350, "Containers"}, {550, "Charge"}};
+    p.band(containerLineY(1) - 2, "Containers by Level and Entry", heads);
+    for (int j = 1; j <= 41; ++j)
+        p.row(containerLineY(j), 12.82,
+              std::string(kContainerCodes[j - 1]) + "  " + containerCaption(kContainerCodes[j - 1]), heads);
+}
+
+}  // namespace
+
+bool form3541BackPage(const std::string& name) {
+    for (const char* n : {"3541_p2", "3541_p3", "3541_p4", "3541_p5", "3541_p6"})
+        if (name == n) return true;
+    return false;
+}
+
+void drawForm3541Back(common::platform::Canvas& canvas, const StatementGeometry& g, double dpi,
+                      const std::string& name) {
+    using T = PartPageLayout::Total;
+    PartPageLayout l;
+    l.formNumber = "PS Form 3541";
+    l.classLetter = 'P';
+    l.pageNumber = name.back() - '0';
+    if (name == "3541_p2") {
+        l.title = "Part A: In-County Prices";
+        l.part = "PA";
+        l.marks = {{30, 60}};
+        l.captions = inCountyCaptions();
+        l.heads = {{190, "Subscriber", false}, {250, "Other", false}, {300, "Pieces"}, {380, "Copies"},
+                   {558, "Postage"}};
+    } else if (name == "3541_p3") {
+        l.title = "Part B: Outside-County Pound Prices";
+        l.marks = {{30, 60}};
+        l.totals = {T{558, 460, "Total Nonadvertising Pound Postage"}, T{558, 486.6, "Total Pound Postage"},
+                    T{558, 648, "Total Nonadvertising Pound Postage"}, T{558, 669, "Total Pound Postage"}};
+    } else if (name == "3541_p4") {
+        l.title = "Part B: Outside-County Piece Prices";
+        l.part = "P";
+        l.marks = {{30, 59}};
+        l.captions = outsidePieceCaptions();
+        l.heads = {{284, "Copies"}, {374, "Pieces"}, {558, "Postage"}};
+    } else if (name == "3541_p5") {
+        l.title = "Part B: Outside-County Bundle Charges";
+        l.marks = {{30, 52}};
+        l.totals = {T{550, 518, "Total Bundle Charges"}};
+    } else if (name == "3541_p6") {
+        l.title = "Part B: Outside-County Container Charges";
+        l.marks = {{30, 60}};
+        l.totals = {T{550, 682, "Total Container Charges"}};
+    } else {
+        return;
+    }
+    drawPartPage(canvas, g, dpi, l);
+    PointPage p(canvas, g, dpi);
+    if (name == "3541_p3") poundPage(p);
+    if (name == "3541_p5") bundlePage(p);
+    if (name == "3541_p6") containerPage(p);
 }
 
 }  // namespace tallymark

@@ -210,6 +210,7 @@ void bpmBack(StatementCopy& c) {
             c.setFontSize(11);
             printZoneRows(c);
             c.rightAt(559, 548, closingTotal(c));
+            c.zonelessLines(445);
         }
         if (c.beginPage(3, "3605_p4")) {
             c.setFontSize(11);
@@ -231,6 +232,7 @@ void bpmBack(StatementCopy& c) {
         printZoneRows(c);
         c.rightAt(559, 656, closingTotal(c));
         c.rightAt(559, 675, closingTotal(c));
+        c.zonelessLines(90);
         c.footer();
     }
     extrasprint(c);

@@ -42,7 +42,7 @@ void drawPartPage(common::platform::Canvas& canvas, const StatementGeometry& g, 
     if (lines.empty()) return;
 
     const BackColumns c = backColumns(s.part, s.classLetter, lines.front().first, s.piecePound);
-    std::vector<std::pair<double, std::string>> heads;
+    std::vector<std::pair<double, std::string>> heads, rules;
     auto head = [&](double x, const char* t) {
         if (x > 0) heads.emplace_back(x, t);
     };
@@ -61,6 +61,15 @@ void drawPartPage(common::platform::Canvas& canvas, const StatementGeometry& g, 
     head(c.amount, "Amount");
     head(c.discount, "Discount");
     head(c.postage, "Postage");
+    rules = heads;
+    if (!s.heads.empty()) {
+        heads.clear();
+        rules.clear();
+        for (const PartPageLayout::Head& h : s.heads) {
+            heads.emplace_back(h.right, h.text);
+            if (h.rule) rules.emplace_back(h.right, h.text);
+        }
+    }
     std::sort(heads.begin(), heads.end());
 
     const double top = lines.front().second - 14;
@@ -77,7 +86,7 @@ void drawPartPage(common::platform::Canvas& canvas, const StatementGeometry& g, 
         p.text(px(left + 3), px(y + 1), 6.5, std::to_string(line), true);
         auto it = captions.find(line);
         if (it != captions.end()) p.text(px(left + 18), px(y + 1.5), 5.5, it->second);
-        for (const auto& [x, t] : heads) p.line(px(x + 2), px(y - 1.5), px(x + 2), px(y + 11.5), 0.3);
+        for (const auto& [x, t] : rules) p.line(px(x + 2), px(y - 1.5), px(x + 2), px(y + 11.5), 0.3);
         previous = y;
     }
 }

@@ -30,6 +30,14 @@ struct PartPageLayout {
         std::string caption;
     };
     std::vector<Total> totals;
+    // Column heads ending at their x, in place of those of the part's columns; a head
+    // with a rule parts its column from the next on every line.
+    struct Head {
+        double right;
+        std::string text;
+        bool rule = true;
+    };
+    std::vector<Head> heads;
 };
 
 void drawPartPage(common::platform::Canvas& canvas, const StatementGeometry& g, double dpi, const PartPageLayout& field);

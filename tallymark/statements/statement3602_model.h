@@ -22,6 +22,7 @@ protected:
     void dataload() override;
     void setUp() override;
     void textChanged(std::string_view name) override;
+    bool everyButtonTakesDefault() const override { return false; }
 };
 
 }  // namespace tallymark

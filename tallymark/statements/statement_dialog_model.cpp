@@ -302,4 +302,18 @@ void StatementDialogModel::writeBackAll() {
     if (edit("affixed_per").style == EditStyle::Pink) writeBack("affixed_per");
 }
 
+void StatementDialogModel::focusButton(DialogButton focused) {
+    using B = DialogButton;
+    switch (focused) {
+    case B::Next:
+    case B::OK: defaultButton = focused; break;
+    case B::Back:
+    case B::Cancel:
+    case B::Help: defaultButton = everyButtonTakesDefault() ? focused : B::None; break;
+    case B::SaveInfo:
+    case B::RetrieveInfo: defaultButton = everyButtonTakesDefault() ? B::Help : B::None; break;
+    case B::None: defaultButton = B::None; break;
+    }
+}
+
 }  // namespace tallymark

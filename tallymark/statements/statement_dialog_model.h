@@ -32,6 +32,8 @@ struct EditFilter {
 
 class MailerSetupChooser;
 
+enum class DialogButton { None, SaveInfo, RetrieveInfo, Help, Cancel, Back, Next, OK };
+
 class StatementDialogModel {
 public:
     StatementDialogModel(State& state, std::span<const EditField> fields);
@@ -62,6 +64,12 @@ public:
     void saveInfo();
     void retrieveInfo();
     MailerSetupChooser* chooser = nullptr;
+    // The focus moved to a button (None: away from the buttons). A button that takes
+    // part makes itself or, for Save Info and Retrieve Info, Help the default button,
+    // which Return presses; the default goes when the focus leaves.
+    void focusButton(DialogButton focused);
+    DialogButton defaultButton = DialogButton::None;
+
     // Edits to StatementInfo without checks.
     virtual void refillInfoList() = 0;
 
@@ -77,6 +85,9 @@ protected:
     // Whether a retrieved setup reruns SetUp (every dialog but the Periodicals one).
     virtual bool setUpAfterRetrieve() const { return true; }
     virtual void textChanged(std::string_view) {}
+    // Whether Back, Cancel, Help, Save Info and Retrieve Info take part in the default
+    // button rule, or only Next and OK.
+    virtual bool everyButtonTakesDefault() const { return true; }
 
     // Shared checks by name; nothing when it passes.
     std::optional<std::string> check(std::string_view name);

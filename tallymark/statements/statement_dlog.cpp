@@ -175,10 +175,15 @@ StatementDlog::StatementDlog(StatementDialogModel& model, std::string name, QWid
     buttons->addWidget(retrieveBtn);
     buttons->addWidget(rule);
     for (QPushButton* b : {HelpBtn, CancelBtn, backBtn, nextBtn, OKBtn}) buttons->addWidget(b);
-    for (QPushButton* b : {saveBtn, retrieveBtn, HelpBtn, CancelBtn, backBtn}) b->setAutoDefault(false);
-    // Return presses Next or OK only while it has the focus.
-    nextBtn->setAutoDefault(true);
-    OKBtn->setAutoDefault(true);
+    // Return presses the default button, which the model chooses as the focus moves.
+    buttonIds_ = {{saveBtn, DialogButton::SaveInfo}, {retrieveBtn, DialogButton::RetrieveInfo},
+                  {HelpBtn, DialogButton::Help},     {CancelBtn, DialogButton::Cancel},
+                  {backBtn, DialogButton::Back},     {nextBtn, DialogButton::Next},
+                  {OKBtn, DialogButton::OK}};
+    for (QPushButton* b : {saveBtn, retrieveBtn, HelpBtn, CancelBtn, backBtn, nextBtn, OKBtn}) {
+        b->setAutoDefault(false);
+        b->installEventFilter(this);
+    }
     outer->addLayout(buttons);
 
     connect(saveBtn, &QPushButton::clicked, this, [this] {
@@ -194,6 +199,22 @@ StatementDlog::StatementDlog(StatementDialogModel& model, std::string name, QWid
     connect(backBtn, &QPushButton::clicked, this, [this] { confirm(common::platform::mrBack); });
     connect(nextBtn, &QPushButton::clicked, this, [this] { confirm(common::platform::mrOk); });
     connect(OKBtn, &QPushButton::clicked, this, [this] { confirm(common::platform::mrOk); });
+}
+
+bool StatementDlog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+        auto it = buttonIds_.find(watched);
+        if (it != buttonIds_.end()) {
+            model_.focusButton(event->type() == QEvent::FocusIn ? it->second : DialogButton::None);
+            showDefaultButton();
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void StatementDlog::showDefaultButton() {
+    for (const auto& [widget, id] : buttonIds_)
+        static_cast<QPushButton*>(widget)->setDefault(model_.defaultButton == id);
 }
 
 void StatementDlog::setPage(const QImage& page, int top) {

@@ -58,9 +58,13 @@ public:
 
 protected:
     virtual void refreshPage() {}
+    // Focus entering or leaving a button moves the default button as the model says.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void confirm(int modalResult);
+    void showDefaultButton();
+    std::map<QObject*, DialogButton> buttonIds_;
     StatementDialogModel& model_;
     std::string name_;
 };

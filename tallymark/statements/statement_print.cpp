@@ -6,6 +6,8 @@
 #include "tallymark/prices/number_text.h"
 #include "tallymark/prices/price_cells.h"
 #include "tallymark/reports/print_frame.h"
+#include "tallymark/reports/zoneless_notice.h"
+#include "tallymark/prices/zones.h"
 #include "tallymark/state.h"
 #include "tallymark/statements/form3600_statement.h"
 #include "tallymark/statements/statement_fields.h"
@@ -61,6 +63,14 @@ void StatementCopy::footer(double k) {
     common::textOut(canvas, x, y, statementFooter(s.programVersion, s.releaseDate));
 }
 
+void StatementCopy::zonelessLines(double y) {
+    const std::string warning = zonelessWarning(s);
+    if (warning.empty()) return;
+    setFontSize(10);
+    const auto [left, top] = g.fixed(54, y);
+    drawNotice(canvas, left, top, g.fixed(540, y).first - left, roundEven(14 * g.dotsPerPointY), warning);
+}
+
 std::string StatementCopy::money(double v) const { return currencyText(v + 0.000001, 9, priceDecimals); }
 
 BackLineContext StatementCopy::lineContext() {
@@ -94,6 +104,8 @@ std::vector<std::string> neededPages(const State& s) {
     std::vector<std::string> names = {p.front, p.part};
     if (s.presort.mailTypeCode == "SCOF") names.push_back(s.settings.MailTypeSettings.get(2) == "0" ? "3602r_p8" : "3602n_p8");
     if (!p.extras.empty()) names.push_back(p.extras);
+    if (p.front == "3541_p1")
+        for (const char* n : {"3541_p3", "3541_p4", "3541_p5", "3541_p6"}) names.push_back(n);
     return names;
 }
 
@@ -197,14 +209,19 @@ void pstate(State& s) {
             common::platform::showWarning(s.ui(), e.what());
             return;
         }
-        const FrontTotalsInputs totalsIn{s.statements.StatementFields, s.settings.StatementInfo, s.prices.lowestPrice,
-                                         s.prices.lowestPrice < 50.0, s.counters.pieceCount - s.counters.rejectCount};
-        c.frontTotals = frontTotals(c.frontSubtotal, totalsIn);
-        noLowestPrice = noLowestPrice || c.frontTotals.noLowestPrice;
+        if (!section.frontMoney) {
+            const FrontTotalsInputs totalsIn{s.statements.StatementFields, s.settings.StatementInfo,
+                                             s.prices.lowestPrice, s.prices.lowestPrice < 50.0,
+                                             s.counters.pieceCount - s.counters.rejectCount};
+            c.frontTotals = frontTotals(c.frontSubtotal, totalsIn);
+            noLowestPrice = noLowestPrice || c.frontTotals.noLowestPrice;
+        }
 
         r.stopPrinting = false;
-        printer.setTitle(kStatementJobTitle);
-        printer.beginDocument();
+        if (!beginPrintout(s, kStatementJobTitle)) {
+            s.prices.statementLines.clear();
+            return;
+        }
         common::resetCanvas(c.canvas, 13);
         r.pageNumber = 1;
         u.printThisPage = u.fromPage <= 1;
@@ -214,7 +231,10 @@ void pstate(State& s) {
             c.setFontSize(11);
             form.frontPage(c);
             c.setFontSize(13);
-            printFrontTotals(c.canvas, c.g, form.fields(), c.frontTotals);
+            if (section.frontMoney)
+                section.frontMoney(c);
+            else
+                printFrontTotals(c.canvas, c.g, form.fields(), c.frontTotals);
         }
         c.setFontSize(13);
         section.backPages(c);
@@ -233,6 +253,8 @@ void pstate(State& s) {
 void PrintPostageStatement1Click(State& s) {
     if (!readTables(s, "complete")) return;
     s.freshSortFlag = 0;
+    // The after-sort batch shows this before all its reports; from the menu it comes here.
+    zonelessPrintWarning(s);
     pstate(s);
     s.sort = SortTables{};
     s.presort.nextPackage = 1;

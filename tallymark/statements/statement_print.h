@@ -14,6 +14,7 @@
 
 #include "common/platform/printer.h"
 #include "tallymark/prices/extra_services.h"
+#include "tallymark/prices/periodical_statement.h"
 #include "tallymark/statements/back_lines.h"
 #include "tallymark/statements/edit_field.h"
 #include "tallymark/statements/front_totals.h"
@@ -53,6 +54,8 @@ struct StatementCopy {
     // What the section hands to the front page's money block.
     double frontSubtotal = 0;
     FrontTotals frontTotals{};
+    // The Periodicals amounts, which that section prints on the front page itself.
+    PeriodicalTotals periodicalTotals{};
 
     // The page being begun is drawn (inside the range and printing not stopped).
     bool drawing() const;
@@ -67,6 +70,9 @@ struct StatementCopy {
     void rightAt(double x, double y, const std::string& text);
     // The footer line at the form's `version` edit, k dialog pixels lower, in size 11.
     void footer(double k = 0);
+    // The warning about destinations without a zone, from y points down between 54 and
+    // 540 points, in size 10; nothing when every destination has its zone.
+    void zonelessLines(double y);
     // A money total with the statement's decimals ("$1,234.500").
     std::string money(double v) const;
     // backlines with this copy's canvas, layout and the statement lines.
@@ -91,6 +97,9 @@ struct StatementForm {
 struct StatementSectionRun {
     void (*compute)(StatementCopy& c);
     void (*backPages)(StatementCopy& c);
+    // A section that prints the front page's money itself (in size 13, while the front
+    // page is drawn) in place of the shared money block; nullptr for the shared block.
+    void (*frontMoney)(StatementCopy& c) = nullptr;
 };
 
 // A copy of the statement of the sort in the tables, before its price lines.

@@ -1,6 +1,7 @@
 // Which functions compute and print each statement section. A section that is not
 // listed makes the statement refuse to print with a message.
 
+#include "tallymark/statements/form3541_statement.h"
 #include "tallymark/statements/form3600_statement.h"
 #include "tallymark/statements/form3605_statement.h"
 #include "tallymark/statements/standard_sections.h"
@@ -17,6 +18,7 @@ const StatementSectionRun* statementSectionRun(StatementSection section) {
     case StatementSection::FirstClass: return &kFirstClass;
     case StatementSection::BoundPrintedMatter: return &kBoundPrintedMatter;
     case StatementSection::Lightweight: return &kLightweight;
+    case StatementSection::Periodicals: return &kPeriodicals;
     default: return nullptr;
     }
 }

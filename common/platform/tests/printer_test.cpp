@@ -28,7 +28,7 @@ TEST(Printer, RecordingCanvasLogsEveryCall) {
     RecordingPrinter p;
     p.selectResolution({300, 300});
     p.setTitle("Job");
-    p.beginDocument();
+    ASSERT_TRUE(p.beginDocument());
     p.canvas().setFont({"Arial", 12, true, false});
     EXPECT_DOUBLE_EQ(p.canvas().textWidth("abcd"), 100.0);  // 12 pt = 50 dots at 300 dpi
     p.canvas().drawText(10, 20, "Hi");
@@ -48,7 +48,7 @@ TEST(Printer, PdfFolderPrinterWritesOneFilePerDocument) {
     EXPECT_EQ(p->pageWidth(), 2550);
     for (int i = 0; i < 2; ++i) {
         p->setTitle("Tallymark Tray/Tags");
-        p->beginDocument();
+        ASSERT_TRUE(p->beginDocument());
         p->canvas().setFont({"DejaVu Sans", 16, false, false});
         p->canvas().drawText(300, 300, "Hello printer");
         p->newPage();
@@ -65,4 +65,38 @@ TEST(Printer, PdfFolderPrinterWritesOneFilePerDocument) {
     EXPECT_TRUE(out.contains("Hello printer")) << out.toStdString();
     EXPECT_TRUE(out.contains("Second page"));
     EXPECT_EQ(out.count('\f'), 2);
+}
+
+// A PDF folder that cannot be made, or a file that cannot be written in it, takes no
+// document; the message names the job and the place.
+TEST(Printer, PdfThatCannotBeWrittenIsReported) {
+    QTemporaryDir dir;
+    const std::string plain = dir.path().toStdString() + "/plain";
+    writeFileAtomic(plain, "not a folder");
+    struct Case {
+        std::string folder, message;
+    } cases[] = {
+        {plain + "/print", "\"Tray/Tags\" could not be printed: the folder \"" + plain +
+                               "/print\" for its PDF file cannot be made."},
+        // The kernel's own folder takes no new files, whoever runs the test.
+        {"/proc", "\"Tray/Tags\" could not be printed: the PDF file \"/proc/Tray-Tags.pdf\" cannot be written."},
+    };
+    for (const Case& c : cases) {
+        auto p = pdfFolderPrinter(c.folder);
+        EXPECT_EQ(startDocument(*p, "Tray/Tags"), c.message) << c.folder;
+        p->endDocument();
+    }
+}
+
+TEST(Printer, DefaultPrinterTakesTheRunsPdfFolder) {
+    QTemporaryDir dir;
+    RunSettings run;
+    run.pdfPrinterFolder = dir.path().toStdString();
+    auto pdf = defaultPrinter(run);
+    EXPECT_TRUE(pdf->printsToFolder());
+    EXPECT_TRUE(pdf->available());
+    ASSERT_EQ(startDocument(*pdf, "Job"), "");
+    pdf->endDocument();
+    EXPECT_TRUE(fileExists(run.pdfPrinterFolder + "/Job.pdf"));
+    EXPECT_FALSE(defaultPrinter(RunSettings{})->printsToFolder());
 }

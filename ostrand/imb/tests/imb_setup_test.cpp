@@ -60,83 +60,97 @@ TEST(ImbSetup, FormShowLoadsTheSettings) {
     EXPECT_FALSE(m.notification.enabled[inTrsr2]);  // Standard Mail
 }
 
-TEST(ImbSetup, ConsistencyRules) {
+// Periodicals with no ACS: manual ACS, notification box and NoACS greyed out.
+TEST(ImbSetup, PeriodicalsWithoutAcsTakeManualAcs) {
     SetupFixture f;
-    {
-        // Periodicals with no ACS: manual ACS, notification box and NoACS greyed out.
-        ImbSetupModel m = f.shown();
-        m.chooseAcs(iaNone);
-        m.chooseClass(icPeriodicals);
-        EXPECT_EQ(m.acsType.index, iaManual);
-        EXPECT_FALSE(m.acsType.enabled[iaNone]);
-        EXPECT_FALSE(m.notification.boxEnabled);
-        EXPECT_FALSE(m.SecureDestructionEnabled);
-        m.chooseClass(icFirstClass);
-        EXPECT_TRUE(m.acsType.enabled[iaNone]);
-    }
-    {
-        // Standard Mail moves TRSR 2 to RSR 2.
-        ImbSetupModel m = f.shown();
-        m.chooseAcs(iaTraditional);
-        m.chooseNotification(inTrsr2);
-        EXPECT_TRUE(m.notification.boxEnabled);
-        m.chooseClass(icStandard);
-        EXPECT_EQ(m.notification.index, inRsr2);
-        EXPECT_FALSE(m.notification.enabled[inTrsr2]);
-        m.chooseClass(icFirstClass);
-        m.chooseAcs(iaOneCode);  // classsetup enables TRSR 2 again
-        EXPECT_TRUE(m.notification.enabled[inTrsr2]);
-    }
-    {
-        // Full service swaps One-Code ACS for full-service ACS, and back.
-        ImbSetupModel m = f.shown();
-        m.chooseAcs(iaOneCode);
-        m.chooseService(isFull);
-        EXPECT_EQ(m.acsType.index, iaFullService);
-        EXPECT_FALSE(m.acsType.enabled[iaOneCode]);
-        EXPECT_TRUE(m.acsType.enabled[iaFullService]);
-        m.chooseService(isBasic);
-        EXPECT_EQ(m.acsType.index, iaOneCode);
-        EXPECT_FALSE(m.acsType.enabled[iaFullService]);
-    }
-    {
-        // Secure destruction: First-Class, basic, traditional, CSR 2, no OELs.
-        ImbSetupModel m = f.shown();
-        m.chooseAcs(iaTraditional);
-        m.chooseNotification(inCsr2);
-        EXPECT_TRUE(m.SecureDestructionEnabled);
-        m.setSecureDestruction(true);
-        EXPECT_TRUE(m.SecureDestruction);
-        m.setOels(true);
-        EXPECT_FALSE(m.SecureDestructionEnabled);
-        EXPECT_FALSE(m.SecureDestruction);
-        m.setOels(false);
-        m.setSecureDestruction(true);
-        m.chooseService(isNonauto);
-        EXPECT_FALSE(m.SecureDestruction);
-        EXPECT_FALSE(m.SecureDestructionEnabled);
-    }
-    {
-        // Tracing forces a unique serial per piece.
-        ImbSetupModel m = f.shown();
-        m.chooseSerialOption(soUniqueMailing);
-        EXPECT_EQ(m.serialLabel, "Serial number for this mailing:");
-        m.setTracing(true);
-        EXPECT_EQ(m.serialType.index, soUniqueAddress);
-        EXPECT_FALSE(m.serialType.enabled[soUniqueMailing]);
-        EXPECT_EQ(m.serialLabel, "First serial number for this mailing:");
-        m.setTracing(false);
-        EXPECT_TRUE(m.serialType.enabled[soUniqueMailing]);
-    }
-    {
-        ImbSetupModel m = f.shown();
-        m.chooseSaveMode(0);
-        EXPECT_FALSE(m.FileName.boxEnabled);
-        m.chooseSaveMode(1);
-        EXPECT_TRUE(m.FileName.boxEnabled);
-        m.chooseClass(7);  // outside the group: nothing changes
-        EXPECT_EQ(m.mailClass.index, icFirstClass);
-    }
+    ImbSetupModel m = f.shown();
+    m.chooseAcs(iaNone);
+    m.chooseClass(icPeriodicals);
+    EXPECT_EQ(m.acsType.index, iaManual);
+    EXPECT_FALSE(m.acsType.enabled[iaNone]);
+    EXPECT_FALSE(m.notification.boxEnabled);
+    EXPECT_FALSE(m.SecureDestructionEnabled);
+    m.chooseClass(icFirstClass);
+    EXPECT_TRUE(m.acsType.enabled[iaNone]);
+}
+
+// Standard Mail moves TRSR 2 to RSR 2.
+TEST(ImbSetup, StandardMailMovesTrsr2ToRsr2) {
+    SetupFixture f;
+    ImbSetupModel m = f.shown();
+    m.chooseAcs(iaTraditional);
+    m.chooseNotification(inTrsr2);
+    EXPECT_TRUE(m.notification.boxEnabled);
+    m.chooseClass(icStandard);
+    EXPECT_EQ(m.notification.index, inRsr2);
+    EXPECT_FALSE(m.notification.enabled[inTrsr2]);
+    m.chooseClass(icFirstClass);
+    m.chooseAcs(iaOneCode);  // classsetup enables TRSR 2 again
+    EXPECT_TRUE(m.notification.enabled[inTrsr2]);
+}
+
+// Full service swaps One-Code ACS for full-service ACS, and back.
+TEST(ImbSetup, FullServiceSwapsTheAcsType) {
+    SetupFixture f;
+    ImbSetupModel m = f.shown();
+    m.chooseAcs(iaOneCode);
+    m.chooseService(isFull);
+    EXPECT_EQ(m.acsType.index, iaFullService);
+    EXPECT_FALSE(m.acsType.enabled[iaOneCode]);
+    EXPECT_TRUE(m.acsType.enabled[iaFullService]);
+    m.chooseService(isBasic);
+    EXPECT_EQ(m.acsType.index, iaOneCode);
+    EXPECT_FALSE(m.acsType.enabled[iaFullService]);
+}
+
+// Secure destruction: First-Class, basic, traditional, CSR 2, no OELs.
+TEST(ImbSetup, SecureDestructionNeedsItsConditions) {
+    SetupFixture f;
+    ImbSetupModel m = f.shown();
+    m.chooseAcs(iaTraditional);
+    m.chooseNotification(inCsr2);
+    EXPECT_TRUE(m.SecureDestructionEnabled);
+    m.setSecureDestruction(true);
+    EXPECT_TRUE(m.SecureDestruction);
+    m.setOels(true);
+    EXPECT_FALSE(m.SecureDestructionEnabled);
+    EXPECT_FALSE(m.SecureDestruction);
+    m.setOels(false);
+    m.setSecureDestruction(true);
+    m.chooseService(isNonauto);
+    EXPECT_FALSE(m.SecureDestruction);
+    EXPECT_FALSE(m.SecureDestructionEnabled);
+}
+
+// Tracing forces a unique serial per piece.
+TEST(ImbSetup, TracingForcesAUniqueSerialPerPiece) {
+    SetupFixture f;
+    ImbSetupModel m = f.shown();
+    m.chooseSerialOption(soUniqueMailing);
+    EXPECT_EQ(m.serialLabel, "Serial number for this mailing:");
+    m.setTracing(true);
+    EXPECT_EQ(m.serialType.index, soUniqueAddress);
+    EXPECT_FALSE(m.serialType.enabled[soUniqueMailing]);
+    EXPECT_EQ(m.serialLabel, "First serial number for this mailing:");
+    m.setTracing(false);
+    EXPECT_TRUE(m.serialType.enabled[soUniqueMailing]);
+}
+
+// The file name choice is open only in the second save mode.
+TEST(ImbSetup, SaveModeOpensTheFileNameBox) {
+    SetupFixture f;
+    ImbSetupModel m = f.shown();
+    m.chooseSaveMode(0);
+    EXPECT_FALSE(m.FileName.boxEnabled);
+    m.chooseSaveMode(1);
+    EXPECT_TRUE(m.FileName.boxEnabled);
+}
+
+TEST(ImbSetup, AClassOutsideTheGroupChangesNothing) {
+    SetupFixture f;
+    ImbSetupModel m = f.shown();
+    m.chooseClass(7);
+    EXPECT_EQ(m.mailClass.index, icFirstClass);
 }
 
 TEST(ImbSetup, NextChecksInOrder) {

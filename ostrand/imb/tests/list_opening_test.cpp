@@ -143,54 +143,58 @@ TEST(ListOpening, HeaderWords) {
     }
 }
 
-TEST(ListOpening, GuessFromRecords) {
-    // Without field names the City field is the last long field before the ZIP.
-    {
-        OpenFixture f;
-        f.measure("list.txt", "Ann Lee,12 Elm St,Springfield,IL,62704\nBo Park,9 Oak Ave,Dayton,OH,45402\n"
-                              "Cy Moss,4 Pine Rd,Tulsa,OK,74103\n");
-        identifyColumns(f.state);
-        const ImbColumns& c = f.state.list.columns;
-        EXPECT_EQ(c.addressColumn, 2);
-        EXPECT_EQ(c.zipColumn, -1);
-        EXPECT_EQ(c.zip5Column, -1);  // no +4 field: the ZIP fields are dropped
-        EXPECT_EQ(c.deliveryPointColumn, -1);
-    }
-    // Full ZIPs with a hyphen, a 2-digit delivery point, a barcode field and an OEL.
-    {
-        OpenFixture f;
-        const std::string bars(65, 'F');
-        std::string list;
-        for (int i = 0; i < 3; ++i)
-            list += "Name,1 Main St,12345-678" + std::to_string(i) + ",0" + std::to_string(i + 1) + "," + bars +
-                    ",***ECRLOT C001\n";
-        f.state.OstrandPrefsSettings.set(prefs_line::kOels, "t");
-        f.measure("list.txt", list);
-        identifyColumns(f.state);
-        const ImbColumns& c = f.state.list.columns;
-        EXPECT_EQ(c.zipColumn, 2);
-        EXPECT_EQ(c.deliveryPointColumn, 3);
-        EXPECT_EQ(c.addressColumn, -1);  // a delivery point column wins over the street
-        EXPECT_EQ(c.barcodeColumn, 4);
-        EXPECT_EQ(c.endorsementColumn, 5);
-    }
-    // A list of one record is guessed from that record.
-    {
-        OpenFixture f;
-        f.measure("list.txt", "Ann\t12 Main St\t123456789\n");
-        identifyColumns(f.state);
-        EXPECT_EQ(f.state.list.columns.zipColumn, 2);
-        EXPECT_EQ(f.state.list.columns.addressColumn, 1);
-    }
-    // A blank instead of the hyphen is no full ZIP.
-    {
-        SampleCandidates c = examineSample({"12345 6789"}, ImbColumns{}, false, false);
-        EXPECT_EQ(c.zip, -1);
-        c = examineSample({"12345-6789"}, ImbColumns{}, false, false);
-        EXPECT_EQ(c.zip, 0);
-    }
-    // A 6-digit serial is recognised only with a 9-digit Mailer ID; the list has every
-    // other column by name, yet without a serial name the records are still examined.
+// Without field names the City field is the last long field before the ZIP.
+TEST(ListOpening, WithoutFieldNamesCityIsTheLastLongFieldBeforeTheZip) {
+    OpenFixture f;
+    f.measure("list.txt", "Ann Lee,12 Elm St,Springfield,IL,62704\nBo Park,9 Oak Ave,Dayton,OH,45402\n"
+                          "Cy Moss,4 Pine Rd,Tulsa,OK,74103\n");
+    identifyColumns(f.state);
+    const ImbColumns& c = f.state.list.columns;
+    EXPECT_EQ(c.addressColumn, 2);
+    EXPECT_EQ(c.zipColumn, -1);
+    EXPECT_EQ(c.zip5Column, -1);  // no +4 field: the ZIP fields are dropped
+    EXPECT_EQ(c.deliveryPointColumn, -1);
+}
+
+// Full ZIPs with a hyphen, a 2-digit delivery point, a barcode field and an OEL.
+TEST(ListOpening, FullZipsDeliveryPointBarcodeAndOel) {
+    OpenFixture f;
+    const std::string bars(65, 'F');
+    std::string list;
+    for (int i = 0; i < 3; ++i)
+        list += "Name,1 Main St,12345-678" + std::to_string(i) + ",0" + std::to_string(i + 1) + "," + bars +
+                ",***ECRLOT C001\n";
+    f.state.OstrandPrefsSettings.set(prefs_line::kOels, "t");
+    f.measure("list.txt", list);
+    identifyColumns(f.state);
+    const ImbColumns& c = f.state.list.columns;
+    EXPECT_EQ(c.zipColumn, 2);
+    EXPECT_EQ(c.deliveryPointColumn, 3);
+    EXPECT_EQ(c.addressColumn, -1);  // a delivery point column wins over the street
+    EXPECT_EQ(c.barcodeColumn, 4);
+    EXPECT_EQ(c.endorsementColumn, 5);
+}
+
+// A list of one record is guessed from that record.
+TEST(ListOpening, AListOfOneRecordIsGuessedFromIt) {
+    OpenFixture f;
+    f.measure("list.txt", "Ann\t12 Main St\t123456789\n");
+    identifyColumns(f.state);
+    EXPECT_EQ(f.state.list.columns.zipColumn, 2);
+    EXPECT_EQ(f.state.list.columns.addressColumn, 1);
+}
+
+// A blank instead of the hyphen is no full ZIP.
+TEST(ListOpening, ABlankInsteadOfTheHyphenIsNoFullZip) {
+    SampleCandidates c = examineSample({"12345 6789"}, ImbColumns{}, false, false);
+    EXPECT_EQ(c.zip, -1);
+    c = examineSample({"12345-6789"}, ImbColumns{}, false, false);
+    EXPECT_EQ(c.zip, 0);
+}
+
+// A 6-digit serial is recognised only with a 9-digit Mailer ID; the list has every
+// other column by name, yet without a serial name the records are still examined.
+TEST(ListOpening, SixDigitSerialOnlyWithANineDigitMailerId) {
     for (const char* mailerId : {"123456", "123456789"}) {
         OpenFixture f;
         f.setRunSettings(mailerId);
@@ -204,7 +208,7 @@ TEST(ListOpening, GuessFromRecords) {
     }
 }
 
-TEST(ListOpening, DbaseLimitsAndDamage) {
+TEST(ListOpening, DbaseRecordLengthLimit) {
     {
         OpenFixture f;
         const std::string row = " " + std::string(9999, 'x');
@@ -219,74 +223,82 @@ TEST(ListOpening, DbaseLimitsAndDamage) {
         EXPECT_EQ(f.ui.texts(), std::vector<std::string>{
                                     "Sorry, but the records in this file have too many characters for Ostrand to handle."});
     }
-    {
-        // The header promises three records, the file holds one.
-        OpenFixture f;
-        f.measure("cut.dbf", dbfTable(11, 3, {{"ZIP", 10}}, {" 1234567890"}));
-        EXPECT_EQ(f.state.list.recordCount, 0);
-        EXPECT_EQ(f.ui.texts(),
-                  std::vector<std::string>{"Ostrand could not read cut.dbf. The file is damaged or is not a dBase file."});
-    }
 }
 
-TEST(ListOpening, WorkbookSheetsAndTrailingRows) {
-    FakeWorkbook wb({{"Info", {{"x"}}, 0},
-                     {"List", {{"NAME", "ZIP"}, {"A", "123456789"}, {"B", "234567890"}}, 3}});
-    {
-        OpenFixture f;
-        f.state.list.openWorkbook = [&](const std::string&) { return std::make_unique<WorkbookHandle>(wb); };
-        f.ui.onModal("TTableDlog", [](common::platform::ModalDialog& d) {
-            auto& t = dynamic_cast<common::TTableDlog&>(d);
-            EXPECT_EQ(t.model().rows, (std::vector<std::string>{"Info", "List"}));
-            t.model().doubleClick(1);
-            return int(common::platform::mrOk);
-        });
-        f.measure("list.xlsx", "");
-        EXPECT_EQ(f.state.list.inputSheetName, "List");
-        EXPECT_EQ(f.state.list.recordCount, 3);  // the three empty rows are left out
-        EXPECT_EQ(f.state.list.fieldCount, 2);
-        EXPECT_TRUE(wb.savedTo.empty());  // opening never saves the user's workbook
-        EXPECT_EQ(wb.deletes, 0);
-    }
-    {
-        // A hand-off names the sheet; no selector.
-        OpenFixture f;
-        f.state.handoffMode = true;
-        f.state.HandoffFields = common::LineList(std::vector<std::string>(12));
-        f.state.HandoffFields.set(11, "List");
-        f.state.list.openWorkbook = [&](const std::string&) { return std::make_unique<WorkbookHandle>(wb); };
-        f.measure("list.xlsx", "");
-        EXPECT_EQ(f.state.list.inputSheetIndex, 2);
-        EXPECT_TRUE(f.ui.modalShown.empty());
-    }
-    {
-        // Cancelled selector: nothing read.
-        OpenFixture f;
-        f.state.list.openWorkbook = [&](const std::string&) { return std::make_unique<WorkbookHandle>(wb); };
-        f.ui.onModal("TTableDlog", [](common::platform::ModalDialog&) { return int(common::platform::mrCancel); });
-        f.measure("list.xlsx", "");
-        EXPECT_EQ(f.state.list.recordCount, 0);
-        EXPECT_TRUE(f.ui.messages.empty());
-    }
-    {
-        OpenFixture f;
-        f.measure("broken.xlsx", "not a workbook");
-        EXPECT_EQ(f.state.list.recordCount, 0);
-        EXPECT_EQ(f.ui.texts(), std::vector<std::string>{
-                                    "Ostrand could not read broken.xlsx. The file may be in use by another application."});
-    }
-    {
-        FakeWorkbook old({{"S", {{"ZIP"}, {"123456789"}}, 0}});
-        old.fileFormat = common::platform::WorkbookFormat::XlsOlder;
-        OpenFixture f;
-        f.state.list.openWorkbook = [&](const std::string&) { return std::make_unique<WorkbookHandle>(old); };
-        f.measure("old.xls", "");
-        EXPECT_EQ(f.state.list.recordCount, 2);
-        EXPECT_EQ(f.ui.texts(), std::vector<std::string>{
-                                    "old.xls was created by a version of Excel before Excel 97. Ostrand may not handle "
-                                    "this file correctly. You should use Excel to convert this file to a newer version "
-                                    "of Excel. You can cancel on the next screen if you wish to update your file."});
-    }
+// The header promises three records, the file holds one.
+TEST(ListOpening, DbaseShorterThanItsHeaderSaysIsDamaged) {
+    OpenFixture f;
+    f.measure("cut.dbf", dbfTable(11, 3, {{"ZIP", 10}}, {" 1234567890"}));
+    EXPECT_EQ(f.state.list.recordCount, 0);
+    EXPECT_EQ(f.ui.texts(),
+              std::vector<std::string>{"Ostrand could not read cut.dbf. The file is damaged or is not a dBase file."});
+}
+
+// A workbook of two sheets: the list's sheet, and an information sheet before it.
+FakeWorkbook twoSheets() {
+    return FakeWorkbook({{"Info", {{"x"}}, 0}, {"List", {{"NAME", "ZIP"}, {"A", "123456789"}, {"B", "234567890"}}, 3}});
+}
+
+TEST(ListOpening, WorkbookSheetChosenAndTrailingRowsLeftOut) {
+    FakeWorkbook wb = twoSheets();
+    OpenFixture f;
+    f.state.list.openWorkbook = [&](const std::string&) { return std::make_unique<WorkbookHandle>(wb); };
+    f.ui.onModal("TTableDlog", [](common::platform::ModalDialog& d) {
+        auto& t = dynamic_cast<common::TTableDlog&>(d);
+        EXPECT_EQ(t.model().rows, (std::vector<std::string>{"Info", "List"}));
+        t.model().doubleClick(1);
+        return int(common::platform::mrOk);
+    });
+    f.measure("list.xlsx", "");
+    EXPECT_EQ(f.state.list.inputSheetName, "List");
+    EXPECT_EQ(f.state.list.recordCount, 3);  // the three empty rows are left out
+    EXPECT_EQ(f.state.list.fieldCount, 2);
+    EXPECT_TRUE(wb.savedTo.empty());  // opening never saves the user's workbook
+    EXPECT_EQ(wb.deletes, 0);
+}
+
+// A hand-off names the sheet; no selector.
+TEST(ListOpening, HandoffNamesTheWorkbookSheet) {
+    FakeWorkbook wb = twoSheets();
+    OpenFixture f;
+    f.state.handoffMode = true;
+    f.state.HandoffFields = common::LineList(std::vector<std::string>(12));
+    f.state.HandoffFields.set(11, "List");
+    f.state.list.openWorkbook = [&](const std::string&) { return std::make_unique<WorkbookHandle>(wb); };
+    f.measure("list.xlsx", "");
+    EXPECT_EQ(f.state.list.inputSheetIndex, 2);
+    EXPECT_TRUE(f.ui.modalShown.empty());
+}
+
+TEST(ListOpening, CancelledSheetSelectorReadsNothing) {
+    FakeWorkbook wb = twoSheets();
+    OpenFixture f;
+    f.state.list.openWorkbook = [&](const std::string&) { return std::make_unique<WorkbookHandle>(wb); };
+    f.ui.onModal("TTableDlog", [](common::platform::ModalDialog&) { return int(common::platform::mrCancel); });
+    f.measure("list.xlsx", "");
+    EXPECT_EQ(f.state.list.recordCount, 0);
+    EXPECT_TRUE(f.ui.messages.empty());
+}
+
+TEST(ListOpening, UnreadableWorkbookIsReported) {
+    OpenFixture f;
+    f.measure("broken.xlsx", "not a workbook");
+    EXPECT_EQ(f.state.list.recordCount, 0);
+    EXPECT_EQ(f.ui.texts(), std::vector<std::string>{
+                                "Ostrand could not read broken.xlsx. The file may be in use by another application."});
+}
+
+TEST(ListOpening, WorkbookBeforeExcel97IsReadWithAWarning) {
+    FakeWorkbook old({{"S", {{"ZIP"}, {"123456789"}}, 0}});
+    old.fileFormat = common::platform::WorkbookFormat::XlsOlder;
+    OpenFixture f;
+    f.state.list.openWorkbook = [&](const std::string&) { return std::make_unique<WorkbookHandle>(old); };
+    f.measure("old.xls", "");
+    EXPECT_EQ(f.state.list.recordCount, 2);
+    EXPECT_EQ(f.ui.texts(), std::vector<std::string>{
+                                "old.xls was created by a version of Excel before Excel 97. Ostrand may not handle "
+                                "this file correctly. You should use Excel to convert this file to a newer version "
+                                "of Excel. You can cancel on the next screen if you wish to update your file."});
 }
 
 TEST(ListOpening, PaveAndAccess) {
@@ -323,34 +335,33 @@ TEST(ListOpening, ChoosingTheList) {
     EXPECT_TRUE(f.ui.allUsed());
 }
 
-TEST(ListOpening, NostopSkipsTheDialogButNotItsChecks) {
+TEST(ListOpening, NostopSkipsTheFieldDialog) {
     const std::string text = "Name,Street,Zip\nA,1 Main St,123456789\nB,2 Main St,234567890\n";
-    {
-        OpenFixture f;
-        f.state.arguments = {"", "nostop"};
-        f.state.handoffMode = true;
-        f.state.HandoffFields = common::LineList(std::vector<std::string>(12));
-        const std::string list = f.documents() + "list.txt";
-        f.state.HandoffFields.set(10, list);
-        f.writeText(list, text);
-        fileReader(f.state);
-        EXPECT_TRUE(f.ui.modalShown.empty());
-        ASSERT_EQ(f.ui.messages.size(), 1u);
-        EXPECT_EQ(f.ui.messages[0].kind, common::platform::MsgKind::Information);
-        EXPECT_NE(f.readText(list), text);
-    }
-    {
-        // No street or delivery point column: the dialog's check stops the run, nothing is written.
-        OpenFixture f;
-        f.state.arguments = {"", "NOSTOP"};
-        const std::string list = f.documents() + "list.txt";
-        f.writeText(list, "Name,Zip\nA,123456789\n");
-        f.ui.openWith(list);
-        fileReader(f.state);
-        EXPECT_EQ(f.ui.texts(),
-                  std::vector<std::string>{"Ostrand cannot proceed until you tell it either which field contains the "
-                                           "2-digit delivery point code (best) or which field contains the street "
-                                           "address."});
-        EXPECT_EQ(f.readText(list), "Name,Zip\nA,123456789\n");
-    }
+    OpenFixture f;
+    f.state.arguments = {"", "nostop"};
+    f.state.handoffMode = true;
+    f.state.HandoffFields = common::LineList(std::vector<std::string>(12));
+    const std::string list = f.documents() + "list.txt";
+    f.state.HandoffFields.set(10, list);
+    f.writeText(list, text);
+    fileReader(f.state);
+    EXPECT_TRUE(f.ui.modalShown.empty());
+    ASSERT_EQ(f.ui.messages.size(), 1u);
+    EXPECT_EQ(f.ui.messages[0].kind, common::platform::MsgKind::Information);
+    EXPECT_NE(f.readText(list), text);
+}
+
+// No street or delivery point column: the dialog's check stops the run, nothing is written.
+TEST(ListOpening, NostopKeepsTheFieldDialogsChecks) {
+    OpenFixture f;
+    f.state.arguments = {"", "NOSTOP"};
+    const std::string list = f.documents() + "list.txt";
+    f.writeText(list, "Name,Zip\nA,123456789\n");
+    f.ui.openWith(list);
+    fileReader(f.state);
+    EXPECT_EQ(f.ui.texts(),
+              std::vector<std::string>{"Ostrand cannot proceed until you tell it either which field contains the "
+                                       "2-digit delivery point code (best) or which field contains the street "
+                                       "address."});
+    EXPECT_EQ(f.readText(list), "Name,Zip\nA,123456789\n");
 }

@@ -168,6 +168,21 @@ TEST(SingleCode, PrintsOneJobPerCopyWithTheBarGeometry) {
     EXPECT_EQ(f.print.recorder.log, expected);
 }
 
+TEST(SingleCode, ACodeThePrinterCannotTakeIsReportedAndEndsTheCopies) {
+    ReplyFixture f;
+    f.print.recorder = RecordingPrinter({{300, 300}}, 8.5);
+    f.print.recorder.refusal = "the PDF file \"/print/Print Single Barcode.pdf\" cannot be written";
+    f.print.copies = 3;
+    SingleCodeModel m = f.shown();
+    m.setZip("12345");
+    m.setZip4("6789");
+    m.printCode();
+    EXPECT_EQ(f.ui.texts(), std::vector<std::string>{"\"Print Single Barcode\" could not be printed: the PDF file "
+                                                     "\"/print/Print Single Barcode.pdf\" cannot be written."});
+    EXPECT_EQ(f.print.recorder.log,
+              (std::vector<std::string>{"resolution 300x300", "title Print Single Barcode", "begin refused"}));
+}
+
 TEST(SingleCode, NoPrinterOrCancelledDialog) {
     ReplyFixture f;
     SingleCodeModel m = f.shown();

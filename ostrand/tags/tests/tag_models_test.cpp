@@ -207,7 +207,7 @@ TEST(TagsDialog, CheckTags) {
     }
 }
 
-TEST(TagsDialog, PrintCommand) {
+TEST(TagsDialog, PrintCommandPrintsEachCopyAsAJob) {
     TagsFixture f;
     TagsModel m = f.openTags(kTraditionalTags, {slm});
     m.setDest(0, "COLUMBUS OH 43215");
@@ -217,7 +217,13 @@ TEST(TagsDialog, PrintCommand) {
     int jobs = 0;
     for (const auto& l : f.print.recorder.log) jobs += l == "title Tray/Sack Tags";
     EXPECT_EQ(jobs, 2);
-    f.print.recorder.log.clear();
+}
+
+TEST(TagsDialog, PrintCommandWithoutAPrinterWarns) {
+    TagsFixture f;
+    TagsModel m = f.openTags(kTraditionalTags, {slm});
+    m.setDest(0, "COLUMBUS OH 43215");
+    m.setContents(0, "3-Digit");
     f.print.available = false;
     m.printBtnClick();
     EXPECT_EQ(f.ui.texts().back(), "Sorry, no printer is selected as default. Please set a default printer in your "

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <fstream>
+#include <functional>
 
 #include "common/platform/files.h"
 #include "common/tests/barcode_scan.h"
 #include "ostrand/startup/tests/ostrand_fixture.h"
+#include "ostrand/tags/mail_type_model.h"
 #include "ostrand/tags/placards_model.h"
 #include "ostrand/tags/tag_printing.h"
 #include "ostrand/tags/tags_model.h"
@@ -116,15 +119,15 @@ TEST(TagPrinting, PrintedTagsDecode) {
     const TagRow im1{"DALLAS TX 75201", "5-Digit", "", "12"};
     const TagRow im2{"AUSTIN TX 78701", "3-Digit", "", "7"};
     printer->setTitle("Intelligent");
-    printer->beginDocument();
+    ASSERT_TRUE(printer->beginDocument());
     printtags(*printer, sheetOf("I", {sla}, {im1, TagRow{}, TagRow{}, im2}));
     printer->endDocument();
     printer->setTitle("Nine");
-    printer->beginDocument();
+    ASSERT_TRUE(printer->beginDocument());
     printtags(*printer, sheetOf("I", {sla}, {im1}, "123456789"));
     printer->endDocument();
     printer->setTitle("Traditional");
-    printer->beginDocument();
+    ASSERT_TRUE(printer->beginDocument());
     printtags(*printer, sheetOf("T", {slm}, {TagRow{"COLUMBUS OH 43215", "3-Digit", "", ""}, TagRow{},
                                              TagRow{"DALLAS TX 75201", "AADC", "", ""}}, "", "0"));
     printtags(*printer, sheetOf("T", {sfn}, {TagRow{}, TagRow{"DALLAS TX 75201", "5-Digit", "", ""}}, "", "0"));
@@ -165,6 +168,50 @@ TEST(Placards, PrintedPlacardDecodes) {
     const auto found = common::testing::scanPdf(pdf);
     ASSERT_EQ(found.size(), 1u);
     EXPECT_NE(found[0].find("99M1234560000000000A1"), std::string::npos) << found[0];
+}
+
+// Tags and placards whose PDF cannot be written: the user is told where, once, and no
+// file appears.
+TEST(TagPrinting, APdfThatCannotBeWrittenIsReported) {
+    QTemporaryDir dir;
+    const std::string plain = dir.path().toStdString() + "/plain";
+    std::ofstream(plain) << "not a folder";
+    const std::string folder = plain + "/print";
+    const std::string where = " could not be printed: the folder \"" + folder + "\" for its PDF file cannot be made.";
+    struct Case {
+        const char* title;
+        std::function<void(State&)> print;
+    } cases[] = {
+        {"Tray/Sack Tags",
+         [](State& s) {
+             TagsModel m(s, {slm});
+             m.Tag = kTraditionalTags;
+             m.FormShow();
+             m.setDest(0, "COLUMBUS OH 43215");
+             m.setContents(0, "3-Digit");
+             m.printBtnClick();
+         }},
+        {"Container Placard",
+         [](State& s) {
+             PlacardsModel m(s, {sfa});
+             m.Tag = kPlacards;
+             m.FormShow();
+             m.setDest("dallas tx 75201");
+             m.setContents("3-Digit");
+             m.setPlacard("a1");
+             m.printBtnClick();
+         }},
+    };
+    for (const Case& c : cases) {
+        OstrandFixture f;
+        f.start();
+        PdfPrintService print(folder);
+        f.state.services.print = &print;
+        f.state.OstrandPrefsSettings.set(prefs_line::kMailerId, "123456");
+        c.print(f.state);
+        EXPECT_EQ(f.ui.texts(), std::vector<std::string>{"\"" + std::string(c.title) + "\"" + where}) << c.title;
+        EXPECT_FALSE(common::platform::fileExists(folder)) << c.title;
+    }
 }
 
 TEST(Placards, SymbolGeometry) {

@@ -85,8 +85,13 @@ TEST(SortWriteBack, AListThatCannotBeReplacedIsKeptAndTheTablesAreEmptied) {
     EXPECT_EQ(f.s.pieces.pieceZipKey, std::vector<int32_t>{0});
     EXPECT_EQ(f.s.sort.containerLevel.size(), 1u);
     EXPECT_TRUE(f.s.list.inputKind.empty());
+}
 
-    // Unattended, the same failure ends the program with a failing exit code.
+// Unattended, a list that cannot be replaced ends the program with a failing exit code.
+TEST(SortWriteBack, UnattendedAListThatCannotBeReplacedFails) {
+    const std::string name = std::string(240, 'n') + ".txt";
+    std::string list = "Name,ZIP\n";
+    for (int i = 0; i < 12; ++i) list += "Name " + std::to_string(i) + "," + std::to_string(43201 + i) + "\n";
     SortRun g;
     const std::string path2 = g.documents() + name;
     std::ofstream(path2, std::ios::binary) << list;
@@ -113,7 +118,7 @@ TEST(ProgramsFromASort, OstrandBarcodesTheListTallymarkSorted) {
     // What the started program sees: the same home and data folders, no display, no one
     // to answer its boxes.
     f.enter();
-    qputenv("OSTRAND_UNATTENDED", "1");
+    const common::platform::testing::ScopedEnvironmentVariable unattended("OSTRAND_UNATTENDED", "1");
 
     const std::string list = f.documents() + "sorted list.txt";
     std::string text = "Name,Address,City,State,ZIP\n";

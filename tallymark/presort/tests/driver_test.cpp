@@ -154,7 +154,10 @@ TEST(Footnotes, PuertoRicoMailerEntersAtTheSanJuanScf) {
     EXPECT_EQ(f.s.sortingTables[ST::ndclist].count(), 4u);
     EXPECT_EQ(f.s.sortingTables[ST::ndcchrt].get(6), "2");
     EXPECT_EQ(f.s.settings.MailerSettings.get(4), "0");
+}
 
+// Outside San Juan's ZIP Codes, or entered at the NDC, the list gains no San Juan line.
+TEST(Footnotes, OtherPuertoRicoEntriesKeepTheNdcList) {
     PresortFixture other;
     other.setEntry("01001", "1");
     ndcasffootnotes(other.s, "PR");

@@ -142,7 +142,7 @@ TEST(ContainerParagraph, SentencesByCode) {
 // Pen steps of a paragraph at p = 500 dots: heading 6 points down (25 dots), label line
 // 20 more (83), the picture there, its text top q, the sentence q + 74 points and the
 // next paragraph q + 94 (q + 108 after a two-line sentence).
-TEST(ContainerParagraph, PictureAndPenSteps) {
+TEST(ContainerParagraph, TrayPictureAndPenSteps) {
     ParagraphFixture f("SAL");
     f.container("2", "3DG", 120);
     f.paragraph();
@@ -166,16 +166,22 @@ TEST(ContainerParagraph, PictureAndPenSteps) {
               "187," + std::to_string(q + 308));  // 45 points is 187.49999 dots
     EXPECT_EQ(f.state.reports.penY, q + 392);
     EXPECT_EQ(f.state.reports.penX, 150);
+}
 
+TEST(ContainerParagraph, PeriodicalsLettersAreBandedIntoEqualBundles) {
+    const int y0 = 500 + 25 + 83;
     ParagraphFixture pal("PAL");
     pal.container("2", "3DG", 200);
     pal.paragraph();
     const int palQ = pictureTextTop(pal.state, 1, y0);
     EXPECT_EQ(pal.at(" of approximately 66 pieces each:"), "187," + std::to_string(palQ + 367));
     EXPECT_EQ(pal.state.reports.penY, palQ + 450);
+}
 
-    // The one-inch sack picture and the Intelligent Mail one leave the text 12 and
-    // 93.9156 points below the picture's top.
+// The one-inch sack picture and the Intelligent Mail one leave the text 12 and
+// 93.9156 points below the picture's top.
+TEST(ContainerParagraph, SackPicturesTextTop) {
+    const int y0 = 500 + 25 + 83;
     ParagraphFixture sack("SNAF");
     sack.state.settings.MailTypeSettings.set(11, "1");
     sack.container("S", "3DG", 40);

@@ -115,48 +115,80 @@ TEST(MasterPrint, SkipsAndGates) {
     }
 }
 
-TEST(MasterPrint, NothingPrintsWithoutAnAnswer) {
-    {
-        Batch b;  // Skip Printing: the file stays as it was
-        b.prefs("tttt");
-        b.ui.onModal("TPrintSelectDlog", [](ModalDialog&) { return mrCancel; });
-        MasterPrint(b.state, kRows);
-        EXPECT_TRUE(b.printed.empty());
-        EXPECT_EQ(b.ui.printDialogs.size(), 0u);
-        EXPECT_FALSE(QFile::exists(QString::fromStdString(b.state.folders.SettingsFolder + "prefs.dat")));
-    }
-    {
-        Batch b;  // every box cleared: saved, and no print dialog
-        b.prefs("tttt");
-        b.ui.onModal("TPrintSelectDlog", [](ModalDialog& d) {
-            auto& m = static_cast<TPrintSelectDlog&>(d).model();
-            m.statement = m.SortReport = m.QualReport = m.TagReport = false;
-            return mrOk;
-        });
-        MasterPrint(b.state, kRows);
-        EXPECT_TRUE(b.printed.empty());
-        EXPECT_EQ(b.ui.printDialogs.size(), 0u);
-        const auto saved = b.savedPrefs();
-        EXPECT_EQ(saved.get(6) + saved.get(7) + saved.get(8) + saved.get(9), "ffff");
-    }
-    {
-        Batch b;  // no printer: choices saved, the warning, nothing printed
-        b.prefs("tfff");
-        b.state.arguments.push_back("NOSTOP");
-        b.ui.onPrintDialog(PrintDialogResult::NoPrinter);
-        MasterPrint(b.state, kRows);
-        EXPECT_TRUE(b.printed.empty());
-        EXPECT_EQ(b.ui.texts(), std::vector<std::string>{kNoDefaultPrinter});
-        EXPECT_EQ(b.savedPrefs().get(6), "t");
-    }
-    {
-        Batch b;  // print dialog cancelled
-        b.prefs("tfff");
-        b.state.arguments.push_back("NOSTOP");
-        b.ui.onPrintDialog(PrintDialogResult::Cancelled);
-        MasterPrint(b.state, kRows);
-        EXPECT_TRUE(b.printed.empty());
-    }
+// A report whose document the printer could not take (it has said why) ends the batch,
+// copies included.
+void refusedReport(State& s, int kind) {
+    fakeReport<7>(s, kind);
+    s.reports.printFailed = true;
+}
+
+TEST(MasterPrint, APrintoutThePrinterCannotTakeEndsTheBatch) {
+    Batch b;
+    b.prefs("tttt");
+    b.state.arguments.push_back("NOSTOP");
+    b.ui.onPrintDialog(PrintDialogResult::Ok, PrintRequest{1, 9999, 2});
+    MasterPrint(b.state, {{6, fakeReport<6>}, {7, refusedReport}, {8, fakeReport<8>}, {9, fakeReport<9>}});
+    EXPECT_EQ(b.printed, (std::vector<std::string>{"statement 1 from page 1", "instructions 1 from page 2"}));
+    EXPECT_TRUE(b.state.reports.printFailed);
+}
+
+TEST(MasterPrint, AnEarlierFailedPrintoutDoesNotStopTheNextBatch) {
+    Batch b;
+    b.prefs("tfft");
+    b.state.arguments.push_back("NOSTOP");
+    b.state.reports.printFailed = true;
+    b.ui.onPrintDialog(PrintDialogResult::Ok, PrintRequest{1, 9999, 1});
+    MasterPrint(b.state, kRows);
+    EXPECT_EQ(b.printed, (std::vector<std::string>{"statement 1 from page 1", "tags 1 from page 2"}));
+    EXPECT_FALSE(b.state.reports.printFailed);
+}
+
+// Skip Printing: nothing printed, and the settings file stays as it was.
+TEST(MasterPrint, SkipPrintingPrintsNothingAndSavesNothing) {
+    Batch b;
+    b.prefs("tttt");
+    b.ui.onModal("TPrintSelectDlog", [](ModalDialog&) { return mrCancel; });
+    MasterPrint(b.state, kRows);
+    EXPECT_TRUE(b.printed.empty());
+    EXPECT_EQ(b.ui.printDialogs.size(), 0u);
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(b.state.folders.SettingsFolder + "prefs.dat")));
+}
+
+// Every box cleared: the choices are saved, and no print dialog follows.
+TEST(MasterPrint, EveryBoxClearedSavesTheChoicesAndPrintsNothing) {
+    Batch b;
+    b.prefs("tttt");
+    b.ui.onModal("TPrintSelectDlog", [](ModalDialog& d) {
+        auto& m = static_cast<TPrintSelectDlog&>(d).model();
+        m.statement = m.SortReport = m.QualReport = m.TagReport = false;
+        return mrOk;
+    });
+    MasterPrint(b.state, kRows);
+    EXPECT_TRUE(b.printed.empty());
+    EXPECT_EQ(b.ui.printDialogs.size(), 0u);
+    const auto saved = b.savedPrefs();
+    EXPECT_EQ(saved.get(6) + saved.get(7) + saved.get(8) + saved.get(9), "ffff");
+}
+
+// No printer: the choices are saved, the warning, nothing printed.
+TEST(MasterPrint, NoPrinterWarnsAndPrintsNothing) {
+    Batch b;
+    b.prefs("tfff");
+    b.state.arguments.push_back("NOSTOP");
+    b.ui.onPrintDialog(PrintDialogResult::NoPrinter);
+    MasterPrint(b.state, kRows);
+    EXPECT_TRUE(b.printed.empty());
+    EXPECT_EQ(b.ui.texts(), std::vector<std::string>{kNoDefaultPrinter});
+    EXPECT_EQ(b.savedPrefs().get(6), "t");
+}
+
+TEST(MasterPrint, CancelledPrintDialogPrintsNothing) {
+    Batch b;
+    b.prefs("tfff");
+    b.state.arguments.push_back("NOSTOP");
+    b.ui.onPrintDialog(PrintDialogResult::Cancelled);
+    MasterPrint(b.state, kRows);
+    EXPECT_TRUE(b.printed.empty());
 }
 
 TEST(PrintSelection, FromAboveToComesBack) {

@@ -82,6 +82,21 @@ TEST(PrintFrame, NoPrinterWarnsAndPrintsNothing) {
     EXPECT_EQ(q.state.reports.Qual.dotsPerPointX, 0.0f);
 }
 
+TEST(PrintFrame, ADocumentThePrinterCannotTakeIsReportedAndEndsTheJob) {
+    ReportsFixture f;
+    f.state.reports.Printout.copies = 3;
+    f.printer.refusal = "the PDF file \"/nowhere/Test Job.pdf\" cannot be written";
+    printPages(f.state, 2);
+    EXPECT_EQ(f.ui.texts(), std::vector<std::string>{"\"Test Job\" could not be printed: the PDF file "
+                                                     "\"/nowhere/Test Job.pdf\" cannot be written."});
+    // One attempt, nothing drawn, no further copies.
+    EXPECT_EQ(f.logged("begin"), std::vector<std::string>{"begin refused"});
+    EXPECT_TRUE(f.logged("text").empty());
+    EXPECT_TRUE(f.logged("end").empty());
+    EXPECT_TRUE(f.state.reports.printFailed);
+    EXPECT_FALSE(f.progress.busyCursor);
+}
+
 TEST(PrintFrame, TagRowsStartFromThePaperTop) {
     struct Case {
         double topMargin;

@@ -150,7 +150,7 @@ TEST(TrayTags, TraditionalTagsInTwoColumns) {
     EXPECT_TRUE(f.ui.allUsed());
 }
 
-TEST(TrayTags, OneInchAndIntelligentMailSackTags) {
+TEST(TrayTags, OneInchSackTags) {
     TagFixture f;
     f.state.presort.mailTypeCode = "SNAF";
     f.state.settings.MailTypeSettings.set(11, "1");
@@ -168,7 +168,9 @@ TEST(TrayTags, OneInchAndIntelligentMailSackTags) {
     EXPECT_EQ(*(box + 1), "rect 150,75 1050x288");
     // An 8-digit key: 2 + 4 x 5 + 2 bars.
     EXPECT_EQ(f.count("fillrect "), 24u);
+}
 
+TEST(TrayTags, IntelligentMailSackTags) {
     TagFixture im;
     im.state.presort.mailTypeCode = "SAF";
     im.container("S", "5DG", "COLUMBUS OH 43215", 40);
@@ -233,8 +235,7 @@ TEST(TrayTags, PagesAndRange) {
     EXPECT_EQ(two.at("Tray # 11   11 pc"), "231,615");
 }
 
-TEST(TrayTags, RefusalsAndPrompts) {
-    // Intelligent Mail tags without a Mailer ID.
+TEST(TrayTags, IntelligentMailTagsNeedAMailerId) {
     TagFixture f;
     f.state.presort.mailTypeCode = "SAF";
     f.state.settings.MailerSettings.set(7, "");
@@ -244,8 +245,10 @@ TEST(TrayTags, RefusalsAndPrompts) {
                                 "You must fill in your USPS Mailer ID and your company name before you can print IMB "
                                 "tags. Please go to the Mailer Information screen under Settings to do this."});
     EXPECT_EQ(f.count("begin"), 0u);
+}
 
-    // Nonbarcoded traditional tags need neither.
+// Nonbarcoded traditional tags need no Mailer ID; the stock prompt comes first.
+TEST(TrayTags, TraditionalTagsAskForTagStock) {
     TagFixture plain;
     plain.state.presort.mailTypeCode = "SNAF";
     plain.state.settings.MailTypeSettings.set(11, "1");
@@ -258,16 +261,19 @@ TEST(TrayTags, RefusalsAndPrompts) {
               "office supply stores.\r\rClick OK to print.");
     EXPECT_EQ(plain.count("begin"), 0u);
     EXPECT_TRUE(plain.ui.printDialogs.empty());
+}
 
-    // NOWARN: neither the prompt nor the print dialog.
+// NOWARN: neither the prompt nor the print dialog.
+TEST(TrayTags, NowarnPrintsWithoutPromptOrDialog) {
     TagFixture quiet;
     quiet.state.arguments = {"list.txt", "nowarn"};
     quiet.container("2", "5DG", "COLUMBUS OH 43215", 40);
     quiet.reprint();
     EXPECT_TRUE(quiet.ui.messages.empty());
     EXPECT_EQ(quiet.count("begin"), 1u);
+}
 
-    // A damaged font size.
+TEST(TrayTags, DamagedFontSizeIsReportedBeforePrinting) {
     TagFixture damaged;
     damaged.state.settings.TagFontSettings.set(3, "big");
     damaged.container("2", "5DG", "COLUMBUS OH 43215", 40);

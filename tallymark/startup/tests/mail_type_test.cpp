@@ -28,78 +28,89 @@ struct MailType : SetupFixture {
 
 }  // namespace
 
-TEST(MailingCategories, CascadeWorkedExamples) {
-    {  // Co-sacked Standard flats switched to First-Class, then to postcards.
-        MailType f({"0", "0", "2", "0", "1", "1", "50", "0", "70", "1", "2", "0"});
-        EXPECT_TRUE(f.m.Barcoding.is(2));
-        EXPECT_TRUE(f.m.Barcoding[2].enabled);
-        f.m.MailClassClick(1);
-        EXPECT_TRUE(f.m.Barcoding.is(0));
-        EXPECT_FALSE(f.m.Barcoding[2].enabled);
-        EXPECT_TRUE(f.m.columns.enabled);
-        EXPECT_FALSE(f.m.sackMax.enabled);
-        f.m.SizecatClick(1);
-        EXPECT_TRUE(f.m.Barcoding.is(0));
-        EXPECT_TRUE(f.m.TrayType.is(0));
-        EXPECT_FALSE(f.m.TrayType[1].enabled);
-        EXPECT_EQ(f.m.Weight[0].caption, "1.0 or less");
-    }
-    {  // Commercial Standard cannot keep other parcels.
-        MailType f({"0", "0", "4", "1", "8", "1", "50", "0", "70", "1", "1", "0"});
-        EXPECT_TRUE(f.m.Sizecat.is(3));
-        EXPECT_FALSE(f.m.Sizecat[4].enabled);
-        f.m.pricecatClick(1);
-        EXPECT_TRUE(f.m.Sizecat[4].enabled);
-    }
-    {  // Lightweight forces other parcels, commercial and the parcel captions.
-        MailType f({"0", "1", "0", "0", "1", "1", "50", "0", "70", "1", "1", "0"});
-        f.m.MailClassClick(4);
-        EXPECT_TRUE(f.m.Sizecat.is(4));
-        EXPECT_TRUE(f.m.pricecat.is(0));
-        EXPECT_EQ(f.m.Sizecat[4].caption,
-                  "Commercial Machinable or Irregular Parcels. Nonprofits should use Standard Class.");
-        EXPECT_EQ(f.m.machsort[0].caption, "Machinable (rectangular, weighs 3.5 oz. or more)");
-        EXPECT_EQ(f.m.Barcoding[1].caption, "Not Barcoded (penalty will be added)");
-        EXPECT_FALSE(f.m.Sizecat[0].enabled);
-        EXPECT_TRUE(f.m.Weight.is(1));
-        EXPECT_FALSE(f.m.Weight[0].enabled);
-    }
-    {  // Bound Printed Matter moves letters to flats.
-        MailType f;
-        f.m.MailClassClick(3);
-        EXPECT_TRUE(f.m.Sizecat.is(2));
-    }
-    {  // Periodicals parcels.
-        MailType f({"2", "0", "4", "1", "8", "1", "50", "0", "70", "0", "0", "0"});
-        EXPECT_TRUE(f.m.Barcoding.is(1));
-        EXPECT_FALSE(f.m.Barcoding[0].enabled);
-        EXPECT_FALSE(f.m.machsort[0].enabled);
-        EXPECT_EQ(f.m.machsort[0].caption, "");
-        EXPECT_TRUE(f.m.machsort.is(1));
-        EXPECT_TRUE(f.m.stack.enabled);
-        // The caption states what the check enforces for Periodicals.
-        EXPECT_EQ(f.m.Label3.caption, "Maximum pounds to place in any sack (35 - 70):");
-    }
-    {  // Marketing parcels are nonmachinable whatever the barcoding; full service becomes basic.
-        MailType f({"0", "0", "0", "0", "1", "1", "50", "0", "70", "0", "0", "1"});
-        EXPECT_TRUE(f.m.BarcodeType.is(1));
-        f.m.SizecatClick(3);
-        EXPECT_TRUE(f.m.machsort.is(1));
-        EXPECT_FALSE(f.m.machsort[0].enabled);
-        EXPECT_TRUE(f.m.BarcodeType.is(0));
-        EXPECT_EQ(f.m.BarcodeType[1].caption, "");
-        EXPECT_FALSE(f.m.BarcodeType[1].enabled);
-        EXPECT_EQ(f.m.BarcodeType[0].caption, "Intelligent Mail Package Barcodes (IMpB)");
-        EXPECT_EQ(f.m.Label3.caption, "Maximum pounds to place in any sack (25 - 70):");
-        f.m.BarcodingClick(1);
-        EXPECT_TRUE(f.m.machsort.is(1));
-    }
-    {  // Nonmachinable Periodicals flats: the thicker flats caption.
-        MailType f({"2", "0", "2", "1", "8", "1", "50", "0", "70", "1", "1", "0"});
-        EXPECT_NE(f.m.Sizecat[2].caption.find("1 1/4\" thick"), std::string::npos);
-        f.m.machsortClick(0);
-        EXPECT_EQ(f.m.Sizecat[2].caption, MailTypeModel::kFlatsCaption);
-    }
+// Co-sacked Standard flats switched to First-Class, then to postcards.
+TEST(MailingCategories, CoSackedStandardFlatsToFirstClassThenPostcards) {
+    MailType f({"0", "0", "2", "0", "1", "1", "50", "0", "70", "1", "2", "0"});
+    EXPECT_TRUE(f.m.Barcoding.is(2));
+    EXPECT_TRUE(f.m.Barcoding[2].enabled);
+    f.m.MailClassClick(1);
+    EXPECT_TRUE(f.m.Barcoding.is(0));
+    EXPECT_FALSE(f.m.Barcoding[2].enabled);
+    EXPECT_TRUE(f.m.columns.enabled);
+    EXPECT_FALSE(f.m.sackMax.enabled);
+    f.m.SizecatClick(1);
+    EXPECT_TRUE(f.m.Barcoding.is(0));
+    EXPECT_TRUE(f.m.TrayType.is(0));
+    EXPECT_FALSE(f.m.TrayType[1].enabled);
+    EXPECT_EQ(f.m.Weight[0].caption, "1.0 or less");
+}
+
+// Commercial Standard cannot keep other parcels.
+TEST(MailingCategories, CommercialStandardCannotKeepOtherParcels) {
+    MailType f({"0", "0", "4", "1", "8", "1", "50", "0", "70", "1", "1", "0"});
+    EXPECT_TRUE(f.m.Sizecat.is(3));
+    EXPECT_FALSE(f.m.Sizecat[4].enabled);
+    f.m.pricecatClick(1);
+    EXPECT_TRUE(f.m.Sizecat[4].enabled);
+}
+
+// Lightweight forces other parcels, commercial and the parcel captions.
+TEST(MailingCategories, LightweightForcesOtherCommercialParcels) {
+    MailType f({"0", "1", "0", "0", "1", "1", "50", "0", "70", "1", "1", "0"});
+    f.m.MailClassClick(4);
+    EXPECT_TRUE(f.m.Sizecat.is(4));
+    EXPECT_TRUE(f.m.pricecat.is(0));
+    EXPECT_EQ(f.m.Sizecat[4].caption,
+              "Commercial Machinable or Irregular Parcels. Nonprofits should use Standard Class.");
+    EXPECT_EQ(f.m.machsort[0].caption, "Machinable (rectangular, weighs 3.5 oz. or more)");
+    EXPECT_EQ(f.m.Barcoding[1].caption, "Not Barcoded (penalty will be added)");
+    EXPECT_FALSE(f.m.Sizecat[0].enabled);
+    EXPECT_TRUE(f.m.Weight.is(1));
+    EXPECT_FALSE(f.m.Weight[0].enabled);
+}
+
+// Bound Printed Matter moves letters to flats.
+TEST(MailingCategories, BoundPrintedMatterMovesLettersToFlats) {
+    MailType f;
+    f.m.MailClassClick(3);
+    EXPECT_TRUE(f.m.Sizecat.is(2));
+}
+
+// Periodicals parcels.
+TEST(MailingCategories, PeriodicalsParcels) {
+    MailType f({"2", "0", "4", "1", "8", "1", "50", "0", "70", "0", "0", "0"});
+    EXPECT_TRUE(f.m.Barcoding.is(1));
+    EXPECT_FALSE(f.m.Barcoding[0].enabled);
+    EXPECT_FALSE(f.m.machsort[0].enabled);
+    EXPECT_EQ(f.m.machsort[0].caption, "");
+    EXPECT_TRUE(f.m.machsort.is(1));
+    EXPECT_TRUE(f.m.stack.enabled);
+    // The caption states what the check enforces for Periodicals.
+    EXPECT_EQ(f.m.Label3.caption, "Maximum pounds to place in any sack (35 - 70):");
+}
+
+// Marketing parcels are nonmachinable whatever the barcoding; full service becomes basic.
+TEST(MailingCategories, MarketingParcelsAreNonmachinable) {
+    MailType f({"0", "0", "0", "0", "1", "1", "50", "0", "70", "0", "0", "1"});
+    EXPECT_TRUE(f.m.BarcodeType.is(1));
+    f.m.SizecatClick(3);
+    EXPECT_TRUE(f.m.machsort.is(1));
+    EXPECT_FALSE(f.m.machsort[0].enabled);
+    EXPECT_TRUE(f.m.BarcodeType.is(0));
+    EXPECT_EQ(f.m.BarcodeType[1].caption, "");
+    EXPECT_FALSE(f.m.BarcodeType[1].enabled);
+    EXPECT_EQ(f.m.BarcodeType[0].caption, "Intelligent Mail Package Barcodes (IMpB)");
+    EXPECT_EQ(f.m.Label3.caption, "Maximum pounds to place in any sack (25 - 70):");
+    f.m.BarcodingClick(1);
+    EXPECT_TRUE(f.m.machsort.is(1));
+}
+
+// Nonmachinable Periodicals flats: the thicker flats caption.
+TEST(MailingCategories, NonmachinablePeriodicalsFlatsCaption) {
+    MailType f({"2", "0", "2", "1", "8", "1", "50", "0", "70", "1", "1", "0"});
+    EXPECT_NE(f.m.Sizecat[2].caption.find("1 1/4\" thick"), std::string::npos);
+    f.m.machsortClick(0);
+    EXPECT_EQ(f.m.Sizecat[2].caption, MailTypeModel::kFlatsCaption);
 }
 
 TEST(MailingCategories, WeightEditSelectsEnteredWeight) {
@@ -195,36 +206,37 @@ TEST(MailingCategories, SackAndCountChecks) {
                                "\"Columns of pcs that fit in a 1st Cl. flats tray\" must be filled in."});
 }
 
-TEST(MailingCategories, Questions) {
+// No to the light-weight question keeps the dialog open without more messages.
+TEST(MailingCategories, NoToALightWeightKeepsTheDialogOpen) {
     const std::string light = "You have entered a weight less than 0.10 ounces.";
-    {  // No keeps the dialog open without more messages.
-        MailType f({"0", "0", "0", "1", "0.05", "1", "50", "0", "70", "1", "1", "0"});
-        f.ui.answer(Answer::No);
-        int r = 0;
-        const auto texts = f.confirm(&r);
-        EXPECT_EQ(r, mrNone);
-        ASSERT_EQ(texts.size(), 1u);
-        EXPECT_EQ(texts[0].rfind(light, 0), 0u);
-        EXPECT_EQ(f.ui.messages[0].buttons, Buttons::NoOk);
-    }
-    {  // The machinable-parcel questions come only after a change.
-        MailType f({"0", "1", "4", "1", "4", "1", "50", "0", "40", "0", "1", "0"});
-        int r = 0;
-        EXPECT_TRUE(f.confirm(&r).empty());
-        EXPECT_EQ(r, mrOk);
-        f.shown(f.m, 2);
-        f.m.PcWt.text = "4.5";
-        f.ui.answer(Answer::Ok);
-        const auto texts = f.confirm(&r);
-        EXPECT_EQ(r, mrOk);
-        ASSERT_EQ(texts.size(), 1u);
-        EXPECT_EQ(texts[0].rfind("A machinable parcel under 5 oz.", 0), 0u);
-        f.shown(f.m, 2);
-        f.m.PcWt.text = "5.5";
-        f.ui.answer(Answer::No);
-        EXPECT_EQ(f.m.press(mrOk), mrNone);
-        EXPECT_EQ(f.ui.messages.back().text.rfind("A machinable parcel weighing at least 5 oz.", 0), 0u);
-    }
+    MailType f({"0", "0", "0", "1", "0.05", "1", "50", "0", "70", "1", "1", "0"});
+    f.ui.answer(Answer::No);
+    int r = 0;
+    const auto texts = f.confirm(&r);
+    EXPECT_EQ(r, mrNone);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].rfind(light, 0), 0u);
+    EXPECT_EQ(f.ui.messages[0].buttons, Buttons::NoOk);
+}
+
+// The machinable-parcel questions come only after a change.
+TEST(MailingCategories, MachinableParcelQuestionsOnlyAfterAChange) {
+    MailType f({"0", "1", "4", "1", "4", "1", "50", "0", "40", "0", "1", "0"});
+    int r = 0;
+    EXPECT_TRUE(f.confirm(&r).empty());
+    EXPECT_EQ(r, mrOk);
+    f.shown(f.m, 2);
+    f.m.PcWt.text = "4.5";
+    f.ui.answer(Answer::Ok);
+    const auto texts = f.confirm(&r);
+    EXPECT_EQ(r, mrOk);
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0].rfind("A machinable parcel under 5 oz.", 0), 0u);
+    f.shown(f.m, 2);
+    f.m.PcWt.text = "5.5";
+    f.ui.answer(Answer::No);
+    EXPECT_EQ(f.m.press(mrOk), mrNone);
+    EXPECT_EQ(f.ui.messages.back().text.rfind("A machinable parcel weighing at least 5 oz.", 0), 0u);
 }
 
 TEST(MailingCategories, SavingWritesEveryLineAndTheCapacities) {

@@ -517,13 +517,18 @@ TEST(SortRun, UnattendedModesEndWithTheRunsOutcome) {
         EXPECT_TRUE(f.ended()) << c.name;
         EXPECT_EQ(f.s.exitCode, c.exitCode) << c.name;
     }
+}
+
+TEST(SortRun, UnattendedRunOfAMissingListFails) {
     DriverRun f;
     f.mailing(kStandardLetters);
     f.s.arguments = {f.root + "/missing.txt", "NOSTOP"};
     SortOneFileClick(f.s, f.hooks);
     EXPECT_EQ(f.s.exitCode, 1);
+}
 
-    // Sorted and printed, but the list could not be written back.
+// Sorted and printed, but the list could not be written back.
+TEST(SortRun, UnattendedRunWhoseListWasNotWrittenBackFails) {
     for (const char* mode : {"NOSTOP", "NOWARN"}) {
         DriverRun g;
         g.mailing(kStandardLetters);
@@ -535,6 +540,24 @@ TEST(SortRun, UnattendedModesEndWithTheRunsOutcome) {
         EXPECT_EQ(g.hooksCalled(), (std::vector<std::string>{"MasterPrint", "OutFile"})) << mode;
         EXPECT_TRUE(g.ended()) << mode;
         EXPECT_EQ(g.s.exitCode, 1) << mode;
+    }
+}
+
+// Sorted and written back, but a printout the printer could not take: the list is still
+// written, and the run fails. A failure left from an earlier run does not count.
+TEST(SortRun, UnattendedRunWhosePrintoutFailedFails) {
+    for (const bool fails : {true, false}) {
+        DriverRun f;
+        f.mailing(kStandardLetters);
+        f.s.reports.printFailed = true;
+        f.hooks.MasterPrint = [&](State& st) {
+            f.record("MasterPrint", st);
+            if (fails) st.reports.printFailed = true;
+        };
+        f.s.arguments = {f.list(10, 0), "NOWARN"};
+        SortOneFileClick(f.s, f.hooks);
+        EXPECT_EQ(f.hooksCalled(), (std::vector<std::string>{"MasterPrint", "OutFile"})) << fails;
+        EXPECT_EQ(f.s.exitCode, fails ? 1 : 0) << fails;
     }
 }
 
@@ -550,11 +573,13 @@ struct ProgramRun {
 };
 
 // The real program with TALLYMARK_UNATTENDED=1 in a fresh home; it must end by itself.
-ProgramRun runUnattended(const common::platform::testing::FreshHome& home, const QStringList& arguments) {
+// The after-sort batch prints into files in `pdfFolder` (the home's print folder when
+// empty); no printer is asked for.
+ProgramRun runUnattended(const common::platform::testing::FreshHome& home, const QStringList& arguments,
+                         const std::string& pdfFolder = "") {
     QProcessEnvironment env = home.environment();
     env.insert(kUnattendedVariable, "1");
-    // The after-sort batch prints into files; no printer is asked for.
-    env.insert("PDF_PRINTER_FOLDER", QString::fromStdString(home.paths.home) + "/print");
+    env.insert("PDF_PRINTER_FOLDER", QString::fromStdString(pdfFolder.empty() ? home.paths.home + "/print" : pdfFolder));
     QProcess p;
     p.setProcessEnvironment(env);
     p.start(TALLYMARK_EXECUTABLE, arguments);
@@ -632,6 +657,33 @@ TEST(TallymarkProgram, UnattendedRunsThatCannotSortFail) {
     run = runUnattended(home, {});
     EXPECT_EQ(run.exitCode, 1) << run.errors;
     EXPECT_NE(run.errors.find("without a list to sort"), std::string::npos) << run.errors;
+}
+
+// Unattended, reports whose PDF files cannot be written: the message on the error output,
+// the batch stops at the first, the list is still sorted and written back, and the
+// program fails.
+TEST(TallymarkProgram, UnattendedRunThatCannotPrintFails) {
+    const common::platform::testing::FreshHome home;
+    const std::string h = home.paths.home;
+    const std::string list = h + "/list.txt";
+    std::string original = "Name,Company,Address,City,State,ZIP,Tray,Group,Endorsement\n";
+    for (int i = 0; i < 12; ++i)
+        original += "Name " + std::to_string(i) + ",,1 Main St,Columbus,OH,4321" + std::to_string(i % 10) + "-1234,,,\n";
+    std::ofstream(list, std::ios::binary) << original;
+    std::ofstream(h + "/plain", std::ios::binary) << "not a folder";
+    const std::string folder = h + "/plain/print";
+    const ProgramRun run = runUnattended(home, {QString::fromStdString(list), "NOWARN"}, folder);
+    EXPECT_EQ(run.exitCode, 1) << run.errors;
+    const std::string said = "\"Tallymark Postage Statement\" could not be printed: the folder \"" + folder +
+                             "\" for its PDF file cannot be made.";
+    EXPECT_NE(run.errors.find(said), std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find("could not be printed"), run.errors.rfind("could not be printed")) << run.errors;
+    EXPECT_NE(run.errors.find("Tallymark could not print the reports of the sort."), std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find("without sorting"), std::string::npos) << run.errors;
+    common::LineList printFile;
+    printFile.load(h + "/.local/share/Tallymark/tmprint");
+    EXPECT_EQ(printFile.get(1), "12");
+    EXPECT_NE(common::platform::readFile(list), original);  // written back with its trays
 }
 
 TEST(SortRun, MailingWithoutPricesIsRefusedBeforeTheSort) {

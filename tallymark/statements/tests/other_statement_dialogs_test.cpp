@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "common/platform/clock.h"
 #include "common/platform/scripted_ui.h"
 #include "tallymark/statements/statement3541_dlog.h"
 #include "tallymark/statements/statement3600_dlog.h"
+#include "tallymark/statements/statement3602_dlog.h"
 #include "tallymark/statements/statement3605_dlog.h"
 #include "tallymark/statements/statement_info.h"
 
@@ -232,6 +236,60 @@ TEST_F(OtherStatementDialogsTest, DialogsShowTheirFormPage) {
     EXPECT_EQ(d3600.edits.size(), 71u);
     EXPECT_EQ(d3605.edits.size(), 60u);
     EXPECT_EQ(d3541.edits.size(), 57u);
+}
+
+// Which button Return presses while each button has the focus: in the 3602 dialog only
+// Next and OK take part; in the other three every button does, Save Info and Retrieve
+// Info handing the default to Help.
+TEST_F(OtherStatementDialogsTest, FocusedButtonChoosesTheDefaultButton) {
+    using B = DialogButton;
+    Statement3600Model fc(s);
+    Statement3605Model bpm(s);
+    Statement3541Model per(s);
+    Statement3602Model std3602(s);
+    const B focus[] = {B::SaveInfo, B::RetrieveInfo, B::Help, B::Cancel, B::Back, B::Next, B::OK, B::None};
+    const B others[] = {B::Help, B::Help, B::Help, B::Cancel, B::Back, B::Next, B::OK, B::None};
+    const B standard[] = {B::None, B::None, B::None, B::None, B::None, B::Next, B::OK, B::None};
+    for (StatementDialogModel* m : std::initializer_list<StatementDialogModel*>{&fc, &bpm, &per, &std3602}) {
+        const B* expected = m == &std3602 ? standard : others;
+        for (std::size_t i = 0; i < std::size(focus); ++i) {
+            SCOPED_TRACE(i);
+            // Coming from Next, so a button that does not take part clears the default.
+            m->focusButton(B::Next);
+            m->focusButton(focus[i]);
+            EXPECT_EQ(m->defaultButton, expected[i]);
+        }
+    }
+
+    // The window follows as the focus enters and leaves its buttons.
+    Tstatement3541dlog dlg(per);
+    per.tag = 1;
+    dlg.prepareShow();
+    auto focusIn = [](QWidget* w) {
+        QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(w, &in);
+    };
+    auto focusOut = [](QWidget* w) {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(w, &out);
+    };
+    focusIn(dlg.saveBtn);
+    EXPECT_TRUE(dlg.HelpBtn->isDefault());
+    EXPECT_FALSE(dlg.saveBtn->isDefault());
+    focusOut(dlg.saveBtn);
+    EXPECT_FALSE(dlg.HelpBtn->isDefault());
+    focusIn(dlg.CancelBtn);
+    EXPECT_TRUE(dlg.CancelBtn->isDefault());
+    focusOut(dlg.CancelBtn);
+    focusIn(dlg.OKBtn);
+    EXPECT_TRUE(dlg.OKBtn->isDefault());
+    EXPECT_FALSE(dlg.CancelBtn->isDefault());
+
+    Statement3602Model m3602(s);
+    Tstatement3602dlog d3602(m3602);
+    focusIn(d3602.retrieveBtn);
+    for (QPushButton* b : {d3602.saveBtn, d3602.retrieveBtn, d3602.HelpBtn, d3602.CancelBtn, d3602.nextBtn})
+        EXPECT_FALSE(b->isDefault());
 }
 
 }  // namespace

@@ -74,6 +74,21 @@ TEST(StatementPrint, CopiesAreDocumentsAndCancelStopsTheNext) {
     EXPECT_TRUE(f.printed("Part A: Automation Letters"));
 }
 
+TEST(StatementPrint, ADocumentThePrinterCannotTakeEndsTheCopies) {
+    SampleStatement f("SAL", nullptr);
+    f.printer.refusal = "the printer \"Office\" did not accept it";
+    f.printFromMenu(1, 999, 3);
+    ASSERT_EQ(f.ui.messages.size(), 1u);
+    EXPECT_EQ(f.ui.messages[0].text,
+              "\"Tallymark Postage Statement\" could not be printed: the printer \"Office\" did not accept it.");
+    EXPECT_EQ(f.count("begin refused"), 1);
+    EXPECT_EQ(f.count("end"), 0);
+    EXPECT_FALSE(f.printed("Part A: Automation Letters"));
+    EXPECT_TRUE(f.s.reports.printFailed);
+    EXPECT_FALSE(f.progress.busyCursor);
+    EXPECT_TRUE(f.s.prices.statementLines.lineAmount.empty());
+}
+
 TEST(StatementPrint, AfterTheSortOnlyWhenItsBoxIsChecked) {
     SampleStatement f("SAL", nullptr);
     f.s.freshSortFlag = 1;
@@ -350,12 +365,33 @@ TEST(ExtrasPage, RowsOnTheirLines) {
     EXPECT_TRUE(none.printer.log.empty());
 }
 
+bool havePdftotext() {
+    QProcess probe;
+    probe.start("pdftotext", {"-v"});
+    return probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit;
+}
+
+// The statement printed through the print dialog (every page) as a PDF, and its text laid
+// out by pdftotext; empty when no PDF was written.
+std::string statementPdfText(SampleStatement& f) {
+    QTemporaryDir out;
+    auto pdf = common::platform::pdfFolderPrinter(out.path().toStdString());
+    f.s.services.printer = pdf.get();
+    f.ui.onPrintDialog(PrintDialogResult::Ok, PrintRequest{1, 999, 1});
+    pstate(f.s);
+    f.s.services.printer = &f.printer;
+    const QString path = out.path() + "/Tallymark Postage Statement.pdf";
+    if (!QFile::exists(path)) return "";
+    QProcess p;
+    p.start("pdftotext", {"-layout", path, "-"});
+    if (!p.waitForFinished(60000)) return "";
+    return p.readAllStandardOutput().toStdString();
+}
+
 // The statement as a PDF: each value beside its caption, and the total due the sum of the
 // printed lines.
 TEST(StatementPdf, TotalDueIsTheSumOfThePrintedLines) {
-    QProcess probe;
-    probe.start("pdftotext", {"-v"});
-    if (!probe.waitForFinished(10000) || probe.exitStatus() != QProcess::NormalExit) GTEST_SKIP() << "no pdftotext";
+    if (!havePdftotext()) GTEST_SKIP() << "no pdftotext";
     struct Case {
         const char* code;
         const char* ounces;
@@ -373,17 +409,8 @@ TEST(StatementPdf, TotalDueIsTheSumOfThePrintedLines) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.code);
         SampleStatement f(c.code, c.ounces, c.category, c.payment);
-        QTemporaryDir out;
-        auto pdf = common::platform::pdfFolderPrinter(out.path().toStdString());
-        f.s.services.printer = pdf.get();
-        f.ui.onPrintDialog(PrintDialogResult::Ok, PrintRequest{1, 999, 1});
-        pstate(f.s);
-        const QString path = out.path() + "/Tallymark Postage Statement.pdf";
-        ASSERT_TRUE(QFile::exists(path));
-        QProcess p;
-        p.start("pdftotext", {"-layout", path, "-"});
-        ASSERT_TRUE(p.waitForFinished(60000));
-        const std::string text = p.readAllStandardOutput().toStdString();
+        const std::string text = statementPdfText(f);
+        ASSERT_FALSE(text.empty());
         EXPECT_NE(text.find("Acme Mailers"), std::string::npos);
 
         // The postage column: the last number of each numbered line of the back pages.
@@ -427,6 +454,73 @@ TEST(StatementPdf, TotalDueIsTheSumOfThePrintedLines) {
         total.erase(std::remove(total.begin(), total.end(), ','), total.end());
         EXPECT_NEAR(common::decimalOr0(total), lines, 0.006) << text;
         EXPECT_GT(lines, 0);
+    }
+}
+
+// The Periodicals statement prints its money on the front page and the lines behind it
+// on the back pages: each back page's total is the front page's amount, their sum is the
+// subtotal, and the net due is the outside-county postage less the discount plus the
+// in-county postage.
+TEST(StatementPdf, PeriodicalsTotalDueIsTheSumOfThePrintedLines) {
+    if (!havePdftotext()) GTEST_SKIP() << "no pdftotext";
+    struct Case {
+        const char* code;
+        const char* ounces;
+        const char* category;
+        const char* advertising;
+        bool inCounty;
+    };
+    const Case cases[] = {{"PAL", "2", "0", "0", false},  {"PNAL", "2", "1", "8", true}, {"PAF", "4", "0", "30", false},
+                          {"PNAF", "4", "0", "0", true},  {"PCOF", "4", "3", "0", false}, {"PIP", "6", "0", "12", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        SampleStatement f(c.code, c.ounces, c.category, "imprint");
+        auto& ps = f.s.settings.PeriodicalSettings;
+        ps.set(2, c.advertising);
+        ps.set(4, c.inCounty ? "t" : "f");
+        ps.set(6, "0");
+        ps.set(7, "monthly");
+        if (c.inCounty) f.s.sort.zipGroupInCountyPieces[1] = f.s.sort.zipGroupPieces[1];
+        const std::string text = statementPdfText(f);
+        ASSERT_TRUE(f.ui.messages.empty()) << f.ui.messages.back().text;
+        ASSERT_FALSE(text.empty());
+        EXPECT_NE(text.find("Acme Mailers"), std::string::npos);
+
+        // The amount after a caption, on its line or the next, from its first place
+        // after `from`.
+        auto amount = [&](const std::string& caption, std::size_t from = 0) {
+            const std::regex r(caption + R"([ ]*(?:\n[ ]*)?\$([0-9,]+\.[0-9]+))");
+            std::smatch m;
+            const std::string rest = text.substr(from);
+            if (!std::regex_search(rest, m, r)) {
+                ADD_FAILURE() << "no amount after " << caption << "\n" << text;
+                return 0.0;
+            }
+            std::string v = m[1];
+            v.erase(std::remove(v.begin(), v.end(), ','), v.end());
+            return common::decimalOr0(v);
+        };
+        const double pound = amount("Outside-County Pound Postage"), piece = amount("Outside-County Piece Postage"),
+                     bundles = amount("Bundle Charges"), containers = amount("Container Charges"),
+                     subtotal = amount("Outside-County Subtotal"), discount = amount("Less: Preferred Price Discount"),
+                     less = amount("Outside-County Postage less Discount"),
+                     outside = amount("Total Outside-County Postage"), inCounty = amount("Total In-County Postage"),
+                     net = amount("Total Postage");
+        const std::size_t back = text.find("UNITED STATES POSTAL SERVICE");
+        ASSERT_NE(back, std::string::npos);
+        EXPECT_NEAR(amount("Total Pound Postage", back), pound, 1e-9);
+        EXPECT_NEAR(amount("Total Outside-County Piece Postage", back), piece, 1e-9);
+        EXPECT_NEAR(amount("Total Bundle Charges", back), bundles, 1e-9);
+        EXPECT_NEAR(amount("Total Container Charges", back), containers, 1e-9);
+        if (c.inCounty) {
+            EXPECT_NEAR(amount("Total In-County Postage", back), inCounty, 0.006);
+            EXPECT_GT(inCounty, 0);
+        }
+        EXPECT_NEAR(pound + piece + bundles + containers, subtotal, 1e-6);
+        EXPECT_NEAR(subtotal - discount, less, 1e-6);
+        EXPECT_NEAR(outside, less, 0.006);
+        EXPECT_NEAR(net, outside + inCounty, 1e-6);
+        EXPECT_GT(net, 0);
     }
 }
 

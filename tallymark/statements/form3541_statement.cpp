@@ -1,0 +1,248 @@
+// The PS Form 3541 statement: the front page of the publication and the mailing, and the
+// Periodicals section, whose lines and front-page amounts perbackcalc computes: the
+// in-county page (only with in-county copies), then the pound, piece, bundle and
+// container pages.
+
+#include "tallymark/statements/form3541_statement.h"
+
+#include <iomanip>
+#include <sstream>
+
+#include "common/print_text.h"
+#include "common/text.h"
+#include "tallymark/prices/periodical_pounds.h"
+#include "tallymark/state.h"
+#include "tallymark/statements/form3541_fields.h"
+#include "tallymark/statements/form3541_page.h"
+#include "tallymark/statements/form3602_front.h"
+#include "tallymark/statements/form3600_statement.h"
+#include "tallymark/statements/periodical_totals_print.h"
+#include "tallymark/statements/statement_plan.h"
+
+namespace tallymark {
+
+std::vector<std::pair<int, int>> outsideCountyPieceRows(const std::string& code, bool machinable) {
+    std::vector<std::pair<int, int>> out;
+    auto lines = [&](int firstRow, std::initializer_list<int> formLines) {
+        int row = firstRow;
+        for (int l : formLines) out.emplace_back(row++, l);
+    };
+    if (code == "PNAL") lines(29, {24, 26, 28, 30});
+    if (code == "PAL") lines(29, {23, 25, 27, 29});
+    if (code == "PIP") lines(29, {19, 20, 21, 22});
+    const bool barcoded = code == "PAF" || code == "PCOF", nonbarcoded = code == "PNAF" || code == "PCOF";
+    if (barcoded) machinable ? lines(29, {1, 3, 5, 7, 9}) : lines(29, {11, 13, 15, 17});
+    if (nonbarcoded) {
+        const int first = code == "PCOF" ? (machinable ? 34 : 33) : 29;
+        machinable ? lines(first, {2, 4, 6, 8, 10}) : lines(first, {12, 14, 16, 18});
+    }
+    if (!out.empty()) lines(39, {35, 36, 37, 38, 39});
+    return out;
+}
+
+std::vector<std::pair<int, int>> inCountyRows(const std::string& code, bool fullService) {
+    // The basic, 3-digit and 5-digit lines come in threes: nonautomation, automation
+    // letters, automation flats.
+    const int kind = code == "PAL" ? 1 : (code == "PAF" || code == "PCOF") ? 2 : 0;
+    std::vector<std::pair<int, int>> out = {{44, 2}, {45, 2}, {45, 3}, {46, 4 + kind}, {47, 7 + kind}, {48, 10 + kind}};
+    if (code == "PCOF") out.insert(out.end(), {{49, 4}, {50, 7}, {51, 10}});
+    out.insert(out.end(), {{52, 16}, {53, 17}, {54, 18}});
+    if (fullService) out.emplace_back(55, 19);
+    out.insert(out.end(), {{56, 20}, {57, 24}});
+    return out;
+}
+
+bool splitPoundLayout(const State& s) { return !(advertisingPercent(s) == 0 || noAdvertising(s)); }
+
+std::string form3541Footer(const std::string& version, const std::string& releaseDate, const common::LineList& chart) {
+    const std::string stamp = chart.get(1000);
+    if (stamp.empty()) return statementFooter(version, releaseDate);
+    const std::string rotated = (stamp.size() > 4 ? stamp.substr(4, 8) : "") + stamp.substr(0, 4);
+    return "Tallymark Mac Vers. " + version + " - Rel. " + releaseDate + " Facsimile ZAP ZC" + rotated;
+}
+
+std::string paddedPoundsPerPiece(double ounces) {
+    std::string t = poundsPerPieceText(ounces);
+    if (t.size() < 7) t.insert(0, 7 - t.size(), ' ');
+    return t;
+}
+
+namespace {
+
+const std::string& code(const StatementCopy& c) { return c.s.presort.mailTypeCode; }
+void field(StatementCopy& c, std::string_view edit) { printFieldAt(c, edit, statementFieldAt(c, edit)); }
+bool firstContainerIsSack(const State& s) {
+    return s.presort.nextContainer > 1 && s.sort.containerType.size() > 1 && s.sort.containerType[1] == "S";
+}
+
+bool form3541DrawsPage(const std::string& name) { return name == "3541_p1" || form3541BackPage(name); }
+
+void form3541DrawPage(StatementCopy& c, const std::string& name) {
+    if (name != "3541_p1") {
+        drawForm3541Back(c.canvas, c.g, c.dpi, name);
+        return;
+    }
+    const QRect& r = c.g.formPageRect;
+    FormPageDrawing page(c.canvas, r.left(), r.top(), (r.right() - r.left()) / 765.0, (r.bottom() - r.top()) / 990.0,
+                         c.dpi);
+    drawForm3541Front(page);
+}
+
+void form3541FrontPage(StatementCopy& c) {
+    const State& s = c.s;
+    const common::LineList& mt = s.settings.MailTypeSettings;
+    const common::LineList& ps = s.settings.PeriodicalSettings;
+    const std::string& k = code(c);
+    for (const char* e : {"title", "holder_name", "holder_caps", "holder_crid", "agent_phone", "agent_name",
+                          "agent_address", "agent_citystzip", "agent_email", "agent_permit", "agent_crid",
+                          "postoffice"})
+        field(c, e);
+    printFieldAt(c, "postoffice_state", s.settings.MailerSettings.get(2));
+    printFieldAt(c, "postoffice_zip", s.settings.MailerSettings.get(3) + " " + "-");
+    field(c, "postoffice_plus4");
+
+    printFieldAt(c, "part_b", " X");
+    const std::string category = mt.get(2);
+    const char* prices[] = {"price_regular", "price_nonprofit", "price_classroom", "price_agriculture"};
+    if (category.size() == 1 && category[0] >= '0' && category[0] <= '3') printFieldAt(c, prices[category[0] - '0'], " X");
+    printFieldAt(c, "consolidated", " X");
+
+    for (const char* e : {"pub_no", "edition", "mailing_date", "issue_date"}) field(c, e);
+    printFieldAt(c, "frequency", ps.get(7).find("other") != std::string::npos ? ps.get(8) : ps.get(7));
+    field(c, "seq_no");
+
+    const bool sacks = firstContainerIsSack(s);
+    printFieldAt(c, !sacks ? "cat_letter" : k == "PIP" ? "cat_parcel" : "cat_flat", " X");
+    printFieldAt(c, "pc_total", std::to_string(s.counters.pieceCount - s.counters.rejectCount));
+    if (mt.get(4) == "1") printFieldAt(c, "pc_wt", paddedPoundsPerPiece(common::decimalOr0(mt.get(5))));
+    printFieldAt(c, "advert_percent", ps.get(2));
+    printFieldAt(c, sacks ? "sacks" : "trays", std::to_string(s.presort.nextContainer - 1));
+    if (k == "PAL" || k == "PAF" || k == "PCOF")
+        for (const char* e : {"cass_month", "cass_day", "cass_year"}) field(c, e);
+    for (const char* e : {"stats_month", "stats_day", "stats_year", "signature_name", "contact_name",
+                          "signature_phone"})
+        field(c, e);
+    printFieldAt(c, "version", form3541Footer(s.programVersion, s.releaseDate, s.settings.LocalZoneChart));
+}
+
+bool hasInCountyCopies(const StatementCopy& c) { return c.s.prices.zoneTotals.zoneInCountyPieces > 0; }
+
+void periodicalCompute(StatementCopy& c) { c.periodicalTotals = perbackcalc(c.s); }
+
+void periodicalFrontMoney(StatementCopy& c) {
+    printPeriodicalTotals(c.canvas, c.g, c.periodicalTotals);
+    if (hasInCountyCopies(c)) printFieldAt(c, "part_a", " X");
+}
+
+const std::string& countOf(const StatementCopy& c, int row) { return c.s.prices.statementLines.lineCount.at(row); }
+const std::string& postageOf(const StatementCopy& c, int row) {
+    return c.s.prices.statementLines.linePostage.at(row);
+}
+
+void mark(StatementCopy& c, double x, double y) {
+    c.setFontSize(16);
+    c.textAt(x, y, "X");
+    c.setFontSize(12);
+}
+
+// The outside-county pounds, split into advertising and nonadvertising pounds or not.
+void outcopoundprint(StatementCopy& c) {
+    const bool subscribers = c.s.settings.PeriodicalSettings.get(6) == "0";
+    if (!splitPoundLayout(c.s)) {
+        for (int i = 0; i < 3; ++i) {
+            const double y = 606 + 14 * i;
+            std::string copies;
+            if (i < 2) {
+                copies = countOf(c, 2 * i);
+            } else {
+                long long sum = 0;
+                for (int row = 4; row <= 18; row += 2) sum += static_cast<long long>(common::decimalOr0(countOf(c, row)));
+                copies = std::to_string(sum);
+            }
+            if (subscribers) {
+                c.rightAt(160, y, copies);
+                c.rightAt(228, y, "0");
+            }
+            c.rightAt(282, y, copies);
+            c.rightAt(342, y, countOf(c, 23 + 2 * i));
+            c.rightAt(558, y, postageOf(c, 23 + 2 * i));
+        }
+        c.rightAt(558, 648, countOf(c, 28));
+        c.rightAt(558, 669, postageOf(c, 28));
+        return;
+    }
+    for (int i = 0; i <= 10; ++i) {
+        const double y = 182 + 14 * i;
+        if (subscribers && i != 10) {
+            c.rightAt(150, y, countOf(c, 2 * i));
+            c.rightAt(198, y, "0");
+        }
+        c.rightAt(247, y, countOf(c, 2 * i));
+        c.rightAt(302, y, postageOf(c, 2 * i));
+        c.rightAt(352, y, countOf(c, 2 * i + 1));
+        c.rightAt(558, y, postageOf(c, 2 * i + 1));
+    }
+    for (int i = 0; i < 3; ++i) {
+        const double y = 418 + 14 * i;
+        c.rightAt(120, y, countOf(c, 22 + 2 * i));
+        c.rightAt(205, y, postageOf(c, 22 + 2 * i));
+        c.rightAt(320, y, countOf(c, 23 + 2 * i));
+        c.rightAt(558, y, postageOf(c, 23 + 2 * i));
+    }
+    c.rightAt(558, 460, countOf(c, 28));
+    c.rightAt(558, 486.6, postageOf(c, 28));
+}
+
+void periodicalBack(StatementCopy& c) {
+    const State& s = c.s;
+    const std::string& k = code(c);
+    const common::LineList& mt = s.settings.MailTypeSettings;
+    int n = 2;
+    if (hasInCountyCopies(c)) {
+        if (c.beginPage(n, "3541_p2")) {
+            mark(c, 30, 60);
+            for (auto [row, line] : inCountyRows(k, mt.get(12) == "1")) c.backline(row, line, "PA");
+            c.footer();
+        }
+        ++n;
+    }
+    if (c.beginPage(n++, "3541_p3")) {
+        mark(c, 30, 60);
+        outcopoundprint(c);
+        c.zonelessLines(512);
+        c.footer();
+    }
+    if (c.beginPage(n++, "3541_p4")) {
+        mark(c, 30, 59);
+        for (auto [row, line] : outsideCountyPieceRows(k, mt.get(10) == "0")) c.backline(row, line, "P");
+        c.footer();
+    }
+    // The bundle and container lines: only those with a count other than "0".
+    auto chargedLines = [&](int firstRow, int lines, double (*yOf)(int)) {
+        for (int j = 1; j <= lines; ++j) {
+            if (countOf(c, firstRow + j - 1) == "0") continue;
+            c.rightAt(350, yOf(j), countOf(c, firstRow + j - 1));
+            c.rightAt(550, yOf(j), postageOf(c, firstRow + j - 1));
+        }
+    };
+    if (c.beginPage(n++, "3541_p5")) {
+        mark(c, 30, 52);
+        chargedLines(58, 15, bundleLineY);
+        c.rightAt(550, 518, postageOf(c, 73));
+        c.footer();
+    }
+    if (c.beginPage(n++, "3541_p6")) {
+        if (countOf(c, 115) != "0") mark(c, 30, 60);
+        c.setFontSize(12);
+        chargedLines(74, 41, containerLineY);
+        c.rightAt(550, 682, postageOf(c, 115));
+        c.footer();
+    }
+}
+
+}  // namespace
+
+const StatementForm kForm3541{'P', form3541Fields, form3541DrawsPage, form3541DrawPage, form3541FrontPage};
+const StatementSectionRun kPeriodicals{periodicalCompute, periodicalBack, periodicalFrontMoney};
+
+}  // namespace tallymark
