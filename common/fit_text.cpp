@@ -1,0 +1,84 @@
+#include "common/fit_text.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace common {
+
+namespace {
+
+// Sizes are tried in quarters of the font unit: fine enough that a shrunk value does not
+// look smaller than it has to, coarse enough to stay a handful of measurements.
+constexpr double kSizeStep = 0.25;
+
+double widthAt(platform::Canvas& canvas, const platform::FontStyle& base, double size, const std::string& text) {
+    platform::FontStyle f = base;
+    f.pointSize = size;
+    canvas.setFont(f);
+    return canvas.textWidth(text);
+}
+
+// Drops whole UTF-8 characters from the end until the text and "..." fit.
+std::string cutToWidth(platform::Canvas& canvas, const std::string& text, double maxWidth, double& width) {
+    std::string kept = text;
+    while (!kept.empty()) {
+        do {
+            kept.pop_back();
+        } while (!kept.empty() && (static_cast<unsigned char>(kept.back()) & 0xC0) == 0x80);
+        if (!kept.empty() && (static_cast<unsigned char>(kept.back()) & 0xC0) == 0xC0) kept.pop_back();
+        while (!kept.empty() && kept.back() == ' ') kept.pop_back();
+        const std::string candidate = kept + "...";
+        width = canvas.textWidth(candidate);
+        if (width <= maxWidth) return candidate;
+    }
+    width = canvas.textWidth("...");
+    return width <= maxWidth ? "..." : "";
+}
+
+}  // namespace
+
+FittedText fitText(platform::Canvas& canvas, const std::string& text, double maxWidth, double minSize) {
+    const platform::FontStyle base = canvas.font();
+    FittedText fitted{text, base.pointSize, canvas.textWidth(text)};
+    if (fitted.width <= maxWidth || text.empty()) return fitted;
+
+    const double floor = std::min(minSize, base.pointSize);
+    if (maxWidth > 0) {
+        // Widths grow with the size, so the proportional size is the first candidate.
+        double size = std::floor(base.pointSize * maxWidth / fitted.width / kSizeStep) * kSizeStep;
+        for (size = std::min(size, base.pointSize - kSizeStep); size >= floor; size -= kSizeStep) {
+            const double w = widthAt(canvas, base, size, text);
+            if (w <= maxWidth) {
+                canvas.setFont(base);
+                return {text, size, w};
+            }
+        }
+    }
+    widthAt(canvas, base, floor, text);
+    double width = 0;
+    fitted.text = maxWidth > 0 ? cutToWidth(canvas, text, maxWidth, width) : "";
+    fitted.size = floor;
+    fitted.width = fitted.text.empty() ? 0 : width;
+    canvas.setFont(base);
+    return fitted;
+}
+
+FittedText drawFitted(platform::Canvas& canvas, double x, double y, const std::string& text, double maxWidth,
+                      FitAlign align, double minSize) {
+    const platform::FontStyle base = canvas.font();
+    FittedText fitted = fitText(canvas, text, maxWidth, minSize);
+    if (fitted.text.empty()) return fitted;
+    double left = x;
+    if (align == FitAlign::Right) left = x - fitted.width;
+    if (align == FitAlign::Center) left = x - fitted.width / 2;
+    if (fitted.size != base.pointSize) {
+        platform::FontStyle f = base;
+        f.pointSize = fitted.size;
+        canvas.setFont(f);
+    }
+    canvas.drawText(left, y, fitted.text);
+    if (fitted.size != base.pointSize) canvas.setFont(base);
+    return fitted;
+}
+
+}  // namespace common

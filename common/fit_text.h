@@ -1,0 +1,33 @@
+#pragma once
+// A value wider than its place on a page, card or form: drawn smaller, down to a readable
+// floor, then cut with "...", so that it never runs over a neighbour or off the paper.
+
+#include <string>
+
+#include "common/platform/printer.h"
+
+namespace common {
+
+// The smallest size (in the canvas's 1/96-inch font unit) a fitted value is drawn at: 6 points.
+inline constexpr double kReadableFontFloor = 8.0;
+
+struct FittedText {
+    std::string text;  // the value, or its cut form ending in "..."
+    double size = 0;   // the font size it fits at
+    double width = 0;  // its width in dots at that size
+};
+
+// The text as it fits maxWidth dots in the canvas's current font: unchanged when it fits,
+// else at the largest smaller size that fits (not below minSize), else cut at minSize.
+// The canvas's font is as before afterwards.
+FittedText fitText(platform::Canvas& canvas, const std::string& text, double maxWidth,
+                   double minSize = kReadableFontFloor);
+
+enum class FitAlign { Left, Right, Center };
+
+// Draws the text fitted to maxWidth dots, its top at y; x is its left edge, right edge or
+// centre as align says. The canvas's font is as before afterwards. Returns what was drawn.
+FittedText drawFitted(platform::Canvas& canvas, double x, double y, const std::string& text, double maxWidth,
+                      FitAlign align = FitAlign::Left, double minSize = kReadableFontFloor);
+
+}  // namespace common

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "common/fit_text.h"
+
+using common::FitAlign;
+using common::platform::FontStyle;
+using common::platform::RecordingPrinter;
+
+namespace {
+
+// At 300 dpi the recording canvas gives a size-12 character 25 dots: "ABCDEFGHIJ" is 250.
+RecordingPrinter atSize12() {
+    RecordingPrinter p;
+    p.selectResolution({300, 300});
+    FontStyle f;
+    f.pointSize = 12;
+    p.setFont(f);
+    p.log.clear();
+    return p;
+}
+
+}  // namespace
+
+TEST(FitText, KeepsShrinksThenCuts) {
+    struct Case {
+        double maxWidth;
+        std::string text;
+        double size;
+    } cases[] = {
+        {300, "ABCDEFGHIJ", 12},    // fits as it is
+        {250, "ABCDEFGHIJ", 12},    // exactly fits
+        {200, "ABCDEFGHIJ", 9.5},   // 9.6 would fit; sizes go in quarters
+        {100, "ABC...", 8},         // below the floor: cut at the floor
+        {30, "", 8},                // not even "..." fits
+    };
+    for (const Case& c : cases) {
+        RecordingPrinter p = atSize12();
+        const common::FittedText f = common::fitText(p, "ABCDEFGHIJ", c.maxWidth);
+        EXPECT_EQ(f.text, c.text) << c.maxWidth;
+        EXPECT_DOUBLE_EQ(f.size, c.size) << c.maxWidth;
+        EXPECT_LE(f.width, c.maxWidth) << c.maxWidth;
+        EXPECT_EQ(p.font().pointSize, 12) << "font restored at " << c.maxWidth;
+    }
+}
+
+TEST(FitText, CutsWholeUtf8CharactersAndTrailingSpaces) {
+    RecordingPrinter p = atSize12();
+    // At the floor a byte is 16.7 dots: 7 bytes fit in 120.
+    const common::FittedText f = common::fitText(p, "AB \xC3\xA9\xC3\xA9XYZ", 120);
+    EXPECT_EQ(f.text, "AB \xC3\xA9...");
+    const common::FittedText g = common::fitText(p, "AB CDEFGH", 100);
+    EXPECT_EQ(g.text, "AB...");
+}
+
+TEST(FitText, DrawsAlignedInsideItsPlace) {
+    RecordingPrinter p = atSize12();
+    common::drawFitted(p, 500, 10, "ABCDEFGHIJ", 200, FitAlign::Right);
+    ASSERT_EQ(p.log.size(), 3u);
+    EXPECT_EQ(p.log[0], "font Arial 9.5");
+    // 9.5 x 300 / 72 / 2 x 10 characters = 197.9 dots wide, ending at 500.
+    EXPECT_EQ(p.log[1].substr(0, 9), "text 302.");
+    EXPECT_EQ(p.log[2], "font Arial 12");
+
+    RecordingPrinter q = atSize12();
+    common::drawFitted(q, 500, 10, "ABCD", 200, FitAlign::Center);
+    ASSERT_EQ(q.log, std::vector<std::string>{"text 450,10 ABCD"});
+}
