@@ -690,9 +690,11 @@ bool inputRdr(State& s) {
     common::ProgressDisplay* d = showRunProgress(s);
     const std::unique_ptr<RunWriter> writer = makeWriter(L, o);
     const RunCounts k = barcodeRecords(s, o, d, *writer, counter);
-    saveSerialCounter(s, o, counter);
 
     const bool saved = saveTarget(*writer, target);
+    // Only serials that reached the list are used up; after a failed save the next run
+    // gives the same ones again.
+    if (saved) saveSerialCounter(s, o, counter);
     if (o.kind == common::kKindExcel) L.inputWorkbook.reset();
     if (d) {
         d->busyCursor = false;

@@ -73,8 +73,7 @@ bool PlacardsModel::CheckTags() {
         showWarning(ui, "The placard information is incomplete. It must have both a destination name and a zip code.");
         return false;
     }
-    const std::string zip = splitDestination(dest1).zipWord;
-    if (!std::all_of(zip.begin(), zip.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    if (!printedZipTypedAsDigits(splitDestination(dest1).zipWord)) {
         showWarning(ui, "The zip code of the placard is not all digits. Please correct it before printing.");
         return false;
     }

@@ -308,6 +308,11 @@ std::string printedZip(const std::string& zipWord) {
     return z;
 }
 
+bool printedZipTypedAsDigits(const std::string& zipWord) {
+    const std::string z = zipWord.substr(0, 5);
+    return std::all_of(z.begin(), z.end(), isDigit);
+}
+
 std::string keyZip(const std::string& zipWord) {
     std::string z = printedZip(zipWord);
     z.resize(5, '0');

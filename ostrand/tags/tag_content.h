@@ -40,6 +40,10 @@ struct Destination {
 Destination splitDestination(const std::string& dest);
 // The ZIP as printed: the first 5 characters, every non-digit as "0".
 std::string printedZip(const std::string& zipWord);
+// True when the characters printed as the ZIP (the first 5, so a ZIP+4 passes) are all
+// digits. The dialogs refuse any other: a "0" in place of a typed letter would make a
+// barcode for a ZIP nobody typed.
+bool printedZipTypedAsDigits(const std::string& zipWord);
 // The ZIP part of the keys: the printed ZIP right-padded with "0" to 5 digits.
 std::string keyZip(const std::string& zipWord);
 

@@ -1,6 +1,7 @@
 #include "ostrand/tags/tag_fonts_model.h"
 
 #include "common/platform/files.h"
+#include "common/tag_font_sizes.h"
 
 namespace ostrand {
 
@@ -21,14 +22,13 @@ void TagFontsModel::FormShow() {
 int TagFontsModel::OKBtnClick() {
     for (const std::string& size : sizes) {
         if (size.empty()) {
-            showWarning(s_.ui(), "Each font size must have a numeric value.");
+            showWarning(s_.ui(), common::kFontSizeMissing);
             return 0;
         }
     }
-    // A size of 0 would print the tag's text invisibly.
     for (const std::string& size : sizes) {
-        if (size.find_first_not_of('0') == std::string::npos) {
-            showWarning(s_.ui(), "Each font size must be 1 or more.");
+        if (common::isZeroFontSize(size)) {
+            showWarning(s_.ui(), common::kFontSizeZero);
             return 0;
         }
     }

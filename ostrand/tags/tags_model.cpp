@@ -18,6 +18,12 @@ bool allDigits(const std::string& s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// A tray number as the number it prints as: 7, 07 and 00000007 are one tray.
+std::string trayValue(const std::string& tray) {
+    const auto first = tray.find_first_not_of('0');
+    return first == std::string::npos ? "0" : tray.substr(first);
+}
+
 }  // namespace
 
 TagsModel::TagsModel(State& s, const MailChoice& m) : mail(m), s_(s) {}
@@ -128,15 +134,14 @@ bool TagsModel::CheckTags() {
             const std::string& t = rows[n - 1].tray;
             if (t.empty()) continue;
             for (int k = 0; k < n - 1; ++k)
-                if (rows[k].tray == t)
+                if (!rows[k].tray.empty() && trayValue(rows[k].tray) == trayValue(t))
                     return fail("Each tray/sack number must be unique. You have duplicate tray/sack numbers.");
         }
     }
-    // A ZIP with letters would print a barcode for a ZIP nobody typed.
     for (int n = 1; n <= kTagRows; ++n) {
         const TagRow& r = rows[n - 1];
         if (r.dest.empty()) continue;
-        if (!allDigits(splitDestination(r.dest).zipWord))
+        if (!printedZipTypedAsDigits(splitDestination(r.dest).zipWord))
             return fail("Tag " + std::to_string(n) +
                         " has a zip code that is not all digits. Please correct it before printing.");
     }

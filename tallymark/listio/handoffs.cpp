@@ -104,7 +104,9 @@ std::string TrayLabelKey(const State& s, int container) {
 
 std::string trayLabelSerial(long long serial, std::size_t mailerIdLength) {
     const long long range = mailerIdLength == 6 ? 99999999LL : 99999LL;
-    const long long wrapped = ((serial - 1) % range + range) % range + 1;
+    // Serials inside the range, 0 included, print as they are, as Ostrand prints a typed
+    // tray number; only those above it are brought back into it.
+    const long long wrapped = serial >= 0 && serial <= range ? serial : ((serial - 1) % range + range) % range + 1;
     return mailerIdLength == 6 ? zeroPad(wrapped, 8) + "1" : zeroPad(wrapped, 5) + "8";
 }
 
@@ -114,7 +116,7 @@ std::optional<std::string> ImTrayLabelNumber(const State& s, int container) {
     std::string key = TrayLabelKey(s, container);
     key.resize(10, ' ');
     return key.substr(0, 8) + key.substr(9, 1) + mailerId +
-           trayLabelSerial(s.presort.firstTrayNumber + container - 1, mailerId.size());
+           trayLabelSerial(traySerialAfter(s.presort.firstTrayNumber, container - 1), mailerId.size());
 }
 
 bool saveParcelInfo(State& s) {

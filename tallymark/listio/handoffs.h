@@ -34,8 +34,8 @@ std::string TrayLabelKey(const State& s, int container);
 // The 24-digit Intelligent Mail number of container j; nothing for a Mailer ID that is
 // not 6 or 9 digits.
 std::optional<std::string> ImTrayLabelNumber(const State& s, int container);
-// The serial and last digit of an Intelligent Mail tray number, the serial wrapped into
-// its range (1..99999999 after a 6-digit Mailer ID, 1..99999 after a 9-digit one).
+// The serial and last digit of an Intelligent Mail tray number. A serial above its range
+// (99999999 after a 6-digit Mailer ID, 99999 after a 9-digit one) is wrapped into 1..range.
 std::string trayLabelSerial(long long serial, std::size_t mailerIdLength);
 // The 5-digit destination of a container label.
 std::string trayLabelDestination(const std::string& containerLabel);

@@ -331,6 +331,7 @@ bool SortSequence(State& s) {
 
         // 7. Package cap.
         packageCap(s);
+        s.sort.markFilled();
         // 8.
         saveTables(s);
         // 9.

@@ -224,7 +224,7 @@ void saveTables(State& s) {
     common::platform::writeFileAtomic(s.folders.DataFolder + kPrintFile, w.text());
     s.presort.firstTrayNumber = *first;
 
-    fonts.set(8, std::to_string(*first + ps.nextContainer - 1));
+    fonts.set(8, std::to_string(traySerialAfter(*first, ps.nextContainer - 1)));
     fonts.save(s.folders.SettingsFolder + "fonts.dat");
 }
 

@@ -57,6 +57,7 @@ std::optional<std::string> mailTypeCodeFor(const common::LineList& mt) {
 }
 
 void SortTables::reset() {
+    generation_.bump();
     zipGroupZip.assign(1, 0);
     zipGroupPieces.assign(1, 0);
     zipGroupInCountyPieces.assign(1, 0);

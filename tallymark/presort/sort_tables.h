@@ -3,6 +3,7 @@
 // table, as typed columns. Row 0 of each is a placeholder, so a link of 0 means none.
 // Numbers are integers here; codes, labels and keys stay texts compared whole.
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -66,6 +67,24 @@ struct ContainerRow {
 
 // --- Tables -------------------------------------------------------------------------------
 
+// Tells one filling of the tables from the next. Assigning tables whole (a print file read
+// in, a cleared set) moves it past both sides, so it never comes back to a value an index
+// was built from.
+class TablesGeneration {
+public:
+    TablesGeneration() = default;
+    TablesGeneration(const TablesGeneration& o) = default;
+    TablesGeneration& operator=(const TablesGeneration& o) {
+        n_ = std::max(n_, o.n_) + 1;
+        return *this;
+    }
+    void bump() { ++n_; }
+    uint64_t value() const { return n_; }
+
+private:
+    uint64_t n_ = 0;
+};
+
 struct SortTables {
     // ZipGroupTable: negative zip for a co-sacked mailing's nonbarcoded pieces of that ZIP;
     // zipGroupPackage below 1 is no package (-1 marks groups a 3-digit level passed over).
@@ -90,6 +109,9 @@ struct SortTables {
 
     // Clears every column and gives each its row-0 seed ("0" or the empty text).
     void reset();
+    // The presort calls this once it has filled the tables.
+    void markFilled() { generation_.bump(); }
+    uint64_t generation() const { return generation_.value(); }
 
     int32_t zipGroupRows() const { return static_cast<int32_t>(zipGroupZip.size()) - 1; }
     int32_t packageRows() const { return static_cast<int32_t>(packageLevel.size()) - 1; }
@@ -122,6 +144,7 @@ struct SortTables {
 
 private:
     std::unordered_map<std::string, int32_t> groupingIndex_;
+    TablesGeneration generation_;
 };
 
 }  // namespace tallymark

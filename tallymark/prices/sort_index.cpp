@@ -9,7 +9,7 @@ void SortIndex::refresh(const State& s) {
     const int32_t groups = s.presort.zipGroupCount, packages = s.presort.nextPackage - 1,
                   containers = s.presort.nextContainer - 1;
     if (built_ && groups == groups_ && packages == packages_ && containers == containers_ &&
-        groupColumn_ == t.zipGroupPackage.data() && packageColumn_ == t.packageContainer.data())
+        generation_ == t.generation())
         return;
     byPackage_.assign(static_cast<size_t>(std::max(packages, 0)) + 1, {});
     byContainer_.assign(static_cast<size_t>(std::max(containers, 0)) + 1, {});
@@ -24,8 +24,7 @@ void SortIndex::refresh(const State& s) {
     groups_ = groups;
     packages_ = packages;
     containers_ = containers;
-    groupColumn_ = t.zipGroupPackage.data();
-    packageColumn_ = t.packageContainer.data();
+    generation_ = t.generation();
     built_ = true;
 }
 

@@ -12,7 +12,8 @@ struct State;
 
 class SortIndex {
 public:
-    // Rebuilds when the tables' counts or columns changed since the last build.
+    // Rebuilds when the tables were filled, cleared or replaced since the last build, or
+    // their counts changed.
     void refresh(const State& s);
     void invalidate() { built_ = false; }
 
@@ -24,8 +25,7 @@ public:
 private:
     bool built_ = false;
     int32_t groups_ = -1, packages_ = -1, containers_ = -1;
-    const void* groupColumn_ = nullptr;
-    const void* packageColumn_ = nullptr;
+    uint64_t generation_ = 0;
     std::vector<std::vector<int32_t>> byPackage_, byContainer_;
     std::vector<int32_t> none_;
 };

@@ -221,7 +221,7 @@ std::string readableTrayNumber(const State& s, int j) {
     // A Mailer ID of another length makes no 24-digit number; it is printed as made.
     std::string key = TrayLabelKey(s, j);
     key.resize(10, ' ');
-    return key.substr(0, 8) + key.substr(9, 1) + mailerId + trayLabelSerial(s.presort.firstTrayNumber + j - 1, 9);
+    return key.substr(0, 8) + key.substr(9, 1) + mailerId + trayLabelSerial(traySerialAfter(s.presort.firstTrayNumber, j - 1), 9);
 }
 
 double tagFontSize(const State& s, std::size_t line) {

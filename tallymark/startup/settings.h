@@ -70,6 +70,12 @@ inline constexpr long long kMaxTraySerial = 999'999'999'999;
 inline long long nextTraySerial(const common::LineList& fonts) {
     return common::settingInt(fonts, "fonts.dat", 8, 0, kMaxTraySerial, 1);
 }
+// The serial `offset` places after `first`. Past kMaxTraySerial counting starts again at 1,
+// so the serial a sort saves is always one the next start reads back.
+inline long long traySerialAfter(long long first, long long offset) {
+    const long long v = first + offset;
+    return v > kMaxTraySerial ? (v - 1) % kMaxTraySerial + 1 : v;
+}
 
 inline void Settings::clear() {
     for (auto* l : {&MailTypeSettings, &MailerSettings, &PeriodicalSettings, &ExtrasSettings, &PrefsSettings,

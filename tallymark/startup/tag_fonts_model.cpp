@@ -1,5 +1,7 @@
 #include "tallymark/startup/tag_fonts_model.h"
 
+#include "common/tag_font_sizes.h"
+
 namespace tallymark {
 
 void TagFontsModel::load() {
@@ -25,9 +27,15 @@ void TagFontsModel::load() {
 
 bool TagFontsModel::confirm() {
     // Pasted text reaches the edits unfiltered, so the whole text is checked here.
-    for (const Control* c : {&trayleftfont, &trayrightfont, &traybtmfont, &sackleftfont, &sackrightfont})
+    const Control* const sizes[] = {&trayleftfont, &trayrightfont, &traybtmfont, &sackleftfont, &sackrightfont};
+    for (const Control* c : sizes)
         if (!allDigits(c->text) || c->text.size() > 2) {
-            warn("Each font size must have a numeric value.");
+            warn(common::kFontSizeMissing);
+            return false;
+        }
+    for (const Control* c : sizes)
+        if (common::isZeroFontSize(c->text)) {
+            warn(common::kFontSizeZero);
             return false;
         }
     if (!firsttray.text.empty() && (!allDigits(firsttray.text) || firsttray.text.size() > 8)) {

@@ -451,12 +451,22 @@ TEST(BarcodingRun, FailedWriteIsReportedAsAFailure) {
     // Something takes the list's place before the barcodes are saved.
     std::filesystem::remove(f.path);
     std::filesystem::create_directory(f.path);
+    const std::string counterBefore = f.counter();
     EXPECT_FALSE(inputRdr(f.state));
     EXPECT_EQ(f.ui.texts(), std::vector<std::string>{
                                 "Sorry, Ostrand could not save the barcodes in the file list.txt. It may be open in "
                                 "another application, locked or marked read-only. You may correct the problem and "
                                 "re-run the file."});
     EXPECT_TRUE(f.report().empty());
+    // The serial that never reached the list is given again by the next run.
+    EXPECT_EQ(f.state.OstrandPrefsSettings.get(prefs_line::kSerialCounter), "1");
+    EXPECT_EQ(f.counter(), counterBefore);
+    std::filesystem::remove(f.path);
+    f.writeText(f.path, "A\t12 Main St\t123456789\n");
+    measureList(f.state, f.path);
+    identifyColumns(f.state);
+    EXPECT_TRUE(inputRdr(f.state));
+    EXPECT_EQ(f.counter(), "2");
 }
 
 TEST(BarcodingRun, ReportTexts) {

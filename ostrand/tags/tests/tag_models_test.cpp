@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "common/platform/files.h"
 #include "ostrand/startup/tests/ostrand_fixture.h"
 #include "ostrand/tags/mail_type_model.h"
 #include "ostrand/tags/placards_model.h"
@@ -185,7 +186,16 @@ TEST(TagsDialog, CheckTags) {
         {kTraditionalTags, "", {{1, "DALLAS 75201", "5-Digit", ""}}, ""},
         {kIntelligentTags, "123456", {{1, "A 75201", "5-Digit", "12"}, {4, "B 75202", "3-Digit", "12"}},
          "Each tray/sack number must be unique. You have duplicate tray/sack numbers."},
-        {kIntelligentTags, "123456", {{1, "A 75201", "5-Digit", "7"}, {4, "B 75202", "3-Digit", "07"}}, ""},
+        // Tray numbers compare as the numbers they print as: 7 and 07, 0 and 00000000 are one tray.
+        {kIntelligentTags, "123456", {{1, "A 75201", "5-Digit", "7"}, {4, "B 75202", "3-Digit", "07"}},
+         "Each tray/sack number must be unique. You have duplicate tray/sack numbers."},
+        {kIntelligentTags, "123456", {{1, "A 75201", "5-Digit", "0"}, {2, "B 75202", "3-Digit", "00000000"}},
+         "Each tray/sack number must be unique. You have duplicate tray/sack numbers."},
+        {kIntelligentTags, "123456", {{1, "A 75201", "5-Digit", "70"}, {2, "B 75202", "3-Digit", "7"}}, ""},
+        // The ZIP word counts by its first 5 characters, so a ZIP+4 or a short ZIP passes.
+        {kTraditionalTags, "", {{1, "DALLAS TX 75201-1234", "5-Digit", ""}, {2, "AUSTIN TX 7870", "3-Digit", ""}}, ""},
+        {kTraditionalTags, "", {{1, "DALLAS TX 75201", "5-Digit", ""}, {2, "X 7520A-1234", "5-Digit", ""}},
+         "Tag 2 has a zip code that is not all digits. Please correct it before printing."},
         // Mended: a ZIP with letters and a tray number too long for the Mailer ID.
         {kTraditionalTags, "", {{1, "X 12A45", "5-Digit", ""}},
          "Tag 1 has a zip code that is not all digits. Please correct it before printing."},
@@ -269,6 +279,8 @@ TEST(Placards, DialogRules) {
         {"", "5-Digit", "1", "The placard information is incomplete. Please fill in the necessary fields before printing."},
         {"DALLAS", "5-Digit", "1", "The placard information is incomplete. It must have both a destination name and a zip code."},
         {"DALLAS 7520X", "5-Digit", "1", "The zip code of the placard is not all digits. Please correct it before printing."},
+        {"DALLAS 752X1-1234", "5-Digit", "1", "The zip code of the placard is not all digits. Please correct it before printing."},
+        {"DALLAS TX 75201-1234", "5-Digit", "AB1", ""},
         {"DALLAS 75201", "5-Digit", "1234567890",
          "Your container ID number may contain up to 9 numbers or letters. Please correct it before printing."},
         {"DALLAS 75201", "5-Digit", "AB-1",
@@ -327,4 +339,24 @@ TEST(TagFonts, LoadAndSave) {
     m.drawbox = false;
     EXPECT_EQ(m.OKBtnClick(), 1);
     EXPECT_EQ(f.readLines(path), common::LineList({"", "Helvetica", "14", "15", "12", "11", "10", "0", "f"}));
+}
+
+// The Help buttons of the Mail Type, tag and placard dialogs open pages that come with
+// the program.
+TEST(TagsHelp, EveryHelpButtonOpensAPageThatIsThere) {
+    TagsFixture f;
+    for (int tag : {kTraditionalTags, kIntelligentTags, kPlacards}) f.openMailType(tag, "101").HelpBtnClick();
+    f.openTags(kIntelligentTags, {sla}).HelpBtnClick();
+    PlacardsModel placards(f.state, {slm});
+    placards.HelpBtnClick();
+    const std::string h = f.state.folders.HelpFolder;
+    EXPECT_EQ(f.ui.openedUrls, (std::vector<std::string>{h + "createtags.html", h + "createtags.html",
+                                                         h + "createplacards.html", h + "createtags.html",
+                                                         h + "createplacards.html"}));
+    for (const auto& page : f.ui.openedUrls) {
+        const std::string text = common::platform::readFile(std::string(TM_SOURCE_DIR) + "/resources/ostrand/help/" +
+                                                            common::platform::fileName(page));
+        EXPECT_NE(text.find("<h1>"), std::string::npos) << page;
+        EXPECT_NE(text.find("contents.html"), std::string::npos) << page;
+    }
 }

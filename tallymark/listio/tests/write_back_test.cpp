@@ -502,6 +502,10 @@ TEST(TrayLabelNumber, DestinationAndSerialRules) {
     EXPECT_EQ(trayLabelSerial(100000000, 6), "000000011");
     EXPECT_EQ(trayLabelSerial(99999999, 6), "999999991");
     EXPECT_EQ(trayLabelSerial(100000, 9), "000018");
+    // Serial 0 lies inside the range: all zeros, as Ostrand prints tray 0.
+    EXPECT_EQ(trayLabelSerial(0, 6), "000000001");
+    EXPECT_EQ(trayLabelSerial(0, 9), "000008");
+    EXPECT_EQ(trayLabelSerial(99999, 9), "999998");
     // Wrapped every time, not reduced once.
     EXPECT_EQ(trayLabelSerial(200000000, 6), "000000021");
     EXPECT_EQ(trayLabelSerial(250000, 9), "500028");

@@ -65,6 +65,25 @@ TEST_F(PrintFile, TraySerialsReservedSortAfterSort) {
     EXPECT_EQ(fonts.get(1), "Arial");
 }
 
+// A sort that reaches the top of the serials the settings file holds starts again at 1,
+// so the next sort reads the saved serial back instead of calling fonts.dat damaged.
+TEST_F(PrintFile, TraySerialsStartAgainAtOneAfterTheHighest) {
+    struct Case {
+        const char* first;
+        const char* saved;
+    };
+    for (const Case c : {Case{"999999999996", "999999999999"}, Case{"999999999997", "1"},
+                         Case{"999999999998", "2"}, Case{"999999999999", "3"}}) {
+        SCOPED_TRACE(c.first);
+        tables(3);
+        s.settings.TagFontSettings.set(8, c.first);
+        saveTables(s);
+        EXPECT_EQ(file().get(0), std::string("First tray ") + c.first);
+        EXPECT_EQ(s.settings.TagFontSettings.get(8), c.saved);
+        EXPECT_NO_THROW(nextTraySerial(s.settings.TagFontSettings));
+    }
+}
+
 TEST_F(PrintFile, LayoutLineByLine) {
     tables(1);
     addReject(6, 99901, "NOWHERE XX");

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "prices_fixture.h"
+#include "tallymark/presort/sort_tables.h"
 #include "tallymark/prices/periodical_categories.h"
 #include "tallymark/prices/zones.h"
 
@@ -78,4 +79,65 @@ TEST(SortIndex, SameAsThePlainScan) {
             EXPECT_EQ(f.s.prices.zoneTotals.zoneInCountyPieces, inCounty);
         }
     }
+}
+
+namespace {
+
+enum class Relink { None, Packages, Groups };
+
+// Two containers (the first entered at the delivery unit), two packages, three ZIP groups
+// of 4, 5 and 7 in-county copies. Relinking moves the packages between the containers or
+// the groups between the packages; the counts (and the columns' buffers) stay as they were.
+void twoSacks(PricesFixture& f, Relink relink) {
+    f.s.presort.zipGroupCount = 0;
+    f.s.presort.nextPackage = f.s.presort.nextContainer = 1;
+    const int a = f.addContainer("5DG", "S", 0), b = f.addContainer("3DG", "S", 0);
+    f.setEntryOf(a, "DDU");
+    const bool movePackages = relink == Relink::Packages, moveGroups = relink == Relink::Groups;
+    f.addPackage("5DG", "10001", 1, movePackages ? b : a);
+    f.addPackage("3DG", "20001", 1, movePackages ? a : b);
+    f.addZipGroup(10001, 4, moveGroups ? 2 : 1, 4);
+    f.addZipGroup(10002, 5, moveGroups ? 2 : 1, 5);
+    f.addZipGroup(20001, 7, moveGroups ? 1 : 2, 7);
+}
+
+}  // namespace
+
+// A second sort in the same session whose tables have the same counts but other links
+// gets its own groups and packages, whether the tables were cleared and refilled or read
+// in whole from the print file.
+TEST(SortIndex, ASecondSortWithTheSameCountsGetsItsOwnLinks) {
+    for (const bool readInWhole : {false, true})
+        for (const Relink relink : {Relink::Packages, Relink::Groups}) {
+            SCOPED_TRACE(std::string(readInWhole ? "read in whole" : "cleared and refilled") +
+                         (relink == Relink::Packages ? ", packages moved" : ", groups moved"));
+            PricesFixture f;
+            f.setCode("PNAF");
+            f.inCountyPrices(true);
+            f.s.sort.reset();
+            twoSacks(f, Relink::None);
+            f.s.prices.index.refresh(f.s);
+            EXPECT_EQ(f.s.prices.index.groupsOf(1), (std::vector<int32_t>{1, 2}));
+            EXPECT_EQ(incountyddu(f.s), 9);
+
+            if (readInWhole) {
+                SortTables first = f.s.sort;
+                f.s.sort.reset();
+                twoSacks(f, relink);
+                SortTables second = f.s.sort;
+                f.s.sort = first;
+                f.s.prices.index.refresh(f.s);
+                f.s.sort = second;  // copied into the same buffers
+            } else {
+                f.s.sort.reset();
+                twoSacks(f, relink);
+            }
+            f.s.prices.index.refresh(f.s);
+            using Rows = std::vector<int32_t>;
+            const bool moved = relink == Relink::Groups;
+            EXPECT_EQ(f.s.prices.index.groupsOf(1), (moved ? Rows{3} : Rows{1, 2}));
+            EXPECT_EQ(f.s.prices.index.packagesOf(1), moved ? Rows{1} : Rows{2});
+            // The delivery-unit container now holds the 7 copies, not the 9.
+            EXPECT_EQ(incountyddu(f.s), 7);
+        }
 }

@@ -113,12 +113,19 @@ TEST(TrayTags, KeysAndIntelligentMailNumbers) {
         {"123456", 99999998, head + " 123456 000000011"},  // serial 100,000,000 is 1
         {"123456789", 99998, head + " 123456789 000018"},  // serial 100,000 is 1
         {"1234567", 1, head + "1234567000038"},            // no 24-digit number: as made
+        {"123456", 999999999998, head + " 123456 000000011"},  // counting starts again at 1
     };
     for (const auto& c : cases) {
         f.state.settings.MailerSettings.set(7, c.mailerId);
         f.state.presort.firstTrayNumber = c.first;
         EXPECT_EQ(readableTrayNumber(f.state, 3), c.readable) << c.mailerId;
     }
+    // Serial 0 is inside the range and prints as zeros, as Ostrand prints tray 0.
+    f.state.presort.firstTrayNumber = 0;
+    f.state.settings.MailerSettings.set(7, "123456");
+    EXPECT_EQ(ImTrayLabelNumber(f.state, 1)->substr(15), "000000001");
+    f.state.settings.MailerSettings.set(7, "123456789");
+    EXPECT_EQ(ImTrayLabelNumber(f.state, 1)->substr(18), "000008");
 }
 
 TEST(TrayTags, TraditionalTagsInTwoColumns) {

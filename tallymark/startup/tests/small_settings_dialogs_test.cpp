@@ -57,6 +57,8 @@ TEST(TagFonts, ChecksEverySizeAndKeepsTheFontName) {
         {"empty size", "", "12", "Each font size must have a numeric value."},
         {"pasted letters", "1a", "12", "Each font size must have a numeric value."},
         {"pasted sign", "-4", "12", "Each font size must have a numeric value."},
+        {"size 0", "0", "12", "Each font size must be 1 or more."},
+        {"size 00", "00", "12", "Each font size must be 1 or more."},
         {"pasted serial", "14", "12x", "The starting serial number must be a number of up to 8 digits."},
         {"empty serial", "14", "", nullptr},
         {"plain", "9", "12345678", nullptr},
