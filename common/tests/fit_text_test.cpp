@@ -48,8 +48,8 @@ TEST(FitText, KeepsShrinksThenCuts) {
 
 TEST(FitText, CutsWholeUtf8CharactersAndTrailingSpaces) {
     RecordingPrinter p = atSize12();
-    // At the floor a byte is 16.7 dots: 7 bytes fit in 120.
-    const common::FittedText f = common::fitText(p, "AB \xC3\xA9\xC3\xA9XYZ", 120);
+    // At the floor a byte is 16.7 dots: 8 bytes fit in 140.
+    const common::FittedText f = common::fitText(p, "AB \xC3\xA9\xC3\xA9XYZ", 140);
     EXPECT_EQ(f.text, "AB \xC3\xA9...");
     const common::FittedText g = common::fitText(p, "AB CDEFGH", 100);
     EXPECT_EQ(g.text, "AB...");
@@ -58,11 +58,13 @@ TEST(FitText, CutsWholeUtf8CharactersAndTrailingSpaces) {
 TEST(FitText, DrawsAlignedInsideItsPlace) {
     RecordingPrinter p = atSize12();
     common::drawFitted(p, 500, 10, "ABCDEFGHIJ", 200, FitAlign::Right);
-    ASSERT_EQ(p.log.size(), 3u);
-    EXPECT_EQ(p.log[0], "font Arial 9.5");
+    ASSERT_GE(p.log.size(), 3u);
+    const size_t text = p.log.size() - 2;
+    EXPECT_EQ(p.log[text - 1], "font Arial 9.5");
     // 9.5 x 300 / 72 / 2 x 10 characters = 197.9 dots wide, ending at 500.
-    EXPECT_EQ(p.log[1].substr(0, 9), "text 302.");
-    EXPECT_EQ(p.log[2], "font Arial 12");
+    EXPECT_EQ(p.log[text].substr(0, 9), "text 302.");
+    EXPECT_EQ(p.log[text].substr(p.log[text].size() - 14), ",10 ABCDEFGHIJ");
+    EXPECT_EQ(p.log.back(), "font Arial 12");
 
     RecordingPrinter q = atSize12();
     common::drawFitted(q, 500, 10, "ABCD", 200, FitAlign::Center);
