@@ -65,9 +65,14 @@ FittedText fitText(platform::Canvas& canvas, const std::string& text, double max
 
 FittedText drawFitted(platform::Canvas& canvas, double x, double y, const std::string& text, double maxWidth,
                       FitAlign align, double minSize) {
-    const platform::FontStyle base = canvas.font();
     FittedText fitted = fitText(canvas, text, maxWidth, minSize);
-    if (fitted.text.empty()) return fitted;
+    drawFitted(canvas, x, y, fitted, align);
+    return fitted;
+}
+
+void drawFitted(platform::Canvas& canvas, double x, double y, const FittedText& fitted, FitAlign align) {
+    if (fitted.text.empty()) return;
+    const platform::FontStyle base = canvas.font();
     double left = x;
     if (align == FitAlign::Right) left = x - fitted.width;
     if (align == FitAlign::Center) left = x - fitted.width / 2;
@@ -78,7 +83,6 @@ FittedText drawFitted(platform::Canvas& canvas, double x, double y, const std::s
     }
     canvas.drawText(left, y, fitted.text);
     if (fitted.size != base.pointSize) canvas.setFont(base);
-    return fitted;
 }
 
 }  // namespace common

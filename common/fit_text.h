@@ -30,4 +30,9 @@ enum class FitAlign { Left, Right, Center };
 FittedText drawFitted(platform::Canvas& canvas, double x, double y, const std::string& text, double maxWidth,
                       FitAlign align = FitAlign::Left, double minSize = kReadableFontFloor);
 
+// Draws a text that fitText fitted, at its size, placed as drawFitted places it. The
+// canvas's font is as before afterwards.
+void drawFitted(platform::Canvas& canvas, double x, double y, const FittedText& fitted,
+                FitAlign align = FitAlign::Left);
+
 }  // namespace common

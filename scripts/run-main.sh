@@ -15,7 +15,10 @@ out="$root/out"
 home="$out/home"
 # Earlier runs' PDFs would otherwise stand beside this run's (the printer numbers a new file rather than replace one).
 rm -rf "$home" "$out/print"
-mkdir -p "$home/Documents" "$out/print"
+mkdir -p "$out/print"
+# Tallymark writes the results back into the list it sorts: it sorts a copy, in a home
+# whose mailer is filled in as a user would before the first sort.
+bash "$root/scripts/main-job-home.sh" "$home" "$build/bin/resources"
 export HOME="$home" XDG_DATA_HOME="$home/.local/share" XDG_DOCUMENTS_DIR="$home/Documents"
 export XDG_CONFIG_HOME="$home/.config" QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 export PDF_PRINTER_FOLDER="$out/print" XDG_RUNTIME_DIR="$out/runtime"
@@ -24,9 +27,7 @@ export PDF_PRINTER_FOLDER="$out/print" XDG_RUNTIME_DIR="$out/runtime"
 export TALLYMARK_UNATTENDED=1
 mkdir -p "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
-# Tallymark writes the results back into the list it sorts: it sorts a copy.
 sample="$home/Documents/Tallymark Sample.xls"
-cp "$build/bin/resources/Tallymark Sample.xls" "$sample"
 echo "Sorting $(basename "$sample") without stopping for questions..."
 set +e
 "$build/bin/tallymark" "$sample" NOWARN

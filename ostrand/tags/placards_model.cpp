@@ -1,7 +1,9 @@
 #include "ostrand/tags/placards_model.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "common/fit_text.h"
 #include "common/print_text.h"
 #include "common/tag_barcodes.h"
 #include "common/text.h"
@@ -132,6 +134,35 @@ int code128placard(Canvas& c, double dppX, double dppY, const std::string& maile
     return x;
 }
 
+namespace {
+
+// The mailer area's lines at 32, 28 points apart; lines that would pass the page's bottom
+// make all of them smaller and closer together, down to the readable floor; what still
+// does not fit is left off rather than drawn off the paper.
+void mailerArea(Canvas& c, const PlacardPage& page, int left, int right, int top, int bottom) {
+    common::platform::FontStyle f;
+    f.family = page.fontFamily;
+    f.pointSize = 32;
+    c.setFont(f);
+    const double n = static_cast<double>(page.memo.size());
+    const double pitch = common::pointsToDots(28, page.dotsPerPointY);
+    const double height = common::RndTextHeight(c, "Ag");
+    const double needed = (n - 1) * pitch + height;
+    double scale = 1;
+    if (n > 0 && needed > bottom - top) scale = std::max(0.0, (bottom - top) / needed);
+    f.pointSize = std::max(common::kReadableFontFloor, std::floor(32 * scale * 4) / 4);
+    scale = f.pointSize / 32;
+    c.setFont(f);
+    const double lineHeight = common::RndTextHeight(c, "Ag");
+    for (std::size_t i = 0; i < page.memo.size(); ++i) {
+        const int y = top + common::pointsToDots(28 * scale * static_cast<double>(i), page.dotsPerPointY);
+        if (y + lineHeight > bottom) break;
+        common::drawFitted(c, left, y, page.memo[i], right - left);
+    }
+}
+
+}  // namespace
+
 void printPlacard(common::platform::Printer& printer, const PlacardPage& page) {
     Canvas& c = printer.canvas();
     auto X = [&](double p) { return common::pointsToDots(p, page.dotsPerPointX); };
@@ -154,20 +185,23 @@ void printPlacard(common::platform::Printer& printer, const PlacardPage& page) {
     const int left = X(36) + X(36) - offX;
     const int right = static_cast<int>(std::nearbyint(540 * page.dotsPerPointX - offX));
     int y = Y(36) - offY;
+    // Every line stays between the margins: one too wide is drawn smaller, then cut.
+    const int width = right - left;
+    auto line = [&](int x, int top, const std::string& text) { common::drawFitted(c, x, top, text, width); };
     font(37, false);
-    common::textOut(c, left, y, d.line);
+    line(left, y, d.line);
     if (common::RndTextWidth(c, d.line + " " + zip) > X(468)) y += Y(28.8);
-    common::textOut(c, right - common::RndTextWidth(c, zip), y, zip);
+    common::drawFitted(c, right, y, zip, width, common::FitAlign::Right);
     y += Y(28.8);
-    common::textOut(c, left, y, second);
+    line(left, y, second);
     y += Y(28.8);
     font(12, false);
     const std::string mailer = page.company + " " + page.cityState;
     if (common::RndTextWidth(c, mailer) <= X(468)) {
-        common::textOut(c, left, y, mailer);
+        line(left, y, mailer);
     } else {
-        common::textOut(c, left, y, page.company);
-        common::textOut(c, left, y + Y(13.32), page.cityState);
+        line(left, y, page.company);
+        line(left, y + Y(13.32), page.cityState);
         y += Y(13.32);
     }
     y += Y(18);
@@ -190,9 +224,9 @@ void printPlacard(common::platform::Printer& printer, const PlacardPage& page) {
     common::textOut(c, centre - common::RndTextWidth(c, readable) / 2, y, readable);
     y += Y(12) + Y(10.8);
     c.fillRect(QRectF(left, y, right - left, barHeight));
-    font(32, false);
-    for (std::size_t i = 0; i < page.memo.size(); ++i)
-        common::textOut(c, left, Y(396) - offY + Y(28.0 * static_cast<double>(i)), page.memo[i]);
+    // The mailer area keeps the top margin at the bottom too, within what the printer can print.
+    const int bottom = std::min(printer.pageHeight(), Y(printer.paperRectPoints().height() - 36) - offY);
+    mailerArea(c, page, left, right, Y(396) - offY, bottom);
 }
 
 }  // namespace ostrand

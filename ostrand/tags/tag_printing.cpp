@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/print_text.h"
+#include "common/tag_lines.h"
 #include "common/tag_barcodes.h"
 
 namespace ostrand {
@@ -19,12 +20,14 @@ struct Units {
     int Y(double points) const { return common::pointsToDots(points, y); }
 };
 
-void setFont(Canvas& c, const std::string& family, double size) {
+FontStyle fontOf(const std::string& family, double size) {
     FontStyle f;
     f.family = family;
     f.pointSize = size;
-    c.setFont(f);
+    return f;
 }
+
+void setFont(Canvas& c, const std::string& family, double size) { c.setFont(fontOf(family, size)); }
 
 // A size of fonts.dat in points as drawn: size x 96 / 72. An unreadable size prints
 // at 12 rather than invisibly.
@@ -45,10 +48,6 @@ void cuttingBox(Canvas& c, int left, int top, int right, int bottom) {
     c.setDashed(false);
 }
 
-void centredText(Canvas& c, int cx, int cy, const std::string& text) {
-    common::textOut(c, cx - common::RndTextWidth(c, text) / 2, cy - common::RndTextHeight(c, text) / 2, text);
-}
-
 bool automationType(int code) {
     return code == fla || code == ffa || code == ffc || code == sla || code == sfa || code == sfc || code == pla ||
            code == pfa || code == pfc || code == bfa || code == bfc;
@@ -61,13 +60,21 @@ void intelligentTag(Canvas& c, const Units& u, const TagSheet& s, const TagRow& 
     const TagContent content = tagContent(s.mail, row.contents);
     const std::string key = keyZip(d.zipWord) + content.cin + trayKeySuffix(s.mail.code, true);
     const int left = x0 + u.X(15.7536);
+    const common::TagLines lines(c, u.x, x0);
+
+    // The ZIP and the corner text are fitted first: the lines beside them end short of them.
+    const int cornerX = x0 + u.X(204.7536);
+    const std::string cornerText = row.second.size() > 1 ? row.second : automationType(s.mail.code) ? "AUTO" : "";
+    const common::TagLines::Corner corner =
+        lines.fitCorner(cornerX, printedZip(d.zipWord), fontOf(family, 27), cornerText, fontOf(family, 19));
 
     setFont(c, family, 11);
     const int destHalf = common::RndTextHeight(c, d.line) / 2;
-    common::textOut(c, left, y0 + u.Y(18.1008) - destHalf, d.line);
+    lines.left(left, y0 + u.Y(18.1008) - destHalf, d.line, lines.shortOf(corner.zipLeft));
     std::string contentLine = content.line;
     if (row.second.size() == 1) contentLine += " " + row.second;
-    common::textOut(c, left, y0 + u.Y(26.1072) - destHalf, contentLine);
+    lines.left(left, y0 + u.Y(26.1072) - destHalf, contentLine,
+               lines.shortOf(std::min(corner.zipLeft, corner.belowLeft)));
 
     setFont(c, family, 8);
     std::string origin;
@@ -78,21 +85,23 @@ void intelligentTag(Canvas& c, const Units& u, const TagSheet& s, const TagRow& 
             break;
         }
     }
-    const int originTop = y0 + u.Y(34.1136) - common::RndTextHeight(c, origin) / 2;
-    common::textOut(c, left, originTop, origin);
-    common::textOut(c, x0 + u.X(137.2536), y0 + u.Y(34.1136) - common::RndTextHeight(c, s.mailerId) / 2, s.mailerId);
+    const int idX = x0 + u.X(137.2536);
+    lines.left(left, y0 + u.Y(34.1136) - common::RndTextHeight(c, origin) / 2, origin, lines.shortOf(idX));
+    lines.left(idX, y0 + u.Y(34.1136) - common::RndTextHeight(c, s.mailerId) / 2, s.mailerId,
+               lines.shortOf(corner.belowLeft));
 
     setFont(c, family, 27);
-    centredText(c, x0 + u.X(204.7536), y0 + u.Y(16.0992), printedZip(d.zipWord));
+    lines.centred(cornerX, y0 + u.Y(16.0992), corner.zip);
     setFont(c, family, 19);
-    const std::string corner = row.second.size() > 1 ? row.second : automationType(s.mail.code) ? "AUTO" : "";
-    if (!corner.empty()) centredText(c, x0 + u.X(204.7536), y0 + u.Y(31.1112), corner);
+    lines.centred(cornerX, y0 + u.Y(31.1112), corner.below);
 
     const std::string number = ImTrayLabelNumber(key, s.mailerId, row.tray);
     common::BarcodePen pen{c, u.x, u.y};
     common::code128(pen, number, x0 + u.X(42.48), y0 + u.Y(48.9168));
     setFont(c, family, 8);
-    centredText(c, x0 + u.X(126), y0 + u.Y(114.9156), groupedTrayLabel(number, s.mailerId));
+    const int numberX = x0 + u.X(126);
+    lines.centred(numberX, y0 + u.Y(114.9156),
+                  lines.fit(groupedTrayLabel(number, s.mailerId), 2 * (lines.cardRight() - numberX)));
 }
 
 void traditionalTag(Canvas& c, const Units& u, const TagSheet& s, const TagRow& row, int x0, int y0) {
@@ -106,34 +115,32 @@ void traditionalTag(Canvas& c, const Units& u, const TagSheet& s, const TagRow& 
     if (!second.empty()) contentLine += " " + second;
     const std::string zip = printedZip(d.zipWord);
     common::BarcodePen pen{c, u.x, u.y};
+    const common::TagLines lines(c, u.x, x0);
 
     if (!oneInchSackTag(s.mail.code, s.fonts.get(7))) {
         if (s.fonts.get(8) == "t") cuttingBox(c, x0 - u.X(4), y0, x0 + u.X(248), y0 + u.Y(144));
         key += trayKeySuffix(s.mail.code, false);
         const int top = y0 + u.Y(11);
-        setFont(c, family, tagFontSize(s.fonts, 2));
-        common::textOut(c, x0 + u.X(14.4), top, d.line);
-        setFont(c, family, tagFontSize(s.fonts, 3));
-        common::textOut(c, x0 + u.X(239.04) - common::RndTextWidth(c, zip), top, zip);
+        const int x = x0 + u.X(14.4);
+        lines.destinationAndZip(x, top, d.line, fontOf(family, tagFontSize(s.fonts, 2)), zip,
+                                fontOf(family, tagFontSize(s.fonts, 3)), x0 + u.X(239.04));
         int y = top + u.Y(15);
         setFont(c, family, tagFontSize(s.fonts, 2));
-        common::textOut(c, x0 + u.X(14.4), y, contentLine);
+        lines.left(x, y, contentLine);
         y += u.Y(27);
         common::interleave(pen, key, x0 + u.X(15.48), y);
         y += u.Y(65);
         setFont(c, family, tagFontSize(s.fonts, 4));
-        common::textOut(c, x0 + u.X(28.8), y, key);
-        common::textOut(c, x0 + u.X(162) - common::RndTextWidth(c, s.cityState) / 2, y, s.cityState);
+        lines.keyAndOrigin(x0 + u.X(28.8), y, key, x0 + u.X(162), s.cityState, x);
     } else {
         if (s.fonts.get(8) == "t") cuttingBox(c, x0 - u.X(4), y0, x0 + u.X(248), y0 + u.Y(69.12));
         common::interleave(pen, key, x0 + u.X(12.24), y0 + u.Y(9));
+        const int x = x0 + u.X(105.84);
+        lines.destinationAndZip(x, y0 + u.Y(13), d.line, fontOf(family, tagFontSize(s.fonts, 5)), zip,
+                                fontOf(family, tagFontSize(s.fonts, 6)), x0 + u.X(241.2));
         setFont(c, family, tagFontSize(s.fonts, 5));
-        common::textOut(c, x0 + u.X(105.84), y0 + u.Y(13), d.line);
-        setFont(c, family, tagFontSize(s.fonts, 6));
-        common::textOut(c, x0 + u.X(241.2) - common::RndTextWidth(c, zip), y0 + u.Y(13), zip);
-        setFont(c, family, tagFontSize(s.fonts, 5));
-        common::textOut(c, x0 + u.X(105.84), y0 + u.Y(26), contentLine);
-        common::textOut(c, x0 + u.X(105.84), y0 + u.Y(53), s.cityState);
+        lines.left(x, y0 + u.Y(26), contentLine);
+        lines.left(x, y0 + u.Y(53), s.cityState);
     }
 }
 

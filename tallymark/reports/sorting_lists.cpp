@@ -1,8 +1,11 @@
 #include "tallymark/reports/sorting_lists.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
+#include "common/fit_text.h"
 #include "common/print_frame.h"
 #include "tallymark/reports/print_frame.h"
 #include "tallymark/reports/report_start.h"
@@ -67,13 +70,10 @@ void appendRun(std::string& text, int first, int last) {
     if (last > first) text += "-" + prefix3(last);
 }
 
-// The prefix text cut into the lines it is drawn on: after its commas, as many lines
-// as its width needs against half the usable width. A comma beyond the next cut point
-// never makes a line end before it starts; empty pieces are dropped.
-std::vector<std::string> wrapPrefixes(Canvas& c, const std::string& text, int halfWidth) {
-    const int w = common::RndTextWidth(c, text);
-    if (halfWidth <= 0 || w <= halfWidth) return {text};
-    const int L = w / halfWidth + 1;
+// The prefix text cut into L lines after its commas, L from the width it needs against
+// half the usable width. A comma beyond the next cut point never makes a line end before
+// it starts; empty pieces are dropped.
+std::vector<std::string> splitPrefixes(const std::string& text, int L) {
     const int len = static_cast<int>(text.size());
     std::vector<std::string> lines;
     int s = 1;  // character positions from 1
@@ -93,6 +93,20 @@ std::vector<std::string> wrapPrefixes(Canvas& c, const std::string& text, int ha
     }
     if (s <= len) lines.push_back(text.substr(static_cast<std::size_t>(s - 1)));
     return lines;
+}
+
+// The lines the prefix text is drawn on: split by its width against half the usable width,
+// then into more lines while one of them would reach the text beside it (room dots wide).
+std::vector<std::string> wrapPrefixes(Canvas& c, const std::string& text, int halfWidth, int room) {
+    const int w = common::RndTextWidth(c, text);
+    int L = halfWidth <= 0 || w <= halfWidth ? 1 : w / halfWidth + 1;
+    const int most = static_cast<int>(text.size());
+    for (;; ++L) {
+        std::vector<std::string> lines = L == 1 ? std::vector<std::string>{text} : splitPrefixes(text, L);
+        bool fits = true;
+        for (const std::string& l : lines) fits = fits && common::RndTextWidth(c, l) <= room;
+        if (fits || L >= most) return lines;
+    }
 }
 
 void layoutList(State& s, int kind, const common::LineList& labels, const common::LineList& chart,
@@ -126,17 +140,12 @@ void layoutList(State& s, int kind, const common::LineList& labels, const common
     const int left = u.dotsX(36);
     const int H = W - left;
     const int line = u.dotsY(12), rowStep = u.dotsY(24);
+    // Between the texts of a row: about a blank.
+    const int gap = u.dotsX(4);
     const std::vector<std::string> zipLists = BuildZipLists(chart, kind, labels.count());
     for (std::size_t n = 1; n < labels.count() && !r.stopPrinting; ++n) {
         std::string zips = zipLists[n];
         if (zips.empty()) zips = "No Zips Shown For This Label";
-        const std::vector<std::string> lines = wrapPrefixes(c, zips, H / 2);
-        const int extra = line * static_cast<int>(lines.size() - 1);
-        // The room of the whole row, every wrapped line included.
-        if (r.penY + extra + rowStep > printer.pageHeight()) {
-            pageBreak(s, title);
-            if (r.stopPrinting) break;
-        }
         std::string label = labels[n];
         if (label.empty()) label = "Blank Label";
         if (kind == 4) label = "SCF " + label;
@@ -147,14 +156,28 @@ void layoutList(State& s, int kind, const common::LineList& labels, const common
                 middle = (kind == 2 ? "SCHEME " : "") + label.substr(star + 1);
             }
         }
+        // The three texts of a row never meet: the label keeps to the right half of the
+        // row, the middle text to what the label leaves of it, and the prefixes wrap short
+        // of whichever comes first.
+        const common::FittedText rightText = common::fitText(c, right, W - left - (H / 2 + gap));
+        const int rightLeft = W - left - static_cast<int>(std::lround(rightText.width));
+        const common::FittedText middleText = common::fitText(c, middle, rightLeft - gap - H / 2);
+        const int limit = middle.empty() ? rightLeft : H / 2;
+        const std::vector<std::string> lines = wrapPrefixes(c, zips, H / 2, limit - gap - left);
+        const int extra = line * static_cast<int>(lines.size() - 1);
+        // The room of the whole row, every wrapped line included.
+        if (r.penY + extra + rowStep > printer.pageHeight()) {
+            pageBreak(s, title);
+            if (r.stopPrinting) break;
+        }
         if (u.printThisPage) {
             int y = r.penY;
             for (const std::string& t : lines) {
-                common::textOut(c, left, y, t);
+                common::drawFitted(c, left, y, t, limit - gap - left);
                 y += line;
             }
-            common::textOut(c, common::rightAlignedLeft(c, W - left, right), r.penY, right);
-            if (!middle.empty()) common::textOut(c, H / 2, r.penY, middle);
+            common::drawFitted(c, rightLeft, r.penY, rightText);
+            common::drawFitted(c, H / 2, r.penY, middleText);
         }
         r.penY += extra + rowStep;
         r.penX = left;

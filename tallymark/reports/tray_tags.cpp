@@ -2,11 +2,13 @@
 
 #include <QColor>
 #include <QRectF>
+#include <algorithm>
 #include <cmath>
 
 #include "common/platform/ui.h"
 #include "common/print_frame.h"
 #include "common/settings_number.h"
+#include "common/tag_lines.h"
 #include "common/tag_barcodes.h"
 #include "common/text.h"
 #include "tallymark/listio/handoffs.h"
@@ -49,23 +51,18 @@ ContainerLabelParts tagLabel(const State& s, int j) {
 // Parcels that take Intelligent Mail tags under the traditional style too.
 bool parcelCode(const std::string& code) { return isOneOf(code, {"SMKP", "SIP", "SMP", "BIP", "BMP", "LIP", "LMP"}); }
 
-void setTagFont(Canvas& c, const State& s, double size) {
+FontStyle tagFont(const State& s, double size) {
     FontStyle f;
     f.family = s.settings.TagFontSettings.get(1);
     if (f.family.empty()) f.family = "Arial";
     f.pointSize = size;
-    c.setFont(f);
+    return f;
 }
+
+void setTagFont(Canvas& c, const State& s, double size) { c.setFont(tagFont(s, size)); }
 
 // One step smaller: 4/3 point less, to a whole point.
 double smaller(double size) { return std::nearbyint(size - 4.0 / 3.0); }
-
-int half(int dots) { return static_cast<int>(std::nearbyint(dots / 2.0)); }
-
-// Draws a text centred on (x, y) dots.
-void centred(Canvas& c, int x, int y, const std::string& text) {
-    common::textOut(c, x - half(common::RndTextWidth(c, text)), y - half(common::RndTextHeight(c, text)), text);
-}
 
 void frame(Canvas& c, int left, int top, int right, int bottom, bool dashed) {
     c.setDashed(dashed);
@@ -91,35 +88,33 @@ std::string imOriginLine(State& s, Canvas& c) {
 void traditionalTag(State& s, int j, int x0, int y0, bool picture) {
     const auto& u = s.reports.Printout;
     Canvas& c = s.services.printer->canvas();
+    const common::TagLines lines(c, u.dotsPerPointX, x0);
     const ContainerLabelParts label = tagLabel(s, j);
     const std::string key = TrayLabelKey(s, j);
     int y = y0 + u.dotsY(7);
     if (!picture) y += u.dotsY(4);
     const int x = x0 + u.dotsX(14.4);
-    setTagFont(c, s, tagFontSize(s, 2));
-    common::textOut(c, x, y, label.destination);
-    setTagFont(c, s, tagFontSize(s, 3));
-    common::textOut(c, common::rightAlignedLeft(c, x0 + u.dotsX(239.04), label.zipPart), y, label.zipPart);
+    lines.destinationAndZip(x, y, label.destination, tagFont(s, tagFontSize(s, 2)), label.zipPart,
+                            tagFont(s, tagFontSize(s, 3)), x0 + u.dotsX(239.04));
     y += u.dotsY(15);
     setTagFont(c, s, tagFontSize(s, 2));
-    common::textOut(c, x, y, tagContentLine(s, j));
+    lines.left(x, y, tagContentLine(s, j));
     y += u.dotsY(27);
     common::BarcodePen pen{c, u.dotsPerPointX, u.dotsPerPointY};
     common::interleave(pen, key, x0 + u.dotsX(15.48), y);
     y += u.dotsY(63);
     const double bottom = tagFontSize(s, 4);
     setTagFont(c, s, bottom);
-    if (labelHasZip(s, j)) common::textOut(c, x0 + u.dotsX(28.8), y, key);
-    const std::string origin = entrypoint(s);
-    common::textOut(c, x0 + u.dotsX(162) - common::RndTextWidth(c, origin) / 2, y, origin);
+    lines.keyAndOrigin(x0 + u.dotsX(28.8), y, labelHasZip(s, j) ? key : "", x0 + u.dotsX(162), entrypoint(s), x);
     y += u.dotsY(14);
     setTagFont(c, s, smaller(bottom));
-    common::textOut(c, x0 + u.dotsX(15.48), y, tagTrayLine(s, j, TagLayout::Traditional));
+    lines.left(x0 + u.dotsX(15.48), y, tagTrayLine(s, j, TagLayout::Traditional));
 }
 
 void oneInchSackTag(State& s, int j, int x0, int y0) {
     const auto& u = s.reports.Printout;
     Canvas& c = s.services.printer->canvas();
+    const common::TagLines lines(c, u.dotsPerPointX, x0);
     const ContainerLabelParts label = tagLabel(s, j);
     int y = y0 + u.dotsY(9);
     common::BarcodePen pen{c, u.dotsPerPointX, u.dotsPerPointY};
@@ -127,43 +122,50 @@ void oneInchSackTag(State& s, int j, int x0, int y0) {
     y += u.dotsY(4);
     const int x = x0 + u.dotsX(105.84);
     const double left = tagFontSize(s, 5);
-    setTagFont(c, s, left);
-    common::textOut(c, x, y, label.destination);
-    setTagFont(c, s, tagFontSize(s, 6));
-    common::textOut(c, common::rightAlignedLeft(c, x0 + u.dotsX(241.2), label.zipPart), y, label.zipPart);
+    lines.destinationAndZip(x, y, label.destination, tagFont(s, left), label.zipPart, tagFont(s, tagFontSize(s, 6)),
+                            x0 + u.dotsX(241.2));
     setTagFont(c, s, left);
     y += u.dotsY(13);
-    common::textOut(c, x, y, tagContentLine(s, j));
+    lines.left(x, y, tagContentLine(s, j));
     y += u.dotsY(13);
-    common::textOut(c, x, y, entrypoint(s));
+    lines.left(x, y, entrypoint(s));
     y += u.dotsY(13);
     setTagFont(c, s, smaller(left));
-    common::textOut(c, x, y, tagTrayLine(s, j, TagLayout::OneInchSack));
+    lines.left(x, y, tagTrayLine(s, j, TagLayout::OneInchSack));
 }
 
 void intelligentTag(State& s, int j, int x0, int y0) {
     const auto& u = s.reports.Printout;
     Canvas& c = s.services.printer->canvas();
+    const common::TagLines lines(c, u.dotsPerPointX, x0);
     const ContainerLabelParts label = tagLabel(s, j);
     const int x = x0 + u.dotsX(15.7536);
 
+    // The ZIP and "AUTO" are fitted first: the lines beside them end short of them.
+    const int zipX = x0 + u.dotsX(204.7536);
+    const bool automation = isOneOf(s.presort.mailTypeCode, {"FAL", "SAL", "SAF", "SCOF", "PAL", "PAF", "PCOF"});
+    const common::TagLines::Corner corner =
+        lines.fitCorner(zipX, label.zipPart, tagFont(s, 27), automation ? "AUTO" : "", tagFont(s, 19));
+    const int zipLeft = corner.zipLeft, cornerLeft = corner.belowLeft;
+
     setTagFont(c, s, 11);
-    const int lineHalf = half(common::RndTextHeight(c, label.destination));
-    common::textOut(c, x, y0 + u.dotsY(18.1008) - lineHalf, label.destination);
-    common::textOut(c, x, y0 + u.dotsY(26.1072) - lineHalf, tagContentLine(s, j));
+    const int lineHalf = common::TagLines::half(common::RndTextHeight(c, label.destination));
+    lines.left(x, y0 + u.dotsY(18.1008) - lineHalf, label.destination, lines.shortOf(zipLeft));
+    lines.left(x, y0 + u.dotsY(26.1072) - lineHalf, tagContentLine(s, j),
+               lines.shortOf(std::min(zipLeft, cornerLeft)));
 
     setTagFont(c, s, 8);
     const std::string origin = imOriginLine(s, c);
-    const int originTop = y0 + u.dotsY(34.1136) - half(common::RndTextHeight(c, origin));
-    common::textOut(c, x, originTop, origin);
-    common::textOut(c, x0 + u.dotsX(137.2536), originTop, s.settings.MailerSettings.get(7));
+    const int originTop = y0 + u.dotsY(34.1136) - common::TagLines::half(common::RndTextHeight(c, origin));
+    const int idX = x0 + u.dotsX(137.2536);
+    lines.left(x, originTop, origin, lines.shortOf(idX));
+    lines.left(idX, originTop, s.settings.MailerSettings.get(7), lines.shortOf(cornerLeft));
 
-    const int zipX = x0 + u.dotsX(204.7536);
     setTagFont(c, s, 27);
-    centred(c, zipX, y0 + u.dotsY(16.0992), label.zipPart);
-    if (isOneOf(s.presort.mailTypeCode, {"FAL", "SAL", "SAF", "SCOF", "PAL", "PAF", "PCOF"})) {
+    lines.centred(zipX, y0 + u.dotsY(16.0992), corner.zip);
+    if (automation) {
         setTagFont(c, s, 19);
-        centred(c, zipX, y0 + u.dotsY(31.1112), "AUTO");
+        lines.centred(zipX, y0 + u.dotsY(31.1112), corner.below);
     }
 
     if (const auto number = ImTrayLabelNumber(s, j); number && number->size() == 24) {
@@ -172,9 +174,12 @@ void intelligentTag(State& s, int j, int x0, int y0) {
     }
     setTagFont(c, s, 8);
     const int readableY = y0 + u.dotsY(114.9156);
-    if (labelHasZip(s, j)) centred(c, x0 + u.dotsX(126), readableY, readableTrayNumber(s, j));
+    if (labelHasZip(s, j)) {
+        const int cx = x0 + u.dotsX(126);
+        lines.centred(cx, readableY, lines.fit(readableTrayNumber(s, j), 2 * (lines.cardRight() - cx)));
+    }
     const int trayY = readableY + u.dotsY(14);
-    common::textOut(c, x0 + u.dotsX(15.48), trayY, tagTrayLine(s, j, TagLayout::Intelligent));
+    lines.left(x0 + u.dotsX(15.48), trayY, tagTrayLine(s, j, TagLayout::Intelligent));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "common/platform/files.h"
 #include "common/tests/barcode_scan.h"
+#include "common/tests/pdf_words.h"
 #include "ostrand/startup/tests/ostrand_fixture.h"
 #include "ostrand/tags/mail_type_model.h"
 #include "ostrand/tags/placards_model.h"
@@ -230,4 +231,88 @@ TEST(Placards, SymbolGeometry) {
     // Each of the 103 elements is rounded to whole dots by itself.
     EXPECT_NEAR(width, (16 * 11 + 13) * 1.8 * k300, 103 * 0.5);
     EXPECT_NE(rects.front().find("x270"), std::string::npos);  // 64.8 points high
+}
+
+// Long destinations, content lines and corner texts on every tag layout, printed to PDF
+// and read back as words: each stays on its card and clear of the ZIP and the other words,
+// drawn smaller rather than cut where a smaller size fits.
+TEST(TagPrinting, LongLinesStayOnTheirCards) {
+    struct Case {
+        const char* layout;
+        const char* kind;
+        int code;
+        const char* sackHeight;
+        const char* mixed;   // the mixed-ADC contents choice of the button
+        const char* scheme;  // a contents choice whose line takes the scheme's ZIPs after it
+    } cases[] = {
+        {"two-inch", "T", pla, "1", "Mixed AADC", "3-Digit Scheme"},
+        {"one-inch", "T", pfa, "0", "Mixed ADC", "3-Digit"},
+        {"Intelligent Mail", "I", pla, "1", "Mixed AADC", "3-Digit Scheme"},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        auto printer = common::platform::pdfFolderPrinter(dir.path().toStdString());
+        printer->selectResolution({300, 300});
+        printer->setTitle("Tags");
+        ASSERT_TRUE(printer->beginDocument());
+        const std::vector<TagRow> rows = {
+            {"MXD CINCINNATI OH 45201", c.mixed, "", "1"},
+            {"MXD NDC PITTSBURGH PA 15195", c.mixed, "", "2"},
+            {"HOT SPRINGS NATIONAL PARK AR 71901", c.scheme, "450,452,459", "3"},
+            {"HOT SPRINGS NATIONAL PARK AR 71901", "5-Digit", "", "4"},
+        };
+        TagSheet sheet = sheetOf(c.kind, {c.code, true}, rows, "123456789", c.sackHeight);
+        sheet.cityState = "HOT SPRINGS NATIONAL PARK AR";
+        sheet.company = "ACME MAILERS";
+        printtags(*printer, sheet);
+        printer->endDocument();
+        const auto words = common::testing::readPdfWords(dir.path().toStdString() + "/Tags.pdf");
+        ASSERT_EQ(words.failure, "") << c.layout;
+        EXPECT_EQ(common::testing::overprintedWords(words), std::vector<std::string>()) << c.layout;
+        // Cards of 252 x 144 points from 54 and 306 points, rows from 36 points down.
+        EXPECT_EQ(common::testing::wordsOffCards(words, {54, 306}, 36, 252, 144), std::vector<std::string>())
+            << c.layout;
+        std::string printed;
+        for (const auto& w : words.words) printed += w.text + " ";
+        for (const char* word : {"PITTSBURGH", "NATIONAL", "CINCINNATI", "71901", "15195", "450,452,459"})
+            EXPECT_NE(printed.find(word), std::string::npos) << c.layout << ": " << word;
+    }
+}
+
+// A destination wider than the page, a long content line, mailer and fourteen lines of
+// mailer area: every word stays on the page and clear of the others.
+TEST(Placards, LongLinesAndManyMailerLinesStayOnThePage) {
+    QTemporaryDir dir;
+    auto printer = common::platform::pdfFolderPrinter(dir.path().toStdString());
+    printer->selectResolution({300, 300});
+    printer->setTitle("Placard");
+    ASSERT_TRUE(printer->beginDocument());
+    PlacardPage page;
+    page.mail = {pfa, true};
+    page.dest = "MXD NDC HOT SPRINGS NATIONAL PARK AR 71901";
+    page.contents = "CRs to a 5-Digit Scheme";
+    page.containerId = "A1";
+    page.company = "THE VERY LONG NAME OF A MAILING COMPANY OF SOME SIZE";
+    page.cityState = "HOT SPRINGS NATIONAL PARK, AR";
+    page.mailerId = "123456";
+    page.fontFamily = "Arial";
+    for (int i = 1; i <= 14; ++i) page.memo.push_back("LINE " + std::to_string(i) + " OF THE MAILER AREA");
+    page.memo[3] = "A MAILER AREA LINE THAT IS FAR TOO LONG FOR THE PLACARD'S WIDTH";
+    page.dotsPerPointX = page.dotsPerPointY = k300;
+    printPlacard(*printer, page);
+    printer->endDocument();
+    const auto words = common::testing::readPdfWords(dir.path().toStdString() + "/Placard.pdf");
+    ASSERT_EQ(words.failure, "");
+    EXPECT_EQ(common::testing::overprintedWords(words), std::vector<std::string>());
+    EXPECT_EQ(common::testing::wordsOffPage(words), std::vector<std::string>());
+    // Between the side margins of 72 points, the bottom margin as wide as the top one.
+    for (const auto& w : words.words) {
+        EXPECT_GE(w.xMin, 72 - 1) << w.text;
+        EXPECT_LE(w.xMax, 540 + 1) << w.text;
+        EXPECT_LE(w.yMax, 792 - 36) << w.text;
+    }
+    std::string printed;
+    for (const auto& w : words.words) printed += w.text + " ";
+    for (const char* word : {"NATIONAL", "71901", "LINE 14", "COMPANY"})
+        EXPECT_NE(printed.find(word), std::string::npos) << word;
 }

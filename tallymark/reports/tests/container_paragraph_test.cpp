@@ -2,6 +2,9 @@
 // at 300 dpi (1 point = 25/6 dots; a 10.5-inch printable page is 3150 dots high).
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+
+#include "common/tests/pdf_words.h"
 #include "tallymark/reports/container_paragraph.h"
 #include "tallymark/reports/tests/reports_fixture.h"
 #include "tallymark/reports/tray_tags.h"
@@ -264,6 +267,56 @@ TEST(ContainerParagraph, RoomCheckMeasuresThePicture) {
     EXPECT_TRUE(last.state.reports.stopPrinting);
     EXPECT_EQ(last.state.reports.penY, p);
     EXPECT_TRUE(last.logged("text ").empty());
+}
+
+// The tag picture of each layout with long destinations, content lines and origin, printed
+// to PDF and read back as words: they stay inside the picture's frame (155.52 points in,
+// 252 wide) and clear of each other and of the category block beside it.
+TEST(ContainerParagraph, LongTagLinesStayInThePicture) {
+    struct Case {
+        const char* code;
+        const char* barcoding;
+        const char* type;
+        double frameHeight;
+    } cases[] = {{"SNAF", "1", "2", 144}, {"SNAF", "1", "S", 69.12}, {"SAF", "0", "S", 144}};
+    for (const Case& c : cases) {
+        ParagraphFixture f(c.code);
+        f.state.settings.MailTypeSettings.set(11, c.barcoding);
+        f.state.settings.MailerSettings =
+            common::LineList({"", "HOT SPRINGS NATIONAL PARK", "AR", "71901", "0", "Acme", "", "123456"});
+        for (const char* label : {"MXD NDC PITTSBURGH PA 15195", "HOT SPRINGS NATIONAL PARK AR 71901",
+                                  "CINCINNATI OH 452*450,452,459"}) {
+            ContainerRow row;
+            row.type = c.type;
+            row.level = std::string(label).find('*') == std::string::npos ? "5DG" : "3DGS";
+            row.label = label;
+            row.pieces = 40;
+            row.entryLevel = "DSCF";
+            f.state.sort.appendContainer(row);
+            ++f.state.presort.nextContainer;
+        }
+        QTemporaryDir out;
+        const auto pdf = common::platform::pdfFolderPrinter(out.path().toStdString());
+        pdf->selectResolution({300, 300});
+        f.state.services.printer = pdf.get();
+        pdf->setTitle("Paragraphs");
+        ASSERT_TRUE(pdf->beginDocument());
+        for (int j = 1; j < f.state.presort.nextContainer; ++j) {
+            if (j > 1) pdf->newPage();
+            f.state.reports.penY = 150;
+            std::string word;
+            sackheader(f.state, j, word);
+        }
+        pdf->endDocument();
+        const auto words = common::testing::readPdfWords(out.path().toStdString() + "/Paragraphs.pdf");
+        ASSERT_EQ(words.failure, "") << c.code;
+        EXPECT_EQ(common::testing::overprintedWords(words), std::vector<std::string>()) << c.code << c.type;
+        // The frame's top: 36 points down, the heading 6 and the label line 20 below.
+        const double frameLeft = 155.52 - 4, frameRight = 155.52 + 248, frameTop = 36 + 6 + 20;
+        for (const auto& w : words.words)
+            if (w.xMin > frameLeft && w.xMin < frameRight && w.yMin > frameTop && w.yMax < frameTop + c.frameHeight)
+                EXPECT_LE(w.xMax, frameRight) << c.code << c.type << " " << common::testing::describe(w);
+    }
 }
 
 }  // namespace

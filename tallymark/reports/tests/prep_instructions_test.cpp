@@ -223,7 +223,7 @@ TEST(Instructions, BundlesInSacksInOrder) {
         "COLUMBUS OH",
         "432",
         "STD FLTS ADC NON BC",
-        entrypoint(f.state),
+        // No origin line: the mailer has no entry post office, and an empty line is not drawn.
         "Sack #1   7 pc",
         "All pieces in this sack are in the",
         "following postage categories:",

@@ -4,6 +4,7 @@
 #include <QTemporaryDir>
 
 #include "common/platform/files.h"
+#include "common/tests/pdf_words.h"
 #include "tallymark/reports/print_frame.h"
 #include "tallymark/reports/sorting_lists.h"
 #include "tallymark/reports/tests/reports_fixture.h"
@@ -129,6 +130,28 @@ TEST(SortingLists, LongPrefixTextsWrapAtCommas) {
     EXPECT_EQ(joined, BuildZipList(1, t[ST::ndcchrt], 17));
 }
 
+// A long prefix text beside a middle text: every line ends short of the middle text at
+// half the usable width (1125 dots), however the comma rule cuts it; nothing is lost.
+TEST(SortingLists, WrappedPrefixesStopShortOfTheMiddleText) {
+    ListFixture f;
+    std::vector<std::pair<int, int>> zone3;
+    for (int p = 1; p <= 120; p += 2) zone3.push_back({p, 3});  // 60 single prefixes
+    f.state.settings.LocalZoneChart = chartWith(zone3);
+    f.state.sortingTables[ST::zonelist] =
+        common::LineList({"E", "ZONE 1*UP TO 50 MILES", "ZONE 2*OVER 50 UP TO 150 MILES", "ZONE 3*OVER 150 UP TO 300 MILES"});
+    f.print(19);
+    EXPECT_EQ(f.at("OVER 150 UP TO 300 MILES").substr(0, 5), "1125,");
+    std::string joined;
+    for (const auto& l : f.logged("text 150,")) {
+        const std::string text = l.substr(l.find(' ', 5) + 1);
+        if (text == "No Zips Shown For This Label") continue;
+        // 13-point type: 27.08 dots a character.
+        EXPECT_LE(150 + text.size() * 27.08, 1125) << l;
+        joined += text;
+    }
+    EXPECT_EQ(joined, BuildZipList(3, f.state.settings.LocalZoneChart, 19));
+}
+
 TEST(SortingLists, CommaListsWithoutBlanksWrapAtTheComma) {
     ListFixture f;
     std::string ranges;
@@ -230,7 +253,8 @@ TEST(SortingLists, NothingPrintsWithoutAPrinterOrAnOk) {
                                 "system preferences and try again."});
 }
 
-// Every list of the bundled tables, printed to PDF and read back.
+// Every list of the bundled tables, printed to PDF and read back: no word of a row
+// overprints another (the wrapped prefixes, the middle text, the label) or leaves the page.
 TEST(SortingLists, EveryListPrintsToPdf) {
     ReportsFixture f;
     f.loadBundledTables();
@@ -264,6 +288,10 @@ TEST(SortingLists, EveryListPrintsToPdf) {
         if (zips.empty()) zips = "No Zips Shown For This Label";
         const std::string firstPiece = zips.substr(0, zips.find(','));
         EXPECT_NE(text.find(firstPiece), std::string::npos) << kind << " " << firstPiece;
+        const auto words = common::testing::readPdfWords(path.toStdString());
+        ASSERT_EQ(words.failure, "") << kind;
+        EXPECT_EQ(common::testing::overprintedWords(words), std::vector<std::string>()) << kind;
+        EXPECT_EQ(common::testing::wordsOffPage(words), std::vector<std::string>()) << kind;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "common/tests/barcode_scan.h"
+#include "common/tests/pdf_words.h"
 #include "tallymark/listio/handoffs.h"
 #include "tallymark/reports/batch_reports.h"
 #include "tallymark/reports/print_frame.h"
@@ -328,6 +329,54 @@ TEST(TrayTags, PrintedTagsScanBack) {
     const std::vector<std::string> want = {"CODE-128:" + *ImTrayLabelNumber(f.state, 2),
                                            "I2/5:" + TrayLabelKey(f.state, 1)};
     EXPECT_EQ(found, want);
+}
+
+// Long destinations, content lines and origins on every layout, printed to PDF and read
+// back as words: each word stays on its card and clear of the others (the ZIP among
+// them), drawn smaller rather than cut where a smaller size fits.
+TEST(TrayTags, LongLinesStayOnTheirCards) {
+    struct Case {
+        const char* layout;
+        const char* code;
+        const char* style;
+        const char* barcoding;
+        const char* type;
+    } cases[] = {
+        {"traditional", "SNAF", "1", "1", "2"},
+        {"one-inch sack", "SNAF", "0", "1", "S"},
+        {"Intelligent Mail", "SAF", "2", "0", "S"},
+    };
+    const std::pair<const char*, const char*> containers[] = {
+        {"MADC", "MXD CINCINNATI OH 45201"},
+        {"MADC", "MXD NDC PITTSBURGH PA 15195"},
+        {"5DG", "HOT SPRINGS NATIONAL PARK AR 71901"},
+        {"3DGS", "CINCINNATI OH 452*450,452,459"},
+    };
+    for (const Case& c : cases) {
+        TagFixture f;
+        f.state.presort.mailTypeCode = c.code;
+        f.state.settings.TagFontSettings.set(7, c.style);
+        f.state.settings.MailTypeSettings.set(11, c.barcoding);
+        f.state.settings.MailerSettings = common::LineList({"", "HOT SPRINGS NATIONAL PARK", "AR", "71901", "0",
+                                                            "Acme Mailing", "", "123456"});
+        for (const auto& [level, label] : containers) f.container(c.type, level, label, 40);
+        QTemporaryDir out;
+        const auto pdf = common::platform::pdfFolderPrinter(out.path().toStdString());
+        f.state.services.printer = pdf.get();
+        f.ui.answer(Answer::Ok);
+        f.ui.onPrintDialog(PrintDialogResult::Ok);
+        SackLabels(f.state);
+        const auto words = common::testing::readPdfWords(out.path().toStdString() + "/Tallymark Sack Tags.pdf");
+        ASSERT_EQ(words.failure, "") << c.layout;
+        EXPECT_EQ(common::testing::overprintedWords(words), std::vector<std::string>()) << c.layout;
+        // Cards of 252 x 144 points from 54 and 306 points, rows from 36 points down.
+        EXPECT_EQ(common::testing::wordsOffCards(words, {54, 306}, 36, 252, 144), std::vector<std::string>())
+            << c.layout;
+        std::string printed;
+        for (const auto& w : words.words) printed += w.text + " ";
+        for (const char* word : {"PITTSBURGH", "NATIONAL", "CINCINNATI", "71901", "15195", "450,452,459"})
+            EXPECT_NE(printed.find(word), std::string::npos) << c.layout << ": " << word;
+    }
 }
 
 }  // namespace

@@ -8,9 +8,11 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,8 @@
 #include "common/platform/files.h"
 #include "common/platform/fresh_home.h"
 #include "common/platform/scripted_ui.h"
+#include "common/tests/barcode_scan.h"
+#include "common/tests/pdf_words.h"
 #include "tallymark/listio/tests/list_fixture.h"
 #include "tallymark/startup/app.h"
 #include "tallymark/startup/main_window.h"
@@ -617,6 +621,47 @@ TEST(TallymarkProgram, NowarnSortsAListAndEnds) {
                              "fonts.dat", "zonechrt.dat"})
         EXPECT_TRUE(common::platform::fileExists(settings + name)) << name;
     EXPECT_TRUE(common::platform::folderExists(h.toStdString() + "/.local/share/Tallymark/mailers"));
+}
+
+// The main job's home: the sample list sorted with the mailer that the script fills in as
+// a user would in Mailer Information. Every tray's tag carries its ZIP and its barcode, and
+// no word of the tags overprints another or leaves its card.
+TEST(TallymarkProgram, TheMainJobsSampleMailerCompletesEveryTag) {
+    const common::platform::testing::FreshHome home;
+    const QString resources = QFileInfo(TALLYMARK_EXECUTABLE).dir().filePath("resources");
+    QProcess script;
+    script.start("bash", {TM_SOURCE_DIR "/scripts/main-job-home.sh", QString::fromStdString(home.paths.home), resources});
+    ASSERT_TRUE(script.waitForFinished(60000));
+    ASSERT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
+    const std::string print = home.root + "/print";
+    const ProgramRun run =
+        runUnattended(home, {QString::fromStdString(home.paths.documents + "/Tallymark Sample.xls"), "NOWARN"}, print);
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+    common::LineList mailer;
+    mailer.load(home.paths.appDataRoot + "/Tallymark/tables/mailer.dat");
+    EXPECT_EQ(mailer.get(3), "43215");
+    EXPECT_EQ(mailer.get(7), "123456");
+
+    const std::string tags = print + "/Tallymark Tray Tags.pdf";
+    const auto words = common::testing::readPdfWords(tags);
+    ASSERT_EQ(words.failure, "");
+    // A tag whose label has no ZIP (a mixed-ADC tray of a mailer without an entry post
+    // office is labelled "MXD " alone) has no key and no barcode.
+    long tagsWithoutKey = 0;
+    std::set<std::string> keys;
+    for (const auto& w : words.words) {
+        tagsWithoutKey += w.text == "Tray";
+        if (w.text.size() == 10 && w.text.find_first_not_of("0123456789") == std::string::npos) {
+            keys.insert("I2/5:" + w.text);
+            --tagsWithoutKey;
+        }
+    }
+    EXPECT_GT(keys.size(), 0u);
+    EXPECT_EQ(tagsWithoutKey, 0) << "a tag without its key";
+    const auto scanned = common::testing::scanPdf(tags);
+    EXPECT_EQ(std::set<std::string>(scanned.begin(), scanned.end()), keys) << "every key carries its barcode";
+    EXPECT_EQ(common::testing::overprintedWords(words), std::vector<std::string>());
+    EXPECT_EQ(common::testing::wordsOffCards(words, {54, 306}, 36, 252, 144), std::vector<std::string>());
 }
 
 // Unattended, a list that cannot be sorted ends the program with a failure and the
