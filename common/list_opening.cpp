@@ -31,6 +31,12 @@ void setBusy(ProgressDisplay* progress, bool busy) {
 
 bool measureDbase(platform::Ui& ui, ProgressDisplay* progress, const std::string& program, const std::string& path,
                   const std::string& unreadableMessage, DbfLayout& layout) {
+    // A pipe named as the table would block its read; a table larger than any list is no list.
+    if (const std::string cause = platform::readRefusal(path); !cause.empty()) {
+        setBusy(progress, false);
+        platform::showWarning(ui, couldNotReadWarning(program, path, cause, unreadableMessage));
+        return false;
+    }
     switch (readDbfLayout(path, layout)) {
         case DbfStatus::Ok: return true;
         case DbfStatus::TooLong:

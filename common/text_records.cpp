@@ -167,26 +167,6 @@ void splitRecord(std::string_view record, std::string_view kind, TextEncoding en
     }
 }
 
-// The whole file in one read; lists run to megabytes.
-std::string readAllBytes(const std::string& path) {
-    if (platform::folderExists(path)) throw platform::FileError("Cannot read a folder \"" + path + "\"");
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) throw platform::FileError("Cannot open file \"" + path + "\"");
-    std::string bytes;
-    char buffer[1 << 16];
-    if (std::fseek(f, 0, SEEK_END) == 0) {
-        const long size = std::ftell(f);
-        if (size > 0) bytes.reserve(static_cast<std::size_t>(size));
-        std::rewind(f);
-    }
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
-    const bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) throw platform::FileError("Cannot read file \"" + path + "\"");
-    return bytes;
-}
-
 std::string couldNotRead(const std::string& program, const std::string& path) {
     return program + " could not read " + platform::fileName(path) +
            ". If the file is already open in another application, try closing it. Also, make sure it does not "
@@ -309,9 +289,59 @@ std::string firstLineEnd(std::string_view text) {
     return at + 1 < text.size() && text[at + 1] == '\n' ? "\r\n" : "\r";
 }
 
+std::size_t firstOverlongLine(std::string_view bytes) {
+    const std::size_t n = bytes.size();
+    // Line feeds alone are the usual case, and memchr finds them fastest.
+    const bool lineFeedsOnly = std::memchr(bytes.data(), '\r', n) == nullptr;
+    std::size_t line = 1;
+    std::size_t start = 0;
+    while (start < n) {
+        std::size_t end = std::string_view::npos;
+        if (lineFeedsOnly) {
+            const void* hit = std::memchr(bytes.data() + start, '\n', n - start);
+            if (hit) end = static_cast<std::size_t>(static_cast<const char*>(hit) - bytes.data());
+        } else {
+            end = bytes.find_first_of("\r\n", start);
+        }
+        const std::size_t stop = end == std::string_view::npos ? n : end;
+        // Characters, not bytes: a UTF-8 character's continuation bytes do not count.
+        if (stop - start > kMaxRecordChars) {
+            std::size_t chars = 0;
+            for (std::size_t i = start; i < stop; ++i)
+                if ((static_cast<unsigned char>(bytes[i]) & 0xC0) != 0x80) ++chars;
+            if (chars > kMaxRecordChars) return line;
+        }
+        if (stop == n) break;
+        start = stop + (bytes[stop] == '\r' && stop + 1 < n && bytes[stop + 1] == '\n' ? 2 : 1);
+        ++line;
+    }
+    return 0;
+}
+
+std::string couldNotReadWarning(const std::string& program, const std::string& path, const std::string& cause,
+                                const std::string& otherwise) {
+    return cause.empty() ? otherwise : program + " could not read " + platform::fileName(path) + ". " + cause;
+}
+
+namespace {
+
+// A line longer than any record: the file is not a list, and splitting it into fields
+// would cost memory out of all proportion to it.
+void refuseOverlongLines(std::string_view bytes) {
+    if (const std::size_t line = firstOverlongLine(bytes))
+        throw platform::FileError("Line " + std::to_string(line) + " is too long",
+                                  "Its line " + std::to_string(line) + " holds more than " +
+                                      std::to_string(kMaxRecordChars) +
+                                      " characters, more than any record of a mailing list: the file is damaged or "
+                                      "is not a mailing list.");
+}
+
+}  // namespace
+
 TextFile decodeTextList(std::string_view bytes) {
     TextFile f;
     if (!bytesAreText(bytes)) return f;  // no lines in either encoding
+    refuseOverlongLines(bytes);
     f.lineEnd = firstLineEnd(bytes);
     std::string_view body = bytes;
     const bool bom = body.substr(0, 3) == "\xEF\xBB\xBF";
@@ -330,6 +360,7 @@ TextFile decodeTextList(std::string_view bytes) {
 }
 
 TextFile decodeTextWith(std::string_view bytes, TextEncoding encoding) {
+    refuseOverlongLines(bytes);
     TextFile f;
     f.encoding = encoding;
     f.lineEnd = firstLineEnd(bytes);
@@ -363,17 +394,19 @@ TextFile decodeTextWith(std::string_view bytes, TextEncoding encoding) {
 }
 
 TextFile readTextFile(const std::string& path, TextEncoding encoding) {
-    return decodeTextWith(readAllBytes(path), encoding);
+    return decodeTextWith(platform::readFile(path), encoding);
 }
 
 std::string asciiType(platform::Ui& ui, const std::string& program, const std::string& path,
                       TextEncoding& encoding, TextFile* file, bool* unreadable, TextListRules rules) {
     if (unreadable) *unreadable = false;
     std::string bytes;
+    TextFile decoded;
     try {
-        bytes = readAllBytes(path);
-    } catch (const platform::FileError&) {
-        platform::showWarning(ui, couldNotRead(program, path));
+        bytes = platform::readFile(path);
+        if (!bytes.empty()) decoded = decodeTextList(bytes);
+    } catch (const platform::FileError& e) {
+        platform::showWarning(ui, couldNotReadWarning(program, path, e.cause(), couldNotRead(program, path)));
         if (unreadable) *unreadable = true;
         return {};
     }
@@ -384,7 +417,6 @@ std::string asciiType(platform::Ui& ui, const std::string& program, const std::s
         if (unreadable) *unreadable = true;
         return {};
     }
-    TextFile decoded = decodeTextList(bytes);
     encoding = decoded.encoding;
     if (decoded.lines.empty()) {
         platform::showWarning(ui,

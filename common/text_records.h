@@ -57,8 +57,23 @@ struct TextFile {
     std::string lineEnd = "\n";
 };
 
+// No record of any list kind holds more characters (a dBase record holds at most as many
+// bytes). A text line longer than this ends the read: the file is damaged or no list.
+inline constexpr std::size_t kMaxRecordChars = 10000;
+
+// The number (from 1) of the first line longer than kMaxRecordChars characters; 0 when
+// every line is within it.
+std::size_t firstOverlongLine(std::string_view bytes);
+
+// The warning for a list that could not be read: "<program> could not read <name>. " and
+// the cause the reader found, or `otherwise` when it found none.
+std::string couldNotReadWarning(const std::string& program, const std::string& path, const std::string& cause,
+                                const std::string& otherwise);
+
 // Decodes bytes by the encoding rule: UTF-8 when the bytes are valid UTF-8, else the
 // 8-bit fallback. Bytes that hold a NUL are not text: no lines in either encoding.
+// Both decoders throw platform::FileError, with its cause, for a line longer than any
+// record, before they split anything.
 TextFile decodeTextList(std::string_view bytes);
 // Decodes bytes with an encoding already chosen (invalid UTF-8 becomes U+FFFD).
 TextFile decodeTextWith(std::string_view bytes, TextEncoding encoding);

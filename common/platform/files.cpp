@@ -2,13 +2,14 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <random>
-#include <sstream>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,23 +21,149 @@ namespace {
 
 std::string errnoText() { return std::strerror(errno); }
 
-std::string tempPathBeside(const std::string& path) {
-    static std::mt19937_64 rng{std::random_device{}()};
-    fs::path p(path);
-    std::ostringstream name;
-    name << "." << p.filename().string() << ".tmp" << std::hex << rng();
-    return (p.parent_path() / name.str()).string();
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+// Whole megabytes, rounded up (a size) or down (a limit).
+std::string sizeText(std::uintmax_t bytes, bool up) {
+    const std::uintmax_t mb = std::uintmax_t(1) << 20;
+    if (bytes < mb) return std::to_string(bytes) + " bytes";
+    return std::to_string((bytes + (up ? mb - 1 : 0)) / mb) + " MB";
+}
+
+// Copies beside a file are named after a hash of its name, so that they stay short (a
+// name near the system's limit still leaves room) and a later write of the same file
+// can find what a killed one left: "." + 8 hex digits of the hash + "." + 8 random hex
+// digits + ".tmp".
+std::string hashOfName(const std::string& name) {
+    std::uint32_t h = 2166136261u;  // FNV-1a
+    for (unsigned char c : name) h = (h ^ c) * 16777619u;
+    char text[9];
+    std::snprintf(text, sizeof text, "%08x", h);
+    return text;
+}
+
+bool isHex(std::string_view t) {
+    return !t.empty() && t.find_first_not_of("0123456789abcdef") == std::string_view::npos;
+}
+
+// A copy this layer made beside the file called `name`: the short form, or the form of
+// earlier versions ("." + the file's name + ".tmp" + hex digits).
+bool isCopyOf(const std::string& entry, const std::string& name, const std::string& hash) {
+    const std::string shortPrefix = "." + hash + ".";
+    if (entry.size() == shortPrefix.size() + 8 + 4 && entry.compare(0, shortPrefix.size(), shortPrefix) == 0 &&
+        entry.compare(entry.size() - 4, 4, ".tmp") == 0)
+        return isHex(std::string_view(entry).substr(shortPrefix.size(), 8));
+    const std::string oldPrefix = "." + name + ".tmp";
+    return entry.size() > oldPrefix.size() && entry.size() <= oldPrefix.size() + 16 &&
+           entry.compare(0, oldPrefix.size(), oldPrefix) == 0 &&
+           isHex(std::string_view(entry).substr(oldPrefix.size()));
+}
+
+// Removes the copies a killed write of `path` left. A write in progress holds a lock on
+// its copy, so only abandoned copies are removed.
+void removeAbandonedCopies(const fs::path& path) {
+    const std::string name = path.filename().string();
+    const std::string hash = hashOfName(name);
+    const fs::path folder = path.parent_path().empty() ? fs::path(".") : path.parent_path();
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string entry = it->path().filename().string();
+        if (entry.empty() || entry[0] != '.' || !isCopyOf(entry, name, hash)) continue;
+        Descriptor fd(::open(it->path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat st {};
+        if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) continue;
+        ::unlink(it->path().c_str());
+    }
+}
+
+// Creates the copy beside `real`, locked while this process writes it, with no access
+// for anyone but its owner when it replaces a file (the file's own mode is given once the
+// copy is complete).
+int createCopyBeside(const std::string& real, bool replacing, std::string& tmp) {
+    static std::mt19937 rng{std::random_device{}()};
+    const fs::path p(real);
+    const std::string hash = hashOfName(p.filename().string());
+    const mode_t mode = replacing ? S_IRUSR | S_IWUSR : 0666;
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        char random[9];
+        std::snprintf(random, sizeof random, "%08x", static_cast<unsigned>(rng()));
+        tmp = (p.parent_path() / ("." + hash + "." + random + ".tmp")).string();
+        const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (fd >= 0) {
+            ::flock(fd, LOCK_EX | LOCK_NB);
+            return fd;
+        }
+        if (errno != EEXIST) return -1;
+    }
+    return -1;
+}
+
+bool writeAll(int fd, const std::string& bytes) {
+    const char* at = bytes.data();
+    std::size_t left = bytes.size();
+    while (left > 0) {
+        const ssize_t n = ::write(fd, at, left);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        at += n;
+        left -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Why a file cannot be read as a list, as a sentence for the user; "" when it can.
+std::string refusal(const struct stat& st, std::uintmax_t limit) {
+    if (S_ISDIR(st.st_mode)) return "It is a folder, not a file.";
+    if (!S_ISREG(st.st_mode)) return "It is a device or a pipe, not a file that holds a list.";
+    const auto size = static_cast<std::uintmax_t>(st.st_size);
+    if (size > limit)
+        return "It holds " + sizeText(size, true) + ", more than any mailing list (at most " + sizeText(limit, false) +
+               ").";
+    return {};
+}
+
+// The superuser may write any file, but a file its owner marked read-only, or one that
+// nobody may write, is not the programs' to change.
+bool writable(const std::string& real, const struct stat& st) {
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) return false;
+    if (st.st_uid == ::geteuid() && (st.st_mode & S_IWUSR) == 0) return false;
+    return ::access(real.c_str(), W_OK) == 0;
 }
 
 }  // namespace
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw FileError("Cannot open file \"" + path + "\": " + errnoText());
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) throw FileError("Cannot read file \"" + path + "\"");
-    return ss.str();
+std::string readFile(const std::string& path, std::uintmax_t limit) {
+    // Not blocking: a pipe named as a file must not wait for a writer.
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0) throw FileError("Cannot open file \"" + path + "\": " + errnoText());
+    struct stat st {};
+    if (::fstat(fd.get(), &st) != 0) throw FileError("Cannot read file \"" + path + "\": " + errnoText());
+    if (const std::string cause = refusal(st, limit); !cause.empty())
+        throw FileError("Cannot read \"" + path + "\": " + cause, cause);
+    std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd.get(), bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) throw FileError("Cannot read file \"" + path + "\": " + errnoText());
+        if (n == 0) break;  // shorter than when it was measured
+        got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);
+    return bytes;
 }
 
 // A link is followed to the file it names, so the rewrite replaces that file and the
@@ -55,31 +182,53 @@ static std::string rewriteTarget(const std::string& path) {
 void writeFileAtomic(const std::string& path, const std::string& bytes) {
     const std::string real = rewriteTarget(path);
     struct stat original {};
-    const bool replacing = ::stat(real.c_str(), &original) == 0 && S_ISREG(original.st_mode);
-    const std::string tmp = tempPathBeside(real);
-    FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) throw FileError("Cannot create file \"" + path + "\": " + errnoText());
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    ok = (std::fflush(f) == 0) && ok;
+    const bool replacing = ::stat(real.c_str(), &original) == 0;
+    if (replacing && !S_ISREG(original.st_mode))
+        throw FileError("Cannot replace \"" + path + "\": it is not a regular file");
+    if (replacing && !writable(real, original))
+        throw FileError("Cannot replace file \"" + path + "\": it is read-only");
+    removeAbandonedCopies(real);
+    std::string tmp;
+    Descriptor fd(createCopyBeside(real, replacing, tmp));
+    if (fd.get() < 0) throw FileError("Cannot create file \"" + path + "\": " + errnoText());
+    bool ok = writeAll(fd.get(), bytes);
     if (ok && replacing) {
         // The new file keeps the original's owner, group and mode (a private list stays
         // private); the owner can only be kept where the process may give it.
-        const int fd = fileno(f);
-        if (::fchown(fd, original.st_uid, original.st_gid) != 0) (void)!::fchown(fd, static_cast<uid_t>(-1), original.st_gid);
-        ok = ::fchmod(fd, original.st_mode & 07777) == 0;
+        if (::fchown(fd.get(), original.st_uid, original.st_gid) != 0)
+            (void)!::fchown(fd.get(), static_cast<uid_t>(-1), original.st_gid);
+        ok = ::fchmod(fd.get(), original.st_mode & 07777) == 0;
     }
-    ok = (::fsync(fileno(f)) == 0) && ok;
-    ok = (std::fclose(f) == 0) && ok;
+    ok = ok && ::fsync(fd.get()) == 0;
     if (!ok) {
-        std::remove(tmp.c_str());
-        throw FileError("Cannot write file \"" + path + "\": " + errnoText());
+        const std::string why = errnoText();
+        ::unlink(tmp.c_str());
+        throw FileError("Cannot write file \"" + path + "\": " + why);
     }
+    // The lock on the copy is held until it has taken the file's place.
     if (std::rename(tmp.c_str(), real.c_str()) != 0) {
-        std::string why = errnoText();
-        std::remove(tmp.c_str());
+        const std::string why = errnoText();
+        ::unlink(tmp.c_str());
         throw FileError("Cannot replace file \"" + path + "\": " + why);
     }
 }
+
+bool mayReplace(const std::string& path) {
+    const std::string real = rewriteTarget(path);
+    const fs::path folder = fs::path(real).parent_path().empty() ? fs::path(".") : fs::path(real).parent_path();
+    if (::access(folder.c_str(), W_OK) != 0) return false;
+    struct stat st {};
+    if (::stat(real.c_str(), &st) != 0) return errno == ENOENT;
+    return S_ISREG(st.st_mode) && writable(real, st);
+}
+
+std::string readRefusal(const std::string& path, std::uintmax_t limit) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) return {};
+    return refusal(st, limit);
+}
+
+void ignoreFileSizeSignal() { std::signal(SIGXFSZ, SIG_IGN); }
 
 void copyFile(const std::string& from, const std::string& to) { writeFileAtomic(to, readFile(from)); }
 

@@ -6,21 +6,46 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace common::platform {
 
-// A file operation that failed; what() names the operation and the path.
+// A file operation that failed; what() names the operation and the path. cause() is
+// the reason as a sentence for the user when the program knows one the user can act on
+// (a pipe or device named as a file, a file larger than any list), else "".
 class FileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit FileError(const std::string& what, std::string cause = {})
+        : std::runtime_error(what), cause_(std::move(cause)) {}
+    const std::string& cause() const noexcept { return cause_; }
+
+private:
+    std::string cause_;
 };
 
-std::string readFile(const std::string& path);                        // throws FileError
+// No mailing list of any kind the programs read is larger than this; nor is any file of
+// theirs.
+inline constexpr std::uintmax_t kMaxListFileBytes = std::uintmax_t(256) << 20;
+
+// The whole file in one read. Only a regular file is read (a pipe or device is refused
+// at once, without waiting on it), and only up to `limit` bytes. Throws FileError.
+std::string readFile(const std::string& path, std::uintmax_t limit = kMaxListFileBytes);
+// Why readFile would refuse the file at once, as a sentence for the user (a folder, a
+// device or pipe, a file larger than `limit`); "" when it would try to read it.
+std::string readRefusal(const std::string& path, std::uintmax_t limit = kMaxListFileBytes);
 // Writes aside and renames over the target. A file replaced keeps its mode, owner and
-// group; a symbolic link is followed and the file it names is replaced.
+// group; a symbolic link is followed and the file it names is replaced. A target that
+// is read-only, or not a regular file, is refused before anything is written. The copy
+// beside it is never readable by more users than the target, and copies left by a
+// write that was killed are removed by the next write of the same file.
 void writeFileAtomic(const std::string& path, const std::string& bytes);  // throws FileError
 void copyFile(const std::string& from, const std::string& to);         // atomic; throws FileError
+// True when writeFileAtomic may replace the file (or create it, when it is missing).
+bool mayReplace(const std::string& path);
+// A file-size limit (ulimit -f) then fails a write with an error instead of ending the
+// program; called once at start-up.
+void ignoreFileSizeSignal();
 
 bool fileExists(const std::string& path);    // a regular file
 bool folderExists(const std::string& path);

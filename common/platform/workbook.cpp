@@ -12,6 +12,8 @@ namespace wb {
 
 std::string quotedName(const std::string& path) { return "\"" + fileName(path) + "\""; }
 
+WorkbookError tooLarge(const std::string& sentence) { return WorkbookError(sentence, sentence); }
+
 }  // namespace wb
 
 std::unique_ptr<Workbook> Workbook::open(const std::string& path) {
@@ -20,14 +22,14 @@ std::unique_ptr<Workbook> Workbook::open(const std::string& path) {
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     if (!ec && size > kMaxFileSize)
-        throw WorkbookError("The workbook " + wb::quotedName(path) + " is too large to be read: it holds " +
-                            std::to_string(size >> 20) + " MB, more than a list of 100,000 records needs (at most " +
-                            std::to_string(kMaxFileSize >> 20) + " MB).");
+        throw wb::tooLarge("The workbook " + wb::quotedName(path) + " is too large to be read: it holds " +
+                           std::to_string(size >> 20) + " MB, more than a list of 100,000 records needs (at most " +
+                           std::to_string(kMaxFileSize >> 20) + " MB).");
     std::string bytes;
     try {
-        bytes = readFile(path);
+        bytes = readFile(path, kMaxFileSize);
     } catch (const FileError& e) {
-        throw WorkbookError(e.what());
+        throw WorkbookError(e.what(), e.cause());
     }
     const std::string name = wb::quotedName(path);
     if (bytes.empty()) throw WorkbookError("The workbook " + name + " is empty.");

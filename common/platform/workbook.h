@@ -9,12 +9,20 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace common::platform {
 
+// cause() is the reason as a sentence for the user when the reader knows one the user
+// can act on (a workbook too large to be read, a pipe named as the list), else "".
 class WorkbookError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit WorkbookError(const std::string& what, std::string cause = {})
+        : std::runtime_error(what), cause_(std::move(cause)) {}
+    const std::string& cause() const noexcept { return cause_; }
+
+private:
+    std::string cause_;
 };
 
 enum class WorkbookFormat {

@@ -16,6 +16,8 @@ std::unique_ptr<Workbook> openXls(const std::string& path, std::string bytes);
 
 // The file name of `path` in quotes, for messages.
 std::string quotedName(const std::string& path);
+// A workbook refused for its size: the sentence is also the cause shown to the user.
+WorkbookError tooLarge(const std::string& sentence);
 
 // A workbook to be written as BIFF8 (.xls). Cells hold text, numbers with a number format,
 // booleans or error codes.

@@ -496,7 +496,7 @@ private:
     void spend(size_t bytes) {
         used_ += bytes;
         if (used_ > kMaxBookBytes)
-            throw WorkbookError("The workbook " + name_ + " is too large to be read: its cells need more than " +
+            throw tooLarge("The workbook " + name_ + " is too large to be read: its cells need more than " +
                                 std::to_string(kMaxBookBytes >> 20) + " MB, more than a list of 100,000 records needs.");
     }
 
@@ -777,7 +777,7 @@ public:
         try {
             writeFileAtomic(path, bytes);
         } catch (const FileError& e) {
-            throw WorkbookError(e.what());
+            throw WorkbookError(e.what(), e.cause());
         }
     }
 

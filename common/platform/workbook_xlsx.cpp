@@ -204,7 +204,7 @@ public:
         zip_stat_init(&st);
         if (zip_stat_index(za_, zip_uint64_t(idx), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) throw damaged(part);
         if (st.size > limit)
-            throw WorkbookError("The workbook " + name_ + " is too large to be read: its part " + part +
+            throw tooLarge("The workbook " + name_ + " is too large to be read: its part " + part +
                                 " unpacks to " + std::to_string((st.size + (1 << 20) - 1) >> 20) +
                                 " MB, more than a list of 100,000 records needs (at most " +
                                 std::to_string(limit >> 20) + " MB).");
@@ -637,9 +637,16 @@ public:
                                 std::to_string(before) + ".");
         if (count == 0) return;
         XSheet& s = writableSheet();
-        int lastRow = s.rows.empty() ? 0 : s.rows.back().row;
+        // Rows that hold no value (formatting alone) may be pushed off the sheet's end.
+        int lastRow = 0;
+        for (auto r = s.rows.rbegin(); r != s.rows.rend() && lastRow == 0; ++r)
+            if (std::any_of(r->cells.begin(), r->cells.end(), [&](const XCell& c) { return holdsValue(c.node); }))
+                lastRow = r->row;
         if (std::max(lastRow, before) + count > kMaxRows)
-            throw WorkbookError("The sheet " + activeSheetName() + " cannot hold more rows.");
+            throw WorkbookError("The sheet " + activeSheetName() + " cannot hold more rows.",
+                                "Its sheet \"" + activeSheetName() + "\" holds a value in row " +
+                                    std::to_string(lastRow) +
+                                    ", so there is no room below the list to put its rows in a new order.");
         freezeFormulas(s);
         pugi::xml_node srcNode;
         std::vector<int> srcCols;
@@ -669,6 +676,10 @@ public:
             s.rows.insert(s.rows.begin() + std::ptrdiff_t(at), std::make_move_iterator(copies.begin()),
                           std::make_move_iterator(copies.end()));
         }
+        while (!s.rows.empty() && s.rows.back().row > kMaxRows) {
+            s.sheetData.remove_child(s.rows.back().node);
+            s.rows.pop_back();
+        }
         pugi::xml_node root = s.doc.document_element();
         shiftRanges(root, "mergeCells", "mergeCell", before, before, count);
         shiftRanges(root, "hyperlinks", "hyperlink", before, before, count);
@@ -696,7 +707,7 @@ public:
         try {
             writeFileAtomic(path, bytes);
         } catch (const FileError& e) {
-            throw WorkbookError(e.what());
+            throw WorkbookError(e.what(), e.cause());
         }
         zipBytes_ = std::move(bytes);
         for (auto& info : sheets_)

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -96,17 +97,53 @@ TEST(AsciiType, KindOfTheFirstLine) {
 
 TEST(AsciiType, UnreadableFile) {
     TempDir dir;
-    for (const std::string& path : {dir.path("missing.txt"), dir.path("")}) {
+    const std::string fifo = dir.path("pipe.csv");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string longest = std::string(kMaxRecordChars - 2, 'x') + ",1";
+    const std::string folder = dir.path("folder.csv");
+    std::filesystem::create_directory(folder);
+    struct Case {
+        std::string path;
+        std::string message;
+    } cases[] = {
+        {dir.path("missing.txt"), "Tallymark could not read missing.txt. If the file is already open in another "
+                                  "application, try closing it. Also, make sure it does not require a password to "
+                                  "open. "},
+        {fifo, "Tallymark could not read pipe.csv. It is a device or a pipe, not a file that holds a list."},
+        {folder, "Tallymark could not read folder.csv. It is a folder, not a file."},
+        // Lines longer than any record, counted in characters, after LF, CRLF or CR.
+        {dir.write("one.csv", "Name,ZIP\n" + longest + "x\n"),
+         "Tallymark could not read one.csv. Its line 2 holds more than 10000 characters, more than any record of a "
+         "mailing list: the file is damaged or is not a mailing list."},
+        {dir.write("cr.csv", "Name,ZIP\r\na,1\rb,2\r" + longest + "xx"),
+         "Tallymark could not read cr.csv. Its line 4 holds more than 10000 characters, more than any record of a "
+         "mailing list: the file is damaged or is not a mailing list."},
+    };
+    // Only a watchdog: a read that waited on the pipe would end the test here.
+    ::alarm(60);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
         ScriptedUi ui;
         TextEncoding enc = TextEncoding::Utf8;
         bool unreadable = false;
-        EXPECT_EQ(asciiType(ui, "Tallymark", path, enc, nullptr, &unreadable), "");
+        EXPECT_EQ(asciiType(ui, "Tallymark", c.path, enc, nullptr, &unreadable), "");
         EXPECT_TRUE(unreadable);
-        ASSERT_EQ(ui.messages.size(), 1u);
-        EXPECT_EQ(ui.messages[0].text, "Tallymark could not read " + platform::fileName(path) +
-                                           ". If the file is already open in another application, try closing it. "
-                                           "Also, make sure it does not require a password to open. ");
+        EXPECT_EQ(ui.texts(), std::vector<std::string>{c.message});
     }
+    ::alarm(0);
+
+    // The longest record there may be is read, in any letters.
+    ScriptedUi ui;
+    TextEncoding enc = TextEncoding::Utf8;
+    std::string accented;
+    for (std::size_t i = 0; i < kMaxRecordChars / 2; ++i) accented += "é,";
+    TextFile file;
+    EXPECT_EQ(asciiType(ui, "Tallymark", dir.write("long.csv", longest + "\n" + accented + "\r\n"), enc, &file),
+              kKindComma);
+    EXPECT_EQ(file.lines.size(), 2u);
+    EXPECT_TRUE(ui.texts().empty());
+    EXPECT_EQ(firstOverlongLine(longest + "\n" + longest + "\r" + longest + "x"), 3u);
+    EXPECT_EQ(firstOverlongLine(""), 0u);
 }
 
 TEST(AsciiType, EncodingRule) {

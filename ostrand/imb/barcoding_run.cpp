@@ -2,10 +2,8 @@
 
 #include <QPainter>
 #include <QPolygon>
-#include <filesystem>
 #include <memory>
 #include <optional>
-#include <unistd.h>
 
 #include "common/envelope.h"
 #include "common/platform/files.h"
@@ -35,17 +33,6 @@ std::string trimmed(const std::vector<std::string>& fields, int column) {
 std::string field(const std::vector<std::string>& fields, int column) {
     if (column < 0 || column >= static_cast<int>(fields.size())) return {};
     return fields[column];
-}
-
-// The list (or its folder, for a new file) can be written and renamed over.
-bool canWrite(const std::string& path) {
-    std::filesystem::path p(path);
-    std::string dir = p.parent_path().string();
-    if (dir.empty()) dir = ".";
-    if (::access(dir.c_str(), W_OK) != 0) return false;
-    std::error_code ec;
-    if (std::filesystem::exists(p, ec) && ::access(path.c_str(), W_OK) != 0) return false;
-    return true;
 }
 
 std::string couldNotSave(const std::string& path) {
@@ -302,7 +289,7 @@ std::optional<std::string> chooseTarget(State& s, const RunChoices& o) {
     } else {
         target = s.list.path;
     }
-    if (!canWrite(target)) {
+    if (!common::platform::mayReplace(target)) {
         const bool newFile = o.separate || o.kind == common::kKindPave;
         showWarning(s.ui(), newFile ? std::string("Ostrand could not create this output file.") : couldNotSave(target));
         return std::nullopt;

@@ -11,6 +11,7 @@
 #include "ostrand/imb/verify_imb_dlog.h"
 #include "ostrand/imb/verify_imb_model.h"
 #include "common/dbase.h"
+#include "common/text_records.h"
 
 namespace ostrand {
 
@@ -25,10 +26,13 @@ void setBusy(State& s, bool busy) { common::setBusy(s.services.progress, busy); 
 
 bool allDigits(std::string_view t) { return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos; }
 
-void couldNotRead(State& s, const std::string& path) {
-    showWarning(s.ui(), std::string(kProgram) + " could not read " + fileName(path) +
-                            ". If the file is already open in another application, try closing it. Also, make sure "
-                            "it does not require a password to open. ");
+// The cause the reader found, when it found one.
+void couldNotRead(State& s, const std::string& path, const std::string& cause = {}) {
+    showWarning(s.ui(), common::couldNotReadWarning(
+                            kProgram, path, cause,
+                            std::string(kProgram) + " could not read " + fileName(path) +
+                                ". If the file is already open in another application, try closing it. Also, make "
+                                "sure it does not require a password to open. "));
 }
 
 void measureText(State& s, const std::string& path) {
@@ -59,16 +63,18 @@ void measureDbase(State& s, const std::string& path) {
     }
     // The run reads the records from these bytes: they must hold what the header says.
     std::string bytes;
+    std::string cause;
     try {
         bytes = common::platform::readFile(path);
-    } catch (const common::platform::FileError&) {
+    } catch (const common::platform::FileError& e) {
         bytes.clear();
+        cause = e.cause();
     }
     const std::size_t needed = static_cast<std::size_t>(layout.headerLength) +
                                std::size_t(layout.recordCount) * static_cast<std::size_t>(layout.recordLength);
     if (bytes.size() < needed) {
         setBusy(s, false);
-        showWarning(s.ui(), damaged);
+        showWarning(s.ui(), common::couldNotReadWarning(kProgram, path, cause, damaged));
         L.inputKind.clear();
         return;
     }
@@ -94,10 +100,11 @@ void measureWorkbook(State& s, const std::string& path) {
         L.inputSheetName = sheet.name;
         L.fieldCount = sheet.fieldCount;
         L.recordCount = sheet.recordCount;
-    } catch (const common::platform::WorkbookError&) {
+    } catch (const common::platform::WorkbookError& e) {
         setBusy(s, false);
-        showWarning(s.ui(), std::string(kProgram) + " could not read " + fileName(path) +
-                                ". The file may be in use by another application.");
+        showWarning(s.ui(), common::couldNotReadWarning(kProgram, path, e.cause(),
+                                                        std::string(kProgram) + " could not read " + fileName(path) +
+                                                            ". The file may be in use by another application."));
         L.recordCount = 0;
         L.inputWorkbook.reset();
     }
@@ -111,9 +118,9 @@ void measurePave(State& s, const std::string& path) {
         L.inputByteOrderMark = file.byteOrderMark;
         L.inputLineEnd = file.lineEnd;
         L.textLines = std::move(file.lines);
-    } catch (const common::platform::FileError&) {
+    } catch (const common::platform::FileError& e) {
         setBusy(s, false);
-        couldNotRead(s, path);
+        couldNotRead(s, path, e.cause());
         L.inputKind.clear();
         return;
     }

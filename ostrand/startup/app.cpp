@@ -8,6 +8,7 @@
 #include <QSpinBox>
 #include <iostream>
 
+#include "common/platform/files.h"
 #include "common/platform/run_settings.h"
 #include "common/platform/unattended_ui.h"
 #include "ostrand/startup/commands.h"
@@ -54,6 +55,7 @@ int runOstrand(int argc, char** argv) {
     QApplication::setApplicationDisplayName("Ostrand");
     QApplication::setQuitOnLastWindowClosed(false);
 
+    common::platform::ignoreFileSizeSignal();
     const RunSettings run = readRunSettings(kUnattendedVariable);
     State state;
     for (int i = 1; i < argc; ++i) state.arguments.emplace_back(argv[i]);

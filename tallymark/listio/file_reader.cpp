@@ -189,9 +189,9 @@ bool tellKind(State& s, std::string& path, common::TextFile& textFile) {
 void openAndMeasure(State& s, const std::string& path, common::TextFile& textFile,
                     std::vector<std::string>& paveLines) {
     ListState& L = s.list;
-    const auto cannotRead = [&] {
+    const auto cannotRead = [&](const std::string& cause) {
         setBusy(s, false);
-        showWarning(s.ui(), couldNotReadMessage(path));
+        showWarning(s.ui(), common::couldNotReadWarning("Tallymark", path, cause, couldNotReadMessage(path)));
         L.recordCount = 0;
         L.inputKind.clear();
         L.inputWorkbook.reset();
@@ -210,10 +210,10 @@ void openAndMeasure(State& s, const std::string& path, common::TextFile& textFil
         } else if (L.inputKind == common::kKindPave) {
             measurePave(s, path, paveLines);
         }
-    } catch (const common::platform::WorkbookError&) {  // a workbook that cannot be opened or read
-        cannotRead();
-    } catch (const common::platform::FileError&) {
-        cannotRead();
+    } catch (const common::platform::WorkbookError& e) {  // a workbook that cannot be opened or read
+        cannotRead(e.cause());
+    } catch (const common::platform::FileError& e) {
+        cannotRead(e.cause());
     }
 }
 
@@ -260,11 +260,11 @@ void readListRecords(State& s, const std::string& path) {
     setBusy(s, true);
     try {
         inputRdr(s, path, L.recordCount, L.fieldCount);
-    } catch (const common::platform::WorkbookError&) {
-        showWarning(ui, couldNotReadMessage(path));
+    } catch (const common::platform::WorkbookError& e) {
+        showWarning(ui, common::couldNotReadWarning("Tallymark", path, e.cause(), couldNotReadMessage(path)));
         L.recordCount = 0;
-    } catch (const common::platform::FileError&) {
-        showWarning(ui, couldNotReadMessage(path));
+    } catch (const common::platform::FileError& e) {
+        showWarning(ui, common::couldNotReadWarning("Tallymark", path, e.cause(), couldNotReadMessage(path)));
         L.recordCount = 0;
     }
 }

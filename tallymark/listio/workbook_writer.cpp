@@ -46,12 +46,15 @@ WriteOutcome writeSortedWorkbook(State& s, std::string& sortFieldName) {
     ListState& list = s.list;
     const ListColumns& c = list.columns;
     const std::string name = common::platform::fileName(list.inputFilePath);
-    auto refuse = [&] {
+    // The workbook layer's cause, when it knows one, in place of the usual guesses.
+    auto refuse = [&](const std::string& cause = {}) {
         if (s.services.progress) s.services.progress->busyCursor = false;
         common::platform::showWarning(s.ui(), "Sorry, Tallymark could not save the sorting information in the file " +
-                                                  name +
-                                                  ". It may be open in another application, locked or marked "
-                                                  "read-only. You may correct the problem and re-sort the file.");
+                                                  name + ". " +
+                                                  (cause.empty() ? "It may be open in another application, locked or "
+                                                                   "marked read-only."
+                                                                 : cause) +
+                                                  " You may correct the problem and re-sort the file.");
         return WriteOutcome::Failed;
     };
     if (!list.inputWorkbook) return refuse();
@@ -114,10 +117,10 @@ WriteOutcome writeSortedWorkbook(State& s, std::string& sortFieldName) {
         progress.finish();
         wb.save(list.inputFilePath);
         return reorder ? WriteOutcome::Written : WriteOutcome::NotReordered;
-    } catch (const common::platform::WorkbookError&) {
-        return refuse();
-    } catch (const common::platform::FileError&) {
-        return refuse();
+    } catch (const common::platform::WorkbookError& e) {
+        return refuse(e.cause());
+    } catch (const common::platform::FileError& e) {
+        return refuse(e.cause());
     }
 }
 

@@ -4,6 +4,7 @@
 #include <QTimer>
 #include <iostream>
 
+#include "common/platform/files.h"
 #include "common/platform/programs.h"
 #include "common/platform/qt_ui.h"
 #include "common/platform/run_settings.h"
@@ -44,6 +45,7 @@ int runTallymark(int argc, char** argv) {
     QApplication::setApplicationDisplayName("Tallymark");
     QApplication::setQuitOnLastWindowClosed(false);
 
+    common::platform::ignoreFileSizeSignal();
     const common::platform::RunSettings run = common::platform::readRunSettings(kUnattendedVariable);
     State state;
     for (int i = 1; i < argc; ++i) state.arguments.emplace_back(argv[i]);

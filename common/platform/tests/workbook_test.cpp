@@ -1378,6 +1378,22 @@ TEST(Workbook, XlsxUsedRangeComesFromCellsThatHoldAValue) {
         EXPECT_EQ(wb->colCount(), std::max(c.cols, 3));
         EXPECT_EQ(wb->lastRowWithText(wb->colCount()), 2);
         EXPECT_EQ(wb->cellText(2, 3), "x");
+
+        // A reorder copies rows below the list: a far cell without a value gives way, a
+        // far value stops it.
+        auto reordered = Workbook::open(path);
+        const bool farValue = c.rows == 1048576;
+        try {
+            reordered->insertRowCopies(2, 3, 1);
+            reordered->deleteRows(2, 2);
+            EXPECT_FALSE(farValue) << "a value was pushed off the sheet";
+            reordered->save(path);
+            auto again = Workbook::open(path);
+            EXPECT_EQ(again->cellText(2, 1), "Ann");
+            EXPECT_EQ(again->rowCount(), 2);
+        } catch (const WorkbookError& e) {
+            EXPECT_TRUE(farValue) << e.what();
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -467,6 +468,31 @@ TEST(BarcodingRun, FailedWriteIsReportedAsAFailure) {
     identifyColumns(f.state);
     EXPECT_TRUE(inputRdr(f.state));
     EXPECT_EQ(f.counter(), "2");
+}
+
+// A list its owner marked read-only is refused before the run, whatever its kind, also
+// for the superuser.
+TEST(BarcodingRun, ReadOnlyListsAreNotWritten) {
+    for (const char* name : {"list.txt", "list.dbf", "list.xlsx"}) {
+        SCOPED_TRACE(name);
+        RunFixture f;
+        f.path = f.documents() + name;
+        if (std::string(name) == "list.xlsx")
+            std::filesystem::copy_file(std::string(TM_TEST_DATA_DIR) + "/list.xlsx", f.path);
+        else if (std::string(name) == "list.dbf")
+            f.writeText(f.path, dbfTable({{"ADDRESS", 20}, {"ZIP", 9}, {"BARCODE", 65}},
+                                         {padded("12 Main St", 20) + "123456789" + std::string(65, ' ')}));
+        else
+            f.writeText(f.path, "A\t12 Main St\t123456789\n");
+        const std::string before = common::platform::readFile(f.path);
+        ::chmod(f.path.c_str(), 0444);
+        EXPECT_FALSE(f.runPath());
+        EXPECT_EQ(f.ui.texts(), std::vector<std::string>{"Sorry, Ostrand could not save the barcodes in the file " +
+                                                         std::string(name) +
+                                                         ". It may be open in another application, locked or marked "
+                                                         "read-only. You may correct the problem and re-run the file."});
+        EXPECT_EQ(common::platform::readFile(f.path), before);
+    }
 }
 
 TEST(BarcodingRun, ReportTexts) {

@@ -5,6 +5,9 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <functional>
+
+#include <sys/resource.h>
 
 #include "ostrand/startup/app.h"
 #include "ostrand/startup/commands.h"
@@ -86,12 +89,14 @@ struct ProgramRun {
 
 // The real program, unattended, in a fresh home; `handoff` is Tallymark's hand-off file
 // (none when empty).
-ProgramRun runProgram(const FreshHome& home, const std::string& handoff) {
+// `inChild` runs in the started process before the program (a file-size limit, say).
+ProgramRun runProgram(const FreshHome& home, const std::string& handoff, const std::function<void()>& inChild = {}) {
     if (!handoff.empty()) OstrandFixture::writeText(home.paths.appDataRoot + "/Tallymark/tmostr", handoff);
     QProcess program;
     QProcessEnvironment env = home.environment();
     env.insert(kUnattendedVariable, "1");
     program.setProcessEnvironment(env);
+    if (inChild) program.setChildProcessModifier(inChild);
     program.start(OSTRAND_EXECUTABLE, {});
     EXPECT_TRUE(program.waitForStarted(10000));
     const bool ended = program.waitForFinished(60000);
@@ -117,6 +122,26 @@ TEST(HandoffRun, TheProgramRunsAHandoffUnattendedAndEnds) {
     const common::LineList prefs = OstrandFixture::readLines(home.paths.appDataRoot + "/Ostrand/prefs.dat");
     EXPECT_EQ(prefs.get(prefs_line::kMailerId), "654321");
     EXPECT_EQ(prefs.get(prefs_line::kSerialCounter), "3");
+}
+
+// A rewrite of the list that passes a file-size limit fails as a write does: the list is
+// kept, the message given and the run fails.
+TEST(HandoffRun, AFileSizeLimitFailsTheRewriteOfTheList) {
+    const FreshHome home;
+    const std::string list = home.paths.documents + "/list.txt";
+    const std::string original = "Name,Address,Zip,Zip4\nAnn" + std::string(3000, 'n') +
+                                 ",123 Main St,12345,6789\nBo,12 Elm St Apt 5,23456,7890\n";
+    OstrandFixture::writeText(list, original);
+    const rlim_t limit = original.size() + 100;
+    const ProgramRun run = runProgram(home, "\t654321\tFAL\t0\t0\t0\t-1\t2\t3\t-1\t" + list + "\t\n", [limit] {
+        struct rlimit fileSize {};
+        fileSize.rlim_cur = fileSize.rlim_max = limit;
+        ::setrlimit(RLIMIT_FSIZE, &fileSize);
+    });
+    EXPECT_EQ(run.exitCode, 1) << run.errors;
+    EXPECT_NE(run.errors.find("Sorry, Ostrand could not save the barcodes in the file list.txt."), std::string::npos)
+        << run.errors;
+    EXPECT_EQ(OstrandFixture::readText(list), original);
 }
 
 // An unattended run that adds no barcodes ends by itself with a failure, its messages on

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/tests/dbf_table.h"
 #include "common/table_dlog.h"
+#include "common/text_records.h"
 #include "ostrand/imb/list_opening.h"
 #include "ostrand/imb/verify_imb_dlog.h"
 #include "fake_workbook.h"
@@ -112,6 +115,34 @@ TEST(ListOpening, TextListsThatCannotBeUsed) {
         f.measure("list.txt", c.bytes);
         EXPECT_EQ(f.state.list.recordCount, 0);
         EXPECT_EQ(f.ui.texts(), c.messages);
+    }
+}
+
+// A pipe named as a list of any kind is refused at once, and a line longer than any
+// record ends the read, both with their cause.
+TEST(ListOpening, PipesAndOverlongLinesAreNoLists) {
+    const std::string overlong = "HEADER\n" + std::string(common::kMaxRecordChars + 1, '1') + "\n";
+    const std::string tooLong = ". Its line 2 holds more than 10000 characters, more than any record of a mailing "
+                                "list: the file is damaged or is not a mailing list.";
+    const std::string pipe = ". It is a device or a pipe, not a file that holds a list.";
+    // Only a watchdog: a read that waited on a pipe would end the test here.
+    ::alarm(60);
+    for (const char* name : {"list.csv", "list.set", "list.dbf", "list.xlsx"}) {
+        SCOPED_TRACE(name);
+        OpenFixture f;
+        const std::string path = f.documents() + name;
+        ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+        measureList(f.state, path);
+        EXPECT_EQ(f.state.list.recordCount, 0);
+        EXPECT_EQ(f.ui.texts(), std::vector<std::string>{"Ostrand could not read " + std::string(name) + pipe});
+    }
+    ::alarm(0);
+    for (const char* name : {"long.csv", "long.set"}) {
+        SCOPED_TRACE(name);
+        OpenFixture f;
+        f.measure(name, overlong);
+        EXPECT_EQ(f.state.list.recordCount, 0);
+        EXPECT_EQ(f.ui.texts(), std::vector<std::string>{"Ostrand could not read " + std::string(name) + tooLong});
     }
 }
 

@@ -4,10 +4,12 @@
 #include <QProcess>
 #include <QThread>
 #include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <regex>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -51,6 +53,7 @@ TEST_F(KilledWrite, ChildWritesTheList) {
 TEST_F(KilledWrite, LeavesTheListAsItWas) {
     const std::string list = bigList();
     const std::string p = write("big.txt", list);
+    ::chmod(p.c_str(), 0600);  // a private list
     QProcess child;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("TM_KILLED_WRITE_LIST", QString::fromStdString(p));
@@ -60,44 +63,63 @@ TEST_F(KilledWrite, LeavesTheListAsItWas) {
     ASSERT_TRUE(child.waitForFinished(120000));
     EXPECT_EQ(child.exitStatus(), QProcess::CrashExit) << "the write was not stopped";
     EXPECT_EQ(readFile(p), list);
+    // What the killed write left beside the list is as private as the list.
+    int copies = 0;
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(p).parent_path())) {
+        if (e.path().filename().string()[0] != '.') continue;
+        ++copies;
+        EXPECT_EQ(e.status().permissions() & std::filesystem::perms::mask,
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    }
+    EXPECT_EQ(copies, 1);
 }
 
-TEST(SortWriteBack, AListThatCannotBeReplacedIsKeptAndTheTablesAreEmptied) {
-    SortRun f;
-    // A name so long that no file can be made beside it: the list can be read, not replaced.
-    const std::string name = std::string(240, 'n') + ".txt";
-    const std::string path = f.documents() + name;
+std::string twelveRecords() {
     std::string list = "Name,ZIP\n";
     for (int i = 0; i < 12; ++i) list += "Name " + std::to_string(i) + "," + std::to_string(43201 + i) + "\n";
-    std::ofstream(path, std::ios::binary) << list;
-    f.s.arguments = {path};
-    f.ui.openWith(path);
-    f.ui.onModal("TVerifyDlog", [](common::platform::ModalDialog&) { return common::platform::mrOk; });
-    f.ui.answer(Answer::Yes);  // below the minimum: sort anyway
-    SortOneFileClick(f.s, f.hooks);
-    EXPECT_FALSE(f.wrote);
-    EXPECT_EQ(readFile(path), list);
-    ASSERT_EQ(f.ui.messages.size(), 2u);
-    EXPECT_EQ(f.ui.messages[1].text, "Sorry, Tallymark could not save the sorted list in the file " + name +
-                                         ". It may be open in another application, locked or marked read-only. The "
-                                         "file has not been changed. You may correct the problem and re-sort the "
-                                         "file.");
-    EXPECT_EQ(f.s.pieces.pieceZipKey, std::vector<int32_t>{0});
-    EXPECT_EQ(f.s.sort.containerLevel.size(), 1u);
-    EXPECT_TRUE(f.s.list.inputKind.empty());
+    return list;
+}
+
+// A list its owner marked read-only is read and sorted, and not replaced; the list of a
+// name at the system's limit is.
+TEST(SortWriteBack, AReadOnlyListIsKeptAndTheTablesAreEmptied) {
+    const std::string list = twelveRecords();
+    for (const bool readOnly : {true, false}) {
+        SCOPED_TRACE(readOnly ? "read-only" : "long name");
+        SortRun f;
+        const std::string name = readOnly ? std::string("list.txt") : std::string(251, 'n') + ".txt";
+        const std::string path = f.documents() + name;
+        std::ofstream(path, std::ios::binary) << list;
+        if (readOnly) ::chmod(path.c_str(), 0444);
+        f.s.arguments = {path};
+        f.ui.openWith(path);
+        f.ui.onModal("TVerifyDlog", [](common::platform::ModalDialog&) { return common::platform::mrOk; });
+        f.ui.answer(Answer::Yes);  // below the minimum: sort anyway
+        SortOneFileClick(f.s, f.hooks);
+        EXPECT_EQ(f.wrote, !readOnly);
+        EXPECT_EQ(readFile(path) == list, readOnly);
+        ASSERT_EQ(f.ui.messages.size(), 2u);
+        if (readOnly)
+            EXPECT_EQ(f.ui.messages[1].text,
+                      "Sorry, Tallymark could not save the sorted list in the file " + name +
+                          ". It may be open in another application, locked or marked read-only. The file has not "
+                          "been changed. You may correct the problem and re-sort the file.");
+        EXPECT_EQ(f.s.pieces.pieceZipKey, std::vector<int32_t>{0});
+        EXPECT_EQ(f.s.sort.containerLevel.size(), 1u);
+        EXPECT_TRUE(f.s.list.inputKind.empty());
+    }
 }
 
 // Unattended, a list that cannot be replaced ends the program with a failing exit code.
-TEST(SortWriteBack, UnattendedAListThatCannotBeReplacedFails) {
-    const std::string name = std::string(240, 'n') + ".txt";
-    std::string list = "Name,ZIP\n";
-    for (int i = 0; i < 12; ++i) list += "Name " + std::to_string(i) + "," + std::to_string(43201 + i) + "\n";
+TEST(SortWriteBack, UnattendedAReadOnlyListFails) {
+    const std::string list = twelveRecords();
     SortRun g;
-    const std::string path2 = g.documents() + name;
-    std::ofstream(path2, std::ios::binary) << list;
-    g.sortQuietly(path2);
+    const std::string path = g.documents() + "list.txt";
+    std::ofstream(path, std::ios::binary) << list;
+    ::chmod(path.c_str(), 0444);
+    g.sortQuietly(path);
     EXPECT_FALSE(g.wrote);
-    EXPECT_EQ(readFile(path2), list);
+    EXPECT_EQ(readFile(path), list);
     EXPECT_EQ(g.s.exitCode, 1);
 }
 

@@ -1,5 +1,7 @@
 #include "tallymark/listio/tests/list_fixture.h"
 
+#include <filesystem>
+
 #include "common/platform/files.h"
 #include "common/table_dlog.h"
 #include "tallymark/listio/verify_dlog.h"
@@ -157,6 +159,32 @@ TEST_F(WorkbookLists, DamagedWorkbooks) {
             << c.name;
         EXPECT_EQ(s.list.inputWorkbook, nullptr);
         EXPECT_EQ(s.list.inputKind, "");
+    }
+}
+
+// A list of any kind larger than any list is refused before it is read, and the message
+// says so. The files are sparse: they take no room on the disk.
+TEST_F(WorkbookLists, ListsTooLargeToBeReadSayWhy) {
+    struct Case {
+        std::string name, head, cause;
+    };
+    const Case cases[] = {
+        {"big.xlsx", "PK\x03\x04",
+         "The workbook \"big.xlsx\" is too large to be read: it holds 300 MB, more than a list of 100,000 records "
+         "needs (at most 256 MB)."},
+        {"big.csv", "Name,ZIP\n", "It holds 300 MB, more than any mailing list (at most 256 MB)."},
+        {"big.dbf", std::string(32, '\0'), "It holds 300 MB, more than any mailing list (at most 256 MB)."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startRun();
+        ui.messages.clear();
+        const std::string path = write(c.name, c.head);
+        std::filesystem::resize_file(path, std::uintmax_t(300) << 20);
+        EXPECT_EQ(readSkippingDialog(path), "");
+        EXPECT_EQ(ui.texts(), (V{"Tallymark could not read " + c.name + ". " + c.cause}));
+        EXPECT_EQ(s.list.inputKind, "");
+        std::filesystem::remove(path);
     }
 }
 

@@ -12,9 +12,14 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <fstream>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "common/line_list.h"
 #include "common/platform/files.h"
@@ -579,13 +584,15 @@ struct ProgramRun {
 // The real program with TALLYMARK_UNATTENDED=1 in a fresh home; it must end by itself.
 // The after-sort batch prints into files in `pdfFolder` (the home's print folder when
 // empty); no printer is asked for.
+// `inChild` runs in the started process before the program (a file-size limit, say).
 ProgramRun runUnattended(const common::platform::testing::FreshHome& home, const QStringList& arguments,
-                         const std::string& pdfFolder = "") {
+                         const std::string& pdfFolder = "", const std::function<void()>& inChild = {}) {
     QProcessEnvironment env = home.environment();
     env.insert(kUnattendedVariable, "1");
     env.insert("PDF_PRINTER_FOLDER", QString::fromStdString(pdfFolder.empty() ? home.paths.home + "/print" : pdfFolder));
     QProcess p;
     p.setProcessEnvironment(env);
+    if (inChild) p.setChildProcessModifier(inChild);
     p.start(TALLYMARK_EXECUTABLE, arguments);
     const bool ended = p.waitForFinished(60000);
     if (!ended) p.kill();
@@ -702,6 +709,49 @@ TEST(TallymarkProgram, UnattendedRunsThatCannotSortFail) {
     run = runUnattended(home, {});
     EXPECT_EQ(run.exitCode, 1) << run.errors;
     EXPECT_NE(run.errors.find("without a list to sort"), std::string::npos) << run.errors;
+}
+
+// Unattended, a pipe or device named as the list is refused at once; a list marked
+// read-only, or one whose rewrite passes a file-size limit, is sorted and left as it
+// was; each run fails with the cause on the error output.
+TEST(TallymarkProgram, UnattendedRunsOnFilesThatCannotBeReadOrWrittenFail) {
+    {
+        const common::platform::testing::FreshHome home;
+        const std::string pipe = home.paths.home + "/list.csv", device = home.paths.home + "/zero.csv";
+        ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+        ASSERT_EQ(::symlink("/dev/zero", device.c_str()), 0);
+        for (const std::string& path : {pipe, device}) {
+            const ProgramRun run = runUnattended(home, {QString::fromStdString(path), "NOSTOP"});
+            EXPECT_EQ(run.exitCode, 1) << run.errors;
+            EXPECT_NE(run.errors.find(common::platform::fileName(path) +
+                                      ". It is a device or a pipe, not a file that holds a list."),
+                      std::string::npos)
+                << run.errors;
+        }
+    }
+    // Records long enough that the list is the largest file the run writes.
+    std::string original = "Name,Company,Address,City,State,ZIP,Tray,Group,Endorsement\n";
+    for (int i = 0; i < 70; ++i)
+        original += "Name " + std::to_string(i) + std::string(9000, 'n') + ",,1 Main St,Columbus,OH,4321" +
+                    std::to_string(i % 10) + "-1234,,,\n";
+    const std::size_t limit = original.size() * 2 / 3;
+    for (const bool readOnly : {true, false}) {
+        SCOPED_TRACE(readOnly ? "read-only" : "file-size limit");
+        const common::platform::testing::FreshHome home;
+        const std::string list = home.paths.home + "/list.txt";
+        std::ofstream(list, std::ios::binary) << original;
+        if (readOnly) ::chmod(list.c_str(), 0444);
+        const ProgramRun run = runUnattended(home, {QString::fromStdString(list), "NOWARN"}, "", [readOnly, limit] {
+            struct rlimit fileSize {};
+            fileSize.rlim_cur = fileSize.rlim_max = readOnly ? RLIM_INFINITY : limit;
+            ::setrlimit(RLIMIT_FSIZE, &fileSize);
+        });
+        EXPECT_EQ(run.exitCode, 1) << run.errors;
+        EXPECT_NE(run.errors.find("Sorry, Tallymark could not save the sorted list in the file list.txt."),
+                  std::string::npos)
+            << run.errors;
+        EXPECT_EQ(common::platform::readFile(list), original);
+    }
 }
 
 // Unattended, reports whose PDF files cannot be written: the message on the error output,
