@@ -17,6 +17,8 @@ public:
 };
 
 std::string readFile(const std::string& path);                        // throws FileError
+// At most the first maxBytes of a file, for a caller that needs only its head.
+std::string readFileStart(const std::string& path, std::size_t maxBytes);  // throws FileError
 // Writes aside and renames over the target. A file replaced keeps its mode, owner and
 // group; a symbolic link is followed and the file it names is replaced.
 void writeFileAtomic(const std::string& path, const std::string& bytes);  // throws FileError
