@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "bench/realistic_list.h"
+#include "bench/timed_process.h"
 #include "common/platform/files.h"
 #include "common/platform/quiet_ui.h"
 #include "tallymark/presort/print_file.h"
@@ -98,32 +99,14 @@ struct Result {
     bool ok = true;
 };
 
-// Runs `args` `runs` times, each a fresh process under /usr/bin/time for its own peak
-// memory (a forked child would count its parent's pages): the best time, the largest peak.
+// Runs `command` `runs` times, each a fresh process: the best time, the largest peak.
 Result measure(int runs, const std::vector<std::string>& command, const std::string& scratch) {
     Result r;
-    const std::string report = scratch + "/time.txt";
-    std::vector<std::string> args = {"/usr/bin/time", "-f", "%M", "-o", report};
-    args.insert(args.end(), command.begin(), command.end());
     for (int i = 0; i < runs; ++i) {
-        std::vector<char*> argv;
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        const auto start = std::chrono::steady_clock::now();
-        const pid_t pid = fork();
-        if (pid == 0) {
-            execv(argv[0], argv.data());
-            _exit(127);
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        r.seconds = std::min(r.seconds, t);
-        std::ifstream in(report);
-        double kib = 0;
-        in >> kib;
-        r.peakMiB = std::max(r.peakMiB, kib / 1024.0);
-        r.ok = r.ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        const bench::Timing t = bench::timedRun(command, {}, scratch);
+        r.seconds = std::min(r.seconds, t.seconds);
+        r.peakMiB = std::max(r.peakMiB, t.peakMiB);
+        r.ok = r.ok && t.ok;
     }
     return r;
 }

@@ -107,8 +107,9 @@ inline std::string xmlText(const std::string& s) {
     return out;
 }
 
-// One sheet, texts in the shared strings as a spreadsheet program writes them.
-inline std::string xlsxOf(const std::vector<Record>& rs) {
+// One sheet, texts in the shared strings as a spreadsheet program writes them; `moreHeads`
+// name empty columns after the record's own.
+inline std::string xlsxOf(const std::vector<Record>& rs, const std::vector<std::string>& moreHeads = {}) {
     std::map<std::string, int> index;
     std::string sst, sheet = "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
                              "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><sheetData>";
@@ -127,7 +128,9 @@ inline std::string xlsxOf(const std::vector<Record>& rs) {
         }
         sheet += "</row>";
     };
-    row(1, {"Name", "Company", "Address", "City", "State", "ZIP"});
+    std::vector<std::string> heads = {"Name", "Company", "Address", "City", "State", "ZIP"};
+    heads.insert(heads.end(), moreHeads.begin(), moreHeads.end());
+    row(1, heads);
     for (size_t i = 0; i < rs.size(); ++i) row(int(i) + 2, fieldsOf(rs[i]));
     sheet += "</sheetData></worksheet>";
     const std::string ns = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";

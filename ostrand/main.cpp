@@ -1,3 +1,8 @@
 #include "ostrand/startup/app.h"
 
-int main(int argc, char** argv) { return ostrand::runOstrand(argc, argv); }
+#include "common/platform/heap_settings.h"
+
+int main(int argc, char** argv) {
+    common::platform::keepFreedMemoryForReuse();
+    return ostrand::runOstrand(argc, argv);
+}

@@ -1,3 +1,8 @@
 #include "tallymark/startup/app.h"
 
-int main(int argc, char** argv) { return tallymark::runTallymark(argc, argv); }
+#include "common/platform/heap_settings.h"
+
+int main(int argc, char** argv) {
+    common::platform::keepFreedMemoryForReuse();
+    return tallymark::runTallymark(argc, argv);
+}

@@ -34,6 +34,8 @@ std::string readFile(const std::string& path, std::uintmax_t limit = kMaxListFil
 // Why readFile would refuse the file at once, as a sentence for the user (a folder, a
 // device or pipe, a file larger than `limit`); "" when it would try to read it.
 std::string readRefusal(const std::string& path, std::uintmax_t limit = kMaxListFileBytes);
+// At most the first maxBytes of a file, for a caller that needs only its head.
+std::string readFileStart(const std::string& path, std::size_t maxBytes);  // throws FileError
 // Writes aside and renames over the target. A file replaced keeps its mode, owner and
 // group; a symbolic link is followed and the file it names is replaced. A target that
 // is read-only, or not a regular file, is refused before anything is written. The copy

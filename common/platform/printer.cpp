@@ -6,6 +6,8 @@
 #include <QPrinterInfo>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <optional>
 #include <sstream>
 
 #include "common/platform/files.h"
@@ -41,13 +43,18 @@ QFont qfont(const FontStyle& f) {
     return font;
 }
 
-// Draws on a QPainter; point sizes follow the painter's device.
+// Draws on a QPainter; point sizes follow the painter's device. The font and its metrics
+// are made once per font change, not once per text: a report page draws hundreds.
 class PainterCanvas : public Canvas {
 public:
     PainterCanvas(QPainter& painter, QPaintDevice* device) : painter_(painter), device_(device) {}
 
     void setFont(const FontStyle& f) override {
-        font_ = f;
+        if (!(f == font_)) {
+            font_ = f;
+            qfont_ = qfont(f);
+            metrics_.reset();
+        }
         applyFont();
     }
     FontStyle font() const override { return font_; }
@@ -58,16 +65,15 @@ public:
     }
     void setDashed(bool dashed) override { style_ = dashed ? Qt::DashLine : Qt::SolidLine; }
     double textWidth(const std::string& text) override {
-        return QFontMetricsF(qfont(font_), device_).horizontalAdvance(QString::fromStdString(text));
+        return metrics().horizontalAdvance(QString::fromStdString(text));
     }
     double textHeight(const std::string& text) override {
         (void)text;
-        return QFontMetricsF(qfont(font_), device_).height();
+        return metrics().height();
     }
     void drawText(double x, double y, const std::string& text) override {
         painter_.setPen(fill_);
-        const double ascent = QFontMetricsF(qfont(font_), device_).ascent();
-        painter_.drawText(QPointF(x, y + ascent), QString::fromStdString(text));
+        painter_.drawText(QPointF(x, y + metrics().ascent()), QString::fromStdString(text));
     }
     void drawLine(double x1, double y1, double x2, double y2) override {
         painter_.setPen(QPen(QBrush(stroke_), thickness_, style_, Qt::SquareCap, Qt::BevelJoin));
@@ -81,13 +87,30 @@ public:
     void fillRect(const QRectF& r) override { painter_.fillRect(r, fill_); }
     void drawImage(const QRectF& target, const QImage& image) override { painter_.drawImage(target, image); }
     void applyFont() {
-        if (painter_.isActive()) painter_.setFont(qfont(font_));
+        if (painter_.isActive()) painter_.setFont(qfont_);
+    }
+    void setDevice(QPaintDevice* device) {
+        device_ = device;
+        metrics_.reset();
     }
 
 private:
+    // The device's resolution may change between documents; metrics follow it.
+    const QFontMetricsF& metrics() {
+        const int dpi = device_->logicalDpiY();
+        if (!metrics_ || metricsDpi_ != dpi) {
+            metrics_.emplace(qfont_, device_);
+            metricsDpi_ = dpi;
+        }
+        return *metrics_;
+    }
+
     QPainter& painter_;
     QPaintDevice* device_;
     FontStyle font_;
+    QFont qfont_ = qfont(FontStyle{});
+    std::optional<QFontMetricsF> metrics_;
+    int metricsDpi_ = 0;
     QColor fill_ = Qt::black, stroke_ = Qt::black;
     double thickness_ = 1;
     Qt::PenStyle style_ = Qt::SolidLine;
@@ -95,15 +118,7 @@ private:
 
 class QtPrinter : public Printer {
 public:
-    explicit QtPrinter(std::string pdfFolder)
-        : pdfFolder_(std::move(pdfFolder)), printer_(QPrinter::HighResolution), canvas_(painter_, &printer_) {
-        if (!pdfFolder_.empty()) {
-            printer_.setOutputFormat(QPrinter::PdfFormat);
-            printer_.setPageSize(QPageSize(QPageSize::Letter));
-            printer_.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
-            printer_.setResolution(300);
-        }
-    }
+    explicit QtPrinter(std::string pdfFolder) : pdfFolder_(std::move(pdfFolder)), canvas_(painter_, nullptr) {}
 
     bool available() const override {
         return !pdfFolder_.empty() || !QPrinterInfo::defaultPrinter().isNull();
@@ -111,21 +126,21 @@ public:
     std::vector<Resolution> resolutions() const override {
         if (!pdfFolder_.empty()) return {{300, 300}, {600, 600}};
         std::vector<Resolution> out;
-        for (int r : QPrinterInfo::printerInfo(printer_.printerName()).supportedResolutions()) out.push_back({r, r});
+        for (int r : QPrinterInfo::printerInfo(qp().printerName()).supportedResolutions()) out.push_back({r, r});
         return out;
     }
-    Resolution resolution() const override { return {printer_.resolution(), printer_.resolution()}; }
+    Resolution resolution() const override { return {qp().resolution(), qp().resolution()}; }
     void selectResolution(Resolution r) override {
-        if (r.x > 0) printer_.setResolution(r.x);
+        if (r.x > 0) qp().setResolution(r.x);
     }
-    int pageWidth() const override { return printer_.pageLayout().paintRectPixels(printer_.resolution()).width(); }
-    int pageHeight() const override { return printer_.pageLayout().paintRectPixels(printer_.resolution()).height(); }
-    QRectF pageRectPoints() const override { return printer_.pageLayout().paintRect(QPageLayout::Point); }
-    QRectF paperRectPoints() const override { return printer_.pageLayout().fullRect(QPageLayout::Point); }
+    int pageWidth() const override { return qp().pageLayout().paintRectPixels(qp().resolution()).width(); }
+    int pageHeight() const override { return qp().pageLayout().paintRectPixels(qp().resolution()).height(); }
+    QRectF pageRectPoints() const override { return qp().pageLayout().paintRect(QPageLayout::Point); }
+    QRectF paperRectPoints() const override { return qp().pageLayout().fullRect(QPageLayout::Point); }
 
     void setTitle(const std::string& title) override {
         title_ = title;
-        printer_.setDocName(QString::fromStdString(title));
+        qp().setDocName(QString::fromStdString(title));
     }
     bool beginDocument() override {
         if (!pdfFolder_.empty()) {
@@ -141,31 +156,49 @@ public:
                 path = pdfFolder_ + "/" + name + (n > 1 ? " " + std::to_string(n) : "") + ".pdf";
                 if (!fileExists(path)) break;
             }
-            printer_.setOutputFileName(QString::fromStdString(path));
+            qp().setOutputFileName(QString::fromStdString(path));
             failure_ = "the PDF file \"" + path + "\" cannot be written";
         } else {
-            failure_ = "the printer \"" + printer_.printerName().toStdString() + "\" did not accept it";
+            failure_ = "the printer \"" + qp().printerName().toStdString() + "\" did not accept it";
         }
-        if (!painter_.begin(&printer_)) return false;
+        if (!painter_.begin(&qp())) return false;
         canvas_.applyFont();
         return true;
     }
     std::string beginFailure() const override { return failure_; }
-    void newPage() override { printer_.newPage(); }
+    void newPage() override { qp().newPage(); }
     void endDocument() override {
         if (painter_.isActive()) painter_.end();
     }
-    Canvas& canvas() override { return canvas_; }
-    QPrinter* qtPrinter() override { return &printer_; }
+    Canvas& canvas() override {
+        qp();
+        return canvas_;
+    }
+    QPrinter* qtPrinter() override { return &qp(); }
     bool printsToFolder() const override { return !pdfFolder_.empty(); }
 
 private:
+    // The system's printer is looked up when a run first prints, not at start-up.
+    QPrinter& qp() const {
+        if (!printer_) {
+            printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            if (!pdfFolder_.empty()) {
+                printer_->setOutputFormat(QPrinter::PdfFormat);
+                printer_->setPageSize(QPageSize(QPageSize::Letter));
+                printer_->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+                printer_->setResolution(300);
+            }
+            canvas_.setDevice(printer_.get());
+        }
+        return *printer_;
+    }
+
     std::string pdfFolder_;
     std::string title_;
     std::string failure_;
-    QPrinter printer_;
+    mutable std::unique_ptr<QPrinter> printer_;
     QPainter painter_;
-    PainterCanvas canvas_;
+    mutable PainterCanvas canvas_;
 };
 
 std::string fmt(double v) {

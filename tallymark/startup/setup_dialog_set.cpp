@@ -6,7 +6,11 @@
 namespace tallymark {
 
 SetupDialogSet::SetupDialogSet(State& s, TMainWindow& w)
-    : extras(s), mailType(s, &extras), mailer(s), periodicals(s), prefs(s), tagFonts(s), mailerSetups(s), statement3602(s), statement3600(s), statement3605(s), statement3541(s), state_(s) {
+    : extras(s), mailType(s, &extras), mailer(s), periodicals(s), prefs(s), tagFonts(s), mailerSetups(s), statement3602(s),
+      statement3602dlog(statement3602, &w, "Tstatement3602dlog"), statement3600(s),
+      statement3600dlog(statement3600, &w, "Tstatement3600dlog"), statement3605(s),
+      statement3605dlog(statement3605, &w, "Tstatement3605dlog"), statement3541(s),
+      statement3541dlog(statement3541, &w, "Tstatement3541dlog"), state_(s) {
     MailTypeDlog = new TMailTypeDlog(mailType, &w);
     MlrInfoDlog = new TMlrInfoDlog(mailer, &w);
     PeriodicalDlog = new TPeriodicalDlog(periodicals, &w);
@@ -16,14 +20,10 @@ SetupDialogSet::SetupDialogSet(State& s, TMainWindow& w)
     CustSelectDlog = new TCustSelectDlog(mailerSetups, &w);
     mailerSetups.setWindow(CustSelectDlog);
     statement3602.chooser = statement3600.chooser = statement3605.chooser = statement3541.chooser = &mailerSetups;
-    statement3602dlog = new Tstatement3602dlog(statement3602, &w);
-    statement3602Setup = std::make_unique<StatementSetup>(s, "Tstatement3602dlog", statement3602, statement3602dlog);
-    statement3600dlog = new Tstatement3600dlog(statement3600, &w);
-    statement3600Setup = std::make_unique<StatementSetup>(s, "Tstatement3600dlog", statement3600, statement3600dlog);
-    statement3605dlog = new Tstatement3605dlog(statement3605, &w);
-    statement3605Setup = std::make_unique<StatementSetup>(s, "Tstatement3605dlog", statement3605, statement3605dlog);
-    statement3541dlog = new Tstatement3541dlog(statement3541, &w);
-    statement3541Setup = std::make_unique<StatementSetup>(s, "Tstatement3541dlog", statement3541, statement3541dlog);
+    statement3602Setup = std::make_unique<StatementSetup>(s, "Tstatement3602dlog", statement3602, &statement3602dlog);
+    statement3600Setup = std::make_unique<StatementSetup>(s, "Tstatement3600dlog", statement3600, &statement3600dlog);
+    statement3605Setup = std::make_unique<StatementSetup>(s, "Tstatement3605dlog", statement3605, &statement3605dlog);
+    statement3541Setup = std::make_unique<StatementSetup>(s, "Tstatement3541dlog", statement3541, &statement3541dlog);
 
     dialogs.MailTypeDlog = &mailType;
     dialogs.MlrInfoDlog = &mailer;
@@ -66,8 +66,7 @@ SetupDialogSet::SetupDialogSet(State& s, TMainWindow& w)
 SetupDialogSet::~SetupDialogSet() {
     // The views belong to the main window, which may outlive this set.
     for (QWidget* v : std::initializer_list<QWidget*>{MailTypeDlog, MlrInfoDlog, PeriodicalDlog, ExtrasDlog, PrefDlog,
-                                                      TagFontsDlg, CustSelectDlog, statement3602dlog,
-                                                      statement3600dlog, statement3605dlog, statement3541dlog})
+                                                      TagFontsDlg, CustSelectDlog})
         delete v;
 }
 

@@ -2,6 +2,7 @@
 // The setup dialogs of the program, created once and kept until it ends, and the menu
 // items that open them.
 
+#include <QPointer>
 #include <memory>
 
 #include "tallymark/startup/extras_dlog.h"
@@ -21,6 +22,31 @@
 namespace tallymark {
 
 class TMainWindow;
+
+// A statement dialog's window, made when it is first shown: its form pictures and
+// dozens of edits cost more than the rest of start-up, and most runs never show them.
+template <class Window, class Model>
+class FirstShownWindow : public common::platform::ModalDialog {
+public:
+    FirstShownWindow(Model& model, QWidget* parent, std::string name)
+        : model_(model), parent_(parent), name_(std::move(name)) {}
+    ~FirstShownWindow() override { delete window_; }
+    std::string dialogName() const override { return name_; }
+    int execModal() override { return window().execModal(); }
+    Window& window() {
+        if (!window_) window_ = new Window(model_, parent_);
+        return *window_;
+    }
+    bool made() const { return window_ != nullptr; }
+
+private:
+    Model& model_;
+    QWidget* parent_;
+    std::string name_;
+    // Owned here, though parented to the main window for its placement; the main
+    // window's end deletes it too.
+    QPointer<Window> window_;
+};
 
 class SetupDialogSet {
 public:
@@ -49,16 +75,16 @@ public:
     // The statement information dialogs: Standard Mail, First-Class, Periodicals, and
     // Bound Printed Matter with Parcel Select Lightweight.
     Statement3602Model statement3602;
-    Tstatement3602dlog* statement3602dlog = nullptr;
+    FirstShownWindow<Tstatement3602dlog, Statement3602Model> statement3602dlog;
     std::unique_ptr<StatementSetup> statement3602Setup;
     Statement3600Model statement3600;
-    Tstatement3600dlog* statement3600dlog = nullptr;
+    FirstShownWindow<Tstatement3600dlog, Statement3600Model> statement3600dlog;
     std::unique_ptr<StatementSetup> statement3600Setup;
     Statement3605Model statement3605;
-    Tstatement3605dlog* statement3605dlog = nullptr;
+    FirstShownWindow<Tstatement3605dlog, Statement3605Model> statement3605dlog;
     std::unique_ptr<StatementSetup> statement3605Setup;
     Statement3541Model statement3541;
-    Tstatement3541dlog* statement3541dlog = nullptr;
+    FirstShownWindow<Tstatement3541dlog, Statement3541Model> statement3541dlog;
     std::unique_ptr<StatementSetup> statement3541Setup;
 
     // TMainWindow.SortWizard1Click.

@@ -1,5 +1,8 @@
 #include "tallymark/startup/zone_chart.h"
 
+#include <algorithm>
+
+#include "common/platform/files.h"
 #include "common/text.h"
 
 namespace tallymark {
@@ -10,9 +13,11 @@ std::optional<long long> prefixNumber(const std::string& text) { return common::
 }  // namespace
 
 std::string zoneFileStamp(const std::string& tableFolder) {
-    common::LineList master;
-    master.load(tableFolder + kZoneMasterFile);
-    return master.get(0).substr(0, 8);
+    // The stamp lies in the first line: the rest of the 2 MB file is not read.
+    constexpr std::size_t kStampLength = 8;
+    std::string head = common::platform::readFileStart(tableFolder + kZoneMasterFile, kStampLength);
+    head.resize(std::min(head.size(), head.find_first_of("\r\n")));
+    return head;
 }
 
 void installLocalZoneChart(State& s) {

@@ -100,3 +100,25 @@ TEST(Printer, DefaultPrinterTakesTheRunsPdfFolder) {
     EXPECT_TRUE(fileExists(run.pdfPrinterFolder + "/Job.pdf"));
     EXPECT_FALSE(defaultPrinter(RunSettings{})->printsToFolder());
 }
+
+// Widths and heights follow the font set last and the printer's resolution at the time
+// they are asked, however often the same font is set again.
+TEST(Printer, TextMeasuresFollowTheFontAndTheResolution) {
+    QTemporaryDir dir;
+    auto p = pdfFolderPrinter(dir.path().toStdString());
+    Canvas& c = p->canvas();
+    p->selectResolution({300, 300});
+    c.setFont({"DejaVu Sans", 12, false, false});
+    const double narrow = c.textWidth("Mail Preparation");
+    const double height = c.textHeight("M");
+    ASSERT_GT(narrow, 0);
+    c.setFont({"DejaVu Sans", 24, false, false});
+    EXPECT_NEAR(c.textWidth("Mail Preparation"), 2 * narrow, narrow * 0.05);
+    c.setFont({"DejaVu Sans", 12, false, false});
+    EXPECT_DOUBLE_EQ(c.textWidth("Mail Preparation"), narrow);
+    p->selectResolution({600, 600});
+    EXPECT_NEAR(c.textWidth("Mail Preparation"), 2 * narrow, narrow * 0.05);
+    EXPECT_NEAR(c.textHeight("M"), 2 * height, height * 0.05);
+    c.setFont({"DejaVu Sans", 12, true, false});
+    EXPECT_GT(c.textWidth("Mail Preparation"), 2 * narrow);
+}

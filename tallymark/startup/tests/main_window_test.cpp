@@ -10,6 +10,7 @@
 #include "startup_fixture.h"
 #include "tallymark/startup/app.h"
 #include "tallymark/startup/main_window.h"
+#include "tallymark/startup/setup_dialog_set.h"
 #include "tallymark/startup/startup.h"
 #include "tallymark/startup/welcome_dlog.h"
 
@@ -190,4 +191,21 @@ TEST(Splash, ModeActionsRunTheCheckThenTheCommand) {
     modeActions(f.state, c, true);
     modeActions(f.state, c, false);
     EXPECT_EQ(order, (std::vector<std::string>{"check", "wizard", "check", "sort"}));
+}
+
+// The statement dialogs' windows are made when one is first shown, not at start-up; the
+// same window serves every later showing.
+TEST(MainWindow, StatementWindowsAreMadeWhenFirstShown) {
+    StartupFixture f;
+    TMainWindow w(f.state);
+    SetupDialogSet set(f.state, w);
+    EXPECT_TRUE(w.findChildren<StatementDlog*>().isEmpty());
+    EXPECT_EQ(set.statement3600dlog.dialogName(), "Tstatement3600dlog");
+    EXPECT_FALSE(set.statement3600dlog.made());
+    Tstatement3600dlog& window = set.statement3600dlog.window();
+    EXPECT_EQ(window.parent(), &w);
+    EXPECT_EQ(&set.statement3600dlog.window(), &window);
+    EXPECT_EQ(window.dialogName(), "Tstatement3600dlog");
+    EXPECT_EQ(w.findChildren<StatementDlog*>().size(), 1);
+    EXPECT_FALSE(set.statement3602dlog.made());
 }

@@ -91,3 +91,30 @@ TEST(ZoneChart, AShortRowAndAShortChartAreSafe) {
     EXPECT_EQ(c[4], "");
     EXPECT_EQ(c[1000], "ED201699");
 }
+
+// The stamp is the first line's first 8 characters, however that line ends; the file's
+// rest is not needed for it.
+TEST(ZoneChart, TheStampIsTheFirstLinesFirstEightCharacters) {
+    struct Case {
+        const char* bytes;
+        const char* stamp;
+    } cases[] = {
+        {"ED201607 demo edition\n012 1|2|\n", "ED201607"},
+        {"ED2016\r\n012 1|2|\n", "ED2016"},
+        {"ED20\rED201607\n", "ED20"},
+        {"ED201607", "ED201607"},
+        {"\nED201607\n", ""},
+        {"", ""},
+    };
+    ZoneChart f;
+    const std::string folder = f.settingsFolder();
+    for (const Case& c : cases) {
+        common::platform::writeFileAtomic(folder + "zonefile.dat", c.bytes);
+        EXPECT_EQ(zoneFileStamp(folder), c.stamp) << c.bytes;
+        common::LineList whole;
+        whole.load(folder + "zonefile.dat");
+        EXPECT_EQ(zoneFileStamp(folder), whole.get(0).substr(0, 8)) << c.bytes;
+    }
+    common::platform::removeFile(folder + "zonefile.dat");
+    EXPECT_THROW(zoneFileStamp(folder), common::platform::FileError);
+}
