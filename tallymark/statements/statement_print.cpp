@@ -133,13 +133,13 @@ std::string statementPrecheck(const State& s) {
                "\") is not a number. Please correct it before printing the postage statement.";
     if (std::optional<std::string> m = statementWeightProblem(code, mt)) return *m;
     try {
-        statementIncentive(info);
-        statementFee(info);
+        // An amount that counts as none (empty, zero or negative) is neither printed nor checked.
+        for (auto [line, what] : {std::pair{40, "incentive amount"}, std::pair{41, "fee amount"}})
+            if (statementAmount(info, line) > 0 && !amountRuleOk(info.get(line)))
+                return amountMessage(what, info.get(line));
     } catch (const common::SettingsDamaged& e) {
         return e.what();
     }
-    for (auto [line, what] : {std::pair{40, "incentive amount"}, std::pair{41, "fee amount"}})
-        if (!info.get(line).empty() && !amountRuleOk(info.get(line))) return amountMessage(what, info.get(line));
     if (info.get(6) != "imprint" && info.get(8) == "neither" && !amountRuleOk(info.get(15)))
         return amountMessage("postage affixed per piece", info.get(15));
     for (const std::string& name : neededPages(s))

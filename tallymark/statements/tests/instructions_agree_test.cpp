@@ -129,6 +129,7 @@ TEST(InstructionsAgree, IncentiveAndFeeByOneRule) {
             continue;
         }
         ASSERT_TRUE(f.ui.messages.empty()) << f.ui.messages.back().text;
+        EXPECT_EQ(statementPrecheck(f.s), "");
         EXPECT_EQ(printedIncentive, c.applied < -1);
         EXPECT_EQ(printedFee, c.applied < -1);
         EXPECT_EQ(f.printed("-$3.00"), false);
