@@ -13,6 +13,7 @@ std::string numberText(double v) {
     if (v == std::trunc(v) && std::fabs(v) < 1e15) return std::to_string(static_cast<long long>(v));
     std::ostringstream out;
     out.imbue(std::locale::classic());
+    out.precision(15);
     out << v;
     return out.str();
 }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdio>
+#include <limits>
+#include <stdexcept>
 #include <string>
 
 namespace tallymark {
@@ -101,13 +103,19 @@ Parts moneyParts(Money m, int d) {
 
 Money Money::rounded(double v, int d, int p) {
     const Parts x = parts(tallymark::rounded(v, p, d > 6 ? 6 : d), d > 6 ? 6 : d);
-    int64_t m = 0;
-    for (char c : x.whole) m = m * 10 + (c - '0');
     std::string frac = x.frac;
     frac.append(6 - frac.size(), '0');
-    for (char c : frac) m = m * 10 + (c - '0');
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    int64_t m = 0;
+    for (char c : x.whole + frac) {
+        const int digit = c - '0';
+        if (m > (kMax - digit) / 10) throw std::overflow_error("The amount " + fixedText(v, p, d) + " is too large.");
+        m = m * 10 + digit;
+    }
     return fromMicros(x.negative ? -m : m);
 }
+
+double roundedAmount(double v, int d) { return Money::rounded(v, d).toDouble(); }
 
 std::string fixedText(double v, int p, int d) { return join(parts(rounded(v, p, d), d), false, ""); }
 std::string numberText(double v, int p, int d) { return join(parts(rounded(v, p, d), d), true, ""); }

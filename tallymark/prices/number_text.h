@@ -14,7 +14,8 @@ public:
     constexpr Money() = default;
     static constexpr int64_t kScale = 1'000'000;
     static constexpr Money fromMicros(int64_t m) { Money x; x.micros_ = m; return x; }
-    // The value as its fixed text (p, d) shows it.
+    // The value as its fixed text (p, d) shows it. Throws std::overflow_error beyond
+    // the range Money holds (about 9.2 trillion dollars).
     static Money rounded(double v, int d, int p = 9);
     int64_t micros() const { return micros_; }
     double toDouble() const { return static_cast<double>(micros_) / kScale; }
@@ -27,6 +28,10 @@ public:
 private:
     int64_t micros_ = 0;
 };
+
+// v rounded by the one decimal rule (9 significant digits, then d decimals, halves away
+// from zero), as a double: how every amount and weight that is carried is rounded.
+double roundedAmount(double v, int d);
 
 // "-12345.6789": at most p significant digits, exactly d decimals, no separators.
 std::string fixedText(double v, int p, int d);

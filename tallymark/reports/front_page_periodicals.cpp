@@ -19,7 +19,6 @@ namespace tallymark {
 
 namespace {
 
-double rounded(double v, int d) { return Money::rounded(v, d, 17).toDouble(); }
 
 double number(const std::string& text, const std::string& what) {
     const auto v = common::parseDecimal(common::trim(text));
@@ -159,9 +158,9 @@ private:
 
         text(72, "Nonadvertising Percentage (Line C36)");
         const double percent = nonadvertisingPercentage(s_);
-        right(360, numberText(percent, 17, 2));
+        right(360, numberText(percent, 9, 2));
         text(405, priceText(pieces(), 8, 1));
-        const double adjustment = rounded(percent * priceValue(pieces(), 8, 1) * static_cast<double>(outside), 4);
+        const double adjustment = roundedAmount(percent * priceValue(pieces(), 8, 1) * static_cast<double>(outside), 4);
         point(513, money4(adjustment));
         total_ -= adjustment;
         down(16);
@@ -184,7 +183,7 @@ private:
                 const InCountyTotals& ic = s_.prices.inCountyTotals;
                 count -= ic.inCountyBasicPieces + ic.inCounty3DigitPieces + ic.inCounty5DigitPieces;
             }
-            const double discount = rounded(static_cast<double>(count) * priceValue(pounds(), 4, 2), 4);
+            const double discount = roundedAmount(static_cast<double>(count) * priceValue(pounds(), 4, 2), 4);
             amountLine("Full Service Intelligent Mail Option (Line C38)", discount);
             total_ -= discount;
             down(16);
@@ -259,7 +258,7 @@ private:
             text(162, row.second);
             right(360, std::to_string(row.count));
             text(405, priceText(pieces(), row.row, row.col));
-            const double amount = rounded(row.count * priceValue(pieces(), row.row, row.col), 4);
+            const double amount = roundedAmount(row.count * priceValue(pieces(), row.row, row.col), 4);
             point(513, money4(amount));
             icPieces_ += amount;
             down(12);
@@ -286,7 +285,7 @@ private:
         const int32_t ddu = incountyddu(s_);
         right(360, std::to_string(ddu));
         text(405, priceText(pieces(), 8, 2));
-        const double dduDiscount = rounded(ddu * priceValue(pieces(), 8, 2), 4);
+        const double dduDiscount = roundedAmount(ddu * priceValue(pieces(), 8, 2), 4);
         point(513, money4(dduDiscount));
         icPieces_ -= dduDiscount;
 
@@ -299,7 +298,7 @@ private:
             const int32_t count = code_ == "PCOF"
                                       ? ic.inCountyBasicPieces + ic.inCounty3DigitPieces + ic.inCounty5DigitPieces
                                       : copies;
-            const double discount = rounded(count * priceValue(pounds(), 4, 2), 4);
+            const double discount = roundedAmount(count * priceValue(pounds(), 4, 2), 4);
             amountLine("Full Service Intelligent Mail Option (Line A19)", discount);
             icPieces_ -= discount;
         }
@@ -395,11 +394,11 @@ private:
             text(72, label);
             right(x, moneyText(amount, decimals));
         };
-        t_.partA = rounded(partA_ + 0.000001, 2);
+        t_.partA = roundedAmount(partA_ + 0.000001, 2);
         const double outside = t_.partB + t_.partC + t_.partD + t_.partE;
         t_.preferredDiscount = preferredPriceDiscount(s_.settings.MailTypeSettings.get(2), t_.partA, outsideCopies(),
                                                       t_.nonadPounds + t_.partC + t_.partD + t_.partE);
-        t_.outsideCents = rounded(outside + 0.000001 - t_.preferredDiscount, 2);
+        t_.outsideCents = roundedAmount(outside + 0.000001 - t_.preferredDiscount, 2);
         t_.total = t_.outsideCents + t_.partA;
         line("Part A - In-County Prices", t_.partA, 2, 540);
         line("Part B - Outside County Pound Prices", t_.partB, 4, 440);
@@ -450,7 +449,7 @@ double preferredPriceDiscount(const std::string& priceCategory, double partACent
                               double base) {
     const bool commercial = priceCategory == "0" || priceCategory == "3";
     const bool earns = !commercial || (partACents != 0 && outsideCopies < 5000);
-    return earns ? rounded(0.05 * base + 0.000001, 4) : 0;
+    return earns ? roundedAmount(0.05 * base + 0.000001, 4) : 0;
 }
 
 std::string bundleLineLabel(int k) {

@@ -30,7 +30,6 @@ double settingNumber(const std::string& text, const std::string& what) {
     return *v;
 }
 
-double rounded(double v, int d) { return Money::rounded(v, d, 17).toDouble(); }
 
 class FrontPagePrinter : FrontPagePen {
 public:
@@ -39,6 +38,9 @@ public:
           imprint_(permitImprint(s)), d_(imprint_ ? 4 : 3) {}
 
     FrontPageTotals run() {
+        // A damaged amount is reported before anything of the computation is drawn.
+        incentive_ = statementIncentive(s_.settings.StatementInfo);
+        fee_ = statementFee(s_.settings.StatementInfo);
         heads();
         if (piecePoundComputation(s_))
             piecePound();
@@ -88,16 +90,16 @@ private:
         const int32_t count = countPieces(s_, priceCode, entryCode);
         const bool plusPounds = levelText == kPlusPounds;
         double pounds = 0;
-        if (plusPounds) pounds = rounded(settingNumber(s_.settings.MailTypeSettings.get(5), "piece weight") / 16, 4) * count;
+        if (plusPounds) pounds = roundedAmount(settingNumber(s_.settings.MailTypeSettings.get(5), "piece weight") / 16, 4) * count;
         if (!continued) down(8);
         const auto price = common::parseDecimal(priceText);
         if (!price) throw NoPrice("The price \"" + priceText + "\" of the price category " + priceCode + " is not a number.");
         const double amount = plusPounds ? *price * pounds : count * *price;
-        const std::string countText = plusPounds ? numberText(pounds, 17, 4) : std::to_string(count);
+        const std::string countText = plusPounds ? numberText(pounds, 9, 4) : std::to_string(count);
         const std::string amountText = moneyText(amount + 0.000001, d_);
         std::string discountText = discount(s_, count, fullService, imprint_);
         // The discount comes off as its text shows it.
-        const double discountValue = discountText.empty() ? 0 : rounded(count * discountPerPiece(s_), d_);
+        const double discountValue = discountText.empty() ? 0 : roundedAmount(count * discountPerPiece(s_), d_);
         double result = amount - discountValue;
         const bool poundLayout = weightEntered(s_) && pieceWeight(s_) > 3.3 && imprint_ && cls_ == 'S';
         if (poundLayout)
@@ -130,7 +132,7 @@ private:
             const double net = discountText.empty() ? combined : combined - discountValue;
             if (!discountText.empty()) point(437, "$" + discountText);
             point(513, moneyText(net, 4));
-            result = rounded(net - pieceAmount, 4);
+            result = roundedAmount(net - pieceAmount, 4);
         }
         down(fontSize() == 13 ? 11 : 14);
         return result;
@@ -259,7 +261,6 @@ private:
             return;
         }
         const auto& mt = s_.settings.MailTypeSettings;
-        const auto& info = s_.settings.StatementInfo;
         const bool parcel = code_.back() == 'P' && code_ != "PIP";
         const bool partE = code_ == "SCOF" && r_.statementPart == "E";
         ExtrasRows rows;
@@ -307,23 +308,22 @@ private:
             total_ += t_.extrasTotal;
             point(513, moneyText(total_, 2) + "**");
         }
-        total_ = rounded(rounded(total_, d_), 2);
-        const std::string incentive = common::trim(info.get(40)), fee = common::trim(info.get(41));
-        if (!incentive.empty()) {
-            const double v = settingNumber(incentive, "special incentive amount");
+        total_ = roundedAmount(roundedAmount(total_, d_), 2);
+        // Read by the same rule as the statement: none when empty, zero or negative.
+        const double incentive = incentive_, fee = fee_;
+        if (incentive > 0) {
             down(14);
             text(90, "Less: Incentives");
-            point(513, moneyText(v, 2));
-            total_ -= rounded(v, 2);
+            point(513, moneyText(incentive, 2));
+            total_ -= incentive;
         }
-        if (!fee.empty()) {
-            const double v = settingNumber(fee, "fee amount");
+        if (fee > 0) {
             down(14);
             text(90, "Plus: Fees");
-            point(513, moneyText(v, 2));
-            total_ += rounded(v, 2);
+            point(513, moneyText(fee, 2));
+            total_ += fee;
         }
-        if (!incentive.empty() || !fee.empty()) {
+        if (incentive > 0 || fee > 0) {
             down(14);
             rule();
             down(8);
@@ -354,6 +354,7 @@ private:
     const int d_;
     std::vector<FrontPageLine> lines_;
     double total_ = 0;
+    double incentive_ = 0, fee_ = 0;
     FrontPageTotals t_;
 };
 
@@ -367,6 +368,7 @@ FrontPageTotals frontPagePostage(State& s) {
         return FrontPagePrinter(s).run();
     } catch (const std::exception& e) {
         common::platform::showError(s.ui(), e.what());
+        s.reports.reportRefused = true;
         return {};
     }
 }

@@ -21,6 +21,9 @@ struct ReportsState {
     bool printCancelled = false;  // set by the Printing dialog's Cancel
     // A document the printer could not take ends the batch; an unattended run then fails.
     bool printFailed = false;
+    // A report or statement was refused or cut short (damaged settings, a missing price);
+    // the batch goes on with the others, but an unattended run fails.
+    bool reportRefused = false;
 
     int penX = 0, penY = 0;  // Printout's print position, dots
     bool instructionsMode = false;

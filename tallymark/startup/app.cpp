@@ -114,8 +114,9 @@ int runTallymark(int argc, char** argv) {
     // Some refusals of the reader say nothing (a list without records); the log still ends
     // with a word on the outcome.
     if (batch && code != 0)
-        std::cerr << (state.reports.printFailed ? "Tallymark could not print the reports of the sort.\n"
-                                                : "Tallymark ended without sorting a list.\n");
+        std::cerr << (state.reports.printFailed || state.reports.reportRefused
+                          ? "Tallymark could not print the reports of the sort.\n"
+                          : "Tallymark ended without sorting a list.\n");
     return code;
 }
 

@@ -77,6 +77,19 @@ inline long long traySerialAfter(long long first, long long offset) {
     return v > kMaxTraySerial ? (v - 1) % kMaxTraySerial + 1 : v;
 }
 
+// statement.dat lines 40 and 41: the special incentive and the fee the mailer claims, in
+// dollars to the cent (halves away from zero). Empty, zero or negative counts as none (0),
+// which neither page prints or applies; beyond the range the file is damaged.
+inline constexpr long long kMaxStatementAmountMicros = 9'999'999'990'000;  // $9,999,999.99
+inline double statementAmount(const common::LineList& info, std::size_t line) {
+    const long long micros =
+        common::settingMillionths(info, "statement.dat", line, -kMaxStatementAmountMicros, kMaxStatementAmountMicros);
+    if (micros <= 0) return 0;
+    return static_cast<double>((micros + 5'000) / 10'000) / 100.0;
+}
+inline double statementIncentive(const common::LineList& info) { return statementAmount(info, 40); }
+inline double statementFee(const common::LineList& info) { return statementAmount(info, 41); }
+
 inline void Settings::clear() {
     for (auto* l : {&MailTypeSettings, &MailerSettings, &PeriodicalSettings, &ExtrasSettings, &PrefsSettings,
                     &TagFontSettings, &StatementInfo, &LocalZoneChart})

@@ -142,6 +142,7 @@ void SortOneFileClick(State& s, const SortHooks& hooks) {
     const std::string mode = commandLineMode(s);
     bool done = false;
     s.reports.printFailed = false;
+    s.reports.reportRefused = false;
     try {
         seedPieceTable(s);
         readSetUp(s);
@@ -153,7 +154,7 @@ void SortOneFileClick(State& s, const SortHooks& hooks) {
     emptyTables(s);
     if (mode == "NOSTOP" || mode == "NOWARN") {
         // A run that stopped short ends the program with a failure a script can see.
-        s.exitCode = done && !s.reports.printFailed ? 0 : 1;
+        s.exitCode = done && !s.reports.printFailed && !s.reports.reportRefused ? 0 : 1;
         EndApplication(s);
     }
 }

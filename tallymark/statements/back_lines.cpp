@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "common/fit_text.h"
 #include "common/print_text.h"
 #include "common/text.h"
 #include "tallymark/prices/number_text.h"
@@ -158,6 +159,13 @@ bool piecePoundLayout(std::string_view part, const BackLineContext& c) {
     return false;
 }
 
+bool piecePoundLine(std::string_view part, char cls, int line) {
+    if (cls == 'F' || cls == 'L') return true;
+    if (part == "A") return line > 11;
+    if (part == "D" || part == "E") return line > 19;
+    return true;
+}
+
 std::string perPiecePrice(const std::string& amount, const std::string& count) {
     const std::optional<double> a = common::parseDecimal(amount), n = common::parseDecimal(count);
     if (!a || !n || *n == 0) return "";
@@ -166,9 +174,27 @@ std::string perPiecePrice(const std::string& amount, const std::string& count) {
 
 namespace {
 
-void right(const BackLineContext& c, double column, double y, const std::string& text) {
+// The room of a value right-aligned at x: from the rule after the column on its left
+// (or the line's caption area) to x.
+double roomLeftOf(const BackColumns& col, double x) {
+    double left = 100;
+    for (double other : {col.price, col.count, col.amount, col.discount, col.postage, col.pieces, col.pieceCharge,
+                         col.pounds, col.poundCharge, col.piecePrice, col.poundPrice})
+        if (other > 0 && other < x && other > left) left = other;
+    return x - left - 3;
+}
+
+// Right-aligned at the column; a value wider than its room is drawn smaller, then cut,
+// so that it never runs into the column on its left.
+void right(const BackLineContext& c, const BackColumns& shown, double column, double y, const std::string& text) {
     const auto [x, top] = c.g.fixed(column, y);
-    common::textOut(c.canvas, x - common::RndTextWidth(c.canvas, text), top, text);
+    const double room = roomLeftOf(shown, column) * c.g.dotsPerPointX;
+    const common::FittedText fit = common::fitText(c.canvas, text, room);
+    if (fit.size == c.canvas.font().pointSize) {
+        common::textOut(c.canvas, x - common::RndTextWidth(c.canvas, text), top, text);
+        return;
+    }
+    common::drawFitted(c.canvas, x, top, text, room, common::FitAlign::Right);
 }
 
 bool zeroText(const std::string& s) { return common::parseDecimal(s).value_or(0) == 0; }
@@ -180,6 +206,16 @@ void backlines(LineTexts l, int row, int line, std::string_view part, const Back
     const bool piecePound = piecePoundLayout(part, c);
     const BackColumns col = backColumns(part, c.classLetter, line, piecePound);
     const auto r = static_cast<std::size_t>(row);
+    const bool F = c.classLetter == 'F', L = c.classLetter == 'L';
+    // The columns this line's values print at, which bound each other's room.
+    BackColumns shown = col;
+    if (!piecePound) {
+        shown.pieces = shown.pieceCharge = shown.pounds = shown.poundCharge = 0;
+        if (!F && !L) shown.price = 0;
+    } else {
+        shown.count = 0;
+        if (!c.permitImprint && part != "BA") shown.pieceCharge = shown.pounds = shown.poundCharge = 0;
+    }
     auto text = [&](std::vector<std::string>* v) { return v && r < v->size() ? (*v)[r] : std::string(); };
     const std::string count = text(l.lineCount), amount = text(l.lineAmount), postage = text(l.linePostage);
 
@@ -187,36 +223,36 @@ void backlines(LineTexts l, int row, int line, std::string_view part, const Back
         const int limit = part == "B" ? 31 : (part == "G" || part == "J") ? 48 : part == "I" ? 22 : 82;
         if (c.permitImprint) {
             if (row <= limit && row % 3 == 0) {
-                right(c, col.pieces, y, count);
-                right(c, col.pieceCharge, y, amount);
+                right(c, shown, col.pieces, y, count);
+                right(c, shown, col.pieceCharge, y, amount);
                 return;
             }
             if (row <= limit && row % 3 == 1) {
-                right(c, col.pounds, y, count);
-                right(c, col.poundCharge, y, postage);
+                right(c, shown, col.pounds, y, count);
+                right(c, shown, col.poundCharge, y, postage);
                 return;
             }
         } else if (!zeroText(count)) {
             const bool parcels = part == "G" || part == "I" || part == "J";
             // A per-piece price only where both texts are numbers (a surcharge count row has no amount).
-            right(c, col.price, y, parcels && postage.empty() ? "" : perPiecePrice(amount, count));
-            right(c, col.pieces, y, count);
+            right(c, shown, col.price, y, parcels && postage.empty() ? "" : perPiecePrice(amount, count));
+            right(c, shown, col.pieces, y, count);
         }
     }
     if (part == "BA" && row <= 122) {
         if (row % 3 == 0) {
             if (count != "0") {
-                right(c, col.piecePrice, y, perPiecePrice(amount, count));
-                right(c, col.pieces, y, count);
-                right(c, col.pieceCharge, y, amount);
+                right(c, shown, col.piecePrice, y, perPiecePrice(amount, count));
+                right(c, shown, col.pieces, y, count);
+                right(c, shown, col.pieceCharge, y, amount);
             }
             return;
         }
         if (row % 3 == 1) {
             if (!zeroText(count)) {
-                right(c, col.poundPrice, y, perPiecePrice(amount, count));
-                right(c, col.pounds, y, count);
-                right(c, col.poundCharge, y, amount);
+                right(c, shown, col.poundPrice, y, perPiecePrice(amount, count));
+                right(c, shown, col.pounds, y, count);
+                right(c, shown, col.poundCharge, y, amount);
             }
             return;
         }
@@ -225,37 +261,37 @@ void backlines(LineTexts l, int row, int line, std::string_view part, const Back
         if (zeroText(before)) return;
     }
     BackColumns use = col;
-    if (part == "P" && line <= 35) right(c, col.count + 90, y, count);
+    if (part == "P" && line <= 35) right(c, shown, col.count + 90, y, count);
     if (part == "PA") {
         if (line == 2 && !count.empty()) {
             use.postage = 395;
             if (c.periodicalLine6 == "0") {
-                right(c, 190, y, count);
-                right(c, 250, y, "0");
+                right(c, shown, 190, y, count);
+                right(c, shown, 250, y, "0");
             }
         }
-        if (line >= 4 && line <= 17) right(c, col.count + 80, y, count);
+        if (line >= 4 && line <= 17) right(c, shown, col.count + 80, y, count);
         if ((line == 17 || line == 18) && l.lineCount && r < l.lineCount->size()) (*l.lineCount)[r] = "";
     }
     const std::string shownCount = text(l.lineCount);
-    const bool F = c.classLetter == 'F', L = c.classLetter == 'L';
-    if (F || L) right(c, use.price, y, text(l.linePrice));
-    if (!piecePound && c.classLetter != 'B') right(c, use.count, y, shownCount);
+    if (F || L) right(c, shown, use.price, y, text(l.linePrice));
+    if (!piecePound && c.classLetter != 'B') right(c, shown, use.count, y, shownCount);
     if (c.classLetter != 'P') {
-        right(c, use.amount, y, amount);
+        right(c, shown, use.amount, y, amount);
         const std::string d = text(l.lineDiscount);
-        if (!d.empty() && use.discount > 0) right(c, use.discount, y, d);
+        if (!d.empty() && use.discount > 0) right(c, shown, use.discount, y, d);
     }
-    right(c, use.postage, y, postage);
+    right(c, shown, use.postage, y, postage);
 }
 
 void backlineExtras(const std::array<std::string, 3>& row, int line, const BackLineContext& c) {
     const double y = backLineY("S", c.classLetter, line);
     const BackColumns col = backColumns("S", c.classLetter, line, false);
-    right(c, col.price, y, row[0]);
-    right(c, col.count, y, row[1]);
-    right(c, col.amount, y, row[2]);
-    right(c, col.postage, y, row[2]);
+    const BackColumns& shown = col;
+    right(c, shown, col.price, y, row[0]);
+    right(c, shown, col.count, y, row[1]);
+    right(c, shown, col.amount, y, row[2]);
+    right(c, shown, col.postage, y, row[2]);
 }
 
 }  // namespace tallymark

@@ -42,6 +42,9 @@ struct BackColumns {
 double backLineY(std::string_view part, char classLetter, int line);
 BackColumns backColumns(std::string_view part, char classLetter, int line, bool piecePound);
 bool piecePoundLayout(std::string_view part, const BackLineContext& c);
+// Whether a line can hold a piece/pound line: on Standard Mail's parts A, D and E the
+// first block of lines is priced by the piece only.
+bool piecePoundLine(std::string_view part, char classLetter, int line);
 
 void backlines(LineTexts lines, int row, int line, std::string_view part, const BackLineContext& c);
 // A row of the extra services (price, pieces, amount) on its Part S line.

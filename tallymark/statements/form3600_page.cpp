@@ -92,10 +92,11 @@ void drawForm3600Front(FormPageDrawing& p) {
     p.after(280, 425, "No");
 
     // Postage.
-    p.box(44, 418, 700, 122, 0.8);
+    // The total's row shares its line with the election question, which stays outside.
+    p.box(300, 418, 444, 22, 0.8);
+    p.box(44, 440, 700, 100, 0.8);
     p.line(630, 418, 630, 540);
-    p.before(636, 424, "Total Postage (total of every Part used)");
-    p.line(44, 440, 744, 440);
+    p.text(627, 425.5, kCaption, "Total Postage (total of every Part used)", false, Align::Right);
     p.text(48, 446, kCaption, "Postage affixed at:");
     p.after(105, 463, "Correct");
     p.after(164, 463, "Lowest");
@@ -103,11 +104,11 @@ void drawForm3600Front(FormPageDrawing& p) {
     p.before(284, 458, "No. of Pieces");
     p.text(332, 459, kLabel, "x");
     p.before(399, 458, "Per Piece $");
-    p.before(636, 458, "= Postage Affixed");
-    p.before(636, 482, "Less: Incentive (type in signature area)");
-    p.before(636, 504, "Add: Fee (type in signature area)");
+    p.text(627, 459.5, kCaption, "= Postage Affixed", false, Align::Right);
+    p.text(627, 483.5, kCaption, "Less: Incentive (type in signature area)", false, Align::Right);
+    p.text(627, 505.5, kCaption, "Add: Fee (type in signature area)", false, Align::Right);
     p.before(175, 525, "Postage Due from Permit $");
-    p.text(633, 526.5, kLabel, "Net Postage Due", true, Align::Right);
+    p.text(627, 526.5, kLabel, "Net Postage Due", true, Align::Right);
 
     // Certification and signature.
     p.heading(548, "Certification");

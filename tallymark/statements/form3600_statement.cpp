@@ -106,9 +106,7 @@ const std::string& statementFieldAt(const StatementCopy& c, std::string_view edi
 
 void printFieldAt(StatementCopy& c, std::string_view edit, const std::string& text) {
     const EditField* e = findEdit(c.form.fields(), edit);
-    if (!e) return;
-    const auto [x, y] = c.g.at(*e);
-    common::textOut(c.canvas, x, y, text);
+    if (e) drawAtEdit(c.canvas, c.g, *e, text);
 }
 
 namespace {
@@ -144,10 +142,7 @@ std::vector<std::pair<int, std::string>> captionsOf(const std::string& part) {
                 {9, "Flats 5-Digit"},  {10, "Flats 3-Digit"},   {11, "Flats ADC"},  {12, "Flats Mixed ADC"}};
     if (part == "B") return {{1, "Presorted Cards"}, {3, "Presorted Letters"}, {14, "Nonautomation Flats"}};
     if (part == "C") return {{1, "Parcels"}, {2, "Irregular-shape surcharge"}};
-    return {{2, "Certified Mail"},     {5, "Insurance"},          {6, "Insurance over $200"},
-            {7, "Registered Mail"},    {8, "Return Receipt"},     {9, "Restricted Delivery"},
-            {10, "Certificate of Mailing"}, {11, "Signature Confirmation"}, {23, "USPS Tracking"},
-            {30, "Collect on Delivery"}, {31, "Special Handling"}};
+    return extrasLineCaptions();
 }
 
 bool form3600DrawsPage(const std::string& name) { return name == "3600fcm_p1" || backPage(name); }
@@ -172,7 +167,7 @@ void form3600DrawPage(StatementCopy& c, const std::string& name) {
     l.captions = captionsOf(page->part);
     if (page->part == "A") {
         l.marks = {{48, 70}};
-        l.totals = {T{547, 442, "Total Part A Postage"}, T{547, 520, "Full-Service Discount"}};
+        l.totals = {T{547, 442, "Total Part A Postage"}, T{547, 520, "Full-Service Discount", 386}};
     } else if (page->part == "B") {
         l.marks = {{48, 70}};
         l.totals = {T{550, 702, "Total Part B Postage"}};

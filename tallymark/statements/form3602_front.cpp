@@ -1,9 +1,8 @@
 #include "tallymark/statements/form3602_front.h"
 
-#include <QString>
-
 #include "common/print_text.h"
 #include "common/text.h"
+#include "tallymark/prices/number_text.h"
 #include "tallymark/statements/form3602_fields.h"
 #include "tallymark/statements/form3602_page.h"
 #include "tallymark/statements/statement_fields.h"
@@ -12,15 +11,14 @@ namespace tallymark {
 
 namespace {
 
-QString poundsText(double ounces) { return QString::number(ounces / 16.0, 'f', 4); }
+// Pounds per piece by the one decimal rule: 4.1 oz is .25625 lb, which prints 0.2563.
+std::string poundsText(double ounces) { return fixedText(ounces / 16.0, 9, 4); }
 
 class FrontPrinter {
 public:
     FrontPrinter(common::platform::Canvas& c, const StatementGeometry& g) : c_(c), g_(g) {}
     void put(std::string_view edit, const std::string& text) {
-        const EditField* e = findEdit(form3602Fields(), edit);
-        const auto [x, y] = g_.at(*e);
-        common::textOut(c_, x, y, text);
+        if (const EditField* e = findEdit(form3602Fields(), edit)) drawAtEdit(c_, g_, *e, text);
     }
 
 private:
@@ -30,13 +28,13 @@ private:
 
 }  // namespace
 
-std::string pieceWeightDigits(double ounces) { return poundsText(ounces).mid(2, 4).toStdString(); }
+std::string pieceWeightDigits(double ounces) { return poundsText(ounces).substr(2, 4); }
 
-std::string poundsPerPieceText(double ounces) { return poundsText(ounces).toStdString(); }
+std::string poundsPerPieceText(double ounces) { return poundsText(ounces); }
 
 std::string totalWeightText(double ounces, int pieces) {
-    const double w = poundsText(ounces).toDouble();
-    return QString::number(pieces * w, 'f', 4).toStdString();
+    const double w = common::decimalOr0(poundsText(ounces));
+    return fixedText(pieces * w, 9, 4);
 }
 
 void drawForm3602FrontImage(common::platform::Canvas& canvas, const StatementGeometry& g, bool nonprofit, double dpi) {

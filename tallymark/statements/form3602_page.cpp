@@ -106,7 +106,7 @@ void drawForm3602Front(FormPageDrawing& p, bool nonprofit) {
     // Postage.
     p.box(44, 414, 700, 108, 0.8);
     p.line(630, 414, 630, 522);
-    p.before(636, 418, "Total Postage (total of every Part used)");
+    p.text(627, 419.5, kCaption, "Total Postage (total of every Part used)", false, Align::Right);
     p.line(44, 434, 744, 434);
     p.text(48, 438, kCaption, "Postage affixed at:");
     p.after(89, 452, "Correct");
@@ -115,11 +115,11 @@ void drawForm3602Front(FormPageDrawing& p, bool nonprofit) {
     p.before(312, 449, "No. of Pieces");
     p.text(362, 450, kLabel, "x");
     p.before(424, 449, "Per Piece $");
-    p.before(636, 449, "= Postage Affixed");
-    p.before(636, 469, "Less: Incentive (type in signature area)");
-    p.before(636, 487, "Add: Fee (type in signature area)");
+    p.text(627, 450.5, kCaption, "= Postage Affixed", false, Align::Right);
+    p.text(627, 470.5, kCaption, "Less: Incentive (type in signature area)", false, Align::Right);
+    p.text(627, 488.5, kCaption, "Add: Fee (type in signature area)", false, Align::Right);
     p.before(188, 504, "Postage Due from Permit $");
-    p.text(633, 505.5, kLabel, "Net Postage Due", true, Align::Right);
+    p.text(627, 505.5, kLabel, "Net Postage Due", true, Align::Right);
 
     // Certification and signature.
     p.heading(530, "Certification");

@@ -11,6 +11,7 @@
 #include "tallymark/statements/form3602_front.h"
 #include "tallymark/statements/part_page.h"
 #include "tallymark/statements/standard_lines.h"
+#include "tallymark/statements/standard_sections.h"
 
 namespace tallymark {
 
@@ -47,10 +48,7 @@ bool isFront(const std::string& name) { return name == "3602r_p1" || name == "36
 
 std::vector<std::pair<int, std::string>> captionsOf(const std::string& part) {
     if (part != "S") return standardPartCaptions(part);
-    return {{4, "USPS Tracking"},
-            {5, "Insurance"},
-            {31, "Insurance with restricted delivery"},
-            {34, "Return receipt for merchandise"}};
+    return extrasLineCaptions();
 }
 
 // Where the statement marks a part and prints its totals.
@@ -58,13 +56,13 @@ void addMarksAndTotals(PartPageLayout& l, const std::string& page, const std::st
     using T = PartPageLayout::Total;
     if (part == "A") {
         l.marks = {{31, 55}};
-        l.totals = {T{532, 539, "Total Part A Postage"}, T{532, 590, "Full-Service Discount"}};
+        l.totals = {T{532, 539, "Total Part A Postage"}, T{532, 590, "Full-Service Discount", 358}};
     } else if (part == "B") {
         l.marks = {{30, 58}};
         l.totals = {T{540, 633, "Total Part B Postage"}};
     } else if (part == "D") {
         l.marks = {{31, 57}};
-        l.totals = {T{556, 670, "Total Part D Postage"}, T{556, 701, "Full-Service Discount"}};
+        l.totals = {T{556, 670, "Total Part D Postage"}, T{556, 701, "Full-Service Discount", 376}};
     } else if (part == "E") {
         l.marks = {{31, 57}};
         l.totals = {T{559, 706, "Total Part E Postage"}};
@@ -102,6 +100,7 @@ void form3602DrawPage(StatementCopy& c, const std::string& name) {
         l.part = part;
         l.classLetter = 'S';
         l.piecePound = piecePoundLayout(part, c.lineContext());
+        l.poundColumns = c.permitImprint;
         l.pageNumber = std::stoi(name.substr(name.find("_p") + 2));
         l.captions = captionsOf(part);
         addMarksAndTotals(l, name, part);

@@ -6,19 +6,22 @@ namespace tallymark {
 
 using Align = FormPageDrawing::Align;
 
+// The form reaches to 752: its money edits end at 746, and their frames enclose them.
+constexpr double kRight = 752, kWidth = kRight - 44;
+
 void drawForm3605Front(FormPageDrawing& p) {
     // Title block.
     p.text(44, 22, 7, "UNITED STATES", true);
     p.text(44, 31, 7, "POSTAL SERVICE", true);
     p.text(382, 22, 12, "Postage Statement \xE2\x80\x94 Bound Printed Matter", true, Align::Centre);
     p.text(382, 40, 8.5, "and Parcel Select Lightweight", true, Align::Centre);
-    p.text(744, 22, 11, "PS Form 3605", true, Align::Right);
-    p.text(744, 40, kCaption, "Page 1", false, Align::Right);
-    p.line(44, 56, 744, 56, 1.5);
+    p.text(kRight, 22, 11, "PS Form 3605", true, Align::Right);
+    p.text(kRight, 40, kCaption, "Page 1", false, Align::Right);
+    p.line(44, 56, kRight, 56, 1.5);
 
     // Permit holder, mailing agent and mail owner.
-    p.heading(64, "Mailer Information");
-    p.box(44, 76, 700, 118, 0.8);
+    p.heading(64, "Mailer Information", kWidth);
+    p.box(44, 76, kWidth, 118, 0.8);
     p.line(325, 76, 325, 194);
     p.line(545, 76, 545, 194);
     p.text(48, 80, kCaption, "Permit Holder's Name, Address,");
@@ -35,7 +38,7 @@ void drawForm3605Front(FormPageDrawing& p) {
     p.before(581, 180, "CRID");
 
     // The mailing.
-    p.box(44, 196, 700, 136, 0.8);
+    p.box(44, 196, kWidth, 136, 0.8);
     p.text(48, 203, kCaption, "Post Office of Mailing");
     p.line(180, 196, 180, 270);
     p.line(325, 196, 325, 332);
@@ -74,10 +77,10 @@ void drawForm3605Front(FormPageDrawing& p) {
     p.after(413, 338, "S");
 
     // Postage.
-    p.box(44, 352, 700, 110, 0.8);
+    p.box(44, 352, kWidth, 110, 0.8);
     p.line(672, 352, 672, 462);
-    p.before(676, 354, "Total Postage (total of every Part used)");
-    p.line(44, 372, 744, 372);
+    p.text(669, 355.5, kCaption, "Total Postage (total of every Part used)", false, Align::Right);
+    p.line(44, 372, kRight, 372);
     p.text(48, 377, kCaption, "Postage affixed at:");
     p.after(77, 391, "Correct");
     p.after(134, 391, "Lowest");
@@ -85,15 +88,15 @@ void drawForm3605Front(FormPageDrawing& p) {
     p.before(368, 386, "No. of Pieces");
     p.text(416, 387, kLabel, "x");
     p.before(465, 386, "Per Piece $");
-    p.before(676, 386, "= Postage Affixed");
-    p.before(676, 410, "Less: Incentive (type in signature area)");
-    p.before(676, 428, "Add: Fee (type in signature area)");
+    p.text(669, 387.5, kCaption, "= Postage Affixed", false, Align::Right);
+    p.text(669, 411.5, kCaption, "Less: Incentive (type in signature area)", false, Align::Right);
+    p.text(669, 429.5, kCaption, "Add: Fee (type in signature area)", false, Align::Right);
     p.before(141, 446, "Postage Due from Permit $");
-    p.text(673, 449.5, kLabel, "Net Postage Due", true, Align::Right);
+    p.text(669, 449.5, kLabel, "Net Postage Due", true, Align::Right);
 
     // Certification and signature.
-    p.heading(530, "Certification");
-    p.box(44, 542, 700, 186, 0.8);
+    p.heading(530, "Certification", kWidth);
+    p.box(44, 542, kWidth, 186, 0.8);
     drawCertificationText(p, 548);
     p.before(160, 596, "Incentive Type");
     p.before(636, 596, "Fee Type");
@@ -102,7 +105,7 @@ void drawForm3605Front(FormPageDrawing& p) {
     p.before(364, 705, "Printed Name");
     p.before(620, 705, "Telephone");
 
-    drawPostOfficeUse(p);
+    drawPostOfficeUse(p, kWidth);
 
     p.text(44, 953, kLabel, "PS Form 3605, Page 1", true);
     p.fieldBoxes(form3605Fields());

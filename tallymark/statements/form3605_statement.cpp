@@ -95,9 +95,7 @@ std::vector<std::pair<int, std::string>> captionsOf(const std::string& page) {
         for (int i = 0; i < 5; ++i) out.emplace_back(i + 1, machinable[i]);
         for (int i = 0; i < 7; ++i) out.emplace_back(i + 7, irregular[i]);
     } else {
-        out = {{5, "Insurance"},       {7, "Delivery Confirmation"}, {8, "Signature Confirmation"},
-               {9, "Return Receipt"},  {11, "Special Handling"},     {23, "USPS Tracking"},
-               {31, "Collect on Delivery"}, {34, "Return Receipt for Merchandise"}};
+        out = extrasLineCaptions();
     }
     return out;
 }
@@ -111,7 +109,7 @@ const BackPage* backPage(const std::string& name) {
           "BA",
           {{31, 56}},
           {T{559, 656, "Total Parcels Postage"}, T{559, 675, "Total Part A Postage"},
-           T{556, 710, "Full-Service Discount"}}}},
+           T{556, 710, "Full-Service Discount", 376}}}},
         {"3605_p8", {"Part E: Parcel Select Lightweight", "E", {{34, 55}}, {T{558, 374, "Total Part E Postage"}}}},
         {"3605_p9", {"Part S: Extra Services", "S", {{31, 59}}, {T{558, 453, "Total Part S"}}}},
     };
@@ -211,6 +209,7 @@ void bpmBack(StatementCopy& c) {
             printZoneRows(c);
             c.rightAt(559, 548, closingTotal(c));
             c.zonelessLines(445);
+            c.footer();
         }
         if (c.beginPage(3, "3605_p4")) {
             c.setFontSize(11);

@@ -39,9 +39,9 @@ void FormPageDrawing::shade(double x, double y, double w, double h, const QColor
     c_.fillRect(QRectF(px(x), py(y), w * sx_, h * sy_));
 }
 
-void FormPageDrawing::heading(double y, const std::string& title) {
-    shade(44, y, 700, 10, QColor(0xd8, 0xd8, 0xd8));
-    box(44, y, 700, 10, 0.8);
+void FormPageDrawing::heading(double y, const std::string& title, double width) {
+    shade(44, y, width, 10, QColor(0xd8, 0xd8, 0xd8));
+    box(44, y, width, 10, 0.8);
     text(48, y + 1, kHeading, title, true);
 }
 
@@ -76,9 +76,9 @@ void drawCertificationText(FormPageDrawing& p, double y) {
     }
 }
 
-void drawPostOfficeUse(FormPageDrawing& p) {
-    p.heading(766, "Post Office Use Only");
-    p.box(44, 778, 700, 160, 0.8);
+void drawPostOfficeUse(FormPageDrawing& p, double width) {
+    p.heading(766, "Post Office Use Only", width);
+    p.box(44, 778, width, 160, 0.8);
     const char* checks[] = {"Verified pieces", "Verified weight", "Containers verified", "Postage verified"};
     double y = 788;
     for (const char* s : checks) {

@@ -25,8 +25,8 @@ public:
     void line(double x1, double y1, double x2, double y2, double width = 0.6);
     void box(double x, double y, double w, double h, double width = 0.6);
     void shade(double x, double y, double w, double h, const QColor& c);
-    // A shaded section heading across the form.
-    void heading(double y, const std::string& title);
+    // A shaded section heading across the form, from x 44 to 44 + width.
+    void heading(double y, const std::string& title, double width = 700);
     // A caption ending just left of an edit, and a label just right of a check box.
     void before(double x, double y, const std::string& s);
     void after(double x, double y, const std::string& s);
@@ -44,7 +44,7 @@ private:
 
 // The signer's certification of the permit statements, from y down.
 void drawCertificationText(FormPageDrawing& p, double y);
-// The post office's block at the foot of a front page.
-void drawPostOfficeUse(FormPageDrawing& p);
+// The post office's block at the foot of a front page, from x 44 to 44 + width.
+void drawPostOfficeUse(FormPageDrawing& p, double width = 700);
 
 }  // namespace tallymark

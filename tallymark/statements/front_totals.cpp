@@ -1,8 +1,10 @@
 #include "tallymark/statements/front_totals.h"
 
+#include "common/fit_text.h"
 #include "common/print_text.h"
 #include "common/text.h"
 #include "tallymark/prices/number_text.h"
+#include "tallymark/startup/settings.h"
 
 namespace tallymark {
 
@@ -16,20 +18,17 @@ FrontTotals frontTotals(double subtotal, const FrontTotalsInputs& in) {
     FrontTotals t;
     const double S = subtotal + kNudge;
     const int N = in.pieces;
-    auto money = [&](const char* edit, double v) { t.items.push_back({edit, currencyText(v, 7, 2), true, false}); };
+    auto money = [&](const char* edit, double v) { t.items.push_back({edit, currencyText(v, 9, 2), true, false}); };
     auto plain = [&](const char* edit, const std::string& s) { t.items.push_back({edit, s, false, false}); };
     auto mark = [&](const char* edit, int field) { t.items.push_back({edit, in.fields[field], false, true}); };
 
-    t.roundedSubtotal = common::decimalOr0(fixedText(S, 7, 2));
+    t.roundedSubtotal = roundedAmount(S, 2);
     money("subtotal", S);
-    for (auto [field, edit, target] : {std::tuple{54, "incentive_amt", &t.incentiveAmount},
-                                       std::tuple{55, "fee_amt", &t.feeAmount}}) {
-        const double v = common::decimalOr0(in.fields[field]);
-        if (!in.fields[field].empty() && v > 0) {
-            *target = v;
-            money(edit, v + kNudge);
-        }
-    }
+    // None when empty, zero or negative, by the rule the instructions follow too.
+    t.incentiveAmount = statementIncentive(in.info);
+    t.feeAmount = statementFee(in.info);
+    if (t.incentiveAmount > 0) money("incentive_amt", t.incentiveAmount + kNudge);
+    if (t.feeAmount > 0) money("fee_amt", t.feeAmount + kNudge);
     t.netBase = t.roundedSubtotal - t.incentiveAmount + t.feeAmount;
 
     const std::string& payment = in.info.get(6);
@@ -51,12 +50,12 @@ FrontTotals frontTotals(double subtotal, const FrontTotalsInputs& in) {
             // Without any priced pieces there is no lowest price to claim.
             t.noLowestPrice = !in.lowestPriceFound;
             per = t.noLowestPrice ? 0 : in.lowestPrice;
-            plain("affixed_per", t.noLowestPrice ? "" : fixedText(per, 7, 3));
+            plain("affixed_per", t.noLowestPrice ? "" : fixedText(per, 9, 3));
         } else {
             mark("affixed_neither", 12);
             per = common::decimalOr0(in.info.get(15));
             plain("affixed_pc", std::to_string(N));
-            plain("affixed_per", fixedText(per + kNudge, 7, 3));
+            plain("affixed_per", fixedText(per + kNudge, 9, 3));
         }
         const double A = N * per + (affixed == "neither" ? kNudge : 0);
         money("affixed_total", A);
@@ -65,7 +64,7 @@ FrontTotals frontTotals(double subtotal, const FrontTotalsInputs& in) {
         return t;
     }
     money("net_due", net);
-    if (fixedText(net, 7, 2) != "0.00" && fixedText(net, 7, 2) != "-0.00") plain("permit_due", in.fields[64]);
+    if (fixedText(net, 9, 2) != "0.00" && fixedText(net, 9, 2) != "-0.00") plain("permit_due", in.fields[64]);
     return t;
 }
 
@@ -81,13 +80,24 @@ void printFrontTotals(common::platform::Canvas& canvas, const StatementGeometry&
             canvas.setFont(font);
         }
         auto [x, y] = g.at(*e);
-        if (item.money) {
-            const std::size_t point = item.text.find('.');
-            const std::string upTo = point == std::string::npos ? "" : item.text.substr(0, point + 1);
+        if (!item.money) {
+            drawAtEdit(canvas, g, *e, item.text);
+        } else {
+            // An amount wider than its edit is drawn smaller, its point still in place.
+            const common::platform::FontStyle before = canvas.font();
+            const common::FittedText fit = common::fitText(canvas, item.text, e->w * static_cast<double>(g.fieldScaleX));
+            if (fit.size != before.pointSize) {
+                common::platform::FontStyle smaller = before;
+                smaller.pointSize = fit.size;
+                canvas.setFont(smaller);
+            }
+            const std::size_t point = fit.text.find('.');
+            const std::string upTo = point == std::string::npos ? "" : fit.text.substr(0, point + 1);
             x = roundEven((e->w + e->x) * static_cast<double>(g.fieldScaleX)) - common::RndTextWidth(canvas, "00") -
                 common::RndTextWidth(canvas, upTo);
+            common::textOut(canvas, x, y, fit.text);
+            if (fit.size != before.pointSize) canvas.setFont(before);
         }
-        common::textOut(canvas, x, y, item.text);
         if (item.markSize) {
             font.pointSize = size;
             canvas.setFont(font);

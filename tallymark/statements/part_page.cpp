@@ -32,7 +32,7 @@ void drawPartPage(common::platform::Canvas& canvas, const StatementGeometry& g, 
     for (const auto& [x, y] : s.marks) p.box(px(x - 1), px(y + 2), px(11), px(11), 0.8);
     for (const PartPageLayout::Total& t : s.totals) {
         p.box(px(t.right - 90), px(t.top - 2), px(92), px(14), 0.8);
-        p.text(px(t.right - 94), px(t.top + 1), 6, t.caption, true, Align::Right);
+        p.text(px(t.captionRight > 0 ? t.captionRight : t.right - 94), px(t.top + 1), 6, t.caption, true, Align::Right);
     }
 
     std::map<int, std::string> captions(s.captions.begin(), s.captions.end());
@@ -41,37 +41,48 @@ void drawPartPage(common::platform::Canvas& canvas, const StatementGeometry& g, 
         if (const double y = backLineY(s.part, s.classLetter, line); y > 0) lines.emplace_back(line, y);
     if (lines.empty()) return;
 
-    const BackColumns c = backColumns(s.part, s.classLetter, lines.front().first, s.piecePound);
-    std::vector<std::pair<double, std::string>> heads, rules;
-    auto head = [&](double x, const char* t) {
-        if (x > 0) heads.emplace_back(x, t);
-    };
-    if (s.piecePound) {
-        head(c.price, "Price");
-        head(c.pieces, "Pieces");
-        head(c.pieceCharge, "Piece Chg.");
-        head(c.pounds, "Pounds");
-        head(c.poundCharge, "Pound Chg.");
-        head(c.piecePrice, "Pc. Price");
-        head(c.poundPrice, "Lb. Price");
-    } else {
-        head(c.price, "Price");
-        head(c.count, "Pieces");
-    }
-    head(c.amount, "Amount");
-    head(c.discount, "Discount");
-    head(c.postage, "Postage");
-    rules = heads;
-    if (!s.heads.empty()) {
+    // Each block of lines (a gap in the line heights starts one) has its own columns: the
+    // rules and heads of a block are those its lines print at.
+    using Heads = std::vector<std::pair<double, std::string>>;
+    auto headsOf = [&](int line, Heads& heads, Heads& rules) {
         heads.clear();
         rules.clear();
-        for (const PartPageLayout::Head& h : s.heads) {
-            heads.emplace_back(h.right, h.text);
-            if (h.rule) rules.emplace_back(h.right, h.text);
+        if (!s.heads.empty()) {
+            for (const PartPageLayout::Head& h : s.heads) {
+                heads.emplace_back(h.right, h.text);
+                if (h.rule) rules.emplace_back(h.right, h.text);
+            }
+            std::sort(heads.begin(), heads.end());
+            return;
         }
-    }
-    std::sort(heads.begin(), heads.end());
+        const bool pp = s.piecePound && piecePoundLine(s.part, s.classLetter, line);
+        const BackColumns c = backColumns(s.part, s.classLetter, line, pp);
+        auto head = [&](double x, const char* t) {
+            if (x > 0) heads.emplace_back(x, t);
+        };
+        if (pp) {
+            head(c.price, "Price");
+            head(c.pieces, "Pieces");
+            if (s.poundColumns) {
+                head(c.pieceCharge, "Piece Chg.");
+                head(c.pounds, "Pounds");
+                head(c.poundCharge, "Pound Chg.");
+            }
+            head(c.piecePrice, "Pc. Price");
+            head(c.poundPrice, "Lb. Price");
+        } else {
+            head(c.price, "Price");
+            head(c.count, "Pieces");
+        }
+        head(c.amount, "Amount");
+        head(c.discount, "Discount");
+        head(c.postage, "Postage");
+        std::sort(heads.begin(), heads.end());
+        rules = heads;
+    };
 
+    Heads heads, rules;
+    headsOf(lines.front().first, heads, rules);
     const double top = lines.front().second - 14;
     p.shade(px(left), px(top - 12), px(rightEdge - left), px(12), QColor(0xd8, 0xd8, 0xd8));
     p.box(px(left), px(top - 12), px(rightEdge - left), px(12), 0.8);
@@ -80,8 +91,14 @@ void drawPartPage(common::platform::Canvas& canvas, const StatementGeometry& g, 
 
     double previous = -1;
     for (const auto& [line, y] : lines) {
-        // A gap in the line heights starts a new block of the part.
-        if (previous > 0 && y - previous > 30) p.line(px(left), px(y - 8), px(rightEdge), px(y - 8), 1.2);
+        if (previous > 0 && y - previous > 30) {
+            p.line(px(left), px(y - 8), px(rightEdge), px(y - 8), 1.2);
+            const Heads before = heads;
+            headsOf(line, heads, rules);
+            // Heads of their own for a block whose columns differ from the block above.
+            if (heads != before)
+                for (const auto& [x, t] : heads) p.text(px(x - 2), px(y - 7), 5, t, false, Align::Right);
+        }
         p.box(px(left), px(y - 1.5), px(rightEdge - left), px(13), 0.4);
         p.text(px(left + 3), px(y + 1), 6.5, std::to_string(line), true);
         auto it = captions.find(line);

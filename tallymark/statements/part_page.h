@@ -17,6 +17,9 @@ struct PartPageLayout {
     std::string part;        // part code of the line tables
     char classLetter = 'S';
     bool piecePound = false;
+    // Piece/pound lines print their piece charge, pounds and pound charge (permit imprint);
+    // without, those columns are left out.
+    bool poundColumns = true;
     int pageNumber = 2;
     // The lines of the part this page holds; 0 for no bound.
     int firstLine = 0, lastLine = 0;
@@ -28,6 +31,9 @@ struct PartPageLayout {
     struct Total {
         double right, top;
         std::string caption;
+        // Where the caption ends; 0 for just left of the box. A total with a count printed
+        // before its box has its caption end before the count.
+        double captionRight = 0;
     };
     std::vector<Total> totals;
     // Column heads ending at their x, in place of those of the part's columns; a head

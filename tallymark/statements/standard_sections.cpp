@@ -193,12 +193,51 @@ const StatementSectionRun kStandardFlats{onePartCompute, onePartBack};
 const StatementSectionRun kStandardCoSackedFlats{coSackedCompute, coSackedBack};
 const StatementSectionRun kStandardParcels{parcelsCompute, parcelsBack};
 
+std::vector<std::pair<int, int>> extrasLines(const ExtrasRows& rows) {
+    auto has = [&](int i) { return !rows[static_cast<std::size_t>(i)].amount.empty(); };
+    std::vector<std::pair<int, int>> out;
+    if (has(1)) out.emplace_back(1, 4);
+    if (has(2)) {
+        out.emplace_back(2, 5);
+        if (has(7) && !has(4)) out.emplace_back(7, 31);
+    }
+    if (has(4)) {
+        if (!has(7) || has(6)) out.emplace_back(4, 11);
+        else out.emplace_back(7, 7);
+    }
+    if (has(5)) {
+        if (has(7)) out.emplace_back(7, 10);
+        else out.emplace_back(5, 2);
+    }
+    if (has(6)) {
+        out.emplace_back(6, 6);
+        if (has(7)) out.emplace_back(7, 30);
+    }
+    for (auto [i, line] : {std::pair{8, 34}, std::pair{9, 9}, std::pair{10, 8}, std::pair{11, 23}})
+        if (has(i)) out.emplace_back(i, line);
+    return out;
+}
+
+std::vector<std::pair<int, std::string>> extrasLineCaptions() {
+    return {{2, "Certified"},
+            {4, "USPS Tracking"},
+            {5, "Insurance"},
+            {6, "Registered"},
+            {7, "Signature Conf. Restricted"},
+            {8, "Rtn. Rcpt. Electronic"},
+            {9, "Return Receipt"},
+            {10, "Certified Restricted Delivery"},
+            {11, "Signature Confirmation"},
+            {23, "IMB Non-compliance Fee"},
+            {30, "Registered Restricted Delivery"},
+            {31, "Insurance Restricted Delivery"},
+            {34, "Rtn. Rcpt. for Merchandise"}};
+}
+
 void extrasprint(StatementCopy& c) {
     const ExtrasRows& rows = c.statementExtrasRows;
-    auto has = [&](int i) { return !rows[static_cast<std::size_t>(i)].amount.empty(); };
-    bool any = false;
-    for (int i = 1; i <= 11; ++i) any = any || has(i);
-    if (!any || !c.beginPage(3, c.pages.extras)) return;
+    const std::vector<std::pair<int, int>> lines = extrasLines(rows);
+    if (lines.empty() || !c.beginPage(3, c.pages.extras)) return;
 
     const char cls = c.classLetter;
     const bool F = cls == 'F', BL = cls == 'B' || cls == 'L';
@@ -209,29 +248,10 @@ void extrasprint(StatementCopy& c) {
 
     c.setFontSize(12);
     const BackLineContext ctx = c.lineContext();
-    auto put = [&](int i, int line) {
+    for (const auto& [i, line] : lines) {
         const ExtrasRow& r = rows[static_cast<std::size_t>(i)];
         backlineExtras({r.fee, r.pieces, r.amount}, line, ctx);
-    };
-    if (has(1)) put(1, 4);
-    if (has(2)) {
-        put(2, 5);
-        if (has(7) && !has(4)) put(7, 31);
     }
-    if (has(4)) {
-        if (!has(7) || has(6)) put(4, 11);
-        else put(7, 7);
-    }
-    if (has(5)) {
-        if (has(7)) put(7, 10);
-        else put(5, 2);
-    }
-    if (has(6)) {
-        put(6, 6);
-        if (has(7)) put(7, 30);
-    }
-    for (auto [i, line] : {std::pair{8, 34}, std::pair{9, 9}, std::pair{10, 8}, std::pair{11, 23}})
-        if (has(i)) put(i, line);
 
     const std::string total = currencyText(c.extrasTotal + 0.000001, 9, c.priceDecimals);
     if (F) c.rightAt(544, 580, total);

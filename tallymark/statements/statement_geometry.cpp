@@ -3,6 +3,9 @@
 #include <cfenv>
 #include <cmath>
 
+#include "common/fit_text.h"
+#include "common/print_text.h"
+
 namespace tallymark {
 
 int roundEven(double v) { return static_cast<int>(std::nearbyint(v)); }
@@ -24,6 +27,21 @@ StatementGeometry statementGeometry(double dppX, double dppY) {
 
 std::pair<int, int> StatementGeometry::at(const EditField& e, double k) const {
     return {roundEven(e.x * static_cast<double>(fieldScaleX)), roundEven((e.y + k) * static_cast<double>(fieldScaleY))};
+}
+
+void drawAtEdit(common::platform::Canvas& canvas, const StatementGeometry& g, const EditField& e,
+                const std::string& text, double k) {
+    const auto [x, y] = g.at(e, k);
+    constexpr int kCheckEdit = 12;  // check edits are at most this wide
+    if (e.w <= kCheckEdit) {
+        common::textOut(canvas, x, y, text);
+        return;
+    }
+    const double room = e.w * static_cast<double>(g.fieldScaleX);
+    if (common::fitText(canvas, text, room).size == canvas.font().pointSize)
+        common::textOut(canvas, x, y, text);
+    else
+        common::drawFitted(canvas, x, y, text, room);
 }
 
 std::pair<int, int> StatementGeometry::fixed(double x, double y) const {

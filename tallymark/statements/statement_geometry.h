@@ -3,8 +3,10 @@
 // of fixed points and the scale of positions taken from the dialogs' edits.
 
 #include <QRect>
+#include <string>
 #include <utility>
 
+#include "common/platform/printer.h"
 #include "tallymark/statements/edit_field.h"
 
 namespace tallymark {
@@ -26,5 +28,11 @@ StatementGeometry statementGeometry(double dotsPerPointX, double dotsPerPointY);
 
 // Rounding to the nearest whole number, halves to even.
 int roundEven(double v);
+
+// A value at an edit (k dialog pixels lower). A value wider than the edit is drawn
+// smaller, then cut, so it never runs over the next field; check marks, whose edits are
+// smaller than the mark, print as they are.
+void drawAtEdit(common::platform::Canvas& canvas, const StatementGeometry& g, const EditField& e,
+                const std::string& text, double k = 0);
 
 }  // namespace tallymark

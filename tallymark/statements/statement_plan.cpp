@@ -44,6 +44,9 @@ bool piecePoundRegime(const std::string& code, const common::LineList& mt) {
 
 StatementSection statementSectionFor(const std::string& code, bool pp) {
     using S = StatementSection;
+    // Machinable letters have no piece/pound lines and machinable parcels no per-piece
+    // ones: their statement is the front page alone.
+    if (code == (pp ? "SML" : "SMP")) return S::FrontOnly;
     if (pp) {
         if (in(code, {"SMKP", "SIP", "SMP"})) return S::StandardParcels;
         if (in(code, {"SAL", "SNML"})) return S::StandardLetters;
@@ -64,14 +67,6 @@ StatementSection statementSectionFor(const std::string& code, bool pp) {
 
 std::string noSectionMessage(const std::string& code, bool pp) {
     if (statementSectionFor(code, pp) != StatementSection::None) return "";
-    if (code == "SML")
-        return "Tallymark cannot print a postage statement for machinable letters weighing more than 3.3 ounces: "
-               "there are no letter prices for them. Please check the weight of one piece on the Mailing Categories "
-               "screen.";
-    if (code == "SMP")
-        return "Tallymark cannot print a postage statement for machinable parcels without a piece weight above 3.3 "
-               "ounces: they are priced by the piece and the pound. Please enter the weight of one piece on the "
-               "Mailing Categories screen.";
     return "Tallymark cannot print a postage statement for this kind of mailing (" + code + ").";
 }
 

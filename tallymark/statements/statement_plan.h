@@ -22,6 +22,7 @@ bool piecePoundRegime(const std::string& mailTypeCode, const common::LineList& m
 
 enum class StatementSection {
     None,
+    FrontOnly,  // the front page alone, without totals
     StandardLetters,
     StandardFlats,
     StandardCoSackedFlats,

@@ -1,5 +1,6 @@
 #include "tallymark/statements/statement_print.h"
 
+#include "common/print_frame.h"
 #include "common/print_text.h"
 #include "common/text.h"
 #include "tallymark/presort/print_file.h"
@@ -37,7 +38,13 @@ bool StatementCopy::beginPage(int n, const std::string& pageName) {
     return true;
 }
 
-void StatementCopy::drawFormPage(const std::string& pageName) { form.drawPage(*this, pageName); }
+void StatementCopy::drawFormPage(const std::string& pageName) {
+    // The picture's bold headings and thin rules stay in the picture: the values printed
+    // on it are in the plain font of the size before.
+    const double size = canvas.font().pointSize;
+    form.drawPage(*this, pageName);
+    common::resetCanvas(canvas, size);
+}
 
 void StatementCopy::setFontSize(double points) {
     FontStyle f = canvas.font();
@@ -57,10 +64,8 @@ void StatementCopy::rightAt(double x, double y, const std::string& text) {
 
 void StatementCopy::footer(double k) {
     setFontSize(11);
-    const EditField* e = findEdit(form.fields(), "version");
-    if (!e) return;
-    const auto [x, y] = g.at(*e, k);
-    common::textOut(canvas, x, y, statementFooter(s.programVersion, s.releaseDate));
+    if (const EditField* e = findEdit(form.fields(), "version"))
+        drawAtEdit(canvas, g, *e, statementFooter(s.programVersion, s.releaseDate), k);
 }
 
 void StatementCopy::zonelessLines(double y) {
@@ -127,8 +132,14 @@ std::string statementPrecheck(const State& s) {
         return "The weight of one piece on the Mailing Categories screen (\"" + mt.get(5) +
                "\") is not a number. Please correct it before printing the postage statement.";
     if (std::optional<std::string> m = statementWeightProblem(code, mt)) return *m;
-    for (auto [line, what] : {std::pair{40, "incentive amount"}, std::pair{41, "fee amount"}})
-        if (!info.get(line).empty() && !amountRuleOk(info.get(line))) return amountMessage(what, info.get(line));
+    try {
+        // An amount that counts as none (empty, zero or negative) is neither printed nor checked.
+        for (auto [line, what] : {std::pair{40, "incentive amount"}, std::pair{41, "fee amount"}})
+            if (statementAmount(info, line) > 0 && !amountRuleOk(info.get(line)))
+                return amountMessage(what, info.get(line));
+    } catch (const common::SettingsDamaged& e) {
+        return e.what();
+    }
     if (info.get(6) != "imprint" && info.get(8) == "neither" && !amountRuleOk(info.get(15)))
         return amountMessage("postage affixed per piece", info.get(15));
     for (const std::string& name : neededPages(s))
@@ -183,6 +194,7 @@ void pstate(State& s) {
 
     // Everything a copy needs is checked before a document begins.
     if (const std::string m = statementPrecheck(s); !m.empty()) {
+        r.reportRefused = true;
         common::platform::showWarning(s.ui(), m);
         return;
     }
@@ -205,6 +217,7 @@ void pstate(State& s) {
             if (c.takesExtras) c.extrasTotal = statementExtrascalc(s, c.priceDecimals, c.statementExtrasRows);
             section.compute(c);
         } catch (const NoPrice& e) {
+            r.reportRefused = true;
             setBusyCursor(s, false);
             common::platform::showWarning(s.ui(), e.what());
             return;
@@ -227,7 +240,7 @@ void pstate(State& s) {
         u.printThisPage = u.fromPage <= 1;
         s.ui().showPrinting(1, &r.printCancelled);
         if (u.printThisPage) {
-            form.drawPage(c, c.pages.front);
+            c.drawFormPage(c.pages.front);
             c.setFontSize(11);
             form.frontPage(c);
             c.setFontSize(13);

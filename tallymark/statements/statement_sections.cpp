@@ -9,8 +9,18 @@
 
 namespace tallymark {
 
+namespace {
+
+void nothing(StatementCopy&) {}
+
+// No price lines, no totals and no back page.
+const StatementSectionRun kFrontOnly{nothing, nothing, nothing};
+
+}  // namespace
+
 const StatementSectionRun* statementSectionRun(StatementSection section) {
     switch (section) {
+    case StatementSection::FrontOnly: return &kFrontOnly;
     case StatementSection::StandardLetters: return &kStandardLetters;
     case StatementSection::StandardFlats: return &kStandardFlats;
     case StatementSection::StandardCoSackedFlats: return &kStandardCoSackedFlats;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "common/text.h"
 #include "tallymark/prices/number_text.h"
 
@@ -51,6 +53,16 @@ TEST(Money, RoundsAsTheTextShowsAndAddsExactly) {
     EXPECT_EQ(currencyText(sum, 2), "$1,000,000.01");
     EXPECT_EQ(currencyText(Money() - sum, 4), "-$1,000,000.0100");
     EXPECT_EQ(fixedText(Money::rounded(0.00005, 6), 4), "0.0001");
+}
+
+// Beyond what Money holds (about 9.2 trillion dollars) the rounding refuses the amount
+// instead of overflowing; just inside it the value is kept.
+TEST(Money, RefusesAmountsItCannotHold) {
+    EXPECT_THROW(Money::rounded(1e20, 2), std::overflow_error);
+    EXPECT_THROW(Money::rounded(-1e20, 2), std::overflow_error);
+    EXPECT_THROW(Money::rounded(9.3e12, 2), std::overflow_error);
+    EXPECT_EQ(Money::rounded(9.2e12, 2, 15).micros(), 9'200'000'000'000'000'000);
+    EXPECT_EQ(roundedAmount(0.25625, 4), 0.2563);
 }
 
 // Price cells are read with the shared decimal conversion.

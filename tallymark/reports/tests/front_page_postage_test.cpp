@@ -228,7 +228,8 @@ TEST(FrontPagePostage, IncentivesFeesAndSavings) {
     f.s.settings.StatementInfo.set(40, "ten");
     frontPagePostage(f.s);
     ASSERT_FALSE(f.ui.messages.empty());
-    EXPECT_NE(f.ui.messages.back().text.find("\"ten\" is not a number"), std::string::npos);
+    EXPECT_NE(f.ui.messages.back().text.find("statement.dat is damaged: its line 41"), std::string::npos)
+        << f.ui.messages.back().text;
 }
 
 // One sort of each class printed to PDF and read back: the first page's total column adds

@@ -32,6 +32,27 @@ protected:
             if (l.rfind("text ", 0) == 0) out.push_back(l);
         return out;
     }
+    // Each text by where it ends, at the size it was drawn: a value drawn smaller to fit
+    // its room still ends at its column.
+    static std::string end(double column, double y, const std::string& text) {
+        const double dpp = 300.0 / 72;
+        return std::to_string(static_cast<int>(std::nearbyint(column * dpp)) - 35) + "," +
+               std::to_string(static_cast<int>(std::nearbyint(y * dpp)) - 35) + " " + text;
+    }
+    V ends() const {
+        V out;
+        double size = 12;
+        for (const auto& l : printer.log) {
+            if (l.rfind("font ", 0) == 0) size = std::stod(l.substr(l.find(' ', 5) + 1));
+            if (l.rfind("text ", 0) != 0) continue;
+            const auto comma = l.find(','), space = l.find(' ', comma);
+            const std::string text = l.substr(space + 1);
+            const double right = std::stod(l.substr(5, comma - 5)) + 0.5 * size * 300 / 72 * text.size();
+            out.push_back(std::to_string(static_cast<int>(std::lround(right))) + "," +
+                          l.substr(comma + 1, space - comma - 1) + " " + text);
+        }
+        return out;
+    }
     void run(int row, int line, const char* part, BackLineContext& c) {
         backlines({&count, &amount, &discount, &postage, &price}, row, line, part, c);
     }
@@ -73,9 +94,13 @@ TEST_F(BackLinesTest, PermitImprintPiecePoundRowsInThrees) {
     discount = {"", "", ""};
     postage = {"20.0000", "10.0000", "30.0000"};
     auto c = context('S', true, true);
-    for (int r = 0; r < 3; ++r) run(r, 1, "A", c);
-    EXPECT_EQ(texts(), (V{at(236, 120, "100"), at(283, 120, "20.0000"), at(362, 120, "25.0000"),
-                          at(401, 120, "10.0000"), at(367, 120, "30.0000"), at(556, 120, "30.0000")}));
+    for (int r = 0; r < 3; ++r) run(r, 12, "A", c);
+    // The pound charge is wider than the 39 points between its column and the pounds'
+    // and is drawn smaller, still ending at its column.
+    EXPECT_EQ(ends(), (V{end(236, 327, "100"), end(283, 327, "20.0000"), end(362, 327, "25.0000"),
+                         end(401, 327, "10.0000"), end(441, 327, "30.0000"), end(556, 327, "30.0000")}));
+    for (const std::string& l : texts())
+        if (l.find(" 10.0000") != std::string::npos) EXPECT_GE(std::stod(l.substr(5)), std::nearbyint(364 * 300.0 / 72) - 35);
 }
 
 TEST_F(BackLinesTest, AffixedPiecePoundShowsPerPiecePriceOnlyFromNumbers) {
@@ -116,8 +141,8 @@ TEST_F(BackLinesTest, BoundPrintedMatterSkipsEmptyZones) {
     postage = {"", "", "0.00", "", "", "6.00"};
     auto c = context('B', false, true);
     for (int r = 0; r < 6; ++r) run(r, 37 + r, "BA", c);
-    EXPECT_EQ(texts(), (V{at(216, 149, "1.000"), at(253, 149, "4"), at(300, 149, "4.00"), at(330, 161, "0.250"),
-                          at(376, 161, "8.0000"), at(415, 161, "2.00"), at(455, 174, "6.00"), at(559, 174, "6.00")}));
+    EXPECT_EQ(ends(), (V{end(216, 149, "1.000"), end(253, 149, "4"), end(300, 149, "4.00"), end(330, 161, "0.250"),
+                         end(376, 161, "8.0000"), end(415, 161, "2.00"), end(455, 174, "6.00"), end(559, 174, "6.00")}));
 }
 
 TEST(BackLineTables, WorkedPositions) {

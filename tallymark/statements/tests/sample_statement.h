@@ -1,6 +1,9 @@
 #pragma once
 // The bundled sample list sorted for a mail-type code, ready for its postage statement.
 
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -14,6 +17,12 @@
 #include "tallymark/statements/statement_print.h"
 
 namespace tallymark::testing {
+
+inline bool havePdftotext() {
+    QProcess probe;
+    probe.start("pdftotext", {"-v"});
+    return probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit;
+}
 
 using common::platform::PrintDialogResult;
 using common::platform::PrintRequest;
@@ -44,6 +53,23 @@ struct SampleStatement : PricesFixture {
         printer.log.clear();
         s.freshSortFlag = 0;
         pstate(s);
+    }
+
+    // The statement through the print dialog (every page) as a PDF, read back by pdftotext
+    // with the given option ("-layout", "-bbox"); empty when no PDF was written.
+    std::string pdfText(const char* option) {
+        QTemporaryDir out;
+        auto pdf = common::platform::pdfFolderPrinter(out.path().toStdString());
+        s.services.printer = pdf.get();
+        ui.onPrintDialog(PrintDialogResult::Ok, PrintRequest{1, 999, 1});
+        pstate(s);
+        s.services.printer = &printer;
+        const QString path = out.path() + "/Tallymark Postage Statement.pdf";
+        if (!QFile::exists(path)) return "";
+        QProcess p;
+        p.start("pdftotext", {option, path, "-"});
+        if (!p.waitForFinished(60000)) return "";
+        return p.readAllStandardOutput().toStdString();
     }
 
     std::vector<std::string> texts() const {

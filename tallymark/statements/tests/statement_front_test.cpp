@@ -81,9 +81,13 @@ TEST(StatementFields, HandoffStampOnlyForParcelCodes) {
     EXPECT_EQ(handoffStamp("whole"), "whole");
 }
 
-TEST(FrontWeights, FourOunces) {
+TEST(FrontWeights, FourDecimalsHalvesUp) {
     EXPECT_EQ(pieceWeightDigits(4), "2500");
     EXPECT_EQ(totalWeightText(4, 1000), "250.0000");
+    // 4.1 oz is .25625 lb: .2563, and the total from the weight as printed.
+    EXPECT_EQ(pieceWeightDigits(4.1), "2563");
+    EXPECT_EQ(poundsPerPieceText(4.1), "0.2563");
+    EXPECT_EQ(totalWeightText(4.1, 206), "52.7978");
 }
 
 struct FrontCase {

@@ -60,10 +60,11 @@ TEST(StatementSections, DispatchAndTheCombinationsWithoutPrices) {
     EXPECT_EQ(statementSectionFor("SIP", false), S::StandardParcels);
     EXPECT_EQ(statementSectionFor("LIP", false), S::Lightweight);
     EXPECT_EQ(statementSectionFor("PCOF", false), S::Periodicals);
-    EXPECT_EQ(statementSectionFor("SML", true), S::None);
-    EXPECT_EQ(statementSectionFor("SMP", false), S::None);
-    EXPECT_NE(noSectionMessage("SML", true), "");
-    EXPECT_NE(noSectionMessage("SMP", false), "");
+    EXPECT_EQ(statementSectionFor("SML", true), S::FrontOnly);
+    EXPECT_EQ(statementSectionFor("SMP", false), S::FrontOnly);
+    EXPECT_EQ(statementSectionFor("BAL", true), S::None);
+    EXPECT_NE(noSectionMessage("BAL", true), "");
+    EXPECT_EQ(noSectionMessage("SML", true), "");
     EXPECT_EQ(noSectionMessage("SAL", false), "");
 }
 

@@ -140,11 +140,10 @@ TEST(StatementPrint, RefusedBeforeTheJobBegins) {
         const char* expected;  // a piece of the message
     };
     const Case cases[] = {
-        {"SML", "4", 0, "", "machinable letters weighing more than 3.3 ounces"},
-        {"SMP", "3.3", 0, "", "machinable parcels without a piece weight above 3.3"},
         {"SAL", nullptr, 15, "1.2.34", "postage affixed per piece"},
         {"SAL", nullptr, 40, "12", "incentive amount"},
-        {"SAL", nullptr, 41, "..00", "fee amount"},
+        {"SAL", nullptr, 41, "1.5", "fee amount"},
+        {"SAL", nullptr, 41, "..00", "statement.dat is damaged: its line 42 should hold a number from -9999999.99"},
         {"SAL", "2,5", 0, "", "is not a number"},
     };
     for (const Case& c : cases) {
@@ -162,6 +161,25 @@ TEST(StatementPrint, RefusedBeforeTheJobBegins) {
         EXPECT_EQ(f.count("begin"), 0);
         ASSERT_EQ(f.ui.messages.size(), 1u);
         EXPECT_NE(f.ui.messages[0].text.find(c.expected), std::string::npos) << f.ui.messages[0].text;
+    }
+}
+
+// Machinable letters above 3.3 oz and machinable parcels at 3.3 oz or less have no price
+// lines: their statement is the front page alone, without totals.
+TEST(StatementPrint, FrontPageAloneWithoutTotals) {
+    for (const auto& [code, ounces] : {std::pair{"SML", "4"}, std::pair{"SMP", "3.3"}}) {
+        SCOPED_TRACE(code);
+        const bool smp = std::string(code) == "SMP";
+        SampleStatement f(code, smp ? "8" : nullptr, smp ? "1" : "0");
+        f.s.settings.MailTypeSettings.set(4, "1");
+        f.s.settings.MailTypeSettings.set(5, ounces);
+        f.printFromMenu();
+        EXPECT_TRUE(f.ui.messages.empty()) << f.ui.messages.back().text;
+        EXPECT_EQ(f.count("begin"), 1);
+        EXPECT_EQ(f.count("page"), 0);
+        EXPECT_EQ(f.count("end"), 1);
+        EXPECT_TRUE(f.printed("Acme Mailers"));
+        for (const std::string& t : f.texts()) EXPECT_TRUE(t.empty() || t.front() != '$') << t;
     }
 }
 
@@ -365,28 +383,9 @@ TEST(ExtrasPage, RowsOnTheirLines) {
     EXPECT_TRUE(none.printer.log.empty());
 }
 
-bool havePdftotext() {
-    QProcess probe;
-    probe.start("pdftotext", {"-v"});
-    return probe.waitForFinished(10000) && probe.exitStatus() == QProcess::NormalExit;
-}
-
 // The statement printed through the print dialog (every page) as a PDF, and its text laid
 // out by pdftotext; empty when no PDF was written.
-std::string statementPdfText(SampleStatement& f) {
-    QTemporaryDir out;
-    auto pdf = common::platform::pdfFolderPrinter(out.path().toStdString());
-    f.s.services.printer = pdf.get();
-    f.ui.onPrintDialog(PrintDialogResult::Ok, PrintRequest{1, 999, 1});
-    pstate(f.s);
-    f.s.services.printer = &f.printer;
-    const QString path = out.path() + "/Tallymark Postage Statement.pdf";
-    if (!QFile::exists(path)) return "";
-    QProcess p;
-    p.start("pdftotext", {"-layout", path, "-"});
-    if (!p.waitForFinished(60000)) return "";
-    return p.readAllStandardOutput().toStdString();
-}
+std::string statementPdfText(SampleStatement& f) { return f.pdfText("-layout"); }
 
 // The statement as a PDF: each value beside its caption, and the total due the sum of the
 // printed lines.
