@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "common/text.h"
+#include "tallymark/presort/table_shape.h"
 
 namespace tallymark {
 
@@ -56,6 +57,7 @@ const common::LineList& SortingTables::byName(const std::string& file) const { r
 void SortingTables::load(const std::string& folder) {
     std::array<common::LineList, 36> fresh;
     for (std::size_t i = 0; i < kSortingTableFiles.size(); ++i) fresh[i].load(folder + kSortingTableFiles[i]);
+    checkTableShapes(fresh, folder);
     lists = std::move(fresh);
     loadedFrom_ = folder;
     rebuildIndexes();

@@ -49,7 +49,7 @@ struct SortingTables {
 
     // Reads all 36 from folder (ending in "/") in load order and rebuilds the indexes.
     // All or nothing: when a file cannot be read the tables stay as they were and
-    // FileError is thrown.
+    // FileError is thrown; a table that is not of its shape throws DamagedTable (one).
     void load(const std::string& folder);
     void clear();
     // The folder of the last load that succeeded; empty after clear().

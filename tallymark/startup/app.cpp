@@ -52,6 +52,9 @@ int runTallymark(int argc, char** argv) {
     common::platform::QtUi ui("Tallymark");
     common::platform::UnattendedUi unattended(ui, std::cerr);
     const bool batch = run.unattended;
+    // Unattended, the run fails unless the sort driver says it did its job: a wizard left at
+    // a screen nobody answers, or a mode the program does not know, sorted nothing.
+    if (batch) state.exitCode = 1;
     common::platform::SystemClock clock;
     common::platform::QtHttpClient http;
     // Unattended, or in "NOWARN": nobody answers, so no box may wait.
@@ -113,10 +116,14 @@ int runTallymark(int argc, char** argv) {
     const int code = state.startupFailed ? 1 : state.exitCode;
     // Some refusals of the reader say nothing (a list without records); the log still ends
     // with a word on the outcome.
-    if (batch && code != 0)
+    if (batch && code != 0) {
+        if (state.arguments.size() > 1 && commandLineMode(state) != "NOSTOP" && commandLineMode(state) != "NOWARN")
+            std::cerr << "The Sort Wizard's screens cannot be answered in an unattended run; give the list's path "
+                         "and NOSTOP or NOWARN to sort it with the saved settings.\n";
         std::cerr << (state.reports.printFailed || state.reports.reportRefused
                           ? "Tallymark could not print the reports of the sort.\n"
                           : "Tallymark ended without sorting a list.\n");
+    }
     return code;
 }
 

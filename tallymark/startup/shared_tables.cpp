@@ -1,6 +1,7 @@
 #include "tallymark/startup/shared_tables.h"
 
 #include "common/platform/files.h"
+#include "tallymark/presort/table_shape.h"
 #include "tallymark/startup/settings_files.h"
 #include "tallymark/startup/tray_capacities.h"
 #include "tallymark/startup/zone_chart.h"
@@ -9,9 +10,9 @@ namespace tallymark {
 
 namespace {
 
-const char* kNotInstalled =
-    "Tallymark was not installed properly. Tallymark will close. Please uninstall Tallymark and start with a fresh "
-    "copy.";
+const char* kNotInstalledFirst = "Tallymark was not installed properly.";
+const char* kNotInstalledLast = "Tallymark will close. Please uninstall Tallymark and start with a fresh copy.";
+const std::string kNotInstalled = std::string(kNotInstalledFirst) + " " + kNotInstalledLast;
 
 // Every file the tables come from, so that a damaged installation stops here rather
 // than in the middle of a sort.
@@ -45,6 +46,10 @@ void setupfiles(State& s) {
                                  &s.settings.PrefsSettings, &s.settings.TagFontSettings, &s.settings.StatementInfo};
         for (std::size_t i = 0; i < 7; ++i) lists[i]->load(s.folders.SettingsFolder + kSettingsFiles[i]);
         stamp = zoneFileStamp(s.folders.TableFolder);
+    } catch (const DamagedTable& e) {
+        common::platform::showError(s.ui(), std::string(kNotInstalledFirst) + " " + e.what() + " " + kNotInstalledLast);
+        s.startupFailed = true;
+        return;
     } catch (const common::platform::FileError&) {
         common::platform::showError(s.ui(), kNotInstalled);
         s.startupFailed = true;

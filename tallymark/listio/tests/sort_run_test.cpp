@@ -58,7 +58,7 @@ TEST_F(KilledWrite, LeavesTheListAsItWas) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("TM_KILLED_WRITE_LIST", QString::fromStdString(p));
     child.setProcessEnvironment(env);
-    child.start(QString::fromUtf8(::realpath("/proc/self/exe", nullptr)),
+    child.start(QString::fromStdString(std::filesystem::canonical("/proc/self/exe").string()),
                 {"--gtest_filter=KilledWrite.ChildWritesTheList"});
     ASSERT_TRUE(child.waitForFinished(120000));
     EXPECT_EQ(child.exitStatus(), QProcess::CrashExit) << "the write was not stopped";

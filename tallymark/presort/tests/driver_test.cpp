@@ -69,6 +69,26 @@ TEST_F(Driver, TableEditionFollowsTheMailingDateReloadingOnlyOnAChange) {
     EXPECT_EQ(s.folders.TableFolder, root + "elsewhere/");
 }
 
+TEST_F(Driver, DamagedEditionStopsTheSortNamingTheTable) {
+    setCode("SAF");
+    addPieces(12345, 5);
+    writeTables(s.folders.ResourcesFolder + "firsttables/");
+    chart(ST::adcschrt, 123, 2);  // adclist.dat holds its edition line only
+    const std::string second = s.folders.ResourcesFolder + "secondtables/";
+    writeTables(second);
+    chart(ST::adcschrt, 123, 0);
+
+    s.settings.StatementInfo.set(14, "07/01/2016");
+    EXPECT_FALSE(SortSequence(s));
+    EXPECT_EQ(s.folders.TableFolder, s.folders.ResourcesFolder + "firsttables/");
+    EXPECT_EQ(chartValue(s.sortingTables[ST::adcschrt], 123), 0);
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].kind, common::platform::MsgKind::Error);
+    EXPECT_EQ(ui.messages[0].text, "The sorting table " + second + "adcschrt.dat or " + second +
+                                       "adclist.dat is damaged: line 124 of adcschrt.dat (prefix 123) points to "
+                                       "entry 2 of adclist.dat, which has no entries.");
+}
+
 TEST_F(Driver, RefusesSettingsItCannotSort) {
     struct Case {
         const char* name;

@@ -149,8 +149,12 @@ struct PresortFixture {
 
     void writeTables(const std::string& folder, const std::string& zoneStamp = "STAMP001") const {
         common::platform::makeFolders(folder);
-        for (std::size_t i = 0; i < kSortingTableFiles.size(); ++i)
-            s.sortingTables.lists[i].save(folder + kSortingTableFiles[i]);
+        for (std::size_t i = 0; i < kSortingTableFiles.size(); ++i) {
+            const common::LineList& l = s.sortingTables.lists[i];
+            // A table file is never empty: a scheme file without schemes gets a ZIP no list has.
+            if (l.empty()) common::LineList({"00000 NO SCHEME XX 00000"}).save(folder + kSortingTableFiles[i]);
+            else l.save(folder + kSortingTableFiles[i]);
+        }
         std::vector<std::string> zone{zoneStamp + " zone edition"};
         std::string row = "432";
         row.resize(2001, '3');

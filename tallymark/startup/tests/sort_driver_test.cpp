@@ -754,6 +754,28 @@ TEST(TallymarkProgram, UnattendedRunsOnFilesThatCannotBeReadOrWrittenFail) {
     }
 }
 
+// Unattended, IDATA and a mode the program does not know start the Sort Wizard, whose
+// screens nobody answers: nothing is sorted and the run fails.
+TEST(TallymarkProgram, UnattendedWizardRunsFail) {
+    for (const char* mode : {"IDATA", "idata", "SORT"}) {
+        const common::platform::testing::FreshHome home;
+        const std::string list = home.paths.home + "/list.txt";
+        std::string text = "Name,Company,Address,City,State,ZIP,Tray,Group,Endorsement\n";
+        for (int i = 0; i < 12; ++i) text += "Name " + std::to_string(i) + ",,1 Main St,Columbus,OH,43215-1234,,,\n";
+        std::ofstream(list, std::ios::binary) << text;
+        const ProgramRun run = runUnattended(home, {QString::fromStdString(list), mode});
+        EXPECT_EQ(run.exitCode, 1) << mode << ": " << run.errors;
+        EXPECT_NE(run.errors.find("TMailTypeDlog cannot be answered in an unattended run."), std::string::npos)
+            << mode << ": " << run.errors;
+        EXPECT_NE(run.errors.find("The Sort Wizard's screens cannot be answered in an unattended run"),
+                  std::string::npos)
+            << mode;
+        EXPECT_NE(run.errors.find("Tallymark ended without sorting a list."), std::string::npos) << mode;
+        EXPECT_FALSE(common::platform::fileExists(home.paths.home + "/.local/share/Tallymark/tmprint")) << mode;
+        EXPECT_EQ(common::platform::readFile(list), text) << mode;
+    }
+}
+
 // Unattended, reports whose PDF files cannot be written: the message on the error output,
 // the batch stops at the first, the list is still sorted and written back, and the
 // program fails.

@@ -68,13 +68,24 @@ struct StartupFixture : common::platform::testing::FreshHome {
             fs::copy_file(e.path(), resources() + "defaultsettings/" + e.path().filename().string());
         for (const char* edition : {"firsttables/", "secondtables/"}) {
             const std::string dir = resources() + edition;
-            for (const char* f : kSortingTableFiles) write(dir + f, {std::string(edition) + f});
+            for (const char* f : kSortingTableFiles) write(dir + f, smallTable(std::string(edition) + f));
             writeZoneFile(dir, "ED201601", {zoneRow("012", '3'), zoneRow("432", '5')});
             std::vector<std::string> chart(1001, "1");
             chart[0] = "000";
             chart[1000] = "ED201601";
             write(dir + "zonechrt.dat", chart);
         }
+    }
+
+    // The smallest table of its kind whose first line names it: a chart of 1000 lines
+    // pointing nowhere, a label list of its edition line, a scheme file of one ZIP.
+    static std::vector<std::string> smallTable(const std::string& path) {
+        const std::string name = std::filesystem::path(path).filename().string();
+        if (name.starts_with("scheme") || name == "fsssch.dat") return {"00501 " + path + " 00501"};
+        if (name == "fssfac.dat") return {"00501 " + path + " 101"};
+        std::vector<std::string> lines{path};
+        if (name.ends_with("chrt.dat") && name != "omxdchrt.dat") lines.resize(1000, "0");
+        return lines;
     }
 
     void writeZoneFile(const std::string& dir, const std::string& stamp, const std::vector<std::string>& rows) {

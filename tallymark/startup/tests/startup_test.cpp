@@ -136,6 +136,32 @@ TEST(Startup, MissingSortingTablesEndTheProgram) {
     }
 }
 
+TEST(Startup, DamagedSortingTablesEndTheProgramNamingThem) {
+    struct Case {
+        const char* file;
+        Lines lines;
+        const char* why;
+    } cases[] = {
+        {"adclist.dat", {}, "it is empty"},
+        {"adcschrt.dat", {"0", "1"},
+         "it has 2 lines, where a chart has 1000 (line 1 and one for each 3-digit prefix up to 999)"},
+    };
+    for (const auto& c : cases) {
+        StartupFixture f;
+        const std::string path = f.resources() + "secondtables/" + c.file;
+        common::platform::writeFileAtomic(path, common::LineList(c.lines).toText());
+        EXPECT_EQ(firstRoutine(f.state, f.paths), StartupAction::End) << c.file;
+        EXPECT_EQ(f.ui.texts(), Lines{"Tallymark was not installed properly. The sorting table " + path +
+                                      " is damaged: " + c.why +
+                                      ". Tallymark will close. Please uninstall Tallymark and start with a fresh "
+                                      "copy."});
+        ASSERT_EQ(f.ui.messages.size(), 1u);
+        EXPECT_EQ(f.ui.messages[0].kind, common::platform::MsgKind::Error);
+        EXPECT_TRUE(f.state.startupFailed);
+        EXPECT_EQ(f.shell.quits, 1);
+    }
+}
+
 TEST(Startup, MissingDefaultSettingsFileEndsTheProgram) {
     StartupFixture f;
     std::filesystem::remove(f.resources() + "defaultsettings/per.dat");

@@ -1,0 +1,201 @@
+#include "tallymark/presort/table_shape.h"
+
+#include <climits>
+#include <cstdlib>
+#include <optional>
+#include <vector>
+
+#include "common/text.h"
+#include "tallymark/presort/sorting_tables.h"
+
+namespace tallymark {
+
+namespace {
+
+// How the lines of a label list are read.
+enum class Label : uint8_t {
+    Name,         // the whole line (3-digit area names: the tag adds the prefix)
+    Destination,  // ends in a blank and a 3-digit prefix or a ZIP5, maybe marked "!"
+    StarKey,      // a 3-digit key before the first "*" (or at the end)
+    Free,         // printed as it stands
+};
+
+struct ChartTarget {
+    ST chart;
+    ST list;
+};
+
+// Every chart with the tables its values point into (omxechrt into two).
+constexpr ChartTarget kTargets[] = {
+    {ST::tdchrt, ST::tdlist},       {ST::scfchrt, ST::scflist},   {ST::tdscchrt, ST::tdsclist},
+    {ST::tdbndlchrt, ST::tdbndllist}, {ST::adcschrt, ST::adclist}, {ST::adcfchrt, ST::adclist},
+    {ST::adcpchrt, ST::adclist},    {ST::aadschrt, ST::aadclist}, {ST::aadfchrt, ST::aadclist},
+    {ST::ndcachrt, ST::ndcalist},   {ST::nndschrt, ST::nndclist}, {ST::nndpchrt, ST::nndclist},
+    {ST::madschrt, ST::madclist},   {ST::madpchrt, ST::madclist}, {ST::omxechrt, ST::omxelist},
+    {ST::omxechrt, ST::omxdchrt},   {ST::ndcchrt, ST::ndclist},   {ST::asfchrt, ST::asflist},
+};
+
+constexpr int kChartLines = 1000;  // line 0 and one for each prefix 1-999
+
+const char* nameOf(ST t) { return kSortingTableFiles[static_cast<std::size_t>(t)]; }
+
+bool isChart(ST t) {
+    for (const auto& c : kTargets)
+        if (c.chart == t) return true;
+    return false;
+}
+
+bool isScheme(ST t) {
+    return t == ST::schemeCS || t == ST::schemeL606 || t == ST::schemeL007 || t == ST::fsssch || t == ST::fssfac;
+}
+
+Label labelKind(ST t) {
+    switch (t) {
+        case ST::tdlist: return Label::Name;
+        case ST::tdsclist:
+        case ST::tdbndllist: return Label::StarKey;
+        case ST::zonelist: return Label::Free;
+        default: return Label::Destination;
+    }
+}
+
+bool allDigits(std::string_view s) {
+    if (s.empty()) return false;
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+// A table line as a message quotes it: cut when long.
+std::string quoted(const std::string& line) {
+    constexpr std::size_t kMax = 40;
+    return "\"" + (line.size() > kMax ? line.substr(0, kMax) + "..." : line) + "\"";
+}
+
+// Line i as a text editor counts it.
+std::string lineNo(std::size_t i) { return "line " + std::to_string(i + 1); }
+
+class Checker {
+public:
+    Checker(const std::array<common::LineList, 36>& lists, const std::string& folder) : lists_(lists), folder_(folder) {}
+
+    void run() {
+        for (std::size_t i = 0; i < lists_.size(); ++i) {
+            const ST t = static_cast<ST>(i);
+            const common::LineList& l = lists_[i];
+            if (l.empty()) fail(t, "it is empty");
+            if (isChart(t)) checkChart(t);
+            else if (isScheme(t)) checkScheme(t);
+            else if (t == ST::omxdchrt) checkRanges(t);
+            else checkLabels(t);
+        }
+        for (const auto& c : kTargets) checkPointers(c);
+    }
+
+private:
+    const common::LineList& at(ST t) const { return lists_[static_cast<std::size_t>(t)]; }
+
+    [[noreturn]] void fail(ST t, const std::string& why) const {
+        throw DamagedTable(nameOf(t), "The sorting table " + folder_ + nameOf(t) + " is damaged: " + why + ".");
+    }
+
+    void checkChart(ST t) const {
+        const common::LineList& l = at(t);
+        if (l.count() < kChartLines)
+            fail(t, "it has " + std::to_string(l.count()) + " lines, where a chart has 1000 (line 1 and one for "
+                    "each 3-digit prefix up to 999)");
+        // Empty lines after the last prefix (an editor's final line break) are harmless.
+        for (std::size_t i = kChartLines; i < l.count(); ++i)
+            if (!common::trim(l[i]).empty()) fail(t, lineNo(i) + " follows the line of prefix 999");
+        for (std::size_t p = 1; p < kChartLines; ++p) {
+            const auto v = common::parseInt(l[p]);
+            if (!v || *v > INT32_MAX || *v < -INT32_MAX)
+                fail(t, lineNo(p) + " (prefix " + std::to_string(p) + ") holds " + quoted(l[p]) +
+                            ", not a whole number");
+        }
+    }
+
+    // Every line of a scheme file: the ZIP in characters 1-5, the name from character 7
+    // ending in the scheme key (5 digits) or, for the facilities, the facility number (3).
+    void checkScheme(ST t) const {
+        const bool facility = t == ST::fssfac;
+        const std::size_t keyLength = facility ? 3 : 5;
+        bool any = false;
+        const common::LineList& l = at(t);
+        for (std::size_t i = 0; i < l.count(); ++i) {
+            const std::string& s = l[i];
+            if (s.empty()) continue;
+            any = true;
+            const bool ok = s.size() >= 6 + keyLength && allDigits(std::string_view(s).substr(0, 5)) &&
+                            allDigits(std::string_view(s).substr(s.size() - keyLength));
+            if (!ok)
+                fail(t, lineNo(i) + " " + quoted(s) + " is not a 5-digit ZIP code, a blank and a name ending in " +
+                            (facility ? "the 3-digit facility number" : "the 5-digit scheme key"));
+        }
+        if (!any) fail(t, "it holds no ZIP code");
+    }
+
+    void checkRanges(ST t) const {
+        const common::LineList& l = at(t);
+        for (std::size_t i = 1; i < l.count(); ++i) {
+            std::vector<std::string> unreadable;
+            prefixRangeSet(l[i], &unreadable);
+            if (!unreadable.empty())
+                fail(t, lineNo(i) + " lists " + quoted(unreadable.front()) +
+                            ", which is neither a 3-digit prefix nor a range of two");
+        }
+    }
+
+    // A label line that is not blank must read as its readers take it.
+    void checkLabels(ST t) const {
+        const Label kind = labelKind(t);
+        const common::LineList& l = at(t);
+        for (std::size_t i = 1; i < l.count(); ++i) {
+            const std::string& s = l[i];
+            if (common::trim(s).empty()) continue;
+            if (kind == Label::Destination) {
+                const std::string destination = labelDestination(s);
+                if (!allDigits(destination) || lastWord(s) != destination)
+                    fail(t, lineNo(i) + " " + quoted(s) +
+                                " does not end in a blank and a 3-digit prefix or a 5-digit ZIP code");
+            } else if (kind == Label::StarKey) {
+                if (!allDigits(starKey(s)) || starKey(s).size() != 3)
+                    fail(t, lineNo(i) + " " + quoted(s) + " has no 3-digit scheme key before its \"*\"");
+            }
+        }
+    }
+
+    // Each chart value names an entry of its list (entry n is line n + 1) that is there and
+    // not blank.
+    void checkPointers(const ChartTarget& c) const {
+        const common::LineList& chart = at(c.chart);
+        const common::LineList& list = at(c.list);
+        for (std::size_t p = 1; p < kChartLines; ++p) {
+            const long long n = std::llabs(*common::parseInt(chart[p]));
+            if (n == 0) continue;
+            const std::string where = lineNo(p) + " of " + nameOf(c.chart) + " (prefix " + std::to_string(p) +
+                                      ") points to entry " + std::to_string(n) + " of " + nameOf(c.list);
+            if (static_cast<unsigned long long>(n) >= list.count())
+                throw DamagedTable(nameOf(c.list),
+                                   "The sorting table " + folder_ + nameOf(c.chart) + " or " + folder_ +
+                                       nameOf(c.list) + " is damaged: " + where + ", which has " +
+                                       (list.count() > 1 ? "entries 1 to " + std::to_string(list.count() - 1) +
+                                                               " only"
+                                                         : std::string("no entries")) +
+                                       ".");
+            if (c.list != ST::omxdchrt && common::trim(list[static_cast<std::size_t>(n)]).empty())
+                fail(c.list, lineNo(static_cast<std::size_t>(n)) + " is blank, yet " + where);
+        }
+    }
+
+    const std::array<common::LineList, 36>& lists_;
+    const std::string& folder_;
+};
+
+}  // namespace
+
+void checkTableShapes(const std::array<common::LineList, 36>& lists, const std::string& folder) {
+    Checker(lists, folder).run();
+}
+
+}  // namespace tallymark
