@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "common/platform/form_dialog.h"
 #include "common/platform/ui.h"
 
 namespace common {
@@ -65,9 +66,13 @@ struct FieldDialogButtons {
 };
 
 // prev, next and Clear Selections step the model and show it again; Help opens its page;
-// Finish closes with OK when the model's checks pass; Cancel cancels and closes.
+// Finish closes with OK when the model's checks pass; Cancel (and Escape) cancels and
+// closes. Each button is the default button only while it has the focus.
 template <class Model>
-void connectFieldButtons(QDialog& dialog, Model& model, const FieldDialogButtons& b, std::function<void()> refresh) {
+void connectFieldButtons(platform::FormDialog& dialog, Model& model, const FieldDialogButtons& b,
+                         std::function<void()> refresh) {
+    for (QPushButton* button : {b.prev, b.next, b.help, b.clear, b.cancel, b.finish}) dialog.defaultWhileFocused(button);
+    dialog.setCancelButton(b.cancel);
     QObject::connect(b.prev, &QPushButton::clicked, &dialog, [&model, refresh] {
         model.prev();
         refresh();

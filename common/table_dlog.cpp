@@ -38,7 +38,7 @@ void TableSelectorModel::cancel() {
     sheetName.clear();
 }
 
-TTableDlog::TTableDlog(QWidget* parent) : QDialog(parent) {
+TTableDlog::TTableDlog(QWidget* parent) : FormDialog(parent) {
     setObjectName("TableDlog");
     auto* layout = new QVBoxLayout(this);
     Label1 = new QLabel(this);
@@ -67,6 +67,7 @@ TTableDlog::TTableDlog(QWidget* parent) : QDialog(parent) {
     TablesGrid->installEventFilter(this);
     connect(TablesGrid, &QTableWidget::cellDoubleClicked, this, [this](int row, int) { TablesGridDblClick(row); });
     connect(CancelBtn, &QPushButton::clicked, this, &TTableDlog::CancelBtnClick);
+    setCancelButton(CancelBtn);
     showModel();
 }
 
@@ -106,7 +107,7 @@ bool TTableDlog::eventFilter(QObject* watched, QEvent* e) {
             return true;
         }
     }
-    return QDialog::eventFilter(watched, e);
+    return FormDialog::eventFilter(watched, e);
 }
 
 void TTableDlog::TablesGridDblClick(int row) {

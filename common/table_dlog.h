@@ -2,7 +2,7 @@
 // The sheet selector: shown when a workbook list has more than one sheet; a double-click
 // on a sheet's name chooses it, Cancel chooses nothing.
 
-#include <QDialog>
+#include "common/platform/form_dialog.h"
 #include <string>
 #include <vector>
 
@@ -39,7 +39,7 @@ private:
     bool workbook_ = false;
 };
 
-class TTableDlog : public QDialog, public platform::ModalDialog, public platform::Confirmable {
+class TTableDlog : public common::platform::FormDialog, public platform::ModalDialog, public platform::Confirmable {
     Q_OBJECT
 public:
     explicit TTableDlog(QWidget* parent = nullptr);

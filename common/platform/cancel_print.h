@@ -2,14 +2,14 @@
 // The "Printing" dialog: not modal, shows the page being laid out; its Cancel button
 // only raises the flag that the reports read at their page steps.
 
-#include <QDialog>
+#include "common/platform/form_dialog.h"
 
 class QLabel;
 class QPushButton;
 
 namespace common::platform {
 
-class TCancelPrint : public QDialog {
+class TCancelPrint : public common::platform::FormDialog {
     Q_OBJECT
 public:
     explicit TCancelPrint(QWidget* parent = nullptr);

@@ -12,7 +12,7 @@
 
 namespace common::platform {
 
-TCancelPrint::TCancelPrint(QWidget* parent) : QDialog(parent) {
+TCancelPrint::TCancelPrint(QWidget* parent) : FormDialog(parent) {
     setObjectName("CancelPrint");
     setWindowTitle("Printing");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -32,6 +32,7 @@ TCancelPrint::TCancelPrint(QWidget* parent) : QDialog(parent) {
     layout->addWidget(OKButton, 0, Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     connect(OKButton, &QPushButton::clicked, this, &TCancelPrint::OKButtonClick);
+    setCancelButton(OKButton);
 }
 
 void TCancelPrint::showPage(int page, bool* cancelled) {

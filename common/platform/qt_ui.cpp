@@ -8,7 +8,11 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <QSysInfo>
 #include <QUrl>
+#include <memory>
+
+#include "common/platform/open_warn_dlog.h"
 
 namespace common::platform {
 
@@ -67,6 +71,11 @@ Answer QtUi::message(MsgKind kind, const std::string& text, Buttons buttons) {
 }
 
 std::optional<std::string> QtUi::openFileName(const FileDialogRequest& r) {
+    std::unique_ptr<TOpenWarnDlog> notice;
+    if (!r.notice.empty()) {
+        notice = std::make_unique<TOpenWarnDlog>(QString::fromStdString(r.notice), parent_);
+        notice->show();
+    }
     QString path = QFileDialog::getOpenFileName(parent_, QString::fromStdString(r.title),
                                                 QString::fromStdString(r.directory),
                                                 QString::fromStdString(qtFilter(r.filter)));
@@ -91,6 +100,8 @@ void QtUi::waitForTick(int intervalMs) {
     QTimer::singleShot(intervalMs, &loop, &QEventLoop::quit);
     loop.exec();
 }
+
+std::string QtUi::systemVersionText() const { return QSysInfo::productVersion().toStdString(); }
 
 bool QtUi::watched() const {
     const QString platform = QGuiApplication::platformName();

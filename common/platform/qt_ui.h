@@ -22,6 +22,7 @@ public:
     void waitForTick(int intervalMs) override;
     bool openUrl(const std::string& urlOrPath) override;
     bool watched() const override;
+    std::string systemVersionText() const override;
     PrintDialogResult printDialog(Printer& printer, PrintRequest& request) override;
     void showPrinting(int page, bool* cancelled) override;
     void closePrinting() override;

@@ -55,6 +55,7 @@ public:
         if (duringWait) duringWait();
     }
     bool watched() const override { return watchedScreen; }
+    std::string systemVersionText() const override { return systemVersion; }
     bool openUrl(const std::string& urlOrPath) override {
         openedUrls.push_back(urlOrPath);
         return true;
@@ -77,6 +78,7 @@ public:
     int eventPumps = 0;
     // Whether a person is taken to watch the windows.
     bool watchedScreen = true;
+    std::string systemVersion = "14.5";
     // Runs where the real seam would dispatch events: what a user does meanwhile.
     std::function<void()> duringWait;
     std::vector<PrintRequest> printDialogs;  // the presets, in order

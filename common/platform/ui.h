@@ -34,7 +34,16 @@ struct FileDialogRequest {
     std::string directory;
     std::string defaultSuffix;     // save dialogs: appended when the name has none
     bool confirmOverwrite = true;  // save dialogs
+    // Open dialogs: the caption of the notice shown beside the dialog while it runs;
+    // empty for none.
+    std::string notice;
 };
+
+// The system version whose open dialog may list no files: the list openings show their
+// notice beside the open dialog there.
+inline bool openNoticeNeeded(const std::string& systemVersion) {
+    return systemVersion.find("10.9") != std::string::npos;
+}
 
 // A dialog that can be shown modally; implemented by every Qt dialog class.
 class ModalDialog {
@@ -75,6 +84,8 @@ public:
     // False where no one can see the windows (an offscreen screen, an unattended run):
     // the pauses that are there for a person watching are skipped.
     virtual bool watched() const { return true; }
+    // The operating system's version text.
+    virtual std::string systemVersionText() const { return {}; }
 
     // The system print dialog for printer, preset from request and read back into it.
     // Where no dialog belongs (a PDF folder printer, a run nobody watches) the preset

@@ -8,6 +8,7 @@
 
 #include "common/table_dlog.h"
 #include "common/tests/clipped_labels.h"
+#include "common/tests/dialog_checks.h"
 #include "common/text_records.h"
 
 using common::TableSelectorModel;
@@ -58,6 +59,10 @@ TEST(TableSelector, CancelChoosesNothing) {
     QTimer::singleShot(0, &dlg, [&] { dlg.CancelBtn->click(); });
     EXPECT_EQ(dlg.execModal(), common::platform::mrCancel);
     EXPECT_EQ(dlg.model().sheetName, "");
+    const auto escaped = common::testing::pressOnceShown(dlg, [&] { return dlg.execModal(); });
+    EXPECT_EQ(escaped.result, common::platform::mrCancel);
+    EXPECT_EQ(dlg.model().sheetName, "");
+    common::testing::expectFitsScreen(escaped, "TTableDlog");
 }
 
 TEST(TableSelector, EnterChoosesTheSelectedSheetOrElseCancels) {

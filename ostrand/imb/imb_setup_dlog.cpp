@@ -44,7 +44,7 @@ QCheckBox* check(const char* name, const char* caption) {
 
 }  // namespace
 
-TImbSetUpDlog::TImbSetUpDlog(ImbSetupModel& model, QWidget* parent) : QDialog(parent), model_(model) {
+TImbSetUpDlog::TImbSetUpDlog(ImbSetupModel& model, QWidget* parent) : FormDialog(parent), model_(model) {
     formDialog(*this, "ImbSetUpDlog", "Intelligent Barcode Setup");
 
     auto* title = heading(this, "Label3", "Intelligent Mail Barcode Setup", 14);
@@ -199,6 +199,9 @@ TImbSetUpDlog::TImbSetUpDlog(ImbSetupModel& model, QWidget* parent) : QDialog(pa
     connect(nextBtn, &QPushButton::clicked, this, &TImbSetUpDlog::nextBtnClick);
     connect(cancelBtn, &QPushButton::clicked, this, &TImbSetUpDlog::CancelBtnClick);
     connect(HelpBtn, &QPushButton::clicked, this, &TImbSetUpDlog::HelpBtnClick);
+    setCancelButton(cancelBtn);
+    defaultWhileFocused(nextBtn, {HelpBtn});
+    defaultWhileFocused(cancelBtn);
 }
 
 void TImbSetUpDlog::showModel() {

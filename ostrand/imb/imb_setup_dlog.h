@@ -2,7 +2,7 @@
 // The Intelligent Barcode Setup dialog: shows an ImbSetupModel and forwards the user's
 // clicks and typing to it.
 
-#include <QDialog>
+#include "common/platform/form_dialog.h"
 #include <array>
 
 #include "common/platform/ui.h"
@@ -16,7 +16,7 @@ class QRadioButton;
 
 namespace ostrand {
 
-class TImbSetUpDlog : public QDialog, public common::platform::ModalDialog, public Confirmable {
+class TImbSetUpDlog : public common::platform::FormDialog, public common::platform::ModalDialog, public Confirmable {
     Q_OBJECT
 public:
     explicit TImbSetUpDlog(ImbSetupModel& model, QWidget* parent = nullptr);

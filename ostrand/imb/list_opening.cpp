@@ -340,6 +340,7 @@ bool fileReader(State& s) {
         common::platform::FileDialogRequest request;
         request.title = "Find the file that holds your mailing list:";
         request.filter = kOpenListFilter;
+        if (common::platform::openNoticeNeeded(s.ui().systemVersionText())) request.notice = "Mavericks User Notice";
         const std::string last = s.OstrandPrefsSettings.get(prefs_line::kLastList);
         request.directory =
             last.empty() ? s.folders.DocumentsFolder : std::filesystem::path(last).parent_path().string();

@@ -48,7 +48,7 @@ private:
 
 }  // namespace
 
-TsingleCodeDlog::TsingleCodeDlog(SingleCodeModel& model, QWidget* parent) : QDialog(parent), model_(model) {
+TsingleCodeDlog::TsingleCodeDlog(SingleCodeModel& model, QWidget* parent) : FormDialog(parent), model_(model) {
     formDialog(*this, "singleCodeDlog", "Create a Single Reply Mail Barcode");
 
     auto* box = new QGroupBox("What type of reply mail are you sending?", this);
@@ -171,6 +171,9 @@ TsingleCodeDlog::TsingleCodeDlog(SingleCodeModel& model, QWidget* parent) : QDia
     connect(PrintBtn, &QPushButton::clicked, this, &TsingleCodeDlog::PrintBtnClick);
     connect(CloseBtn, &QPushButton::clicked, this, &TsingleCodeDlog::CloseBtnClick);
     connect(HelpBtn, &QPushButton::clicked, this, &TsingleCodeDlog::HelpBtnClick);
+    // The dialog has no Cancel: Escape leaves it as Close does.
+    setCancelButton(CloseBtn);
+    for (QPushButton* b : {HelpBtn, ClearBtn, PrintBtn, CloseBtn}) defaultWhileFocused(b);
 }
 
 void TsingleCodeDlog::showModel() {

@@ -2,7 +2,7 @@
 // The single reply-mail barcode dialog: shows a SingleCodeModel, draws its bars and
 // forwards typing and clicks.
 
-#include <QDialog>
+#include "common/platform/form_dialog.h"
 #include <array>
 
 #include "common/platform/ui.h"
@@ -14,7 +14,7 @@ class QRadioButton;
 
 namespace ostrand {
 
-class TsingleCodeDlog : public QDialog, public common::platform::ModalDialog {
+class TsingleCodeDlog : public common::platform::FormDialog, public common::platform::ModalDialog {
     Q_OBJECT
 public:
     explicit TsingleCodeDlog(SingleCodeModel& model, QWidget* parent = nullptr);

@@ -39,7 +39,7 @@ const BoxDef kWrittenBoxes[] = {
 
 }  // namespace
 
-TVerifyIMBDlog::TVerifyIMBDlog(VerifyImbModel& model, QWidget* parent) : QDialog(parent), model_(model) {
+TVerifyIMBDlog::TVerifyIMBDlog(VerifyImbModel& model, QWidget* parent) : FormDialog(parent), model_(model) {
     formDialog(*this, "VerifyIMBDlog");
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xEC, 0xE9, 0xD8));

@@ -2,7 +2,7 @@
 // The field identification dialog of a barcoding run: shows a VerifyImbModel and
 // forwards the user's choices.
 
-#include <QDialog>
+#include "common/platform/form_dialog.h"
 #include <QLabel>
 #include <array>
 
@@ -16,7 +16,7 @@ class QGroupBox;
 
 namespace ostrand {
 
-class TVerifyIMBDlog : public QDialog, public common::platform::ModalDialog, public Confirmable {
+class TVerifyIMBDlog : public common::platform::FormDialog, public common::platform::ModalDialog, public Confirmable {
     Q_OBJECT
 public:
     explicit TVerifyIMBDlog(VerifyImbModel& model, QWidget* parent = nullptr);

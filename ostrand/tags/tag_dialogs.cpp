@@ -43,11 +43,18 @@ QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons) {
     return row;
 }
 
+// Tag and placard dialogs end through Close only: Escape presses it, and each of the four
+// buttons is the default button while it has the focus.
+void closesOnEscape(common::platform::FormDialog& d, std::initializer_list<QPushButton*> buttons) {
+    for (QPushButton* b : buttons) d.defaultWhileFocused(b);
+    d.setCancelButton(*(buttons.end() - 1));
+}
+
 }  // namespace
 
 // ---- Mail Type
 
-TmailclassDlog::TmailclassDlog(MailTypeModel& model, QWidget* parent) : QDialog(parent), model_(model) {
+TmailclassDlog::TmailclassDlog(MailTypeModel& model, QWidget* parent) : FormDialog(parent), model_(model) {
     formDialog(*this, "mailclassDlog", "Mail Type");
     auto* top = new QVBoxLayout(this);
     top->addWidget(heading(this, "Label1", "Choose the type of mail you are sending:", 12));
@@ -133,7 +140,6 @@ TmailclassDlog::TmailclassDlog(MailTypeModel& model, QWidget* parent) : QDialog(
     auto* help = namedButton(this, "HelpBtn", "Help");
     auto* cancel = namedButton(this, "cancelBtn", "Cancel");
     nextBtn = namedButton(this, "nextBtn", "Next");
-    nextBtn->setDefault(true);
     top->addLayout(buttonRow({help, cancel, nextBtn}));
 
     for (QLineEdit* e : {originCitystate, originName})
@@ -148,6 +154,8 @@ TmailclassDlog::TmailclassDlog(MailTypeModel& model, QWidget* parent) : QDialog(
         });
     connect(help, &QPushButton::clicked, this, [this] { model_.HelpBtnClick(); });
     connect(cancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    setCancelButton(cancel);
+    for (QPushButton* b : {help, cancel, nextBtn}) defaultWhileFocused(b);
     connect(nextBtn, &QPushButton::clicked, this, [this] {
         readBack();
         if (model_.nextBtnClick() == mrOk) done(mrOk);
@@ -191,7 +199,7 @@ int TmailclassDlog::confirmUnattended() { return model_.nextBtnClick() == mrOk ?
 
 // ---- Tray and sack tags
 
-TtagsDlog::TtagsDlog(TagsModel& model, QWidget* parent) : QDialog(parent), model_(model) {
+TtagsDlog::TtagsDlog(TagsModel& model, QWidget* parent) : FormDialog(parent), model_(model) {
     formDialog(*this, "tagsDlog", "Tag Information");
     auto* top = new QVBoxLayout(this);
     top->addWidget(heading(this, "Label1", "Enter information for up to 10 tags:", 12));
@@ -266,6 +274,7 @@ TtagsDlog::TtagsDlog(TagsModel& model, QWidget* parent) : QDialog(parent), model
     });
     connect(printBtn, &QPushButton::clicked, this, [this] { model_.printBtnClick(); });
     connect(CloseBtn, &QPushButton::clicked, this, [this] { done(mrOk); });
+    closesOnEscape(*this, {HelpBtn, clearBtn, printBtn, CloseBtn});
 }
 
 void TtagsDlog::showModel() {
@@ -304,7 +313,7 @@ int TtagsDlog::confirmUnattended() {
 
 // ---- Container placards
 
-TplacardsDlog::TplacardsDlog(PlacardsModel& model, QWidget* parent) : QDialog(parent), model_(model) {
+TplacardsDlog::TplacardsDlog(PlacardsModel& model, QWidget* parent) : FormDialog(parent), model_(model) {
     formDialog(*this, "placardsDlog", "Tag Information");
     auto* top = new QVBoxLayout(this);
     top->addWidget(heading(this, "Label1", "Enter information for your placard:", 12));
@@ -373,6 +382,7 @@ TplacardsDlog::TplacardsDlog(PlacardsModel& model, QWidget* parent) : QDialog(pa
     });
     connect(printBtn, &QPushButton::clicked, this, [this] { model_.printBtnClick(); });
     connect(CloseBtn, &QPushButton::clicked, this, [this] { done(mrOk); });
+    closesOnEscape(*this, {HelpBtn, clearBtn, printBtn, CloseBtn});
 }
 
 void TplacardsDlog::showModel() {
@@ -404,7 +414,7 @@ int TplacardsDlog::confirmUnattended() {
 
 // ---- Tag fonts
 
-TTagFontsDlg::TTagFontsDlg(TagFontsModel& model, QWidget* parent) : QDialog(parent), model_(model) {
+TTagFontsDlg::TTagFontsDlg(TagFontsModel& model, QWidget* parent) : FormDialog(parent), model_(model) {
     formDialog(*this, "TagFontsDlg", "Tag Fonts");
     auto* top = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
@@ -477,11 +487,12 @@ TTagFontsDlg::TTagFontsDlg(TagFontsModel& model, QWidget* parent) : QDialog(pare
     right->addWidget(memo);
     auto* cancel = namedButton(this, "cancelBtn", "Cancel");
     okBtn = namedButton(this, "okBtn", "OK");
-    okBtn->setDefault(true);
     auto* buttons = buttonRow({cancel, okBtn});
     buttons->insertStretch(0);
     right->addLayout(buttons);
     connect(cancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    setCancelButton(cancel);
+    for (QPushButton* b : {cancel, okBtn}) defaultWhileFocused(b);
     connect(okBtn, &QPushButton::clicked, this, [this] {
         readBack();
         if (model_.OKBtnClick() == mrOk) done(mrOk);

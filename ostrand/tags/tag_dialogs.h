@@ -2,7 +2,7 @@
 // The thin Qt views of the tag and placard dialogs: each shows its model and forwards
 // typing and clicks to it.
 
-#include <QDialog>
+#include "common/platform/form_dialog.h"
 #include <array>
 #include <map>
 
@@ -22,7 +22,7 @@ class QRadioButton;
 
 namespace ostrand {
 
-class TmailclassDlog : public QDialog, public common::platform::ModalDialog, public Confirmable {
+class TmailclassDlog : public common::platform::FormDialog, public common::platform::ModalDialog, public Confirmable {
     Q_OBJECT
 public:
     explicit TmailclassDlog(MailTypeModel& model, QWidget* parent = nullptr);
@@ -46,7 +46,7 @@ private:
     QButtonGroup* group_ = nullptr;
 };
 
-class TtagsDlog : public QDialog, public common::platform::ModalDialog, public Confirmable {
+class TtagsDlog : public common::platform::FormDialog, public common::platform::ModalDialog, public Confirmable {
     Q_OBJECT
 public:
     explicit TtagsDlog(TagsModel& model, QWidget* parent = nullptr);
@@ -67,7 +67,7 @@ private:
     bool updating_ = false;
 };
 
-class TplacardsDlog : public QDialog, public common::platform::ModalDialog, public Confirmable {
+class TplacardsDlog : public common::platform::FormDialog, public common::platform::ModalDialog, public Confirmable {
     Q_OBJECT
 public:
     explicit TplacardsDlog(PlacardsModel& model, QWidget* parent = nullptr);
@@ -89,7 +89,7 @@ private:
     bool updating_ = false;
 };
 
-class TTagFontsDlg : public QDialog, public common::platform::ModalDialog, public Confirmable {
+class TTagFontsDlg : public common::platform::FormDialog, public common::platform::ModalDialog, public Confirmable {
     Q_OBJECT
 public:
     explicit TTagFontsDlg(TagFontsModel& model, QWidget* parent = nullptr);

@@ -129,6 +129,7 @@ std::string chooseList(State& s, const std::string& mode) {
     common::platform::FileDialogRequest req;
     req.title = mode == "sort" ? "Find the mailing list you wish to sort" : "Find the mailing list you wish to verify";
     req.filter = kOpenListFilter;
+    if (common::platform::openNoticeNeeded(s.ui().systemVersionText())) req.notice = "Macintosh User Notice";
     const std::string last = s.settings.PrefsSettings.get(10);
     req.directory = last.empty() ? s.folders.DocumentsFolder : folderOf(last);
     std::string path = s.ui().openFileName(req).value_or("");

@@ -45,7 +45,7 @@ using common::namedButton;
 
 }  // namespace
 
-TVerifyDlog::TVerifyDlog(VerifyModel& model, QWidget* parent) : QDialog(parent), model_(model) {
+TVerifyDlog::TVerifyDlog(VerifyModel& model, QWidget* parent) : FormDialog(parent), model_(model) {
     setObjectName("VerifyDlog");
     setWindowTitle("Field Identification");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

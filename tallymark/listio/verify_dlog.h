@@ -1,7 +1,7 @@
 #pragma once
 // The Field Identification dialog: shows a VerifyModel and forwards the user's actions.
 
-#include <QDialog>
+#include "common/platform/form_dialog.h"
 #include <QLabel>
 #include <array>
 
@@ -14,7 +14,7 @@ class QPushButton;
 
 namespace tallymark {
 
-class TVerifyDlog : public QDialog, public common::platform::ModalDialog, public common::platform::Confirmable {
+class TVerifyDlog : public common::platform::FormDialog, public common::platform::ModalDialog, public common::platform::Confirmable {
     Q_OBJECT
 public:
     TVerifyDlog(VerifyModel& model, QWidget* parent = nullptr);

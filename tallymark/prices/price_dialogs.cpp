@@ -1,6 +1,7 @@
 #include "tallymark/prices/price_dialogs.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "tallymark/state.h"
 
@@ -23,7 +25,7 @@ QLabel* caption(const std::string& text, QWidget* parent) {
 }  // namespace
 
 TrateDlog::TrateDlog(State& s, const PricePage& page, QWidget* parent)
-    : QDialog(parent), state_(s), page_(page) {
+    : FormDialog(parent), state_(s), page_(page) {
     setObjectName(QString::fromStdString(page.formName));
     setWindowTitle("Prices");
     setModal(true);
@@ -47,7 +49,10 @@ TrateDlog::TrateDlog(State& s, const PricePage& page, QWidget* parent)
         e->setReadOnly(true);
         e->setFocusPolicy(Qt::NoFocus);
         e->setFont(f);
-        e->setMinimumWidth(e->fontMetrics().horizontalAdvance("00000.000") + 8);
+        // As wide as its price, not as an edit's usual width: a page has up to ten columns.
+        const QFontMetrics m = e->fontMetrics();
+        const int textWidth = std::max(m.horizontalAdvance("00000.000"), m.horizontalAdvance(e->text()));
+        e->setFixedWidth(textWidth + 16);
         fields.push_back(e);
         return e;
     };
@@ -99,6 +104,7 @@ TrateDlog::TrateDlog(State& s, const PricePage& page, QWidget* parent)
     outer->addLayout(buttons);
     connect(HelpBtn, &QPushButton::clicked, this, &TrateDlog::HelpBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, [this] { done(common::platform::mrCancel); });
+    setCancelButton(CancelBtn);
     connect(OKBtn, &QPushButton::clicked, this, [this] { done(common::platform::mrOk); });
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }

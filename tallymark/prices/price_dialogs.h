@@ -2,7 +2,7 @@
 // The read-only price dialogs: one page of a price table at a time, Help, Cancel and
 // Next (or Finish); and the "Postage Rates" menu commands that show their runs.
 
-#include <QDialog>
+#include "common/platform/form_dialog.h"
 #include <vector>
 
 #include "common/platform/ui.h"
@@ -15,7 +15,7 @@ namespace tallymark {
 
 struct State;
 
-class TrateDlog : public QDialog, public common::platform::ModalDialog {
+class TrateDlog : public common::platform::FormDialog, public common::platform::ModalDialog {
     Q_OBJECT
 public:
     TrateDlog(State& s, const PricePage& page, QWidget* parent = nullptr);

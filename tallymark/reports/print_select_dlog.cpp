@@ -20,7 +20,7 @@ namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 }  // namespace
 
-TPrintSelectDlog::TPrintSelectDlog(PrintSelectModel& model, QWidget* parent) : QDialog(parent), model_(model) {
+TPrintSelectDlog::TPrintSelectDlog(PrintSelectModel& model, QWidget* parent) : FormDialog(parent), model_(model) {
     setObjectName("PrintSelectDlog");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
@@ -126,7 +126,8 @@ TPrintSelectDlog::TPrintSelectDlog(PrintSelectModel& model, QWidget* parent) : Q
         model_.setupbtnClick(common::platform::defaultPrinterName());
         showModel();
     });
-    connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    connect(CancelBtn, &QPushButton::clicked, this, [this] { done(common::platform::mrCancel); });
+    setCancelButton(CancelBtn);
     connect(OKBtn, &QPushButton::clicked, this, [this] {
         readBack();
         accept();

@@ -1,7 +1,7 @@
 #pragma once
 // The print-selection dialog: shows a PrintSelectModel and forwards the user's actions.
 
-#include <QDialog>
+#include "common/platform/form_dialog.h"
 
 #include "common/platform/ui.h"
 #include "tallymark/reports/print_select_model.h"
@@ -16,7 +16,7 @@ class QRadioButton;
 
 namespace tallymark {
 
-class TPrintSelectDlog : public QDialog, public common::platform::ModalDialog {
+class TPrintSelectDlog : public common::platform::FormDialog, public common::platform::ModalDialog {
     Q_OBJECT
 public:
     explicit TPrintSelectDlog(PrintSelectModel& model, QWidget* parent = nullptr);

@@ -32,7 +32,7 @@ QPushButton* button(QWidget* parent, const char* name, const char* text) {
 
 SetupDlogView::SetupDlogView(SetupDialog& model, const char* objectName, const char* caption, const char* title,
                              const char* subtitle, QWidget* parent)
-    : QDialog(parent), model_(model) {
+    : FormDialog(parent), model_(model) {
     setObjectName(objectName);
     setWindowTitle(caption);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -68,6 +68,7 @@ SetupDlogView::SetupDlogView(SetupDialog& model, const char* objectName, const c
 
     connect(HelpBtn, &QPushButton::clicked, this, [this] { model_.HelpBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { done(mrCancel); });
+    setCancelButton(CancelBtn);
     connect(backBtn, &QPushButton::clicked, this, [this] { press(mrBack); });
     connect(nextBtn, &QPushButton::clicked, this, [this] { press(mrOk); });
     connect(okBtn, &QPushButton::clicked, this, [this] { press(mrOk); });
@@ -75,8 +76,6 @@ SetupDlogView::SetupDlogView(SetupDialog& model, const char* objectName, const c
 }
 
 SetupDlogView::~SetupDlogView() { model_.view = nullptr; }
-
-void SetupDlogView::reject() { done(mrCancel); }
 
 void SetupDlogView::press(int modalResult) {
     const int r = model_.press(modalResult);

@@ -2,7 +2,7 @@
 // The Qt side shared by the mailing-setup dialogs: a window that shows a SetupDialog
 // model, forwards the user's clicks and typing to it, and redraws every control from it.
 
-#include <QDialog>
+#include "common/platform/form_dialog.h"
 #include <functional>
 #include <vector>
 
@@ -18,7 +18,7 @@ class QVBoxLayout;
 
 namespace tallymark {
 
-class SetupDlogView : public QDialog {
+class SetupDlogView : public common::platform::FormDialog {
     Q_OBJECT
 public:
     SetupDlogView(SetupDialog& model, const char* objectName, const char* caption, const char* title,
@@ -29,9 +29,6 @@ public:
 
     // Redraws every control from the model.
     void sync();
-
-public slots:
-    void reject() override;
 
 protected:
     // The showing as the caller's seam asks for it: load, redraw, run modally.

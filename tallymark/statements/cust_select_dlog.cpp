@@ -11,7 +11,7 @@ namespace tallymark {
 
 using namespace common::platform;
 
-TCustSelectDlog::TCustSelectDlog(MailerSetupChooser& model, QWidget* parent) : QDialog(parent), model_(model) {
+TCustSelectDlog::TCustSelectDlog(MailerSetupChooser& model, QWidget* parent) : FormDialog(parent), model_(model) {
     setObjectName("CustSelectDlog");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setStyleSheet("QDialog { background: #ECE9D8; }");
@@ -44,6 +44,7 @@ TCustSelectDlog::TCustSelectDlog(MailerSetupChooser& model, QWidget* parent) : Q
     okBtn->setAutoDefault(true);
 
     connect(CancelBtn, &QPushButton::clicked, this, [this] { finish(mrCancel); });
+    setCancelButton(CancelBtn);
     connect(okBtn, &QPushButton::clicked, this, [this] {
         takeInput();
         finish(model_.ok());
@@ -75,6 +76,9 @@ void TCustSelectDlog::prepareShow() {
     TablesGrid->clear();
     for (const std::string& row : model_.rows) TablesGrid->addItem(QString::fromStdString(row));
     if (!model_.rows.empty()) TablesGrid->setCurrentRow(model_.selectedRow);
+    // OK is the default at every showing: the focus starts where the choice is made, not
+    // on the button that closed the chooser the last time.
+    (model_.nameVisible ? static_cast<QWidget*>(saveName) : TablesGrid)->setFocus();
     okBtn->setDefault(true);
 }
 

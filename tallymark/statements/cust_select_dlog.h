@@ -1,7 +1,7 @@
 #pragma once
 // The window of the mailer-setup chooser; every rule lives in MailerSetupChooser.
 
-#include <QDialog>
+#include "common/platform/form_dialog.h"
 
 #include "tallymark/statements/mailer_setups.h"
 
@@ -12,7 +12,7 @@ class QPushButton;
 
 namespace tallymark {
 
-class TCustSelectDlog : public QDialog, public common::platform::ModalDialog {
+class TCustSelectDlog : public common::platform::FormDialog, public common::platform::ModalDialog {
     Q_OBJECT
 public:
     TCustSelectDlog(MailerSetupChooser& model, QWidget* parent = nullptr);

@@ -84,7 +84,7 @@ void StatementEdit::mousePressEvent(QMouseEvent* e) {
 }
 
 StatementDlog::StatementDlog(StatementDialogModel& model, std::string name, QWidget* parent)
-    : QDialog(parent), model_(model), name_(std::move(name)) {
+    : FormDialog(parent), model_(model), name_(std::move(name)) {
     setWindowTitle("Postage Statement Information");
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setStyleSheet("QDialog { background: #ECE9D8; }");
@@ -196,6 +196,7 @@ StatementDlog::StatementDlog(StatementDialogModel& model, std::string name, QWid
     });
     connect(HelpBtn, &QPushButton::clicked, this, [this] { model_.help(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { done(common::platform::mrCancel); });
+    setCancelButton(CancelBtn);
     connect(backBtn, &QPushButton::clicked, this, [this] { confirm(common::platform::mrBack); });
     connect(nextBtn, &QPushButton::clicked, this, [this] { confirm(common::platform::mrOk); });
     connect(OKBtn, &QPushButton::clicked, this, [this] { confirm(common::platform::mrOk); });
@@ -209,7 +210,7 @@ bool StatementDlog::eventFilter(QObject* watched, QEvent* event) {
             showDefaultButton();
         }
     }
-    return QDialog::eventFilter(watched, event);
+    return FormDialog::eventFilter(watched, event);
 }
 
 void StatementDlog::showDefaultButton() {

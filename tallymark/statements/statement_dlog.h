@@ -2,7 +2,7 @@
 // The window of a statement information dialog: the form page with an edit over every
 // field, the legend and the buttons. Every rule lives in the model.
 
-#include <QDialog>
+#include "common/platform/form_dialog.h"
 #include <QLineEdit>
 #include <functional>
 #include <map>
@@ -35,7 +35,7 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
 };
 
-class StatementDlog : public QDialog, public common::platform::ModalDialog {
+class StatementDlog : public common::platform::FormDialog, public common::platform::ModalDialog {
     Q_OBJECT
 public:
     StatementDlog(StatementDialogModel& model, std::string name, QWidget* parent = nullptr);

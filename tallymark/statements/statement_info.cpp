@@ -1,6 +1,7 @@
 #include "tallymark/statements/statement_info.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <regex>
 
 #include "common/platform/files.h"
@@ -33,15 +34,28 @@ QDate partsDate(const std::string& month, const std::string& day, const std::str
 std::optional<QDate> parseStatementDate(const std::string& text) {
     const QString t = QString::fromStdString(text).trimmed();
     if (t.isEmpty()) return std::nullopt;
-    QDate d = centuryFixed(QLocale::system().toDate(t, QLocale::ShortFormat));
+    QDate d = centuryFixed(QDate::fromString(t, statementDateFormat(QLocale::system().dateFormat(QLocale::ShortFormat))));
     if (!d.isValid()) d = QDate::fromString(t, "M/d/yyyy");
     if (!d.isValid()) d = centuryFixed(QDate::fromString(t, "M/d/yy"));
     if (!d.isValid()) return std::nullopt;
     return d;
 }
 
+QString statementDateFormat(const QString& systemShortFormat) {
+    // The date edit takes digits, "/" and "-", ten at most: a short format with month
+    // names, other separators or a longer result cannot be shown there whole.
+    static const QRegularExpression digitsOnly("^(d{1,2}|M{1,2}|y{2}|y{4})([/-])(d{1,2}|M{1,2}|y{2}|y{4})\\2"
+                                               "(d{1,2}|M{1,2}|y{2}|y{4})$");
+    const QRegularExpressionMatch m = digitsOnly.match(systemShortFormat);
+    if (m.hasMatch()) {
+        const QString parts = QString(m.captured(1)[0]) + m.captured(3)[0] + m.captured(4)[0];
+        if (parts.contains('d') && parts.contains('M') && parts.contains('y')) return systemShortFormat;
+    }
+    return "MM/dd/yyyy";
+}
+
 std::string shortDateText(const QDate& date) {
-    return QLocale::system().toString(date, QLocale::ShortFormat).toStdString();
+    return date.toString(statementDateFormat(QLocale::system().dateFormat(QLocale::ShortFormat))).toStdString();
 }
 
 std::string shownMailingDate(const std::string& stored, const QDate& today) {

@@ -4,6 +4,7 @@
 // saving of statement.dat.
 
 #include <QDate>
+#include <QString>
 #include <optional>
 #include <string>
 
@@ -17,14 +18,17 @@ inline constexpr int kStatementInfoLines = 58;
 // (".402", "1.40", "12.345"). Anything else, such as "1.2.34", is refused.
 bool amountRuleOk(const std::string& text);
 
-// A date typed in the system's short date format or as month/day/year with "/"; a
+// A date typed in the statement dialogs' date form or as month/day/year with "/"; a
 // two-digit year belongs to this century. Nothing when neither reads it.
 std::optional<QDate> parseStatementDate(const std::string& text);
 
 // What the mailing-date edit shows: today for an empty, unreadable or past date, else
 // the stored text as it is.
 std::string shownMailingDate(const std::string& stored, const QDate& today);
-// Today's date in the system's short date format.
+// The date form of the statement dialogs: the system's short date format when it writes
+// the date in digits with "/" or "-", else month/day/year.
+QString statementDateFormat(const QString& systemShortFormat);
+// A date in that form.
 std::string shortDateText(const QDate& date);
 
 // Pads a typed month or day to two digits and a typed year of one or two digits to four.

@@ -353,6 +353,7 @@ TEST(ListOpening, ChoosingTheList) {
     EXPECT_EQ(f.ui.openRequests[0].title, "Find the file that holds your mailing list:");
     EXPECT_EQ(f.ui.openRequests[0].directory, "/old/place");
     EXPECT_EQ(f.ui.openRequests[0].filter, kOpenListFilter);
+    EXPECT_EQ(f.ui.openRequests[0].notice, "");
     EXPECT_TRUE(f.ui.messages.empty());
 
     // A list chosen is remembered at once, even when the field dialog is cancelled.
@@ -364,6 +365,12 @@ TEST(ListOpening, ChoosingTheList) {
     EXPECT_EQ(f.readLines(f.dataFolder() + "prefs.dat").get(prefs_line::kLastList), list);
     EXPECT_EQ(f.readText(list), "A,1 Main St,123456789\n");
     EXPECT_TRUE(f.ui.allUsed());
+
+    // On the one system version whose open dialog may list no files, the notice shows beside it.
+    f.ui.systemVersion = "10.9.5";
+    f.ui.openWith(std::nullopt);
+    fileReader(f.state);
+    EXPECT_EQ(f.ui.openRequests.back().notice, "Mavericks User Notice");
 }
 
 TEST(ListOpening, NostopSkipsTheFieldDialog) {

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include "common/tests/dialog_checks.h"
 #include "ostrand/startup/tests/ostrand_fixture.h"
 #include "ostrand/tags/tag_commands.h"
 #include "ostrand/tags/tag_dialogs.h"
@@ -110,4 +111,59 @@ TEST(TagDialogs, TagFontsOkSaves) {
     const auto saved = f.readLines(f.dataFolder() + "fonts.dat");
     EXPECT_EQ(saved.get(2), "16");
     EXPECT_EQ(saved.get(8), "t");
+}
+
+// Escape is Cancel where the form has one and Close where it has not; Return in an edit
+// presses no button (neither Help nor Clear); each dialog fits a small screen.
+TEST(TagDialogs, EscapeAndReturn) {
+    using common::testing::pressOnceShown;
+    OstrandFixture f;
+    f.start();
+    f.state.OstrandPrefsSettings.set(prefs_line::kMailerId, "123456789");
+    const common::LineList prefs = f.readLines(f.dataFolder() + "prefs.dat");
+
+    MailTypeModel mailType(f.state);
+    mailType.Tag = kPlacards;
+    mailType.FormShow();
+    TmailclassDlog mailTypeDlg(mailType);
+    auto typed = pressOnceShown(mailTypeDlg, [&] { return mailTypeDlg.execModal(); }, Qt::Key_Return);
+    EXPECT_EQ(typed.result, -1);
+    auto escaped = pressOnceShown(mailTypeDlg, [&] { return mailTypeDlg.execModal(); });
+    EXPECT_EQ(escaped.result, common::platform::mrCancel);
+    common::testing::expectFitsScreen(escaped, "TmailclassDlog");
+
+    TagsModel tags(f.state, {sla});
+    tags.Tag = kIntelligentTags;
+    tags.FormShow();
+    TtagsDlog tagsDlg(tags);
+    auto inDest = pressOnceShown(tagsDlg, [&] { return tagsDlg.execModal(); }, Qt::Key_Return,
+                                 [&] { QTest::keyClicks(tagsDlg.dest[0], "DALLAS"); });
+    EXPECT_EQ(inDest.result, -1);
+    EXPECT_EQ(tagsDlg.dest[0]->text(), "DALLAS");
+    common::testing::expectFitsScreen(inDest, "TtagsDlog");
+    EXPECT_EQ(pressOnceShown(tagsDlg, [&] { return tagsDlg.execModal(); }).result, common::platform::mrOk);
+
+    PlacardsModel placards(f.state, {sla});
+    placards.Tag = kPlacards;
+    placards.FormShow();
+    TplacardsDlog placardsDlg(placards);
+    auto inPlacard = pressOnceShown(placardsDlg, [&] { return placardsDlg.execModal(); }, Qt::Key_Return,
+                                    [&] { QTest::keyClicks(placardsDlg.dest1, "DALLAS"); });
+    EXPECT_EQ(inPlacard.result, -1);
+    EXPECT_EQ(placardsDlg.dest1->text(), "DALLAS");
+    common::testing::expectFitsScreen(inPlacard, "TplacardsDlog");
+    EXPECT_EQ(pressOnceShown(placardsDlg, [&] { return placardsDlg.execModal(); }).result, common::platform::mrOk);
+
+    TagFontsModel& fonts = tagForms(f.state).fonts;
+    fonts.Tag = 1;
+    fonts.FormShow();
+    TTagFontsDlg fontsDlg(fonts);
+    auto inSize = pressOnceShown(fontsDlg, [&] { return fontsDlg.execModal(); }, Qt::Key_Return);
+    EXPECT_EQ(inSize.result, -1);
+    auto fontsEscaped = pressOnceShown(fontsDlg, [&] { return fontsDlg.execModal(); });
+    EXPECT_EQ(fontsEscaped.result, common::platform::mrCancel);
+    common::testing::expectFitsScreen(fontsEscaped, "TTagFontsDlg");
+
+    EXPECT_TRUE(f.ui.openedUrls.empty());
+    EXPECT_EQ(f.readLines(f.dataFolder() + "prefs.dat"), prefs);
 }

@@ -243,6 +243,14 @@ TEST_F(TextLists, OpenDialogAndLastListSetting) {
     EXPECT_EQ(fileReader(s, "sort"), "");
     EXPECT_TRUE(ui.texts().empty());
     EXPECT_TRUE(ui.allUsed());
+    EXPECT_EQ(ui.openRequests[2].notice, "");
+
+    // On the one system version whose open dialog may list no files, the notice shows beside it.
+    startRun();
+    ui.systemVersion = "10.9.5";
+    ui.openWith(std::nullopt);
+    fileReader(s, "sort");
+    EXPECT_EQ(ui.openRequests[3].notice, "Macintosh User Notice");
 }
 
 // The programs keep their working folder: a list named without a folder on the command

@@ -7,6 +7,7 @@
 
 #include "common/platform/scripted_ui.h"
 #include "common/tests/clipped_labels.h"
+#include "common/tests/dialog_checks.h"
 #include "common/text_records.h"
 #include "tallymark/listio/tests/fake_records.h"
 #include "tallymark/listio/verify_dlog.h"
@@ -98,6 +99,17 @@ TEST_F(VerifyDialog, CancelKeepsTheGuesses) {
     EXPECT_EQ(dlg->execModal(), common::platform::mrCancel);
     EXPECT_EQ(transfer.get(4), "2");
     EXPECT_EQ(transfer.get(7), "1");
+}
+
+TEST_F(VerifyDialog, EscapeCancelsAndReturnInABoxPressesNothing) {
+    auto inBox = common::testing::pressOnceShown(*dlg, [&] { return dlg->execModal(); }, Qt::Key_Return);
+    EXPECT_EQ(inBox.result, -1);
+    EXPECT_TRUE(ui.openedUrls.empty());
+    common::testing::expectFitsScreen(inBox, "TVerifyDlog");
+    auto escaped = common::testing::pressOnceShown(*dlg, [&] { return dlg->execModal(); }, Qt::Key_Escape,
+                                                   [&] { dlg->ClearBtn->click(); });
+    EXPECT_EQ(escaped.result, common::platform::mrCancel);
+    EXPECT_EQ(transfer.get(4), "2");
 }
 
 TEST_F(VerifyDialog, ShownAtAHeightThatFitsEveryWrappedText) {

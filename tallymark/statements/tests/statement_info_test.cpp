@@ -36,6 +36,22 @@ TEST(StatementDates, MailingDateShownIsTodayUnlessTodayOrLater) {
     EXPECT_EQ(shownMailingDate("12/31/2099", today), "12/31/2099");
 }
 
+// The date edit holds ten digits, "/" and "-": a short format with month names or
+// other separators would be cut there, so the dialogs write month/day/year instead.
+TEST(StatementDates, DateFormFitsTheDateEdit) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"d MMM yyyy", "MM/dd/yyyy"},   {"dd/MM/yyyy", "dd/MM/yyyy"}, {"M/d/yy", "M/d/yy"},
+        {"yyyy-MM-dd", "yyyy-MM-dd"},   {"dd.MM.yy", "MM/dd/yyyy"},   {"dddd, MMMM d, yyyy", "MM/dd/yyyy"},
+        {"dd/MM-yyyy", "MM/dd/yyyy"},   {"dd/dd/yyyy", "MM/dd/yyyy"}, {"yyy/MM/dd", "MM/dd/yyyy"},
+    };
+    for (const auto& [system, form] : cases) EXPECT_EQ(statementDateFormat(system).toStdString(), form) << system;
+    // Whatever the machine's own format, today's date fits the edit in its characters.
+    const std::string today = shortDateText(QDate(2026, 12, 14));
+    EXPECT_LE(today.size(), 10u) << today;
+    EXPECT_EQ(today.find_first_not_of("0123456789/-"), std::string::npos) << today;
+    EXPECT_EQ(parseStatementDate(today), QDate(2026, 12, 14));
+}
+
 TEST(StatementDates, FallbackReadsMonthFirstWithTwoOrFourDigitYears) {
     EXPECT_EQ(parseStatementDate("12/31/2099"), QDate(2099, 12, 31));
     EXPECT_EQ(parseStatementDate("7/4/16"), QDate(2016, 7, 4));

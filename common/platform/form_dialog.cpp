@@ -1,0 +1,96 @@
+#include "common/platform/form_dialog.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QPushButton>
+#include <QScreen>
+#include <algorithm>
+
+#include "common/platform/ui.h"
+
+namespace common::platform {
+
+void FormDialog::reject() {
+    // A Cancel button wired to reject() itself must not press itself again.
+    if (!cancelButton_ || rejecting_) {
+        done(mrCancel);
+        return;
+    }
+    if (!cancelButton_->isEnabled() || !cancelButton_->isVisible()) return;
+    rejecting_ = true;
+    cancelButton_->click();
+    rejecting_ = false;
+}
+
+void FormDialog::defaultWhileFocused(QPushButton* button, std::vector<QWidget*> companions) {
+    companions.insert(companions.begin(), button);
+    for (QWidget* w : companions) w->installEventFilter(this);
+    focusDefaults_.push_back({button, std::move(companions)});
+}
+
+void FormDialog::applyFocusDefault() {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->window() != this) focus = focusWidget();
+    QPushButton* chosen = nullptr;
+    for (const FocusDefault& rule : focusDefaults_)
+        if (std::find(rule.holders.begin(), rule.holders.end(), focus) != rule.holders.end()) chosen = rule.button;
+    for (QPushButton* b : findChildren<QPushButton*>()) {
+        // A focused button must not press itself on Return unless the rule says so, and
+        // Qt must not fall back on a standing default when the focus moves on.
+        b->setAutoDefault(false);
+        if (b != chosen) b->setDefault(false);
+    }
+    if (chosen) chosen->setDefault(true);
+}
+
+bool FormDialog::eventFilter(QObject* watched, QEvent* event) {
+    if (!focusDefaults_.empty() && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+        // The focus widget is already the new one when FocusOut arrives.
+        applyFocusDefault();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+int FormDialog::captionWidth(const QString& caption) {
+    QFont font = QApplication::font();
+    font.setBold(true);
+    // The title bar's icon, buttons and margins.
+    constexpr int kTitleBarChrome = 100;
+    return QFontMetrics(font).horizontalAdvance(caption) + kTitleBarChrome;
+}
+
+void FormDialog::fitCaption() {
+    int needed = captionWidth(windowTitle());
+    // A caption longer than the screen (a deep path) cannot show whole; the window stays on the screen.
+    if (const QScreen* s = screen()) needed = std::min(needed, s->availableGeometry().width());
+    if (width() >= needed) return;
+    // A layout that fixes the window at its contents' size would undo the widening.
+    if (layout() && layout()->sizeConstraint() == QLayout::SetFixedSize) {
+        layout()->setSizeConstraint(QLayout::SetMinimumSize);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    setMinimumWidth(needed);
+    int height = this->height();
+    if (layout() && layout()->hasHeightForWidth()) height = std::max(height, layout()->totalHeightForWidth(needed));
+    resize(needed, height);
+}
+
+void FormDialog::keyPressEvent(QKeyEvent* event) {
+    // The default follows the focus as it is now, also where no focus event came (a
+    // window that was never activated).
+    if (!focusDefaults_.empty() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+        applyFocusDefault();
+    QDialog::keyPressEvent(event);
+}
+
+void FormDialog::showEvent(QShowEvent* event) {
+    if (!focusDefaults_.empty()) applyFocusDefault();
+    fitCaption();
+    QDialog::showEvent(event);
+}
+
+}  // namespace common::platform

@@ -1,0 +1,54 @@
+#pragma once
+// The base of every dialog of both programs. Escape and the window's close box act as
+// the dialog's Cancel button (so the caller sees modal result 2 and the dialog does what
+// its Cancel does), Return presses the dialog's default button as its form names it, and
+// the window is never narrower than its caption.
+
+#include <QDialog>
+#include <vector>
+
+class QAbstractButton;
+class QPushButton;
+
+namespace common::platform {
+
+class FormDialog : public QDialog {
+    Q_OBJECT
+public:
+    using QDialog::QDialog;
+
+    // The button Escape and the close box press. Without one they close the dialog with
+    // modal result 2; while it is disabled they do nothing.
+    void setCancelButton(QAbstractButton* button) { cancelButton_ = button; }
+    QAbstractButton* cancelButton() const { return cancelButton_; }
+
+    // Makes `button` the default button (the one Return presses) only while it or one of
+    // `companions` has the focus. Once a dialog names any such button, no other button is
+    // ever default: Return with the focus elsewhere presses nothing.
+    void defaultWhileFocused(QPushButton* button, std::vector<QWidget*> companions = {});
+
+    void reject() override;
+
+    // The width a window needs for its whole caption to show in the title bar, with room
+    // for the bar's own buttons.
+    static int captionWidth(const QString& caption);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct FocusDefault {
+        QPushButton* button;
+        std::vector<QWidget*> holders;  // the button and its companions
+    };
+    void applyFocusDefault();
+    void fitCaption();
+
+    QAbstractButton* cancelButton_ = nullptr;
+    bool rejecting_ = false;
+    std::vector<FocusDefault> focusDefaults_;
+};
+
+}  // namespace common::platform

@@ -1,0 +1,58 @@
+#pragma once
+// For dialog tests: a dialog shown as its caller shows it, measured once it is up, then
+// left with a key press as a user would.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <string>
+
+#include "common/platform/form_dialog.h"
+
+namespace common::testing {
+
+// The smallest screen the programs are used on.
+inline constexpr int kScreenWidth = 1366, kScreenHeight = 768;
+
+struct KeyedDialog {
+    QSize size;
+    QSize least;  // the smallest the dialog can be, whatever the test screen allows
+    QString caption;
+    int result = -1;
+};
+
+// Runs `exec` (which shows `dialog` modally), presses `key` in the focused control once
+// the dialog is up, and closes it with -1 when the key left it open.
+inline KeyedDialog pressOnceShown(QDialog& dialog, std::function<int()> exec, Qt::Key key = Qt::Key_Escape,
+                                  std::function<void()> before = {}) {
+    KeyedDialog out;
+    QTimer::singleShot(0, &dialog, [&] {
+        if (before) before();
+        out.size = dialog.size();
+        out.least = dialog.minimumSize().expandedTo(dialog.minimumSizeHint());
+        out.caption = dialog.windowTitle();
+        QWidget* focus = dialog.focusWidget();
+        QTest::keyClick(focus ? focus : &dialog, key);
+        QTimer::singleShot(0, &dialog, [&dialog] {
+            if (dialog.isVisible()) dialog.done(-1);
+        });
+    });
+    out.result = exec();
+    return out;
+}
+
+// The dialog fits the screen and its caption shows whole.
+inline void expectFitsScreen(const KeyedDialog& d, const std::string& name) {
+    EXPECT_LE(d.size.width(), kScreenWidth) << name;
+    EXPECT_LE(d.size.height(), kScreenHeight) << name;
+    EXPECT_LE(d.least.width(), kScreenWidth) << name;
+    EXPECT_LE(d.least.height(), kScreenHeight) << name;
+    EXPECT_GE(d.size.width(), common::platform::FormDialog::captionWidth(d.caption))
+        << name << ": " << d.caption.toStdString();
+}
+
+}  // namespace common::testing

@@ -1,0 +1,120 @@
+// Every dialog of the program as a user meets it: it fits a 1366 x 768 screen with its
+// whole caption, Escape is Cancel, and Return presses the form's default button.
+
+#include <gtest/gtest.h>
+
+#include <QListWidget>
+#include <QPushButton>
+
+#include "common/platform/cancel_print.h"
+#include "common/platform/open_warn_dlog.h"
+#include "common/tests/dialog_checks.h"
+#include "startup_fixture.h"
+#include "tallymark/prices/price_dialogs.h"
+#include "tallymark/prices/price_pages.h"
+#include "tallymark/reports/print_select_dlog.h"
+#include "tallymark/statements/cust_select_dlog.h"
+#include "tallymark/startup/main_window.h"
+#include "tallymark/startup/setup_dialog_set.h"
+#include "tallymark/startup/startup.h"
+
+using namespace tallymark;
+using common::platform::mrCancel;
+using common::platform::mrOk;
+using common::testing::expectFitsScreen;
+using common::testing::pressOnceShown;
+using tallymark::testing::StartupFixture;
+
+namespace {
+
+struct DialogsFixture : StartupFixture {
+    DialogsFixture() {
+        firstRoutine(state, paths);
+        window = std::make_unique<TMainWindow>(state);
+        set = std::make_unique<SetupDialogSet>(state, *window);
+    }
+    std::unique_ptr<TMainWindow> window;
+    std::unique_ptr<SetupDialogSet> set;
+};
+
+}  // namespace
+
+TEST(DialogKeys, SetupAndStatementDialogsCancelOnEscapeAndFitTheScreen) {
+    DialogsFixture f;
+    SetupDialogSet& s = *f.set;
+    const std::pair<SetupDialog*, QDialog*> dialogs[] = {
+        {&s.mailType, s.MailTypeDlog},
+        {&s.mailer, s.MlrInfoDlog},
+        {&s.periodicals, s.PeriodicalDlog},
+        {&s.extras, s.ExtrasDlog},
+        {&s.prefs, s.PrefDlog},
+        {&s.tagFonts, s.TagFontsDlg},
+        {s.statement3602Setup.get(), s.statement3602dlog},
+        {s.statement3600Setup.get(), s.statement3600dlog},
+        {s.statement3605Setup.get(), s.statement3605dlog},
+        {s.statement3541Setup.get(), s.statement3541dlog},
+    };
+    for (const auto& [model, view] : dialogs) {
+        const std::string name = model->dialogName();
+        model->Tag = 1;
+        const auto shown = pressOnceShown(*view, [m = model] { return m->execModal(); });
+        EXPECT_EQ(shown.result, mrCancel) << name;
+        expectFitsScreen(shown, name);
+    }
+}
+
+TEST(DialogKeys, PricePagesFitTheScreen) {
+    DialogsFixture f;
+    for (PriceRun run : {PriceRun::Standard, PriceRun::FirstClass, PriceRun::Periodical, PriceRun::BoundPrintedMatter,
+                         PriceRun::Lightweight, PriceRun::ExtraServices}) {
+        for (const PricePage& page : priceRunPages(f.state.priceTables, run)) {
+            TrateDlog dlg(f.state, page);
+            const auto shown = pressOnceShown(dlg, [&] { return dlg.execModal(); });
+            EXPECT_EQ(shown.result, mrCancel) << page.formName;
+            expectFitsScreen(shown, page.formName);
+            // Return presses the page's OK (Next) button, which has the focus.
+            TrateDlog again(f.state, page);
+            EXPECT_EQ(pressOnceShown(again, [&] { return again.execModal(); }, Qt::Key_Return).result, mrOk);
+        }
+    }
+}
+
+TEST(DialogKeys, PrintSelectionShowsItsWholeCaption) {
+    PrintSelectModel m;
+    m.caption = "Sorting is complete. Ready to print reports.";
+    m.ReportSelectVisible = true;
+    TPrintSelectDlog dlg(m);
+    const auto shown = pressOnceShown(dlg, [&] { return dlg.execModal(); });
+    EXPECT_EQ(shown.result, mrCancel);
+    expectFitsScreen(shown, "TPrintSelectDlog");
+}
+
+TEST(DialogKeys, EscapeInThePrintingBoxCancelsThePrint) {
+    common::platform::TCancelPrint box;
+    bool cancelled = false;
+    box.showPage(1, &cancelled);
+    EXPECT_GE(box.width(), common::platform::FormDialog::captionWidth(box.windowTitle()));
+    QTest::keyClick(&box, Qt::Key_Escape);
+    EXPECT_TRUE(cancelled);
+    EXPECT_FALSE(box.isVisible());
+}
+
+TEST(DialogKeys, OpenNoticeFitsTheScreen) {
+    common::platform::TOpenWarnDlog notice("Macintosh User Notice");
+    notice.show();
+    EXPECT_LE(notice.width(), common::testing::kScreenWidth);
+    EXPECT_GE(notice.width(), common::platform::FormDialog::captionWidth(notice.windowTitle()));
+}
+
+// Retrieve Mailer Setup: OK is the default button, so Return loads the chosen setup.
+TEST(DialogKeys, ReturnInTheMailerSetupChooserPressesOk) {
+    DialogsFixture f;
+    common::LineList(std::vector<std::string>(58, "x")).save(f.state.folders.MailersFolder + "Acme.dat");
+    MailerSetupChooser& chooser = f.set->mailerSetups;
+    TCustSelectDlog& dlg = *f.set->CustSelectDlog;
+    chooser.Tag = 1;
+    const auto shown = pressOnceShown(dlg, [&] { return chooser.execModal(); }, Qt::Key_Return);
+    EXPECT_EQ(shown.result, mrOk);
+    EXPECT_EQ(chooser.result, f.state.folders.MailersFolder + "Acme.dat");
+    expectFitsScreen(shown, "TCustSelectDlog");
+}
