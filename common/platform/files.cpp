@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <random>
 
 #include <fcntl.h>
@@ -145,7 +146,10 @@ bool writable(const std::string& real, const struct stat& st) {
 
 }  // namespace
 
-std::string readFile(const std::string& path, std::uintmax_t limit) {
+namespace {
+
+// At most `want` bytes from the start of a regular file no larger than `limit`.
+std::string readRegular(const std::string& path, std::uintmax_t limit, std::uintmax_t want) {
     // Not blocking: a pipe named as a file must not wait for a writer.
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.get() < 0) throw FileError("Cannot open file \"" + path + "\": " + errnoText());
@@ -153,7 +157,8 @@ std::string readFile(const std::string& path, std::uintmax_t limit) {
     if (::fstat(fd.get(), &st) != 0) throw FileError("Cannot read file \"" + path + "\": " + errnoText());
     if (const std::string cause = refusal(st, limit); !cause.empty())
         throw FileError("Cannot read \"" + path + "\": " + cause, cause);
-    std::string bytes(static_cast<std::size_t>(st.st_size), '\0');
+    std::string bytes(static_cast<std::size_t>(std::min<std::uintmax_t>(static_cast<std::uintmax_t>(st.st_size), want)),
+                      '\0');
     std::size_t got = 0;
     while (got < bytes.size()) {
         const ssize_t n = ::read(fd.get(), bytes.data() + got, bytes.size() - got);
@@ -164,6 +169,16 @@ std::string readFile(const std::string& path, std::uintmax_t limit) {
     }
     bytes.resize(got);
     return bytes;
+}
+
+}  // namespace
+
+std::string readFile(const std::string& path, std::uintmax_t limit) {
+    return readRegular(path, limit, std::numeric_limits<std::uintmax_t>::max());
+}
+
+std::string readFileStart(const std::string& path, std::size_t maxBytes) {
+    return readRegular(path, std::numeric_limits<std::uintmax_t>::max(), maxBytes);
 }
 
 // A link is followed to the file it names, so the rewrite replaces that file and the
@@ -289,16 +304,6 @@ bool removeFile(const std::string& path) {
 std::string fileName(const std::string& path) {
     auto pos = path.find_last_of('/');
     return pos == std::string::npos ? path : path.substr(pos + 1);
-}
-
-std::string readFileStart(const std::string& path, std::size_t maxBytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw FileError("Cannot open file \"" + path + "\": " + errnoText());
-    std::string bytes(maxBytes, '\0');
-    in.read(bytes.data(), static_cast<std::streamsize>(maxBytes));
-    if (in.bad()) throw FileError("Cannot read file \"" + path + "\"");
-    bytes.resize(static_cast<std::size_t>(in.gcount()));
-    return bytes;
 }
 
 }  // namespace common::platform
