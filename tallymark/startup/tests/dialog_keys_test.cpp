@@ -49,10 +49,10 @@ TEST(DialogKeys, SetupAndStatementDialogsCancelOnEscapeAndFitTheScreen) {
         {&s.extras, s.ExtrasDlog},
         {&s.prefs, s.PrefDlog},
         {&s.tagFonts, s.TagFontsDlg},
-        {s.statement3602Setup.get(), s.statement3602dlog},
-        {s.statement3600Setup.get(), s.statement3600dlog},
-        {s.statement3605Setup.get(), s.statement3605dlog},
-        {s.statement3541Setup.get(), s.statement3541dlog},
+        {s.statement3602Setup.get(), &s.statement3602dlog.window()},
+        {s.statement3600Setup.get(), &s.statement3600dlog.window()},
+        {s.statement3605Setup.get(), &s.statement3605dlog.window()},
+        {s.statement3541Setup.get(), &s.statement3541dlog.window()},
     };
     for (const auto& [model, view] : dialogs) {
         const std::string name = model->dialogName();
