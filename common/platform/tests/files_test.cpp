@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 
 #include <csignal>
@@ -204,7 +206,7 @@ TEST(Files, AFileSizeLimitFailsTheWrite) {
         try {
             writeFileAtomic(list, std::string(1 << 20, 'x'));
         } catch (const FileError& e) {
-            return std::string(e.what()).find("File too large") != std::string::npos ? 0 : 2;
+            return std::string(e.what()).find(std::strerror(EFBIG)) != std::string::npos ? 0 : 2;
         }
         return 1;
     });

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -8,6 +10,16 @@
 #include "tallymark/reports/print_frame.h"
 #include "tallymark/reports/sorting_lists.h"
 #include "tallymark/reports/tests/reports_fixture.h"
+
+namespace {
+// The number a text starts with, read with a period whatever the locale.
+double leadingNumber(const std::string& s) {
+    double v = 0;
+    std::from_chars(s.data(), s.data() + s.size(), v);
+    return v;
+}
+}  // namespace
+
 
 namespace tallymark {
 namespace {
@@ -222,7 +234,7 @@ TEST(SortingLists, AHeadingWiderThanThePageGetsSmaller) {
     f.print(18);
     const auto fonts = f.logged("font Arial ");
     const std::string last = fonts[fonts.size() - 2];  // the heading's, before the rows' 13 pt
-    const double size = std::stod(last.substr(11));
+    const double size = leadingNumber(last.substr(11));
     EXPECT_LT(size, 16);
     const auto heading = f.logged("text ").front();
     const std::size_t chars = heading.size() - heading.find(' ', 5) - 1;

@@ -1,10 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
+
 #include <algorithm>
 #include <cmath>
 
 #include "common/platform/printer.h"
 #include "tallymark/statements/back_lines.h"
+
+namespace {
+// The number a text starts with, read with a period whatever the locale.
+double leadingNumber(const std::string& s) {
+    double v = 0;
+    std::from_chars(s.data(), s.data() + s.size(), v);
+    return v;
+}
+}  // namespace
+
 
 namespace tallymark::testing {
 namespace {
@@ -43,11 +55,11 @@ protected:
         V out;
         double size = 12;
         for (const auto& l : printer.log) {
-            if (l.rfind("font ", 0) == 0) size = std::stod(l.substr(l.find(' ', 5) + 1));
+            if (l.rfind("font ", 0) == 0) size = leadingNumber(l.substr(l.find(' ', 5) + 1));
             if (l.rfind("text ", 0) != 0) continue;
             const auto comma = l.find(','), space = l.find(' ', comma);
             const std::string text = l.substr(space + 1);
-            const double right = std::stod(l.substr(5, comma - 5)) + 0.5 * size * 300 / 72 * text.size();
+            const double right = leadingNumber(l.substr(5, comma - 5)) + 0.5 * size * 300 / 72 * text.size();
             out.push_back(std::to_string(static_cast<int>(std::lround(right))) + "," +
                           l.substr(comma + 1, space - comma - 1) + " " + text);
         }
@@ -100,7 +112,7 @@ TEST_F(BackLinesTest, PermitImprintPiecePoundRowsInThrees) {
     EXPECT_EQ(ends(), (V{end(236, 327, "100"), end(283, 327, "20.0000"), end(362, 327, "25.0000"),
                          end(401, 327, "10.0000"), end(441, 327, "30.0000"), end(556, 327, "30.0000")}));
     for (const std::string& l : texts())
-        if (l.find(" 10.0000") != std::string::npos) EXPECT_GE(std::stod(l.substr(5)), std::nearbyint(364 * 300.0 / 72) - 35);
+        if (l.find(" 10.0000") != std::string::npos) EXPECT_GE(leadingNumber(l.substr(5)), std::nearbyint(364 * 300.0 / 72) - 35);
 }
 
 TEST_F(BackLinesTest, AffixedPiecePoundShowsPerPiecePriceOnlyFromNumbers) {

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
+
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -15,6 +17,16 @@
 #include <sstream>
 
 #include "tallymark/statements/tests/sample_statement.h"
+
+namespace {
+// The number a text starts with, read with a period whatever the locale.
+double leadingNumber(const std::string& s) {
+    double v = 0;
+    std::from_chars(s.data(), s.data() + s.size(), v);
+    return v;
+}
+}  // namespace
+
 
 namespace tallymark::testing {
 namespace {
@@ -274,10 +286,10 @@ TEST(StatementLayout, ExtraServicesOnTheirOwnRows) {
         double size = 13;
         for (const std::string& l : f.printer.log) {
             if (l == "page") ++page;
-            if (l.rfind("font ", 0) == 0) size = std::stod(l.substr(l.find(' ', 5) + 1));
+            if (l.rfind("font ", 0) == 0) size = leadingNumber(l.substr(l.find(' ', 5) + 1));
             if (page != 3 || l.rfind("text ", 0) != 0) continue;
             const auto comma = l.find(','), space = l.find(' ', comma);
-            const Text t{std::stod(l.substr(comma + 1, space - comma - 1)), l.substr(space + 1)};
+            const Text t{leadingNumber(l.substr(comma + 1, space - comma - 1)), l.substr(space + 1)};
             (size < 9 ? captions : values).push_back(t);
         }
         std::vector<std::string> beside;
