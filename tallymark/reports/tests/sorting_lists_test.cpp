@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <charconv>
-
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -10,16 +8,9 @@
 #include "tallymark/reports/print_frame.h"
 #include "tallymark/reports/sorting_lists.h"
 #include "tallymark/reports/tests/reports_fixture.h"
+#include "common/tests/leading_number.h"
 
-namespace {
-// The number a text starts with, read with a period whatever the locale.
-double leadingNumber(const std::string& s) {
-    double v = 0;
-    std::from_chars(s.data(), s.data() + s.size(), v);
-    return v;
-}
-}  // namespace
-
+using common::testing::leadingNumber;
 
 namespace tallymark {
 namespace {

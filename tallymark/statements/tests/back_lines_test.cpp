@@ -1,22 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <charconv>
-
 #include <algorithm>
 #include <cmath>
 
 #include "common/platform/printer.h"
 #include "tallymark/statements/back_lines.h"
+#include "common/tests/leading_number.h"
 
-namespace {
-// The number a text starts with, read with a period whatever the locale.
-double leadingNumber(const std::string& s) {
-    double v = 0;
-    std::from_chars(s.data(), s.data() + s.size(), v);
-    return v;
-}
-}  // namespace
-
+using common::testing::leadingNumber;
 
 namespace tallymark::testing {
 namespace {

@@ -4,8 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
-
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -17,16 +15,9 @@
 #include <sstream>
 
 #include "tallymark/statements/tests/sample_statement.h"
+#include "common/tests/leading_number.h"
 
-namespace {
-// The number a text starts with, read with a period whatever the locale.
-double leadingNumber(const std::string& s) {
-    double v = 0;
-    std::from_chars(s.data(), s.data() + s.size(), v);
-    return v;
-}
-}  // namespace
-
+using common::testing::leadingNumber;
 
 namespace tallymark::testing {
 namespace {
