@@ -3,6 +3,8 @@
 // paper's top-left corner (pdftotext -bbox, a test tool of the project), and the checks
 // that no word overprints another or leaves its page or card.
 
+#include <gtest/gtest.h>
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -106,6 +108,19 @@ inline std::vector<std::string> wordsOffCards(const PdfWords& pdf, const std::ve
         if (!inside) out.push_back(describe(w));
     }
     return out;
+}
+
+// What every printed sheet of two-column tags (cards of 252 x 144 points from 54 and
+// 306 points, rows from 36 points down) must show: no word over another, none off its
+// card, and each of the expected words printed.
+inline void expectTagSheetReadable(const PdfWords& words, const std::string& layout,
+                                   const std::vector<std::string>& expected) {
+    ASSERT_EQ(words.failure, "") << layout;
+    EXPECT_EQ(overprintedWords(words), std::vector<std::string>()) << layout;
+    EXPECT_EQ(wordsOffCards(words, {54, 306}, 36, 252, 144), std::vector<std::string>()) << layout;
+    std::string printed;
+    for (const auto& w : words.words) printed += w.text + " ";
+    for (const std::string& word : expected) EXPECT_NE(printed.find(word), std::string::npos) << layout << ": " << word;
 }
 
 }  // namespace common::testing

@@ -194,7 +194,7 @@ void right(const BackLineContext& c, const BackColumns& shown, double column, do
         common::textOut(c.canvas, x - common::RndTextWidth(c.canvas, text), top, text);
         return;
     }
-    common::drawFitted(c.canvas, x, top, text, room, common::FitAlign::Right);
+    common::drawFitted(c.canvas, x, top, fit, common::FitAlign::Right);
 }
 
 bool zeroText(const std::string& s) { return common::parseDecimal(s).value_or(0) == 0; }

@@ -38,10 +38,11 @@ void drawAtEdit(common::platform::Canvas& canvas, const StatementGeometry& g, co
         return;
     }
     const double room = e.w * static_cast<double>(g.fieldScaleX);
-    if (common::fitText(canvas, text, room).size == canvas.font().pointSize)
+    const common::FittedText fit = common::fitText(canvas, text, room);
+    if (fit.size == canvas.font().pointSize)
         common::textOut(canvas, x, y, text);
     else
-        common::drawFitted(canvas, x, y, text, room);
+        common::drawFitted(canvas, x, y, fit);
 }
 
 std::pair<int, int> StatementGeometry::fixed(double x, double y) const {

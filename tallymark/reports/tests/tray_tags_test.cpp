@@ -367,15 +367,8 @@ TEST(TrayTags, LongLinesStayOnTheirCards) {
         f.ui.onPrintDialog(PrintDialogResult::Ok);
         SackLabels(f.state);
         const auto words = common::testing::readPdfWords(out.path().toStdString() + "/Tallymark Sack Tags.pdf");
-        ASSERT_EQ(words.failure, "") << c.layout;
-        EXPECT_EQ(common::testing::overprintedWords(words), std::vector<std::string>()) << c.layout;
-        // Cards of 252 x 144 points from 54 and 306 points, rows from 36 points down.
-        EXPECT_EQ(common::testing::wordsOffCards(words, {54, 306}, 36, 252, 144), std::vector<std::string>())
-            << c.layout;
-        std::string printed;
-        for (const auto& w : words.words) printed += w.text + " ";
-        for (const char* word : {"PITTSBURGH", "NATIONAL", "CINCINNATI", "71901", "15195", "450,452,459"})
-            EXPECT_NE(printed.find(word), std::string::npos) << c.layout << ": " << word;
+        common::testing::expectTagSheetReadable(
+            words, c.layout, {"PITTSBURGH", "NATIONAL", "CINCINNATI", "71901", "15195", "450,452,459"});
     }
 }
 
