@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "common/platform/form_dialog.h"
@@ -26,22 +27,27 @@ struct KeyedDialog {
 };
 
 // Runs `exec` (which shows `dialog` modally), presses `key` in the focused control once
-// the dialog is up, and closes it with -1 when the key left it open.
+// the dialog is up, and closes it with -1 when the key left it open. Both steps belong to
+// this showing only: a dialog shown again must not be closed by a step left over from the
+// showing before.
 inline KeyedDialog pressOnceShown(QDialog& dialog, std::function<int()> exec, Qt::Key key = Qt::Key_Escape,
                                   std::function<void()> before = {}) {
     KeyedDialog out;
-    QTimer::singleShot(0, &dialog, [&] {
+    auto showing = std::make_shared<bool>(true);
+    QTimer::singleShot(0, &dialog, [&, showing] {
+        if (!*showing) return;
         if (before) before();
         out.size = dialog.size();
         out.least = dialog.minimumSize().expandedTo(dialog.minimumSizeHint());
         out.caption = dialog.windowTitle();
         QWidget* focus = dialog.focusWidget();
         QTest::keyClick(focus ? focus : &dialog, key);
-        QTimer::singleShot(0, &dialog, [&dialog] {
-            if (dialog.isVisible()) dialog.done(-1);
+        QTimer::singleShot(0, &dialog, [&dialog, showing] {
+            if (*showing && dialog.isVisible()) dialog.done(-1);
         });
     });
     out.result = exec();
+    *showing = false;
     return out;
 }
 

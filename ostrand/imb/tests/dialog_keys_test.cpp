@@ -81,20 +81,23 @@ TEST(DialogKeys, EscapeInImbSetupEndsAHandoffRun) {
     common::testing::expectFitsScreen(seen[0], "TImbSetUpDlog");
 }
 
-// Return in an edit presses nothing; with the focus on Help, Next is the default button.
+// One dialog shown round after round, as the program keeps it: Return in an edit presses
+// nothing, with the focus on Help or Next it presses Next, on Cancel it presses Cancel.
 TEST(DialogKeys, ReturnInImbSetup) {
     KeysFixture f;
     ImbSetupModel m(f.state);
-    m.Tag = 1;
-    m.FormShow();
     TImbSetUpDlog dlg(m);
-    auto inMailerId = pressOnceShown(dlg, [&] { return dlg.execModal(); }, Qt::Key_Return,
-                                     [&] { dlg.MailerID->setFocus(); });
-    EXPECT_EQ(inMailerId.result, -1);
-    EXPECT_TRUE(f.ui.openedUrls.empty());
-
-    auto onHelp = pressOnceShown(dlg, [&] { return dlg.execModal(); }, Qt::Key_Return, [&] { dlg.HelpBtn->setFocus(); });
-    EXPECT_EQ(onHelp.result, mrOk);
+    const std::pair<QWidget*, int> rounds[] = {
+        {dlg.MailerID, -1}, {dlg.HelpBtn, mrOk},      {dlg.cancelBtn, mrCancel}, {dlg.serialNo, -1},
+        {dlg.nextBtn, mrOk}, {dlg.cancelBtn, mrCancel}, {dlg.HelpBtn, mrOk},
+    };
+    for (const auto& [focus, result] : rounds) {
+        m.Tag = 1;
+        m.FormShow();
+        const auto shown = pressOnceShown(dlg, [&] { return dlg.execModal(); }, Qt::Key_Return,
+                                          [&, w = focus] { w->setFocus(); });
+        EXPECT_EQ(shown.result, result) << focus->objectName().toStdString();
+    }
     EXPECT_TRUE(f.ui.openedUrls.empty());
 }
 

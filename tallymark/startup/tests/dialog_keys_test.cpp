@@ -118,3 +118,38 @@ TEST(DialogKeys, ReturnInTheMailerSetupChooserPressesOk) {
     EXPECT_EQ(chooser.result, f.state.folders.MailersFolder + "Acme.dat");
     expectFitsScreen(shown, "TCustSelectDlog");
 }
+
+// The chooser is made once and shown again by every statement dialog: at each showing
+// Return is OK and Escape is Cancel, with the focus where the showing puts it.
+TEST(DialogKeys, MailerSetupChooserKeysAtEveryShowing) {
+    DialogsFixture f;
+    const std::string acme = f.state.folders.MailersFolder + "Acme.dat";
+    common::LineList(std::vector<std::string>(58, "x")).save(acme);
+    MailerSetupChooser& chooser = f.set->mailerSetups;
+    TCustSelectDlog& dlg = *f.set->CustSelectDlog;
+    struct Round {
+        int tag;
+        Qt::Key key;
+        QWidget* focus;
+        int result;
+        std::string path;
+    };
+    const Round rounds[] = {
+        {1, Qt::Key_Return, dlg.TablesGrid, mrOk, acme},
+        {1, Qt::Key_Escape, dlg.TablesGrid, mrCancel, ""},
+        {2, Qt::Key_Escape, dlg.saveName, mrCancel, ""},
+        {1, Qt::Key_Escape, dlg.TablesGrid, mrCancel, ""},
+        {1, Qt::Key_Return, dlg.TablesGrid, mrOk, acme},
+    };
+    int n = 0;
+    for (const Round& r : rounds) {
+        chooser.Tag = r.tag;
+        QWidget* focused = nullptr;
+        const auto shown = pressOnceShown(dlg, [&] { return chooser.execModal(); }, r.key,
+                                          [&] { focused = dlg.focusWidget(); });
+        EXPECT_EQ(focused, r.focus) << "showing " << n;
+        EXPECT_EQ(shown.result, r.result) << "showing " << n;
+        EXPECT_EQ(chooser.result, r.path) << "showing " << n;
+        ++n;
+    }
+}
