@@ -373,6 +373,7 @@ void printPrepInstructions(State& s, int kind) {
     // A damaged setting is reported before anything prints, and the report is left out.
     if (const std::string problem = instructionsSettingsProblem(s, kind); !problem.empty()) {
         common::platform::showWarning(s.ui(), problem);
+        r.reportRefused = true;
         return;
     }
     if (!reportStart(s, u, s.freshSortFlag == 1)) return;

@@ -344,6 +344,7 @@ void SackLabels(State& s) {
     auto& u = s.reports.Printout;
     if (const std::string problem = tagSettingsProblem(s); !problem.empty()) {
         common::platform::showWarning(s.ui(), problem);
+        s.reports.reportRefused = true;
         return;
     }
     if (needsMailerId(s) &&
@@ -352,6 +353,7 @@ void SackLabels(State& s) {
                                       "You must fill in your USPS Mailer ID and your company name before you can "
                                       "print IMB tags. Please go to the Mailer Information screen under Settings to "
                                       "do this.");
+        s.reports.reportRefused = true;
         return;
     }
     if (s.freshSortFlag == 1) {

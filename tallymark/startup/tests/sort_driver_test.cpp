@@ -601,6 +601,15 @@ ProgramRun runUnattended(const common::platform::testing::FreshHome& home, const
     return {p.exitCode(), p.readAllStandardError().toStdString()};
 }
 
+// The home the main job sorts in: the sample lists and a mailer filled in as a user would.
+void makeMainJobHome(const common::platform::testing::FreshHome& home) {
+    const QString resources = QFileInfo(TALLYMARK_EXECUTABLE).dir().filePath("resources");
+    QProcess script;
+    script.start("bash", {TM_SOURCE_DIR "/scripts/main-job-home.sh", QString::fromStdString(home.paths.home), resources});
+    ASSERT_TRUE(script.waitForFinished(60000));
+    ASSERT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
+}
+
 }  // namespace
 
 
@@ -635,11 +644,7 @@ TEST(TallymarkProgram, NowarnSortsAListAndEnds) {
 // no word of the tags overprints another or leaves its card.
 TEST(TallymarkProgram, TheMainJobsSampleMailerCompletesEveryTag) {
     const common::platform::testing::FreshHome home;
-    const QString resources = QFileInfo(TALLYMARK_EXECUTABLE).dir().filePath("resources");
-    QProcess script;
-    script.start("bash", {TM_SOURCE_DIR "/scripts/main-job-home.sh", QString::fromStdString(home.paths.home), resources});
-    ASSERT_TRUE(script.waitForFinished(60000));
-    ASSERT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
+    ASSERT_NO_FATAL_FAILURE(makeMainJobHome(home));
     const std::string print = home.root + "/print";
     const ProgramRun run =
         runUnattended(home, {QString::fromStdString(home.paths.documents + "/Tallymark Sample.xls"), "NOWARN"}, print);
@@ -669,6 +674,56 @@ TEST(TallymarkProgram, TheMainJobsSampleMailerCompletesEveryTag) {
     EXPECT_EQ(std::set<std::string>(scanned.begin(), scanned.end()), keys) << "every key carries its barcode";
     EXPECT_EQ(common::testing::overprintedWords(words), std::vector<std::string>());
     EXPECT_EQ(common::testing::wordsOffCards(words, {54, 306}, 36, 252, 144), std::vector<std::string>());
+}
+
+// Unattended, settings edited by hand so that the instructions and the tags cannot be
+// printed: the batch says why, prints the other reports and the run fails.
+TEST(TallymarkProgram, UnattendedRunThatRefusesReportsFails) {
+    struct Edit {
+        const char* file;
+        std::size_t line;
+        const char* value;
+    };
+    struct Case {
+        std::vector<Edit> edits;
+        const char* said;
+        std::vector<const char*> leftOut;
+    } cases[] = {
+        {{{"fonts.dat", 2, "0"}},
+         "The settings file fonts.dat is damaged: its line 3 should hold a number from 1 to 999.",
+         {"Tallymark Mail Prep Instructions.pdf", "Tallymark Tray Tags.pdf"}},
+        {{{"fonts.dat", 6, "0"}},
+         "its line 7 should hold a number from 1 to 999.",
+         {"Tallymark Mail Prep Instructions.pdf", "Tallymark Tray Tags.pdf"}},
+        // Intelligent Mail tags without the Mailer ID.
+        {{{"fonts.dat", 7, "2"}, {"mailer.dat", 7, ""}},
+         "You must fill in your USPS Mailer ID and your company name",
+         {"Tallymark Tray Tags.pdf"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        const common::platform::testing::FreshHome home;
+        ASSERT_NO_FATAL_FAILURE(makeMainJobHome(home));
+        // The first start writes the settings files; the second sorts with them edited.
+        const std::string print = home.root + "/print";
+        const QString list = QString::fromStdString(home.paths.documents + "/Tallymark Sample.xls");
+        ASSERT_EQ(runUnattended(home, {list, "NOWARN"}, home.root + "/first").exitCode, 0);
+        for (const Edit& e : c.edits) {
+            const std::string settings = home.paths.appDataRoot + "/Tallymark/tables/" + e.file;
+            common::LineList lines;
+            lines.load(settings);
+            lines.set(e.line, e.value);
+            lines.save(settings);
+        }
+
+        const ProgramRun run = runUnattended(home, {list, "NOWARN"}, print);
+        EXPECT_EQ(run.exitCode, 1) << run.errors;
+        EXPECT_NE(run.errors.find(c.said), std::string::npos) << run.errors;
+        EXPECT_NE(run.errors.find("Tallymark could not print the reports of the sort."), std::string::npos)
+            << run.errors;
+        EXPECT_TRUE(common::platform::fileExists(print + "/Tallymark Qualification Report.pdf"));
+        for (const char* name : c.leftOut) EXPECT_FALSE(common::platform::fileExists(print + "/" + name)) << name;
+    }
 }
 
 // Unattended, a list that cannot be sorted ends the program with a failure and the
