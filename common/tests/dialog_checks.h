@@ -16,8 +16,9 @@
 
 namespace common::testing {
 
-// The smallest screen the programs are used on.
-inline constexpr int kScreenWidth = 1366, kScreenHeight = 768;
+// The smallest screen the programs are used on, and the title bar a window manager puts
+// above a dialog on it.
+inline constexpr int kScreenWidth = 1366, kScreenHeight = 768, kTitleBarHeight = 30;
 
 struct KeyedDialog {
     QSize size;
@@ -51,12 +52,12 @@ inline KeyedDialog pressOnceShown(QDialog& dialog, std::function<int()> exec, Qt
     return out;
 }
 
-// The dialog fits the screen and its caption shows whole.
+// The dialog with its title bar fits the screen, and its caption shows whole.
 inline void expectFitsScreen(const KeyedDialog& d, const std::string& name) {
     EXPECT_LE(d.size.width(), kScreenWidth) << name;
-    EXPECT_LE(d.size.height(), kScreenHeight) << name;
+    EXPECT_LE(d.size.height() + kTitleBarHeight, kScreenHeight) << name;
     EXPECT_LE(d.least.width(), kScreenWidth) << name;
-    EXPECT_LE(d.least.height(), kScreenHeight) << name;
+    EXPECT_LE(d.least.height() + kTitleBarHeight, kScreenHeight) << name;
     EXPECT_GE(d.size.width(), common::platform::FormDialog::captionWidth(d.caption))
         << name << ": " << d.caption.toStdString();
 }

@@ -6,7 +6,14 @@
 namespace tallymark {
 
 namespace {
-QVBoxLayout* inside(QGroupBox* g) { return new QVBoxLayout(g); }
+// Seven groups stacked: with the style's roomy margins the dialog and its title bar
+// would not fit a 768-pixel screen.
+QVBoxLayout* inside(QGroupBox* g) {
+    auto* lay = new QVBoxLayout(g);
+    lay->setContentsMargins(9, 3, 9, 3);
+    lay->setSpacing(3);
+    return lay;
+}
 }  // namespace
 
 TPrefDlog::TPrefDlog(PrefsModel& m, QWidget* parent)
