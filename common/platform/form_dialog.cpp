@@ -58,8 +58,9 @@ bool FormDialog::eventFilter(QObject* watched, QEvent* event) {
 int FormDialog::captionWidth(const QString& caption) {
     QFont font = QApplication::font();
     font.setBold(true);
-    // The title bar's icon, buttons and margins.
-    constexpr int kTitleBarChrome = 100;
+    // The title bar's icon, its three buttons and their margins, with room to spare for a
+    // window manager whose title font is a little wider than ours.
+    constexpr int kTitleBarChrome = 150;
     return QFontMetrics(font).horizontalAdvance(caption) + kTitleBarChrome;
 }
 

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -19,6 +20,15 @@ namespace common::testing {
 // The smallest screen the programs are used on, and the title bar a window manager puts
 // above a dialog on it.
 inline constexpr int kScreenWidth = 1366, kScreenHeight = 768, kTitleBarHeight = 30;
+
+// The width a caption needs in a title bar: its bold text beside the window icon and the
+// minimize, maximize and close buttons with their margins (130 pixels under a common
+// window manager).
+inline int captionRoom(const QString& caption) {
+    QFont bold = QApplication::font();
+    bold.setBold(true);
+    return QFontMetrics(bold).horizontalAdvance(caption) + 130;
+}
 
 struct KeyedDialog {
     QSize size;
@@ -58,7 +68,7 @@ inline void expectFitsScreen(const KeyedDialog& d, const std::string& name) {
     EXPECT_LE(d.size.height() + kTitleBarHeight, kScreenHeight) << name;
     EXPECT_LE(d.least.width(), kScreenWidth) << name;
     EXPECT_LE(d.least.height() + kTitleBarHeight, kScreenHeight) << name;
-    EXPECT_GE(d.size.width(), common::platform::FormDialog::captionWidth(d.caption))
+    EXPECT_GE(d.size.width(), captionRoom(d.caption))
         << name << ": " << d.caption.toStdString();
 }
 

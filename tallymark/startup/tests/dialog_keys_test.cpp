@@ -93,7 +93,7 @@ TEST(DialogKeys, EscapeInThePrintingBoxCancelsThePrint) {
     common::platform::TCancelPrint box;
     bool cancelled = false;
     box.showPage(1, &cancelled);
-    EXPECT_GE(box.width(), common::platform::FormDialog::captionWidth(box.windowTitle()));
+    EXPECT_GE(box.width(), common::testing::captionRoom(box.windowTitle()));
     QTest::keyClick(&box, Qt::Key_Escape);
     EXPECT_TRUE(cancelled);
     EXPECT_FALSE(box.isVisible());
@@ -103,7 +103,7 @@ TEST(DialogKeys, OpenNoticeFitsTheScreen) {
     common::platform::TOpenWarnDlog notice("Macintosh User Notice");
     notice.show();
     EXPECT_LE(notice.width(), common::testing::kScreenWidth);
-    EXPECT_GE(notice.width(), common::platform::FormDialog::captionWidth(notice.windowTitle()));
+    EXPECT_GE(notice.width(), common::testing::captionRoom(notice.windowTitle()));
 }
 
 // Retrieve Mailer Setup: OK is the default button, so Return loads the chosen setup.
