@@ -157,20 +157,6 @@ std::string encodeEscapes(std::string_view s) {
     return out;
 }
 
-// The text of a string item: its <t>, or the <t> of each rich-text run (phonetic runs
-// are not part of the text).
-std::string stringItemText(pugi::xml_node si) {
-    std::string text;
-    for (pugi::xml_node c = si.first_child(); c; c = c.next_sibling()) {
-        if (is(c, "t")) {
-            text += c.child_value();
-        } else if (is(c, "r")) {
-            if (pugi::xml_node t = child(c, "t")) text += t.child_value();
-        }
-    }
-    return decodeEscapes(text);
-}
-
 // ---- zip access
 
 class ZipReader {
@@ -196,8 +182,9 @@ public:
 
     bool has(const std::string& part) const { return zip_name_locate(za_, part.c_str(), 0) >= 0; }
 
-    // The part unpacked; refused before unpacking when it would be larger than `limit`.
-    std::string read(const std::string& part, zip_uint64_t limit) const {
+    // The part opened for reading, and the size it unpacks to; refused before unpacking
+    // when that would be larger than `limit`.
+    zip_file_t* open(const std::string& part, zip_uint64_t limit, zip_uint64_t& size) const {
         zip_int64_t idx = zip_name_locate(za_, part.c_str(), 0);
         if (idx < 0) throw WorkbookError("The workbook " + name_ + " is damaged: its part " + part + " is missing.");
         zip_stat_t st;
@@ -210,7 +197,15 @@ public:
                                 std::to_string(limit >> 20) + " MB).");
         zip_file_t* f = zip_fopen_index(za_, zip_uint64_t(idx), 0);
         if (!f) throw damaged(part);
-        std::string data(size_t(st.size), '\0');
+        size = st.size;
+        return f;
+    }
+
+    // The part unpacked; refused before unpacking when it would be larger than `limit`.
+    std::string read(const std::string& part, zip_uint64_t limit) const {
+        zip_uint64_t size = 0;
+        zip_file_t* f = open(part, limit, size);
+        std::string data(size_t(size), '\0');
         zip_int64_t got = data.empty() ? 0 : zip_fread(f, data.data(), data.size());
         char extra;
         bool ok = got == zip_int64_t(data.size()) && zip_fread(f, &extra, 1) == 0;
@@ -219,12 +214,46 @@ public:
         return data;
     }
 
-private:
+    // Whether the part starts with a UTF-16 byte order mark.
+    bool startsUtf16(const std::string& part) const {
+        zip_uint64_t size = 0;
+        zip_file_t* f = open(part, ~zip_uint64_t(0), size);
+        unsigned char head[2] = {0, 0};
+        const zip_int64_t got = zip_fread(f, head, 2);
+        zip_fclose(f);
+        return got == 2 && ((head[0] == 0xFF && head[1] == 0xFE) || (head[0] == 0xFE && head[1] == 0xFF));
+    }
+
     WorkbookError damaged(const std::string& part) const {
         return WorkbookError("The workbook " + name_ + " is damaged: its part " + part + " cannot be read.");
     }
+
+private:
     std::string name_;
     zip_t* za_ = nullptr;
+};
+
+// A part unpacked a chunk at a time, never more than its stored size.
+class ZipPartStream {
+public:
+    ZipPartStream(const ZipReader& zip, const std::string& part, zip_uint64_t limit)
+        : zip_(zip), part_(part), file_(zip.open(part, limit, size_)) {}
+    ~ZipPartStream() { zip_fclose(file_); }
+    ZipPartStream(const ZipPartStream&) = delete;
+    ZipPartStream& operator=(const ZipPartStream&) = delete;
+
+    size_t read(char* buf, size_t size) {
+        const zip_int64_t got = zip_fread(file_, buf, size);
+        if (got < 0 || zip_uint64_t(got) > size_ - done_ || (got == 0 && done_ != size_)) throw zip_.damaged(part_);
+        done_ += zip_uint64_t(got);
+        return size_t(got);
+    }
+
+private:
+    const ZipReader& zip_;
+    std::string part_;
+    zip_uint64_t size_ = 0, done_ = 0;
+    zip_file_t* file_;
 };
 
 // Copies `original` with the parts in `replaced` (name -> content) replaced or added and
@@ -356,32 +385,6 @@ bool typeIs(const std::string& type, std::string_view last) {
            type[type.size() - last.size() - 1] == '/';
 }
 
-// ---- the sheet model
-
-struct XCell {
-    int col;
-    pugi::xml_node node;
-};
-
-struct XRow {
-    int row;
-    pugi::xml_node node;
-    std::vector<XCell> cells;
-};
-
-struct XSheet {
-    pugi::xml_document doc;
-    std::string prefix;  // of the sheet's element names ("" or "x:")
-    pugi::xml_node sheetData;
-    std::vector<XRow> rows;  // in row order
-    bool dirty = false;
-    bool renumber = false;       // row and cell references must be rewritten
-    bool formulasFrozen = false;  // formulas were replaced by their values
-    bool rangeValid = false;
-    int usedRows = 0;
-    int usedCols = 0;
-};
-
 // ---- the read model: only the values, in compact columns
 
 enum class CellKind : unsigned char { Shared, Number, Bool, Text, Date };
@@ -407,12 +410,23 @@ struct ReadRow {
     std::uint32_t first;  // its cells are cells[first .. next row's first)
 };
 
+// Where a <row> element lies in the sheet's part, for a rewrite that copies it.
+struct RowSpan {
+    int row;
+    std::uint32_t begin, end;            // byte offsets in the part as UTF-8
+    std::uint16_t minCol = 0, maxCol = 0;  // of its <c> elements, with a value or not; 0 for none
+    bool formula = false;                // a cell holds a formula
+};
+
 struct ReadSheet {
     std::vector<ReadRow> rows;  // rows that hold a value, in order
     std::vector<ReadCell> cells;
     std::string pool;
     int usedRows = 0;
     int usedCols = 0;
+    std::vector<RowSpan> spans;  // every row element, in order
+    std::uint32_t dataBegin = 0, dataEnd = 0;  // the content of <sheetData>
+    bool utf16 = false;
 
     std::uint32_t end(size_t r) const { return r + 1 < rows.size() ? rows[r + 1].first : std::uint32_t(cells.size()); }
     TextRef keep(std::string_view text) {
@@ -421,6 +435,51 @@ struct ReadSheet {
         return ref;
     }
     std::string_view textOf(TextRef ref) const { return std::string_view(pool).substr(ref.offset, ref.length); }
+
+    const ReadCell* find(int row, int col) const {
+        auto r = std::lower_bound(rows.begin(), rows.end(), row, [](const ReadRow& x, int v) { return x.row < v; });
+        if (r == rows.end() || r->row != row || col < 1 || col > kMaxCols) return nullptr;
+        const ReadCell* first = cells.data() + r->first;
+        const ReadCell* last = cells.data() + end(size_t(r - rows.begin()));
+        auto c = std::lower_bound(first, last, col, [](const ReadCell& x, int v) { return x.col < v; });
+        return c != last && c->col == col ? c : nullptr;
+    }
+    // The cells of `row` that hold a value.
+    std::pair<const ReadCell*, const ReadCell*> cellsOf(int row) const {
+        auto r = std::lower_bound(rows.begin(), rows.end(), row, [](const ReadRow& x, int v) { return x.row < v; });
+        if (r == rows.end() || r->row != row) return {nullptr, nullptr};
+        return {cells.data() + r->first, cells.data() + end(size_t(r - rows.begin()))};
+    }
+};
+
+// ---- the edit model: the rows in their new order, each the row it was read as (or a new
+// one) with the cells set or cleared since. The sheet is written out from the part's bytes.
+
+struct CellEdit {
+    std::uint16_t col;
+    bool clear;      // the cell was emptied
+    bool recreated;  // set again after it was emptied
+    std::uint32_t offset, length;  // the text, in EditSheet::pool
+};
+
+struct EditRow {
+    int row;
+    std::int32_t origin;  // index into ReadSheet::spans; -1 for a new row
+    std::vector<CellEdit> edits;  // by column
+};
+
+struct EditSheet {
+    std::string xml;            // the part as read (UTF-8)
+    pugi::xml_document frame;   // the part without its rows
+    std::string prefix;         // of the sheet's element names ("" or "x:")
+    std::vector<EditRow> rows;  // in row order
+    std::string pool;
+    bool dirty = false;
+    bool renumber = false;  // row and cell references must be rewritten
+    bool frozen = false;    // formulas are replaced by their values
+    bool rangeValid = false;
+    int usedRows = 0;
+    int usedCols = 0;
 };
 
 // The text of a string item (<si> or <is>, just started): its <t>, or the <t> of each
@@ -504,6 +563,318 @@ void shiftRanges(pugi::xml_node root, std::string_view list, std::string_view it
         cnt.set_value(unsigned(left));
 }
 
+// ---- writing an edited sheet
+
+bool isXmlNameChar(char c) {
+    return c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '>' && c != '/' && c != '=' && c != '<';
+}
+
+// The qualified name of the tag that starts at src[lt] == '<'.
+std::string_view tagName(std::string_view src, size_t lt) {
+    size_t end = lt + 1;
+    while (end < src.size() && isXmlNameChar(src[end])) ++end;
+    return src.substr(lt + 1, end - lt - 1);
+}
+
+void appendAttribute(std::string& out, std::string_view name, std::string_view raw) {
+    // A raw value keeps its escapes; only its quotes must not clash.
+    const char q = raw.find('"') == std::string_view::npos ? '"' : '\'';
+    out += ' ';
+    out += name;
+    out += '=';
+    out += q;
+    out += raw;
+    out += q;
+}
+
+void appendEscaped(std::string& out, std::string_view text) {
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            default: out += c;
+        }
+    }
+}
+
+// What a start tag written from one read keeps of the cell's type attribute.
+enum class TypeAttr { Keep, InlineString, Drop };
+
+// Writes the rows of an edited sheet in their order into the part around them: a row or cell
+// nothing touched is copied from the part as it is, one that moved gets its references
+// rewritten, and only changed cells are written anew.
+class SheetWriter {
+public:
+    SheetWriter(const EditSheet& e, const ReadSheet& rs) : e_(e), rs_(rs), x_(std::string_view()) {}
+
+    std::string write() {
+        out_.reserve(e_.xml.size() + e_.xml.size() / 4 + 2 * e_.pool.size() + 4096);
+        for (const EditRow& r : e_.rows) row(r);
+
+        pugi::xml_document frame;
+        frame.reset(e_.frame);
+        pugi::xml_node root = frame.document_element();
+        if (pugi::xml_node dim = child(root, "dimension")) {
+            std::string ref = minRow_ ? cellRef(minCol_, minRow_) : "A1";
+            if (minRow_ && (minRow_ != maxRow_ || minCol_ != maxCol_)) ref += ":" + cellRef(maxCol_, maxRow_);
+            if (pugi::xml_attribute a = dim.attribute("ref"))
+                a.set_value(ref.c_str());
+            else
+                dim.append_attribute("ref").set_value(ref.c_str());
+        }
+        if (out_.empty()) return serialize(frame);
+        // The rows go where the mark is, without a second copy of them.
+        static constexpr std::string_view kMark = "<?sheet-rows?>";
+        child(root, "sheetData").append_child(pugi::node_pi).set_name(std::string(kMark.substr(2, kMark.size() - 4)).c_str());
+        const std::string around = serialize(frame);
+        const size_t at = around.find(kMark);
+        out_.insert(0, around, 0, at);
+        out_.append(around, at + kMark.size());
+        return std::move(out_);
+    }
+
+private:
+    void mark(int row, int col) {
+        if (!minRow_) minRow_ = row;
+        maxRow_ = row;
+        minCol_ = minCol_ ? std::min(minCol_, col) : col;
+        maxCol_ = std::max(maxCol_, col);
+    }
+
+    static void finishElement(std::string& out, std::string_view qname, std::string_view content) {
+        if (content.empty()) {
+            out += "/>";
+            return;
+        }
+        out += '>';
+        out += content;
+        out += "</";
+        out += qname;
+        out += '>';
+    }
+
+    // "<name" and its attributes as read, with `r` set to *ref (when given) and the type as
+    // asked; an attribute added goes last, as an edit would add it.
+    static void startTag(std::string& out, std::string_view qname, const std::vector<XmlScanner::Attr>& attrs,
+                         const std::string* ref, TypeAttr type, bool dropSpans = false) {
+        out += '<';
+        out += qname;
+        bool sawRef = false, sawType = false;
+        for (const auto& a : attrs) {
+            if (a.name == "r" && ref) {
+                appendAttribute(out, "r", *ref);
+                sawRef = true;
+            } else if (a.name == "t" && type != TypeAttr::Keep) {
+                if (type == TypeAttr::InlineString) appendAttribute(out, "t", "inlineStr");
+                sawType = true;
+            } else if (!(a.name == "spans" && dropSpans)) {
+                appendAttribute(out, a.name, a.value);
+            }
+        }
+        if (type == TypeAttr::InlineString && !sawType) appendAttribute(out, "t", "inlineStr");
+        if (ref && !sawRef) appendAttribute(out, "r", *ref);
+    }
+
+    void inlineString(std::string& out, std::string_view text, bool preserve) const {
+        const std::string encoded = encodeEscapes(text);
+        preserve = preserve || (!encoded.empty() && (encoded.front() == ' ' || encoded.back() == ' ')) ||
+                   encoded.find_first_of("\t\n") != std::string::npos;
+        const std::string& p = e_.prefix;
+        out += '<';
+        out += p;
+        out += "is><";
+        out += p;
+        out += 't';
+        if (preserve) out += " xml:space=\"preserve\"";
+        out += '>';
+        appendEscaped(out, encoded);
+        out += "</";
+        out += p;
+        out += "t></";
+        out += p;
+        out += "is>";
+    }
+
+    std::string_view editText(const CellEdit& ed) const {
+        return std::string_view(e_.pool).substr(ed.offset, ed.length);
+    }
+
+    // A cell made by an edit: its reference, its type and its text.
+    void freshCell(int row, const CellEdit& ed) {
+        const std::string& p = e_.prefix;
+        cells_ += '<';
+        cells_ += p;
+        cells_ += "c r=\"";
+        cells_ += cellRef(ed.col, row);
+        cells_ += "\" t=\"inlineStr\">";
+        inlineString(cells_, editText(ed), false);
+        cells_ += "</";
+        cells_ += p;
+        cells_ += "c>";
+        mark(row, ed.col);
+    }
+
+    void row(const EditRow& r) {
+        if (r.origin < 0) {
+            cells_.clear();
+            for (const CellEdit& ed : r.edits)
+                if (!ed.clear) freshCell(r.row, ed);
+            const std::string qname = e_.prefix + "row";
+            out_ += '<';
+            out_ += qname;
+            appendAttribute(out_, "r", std::to_string(r.row));
+            finishElement(out_, qname, cells_);
+            return;
+        }
+        const RowSpan& span = rs_.spans[size_t(r.origin)];
+        const std::string_view src = std::string_view(e_.xml).substr(span.begin, span.end - span.begin);
+        if (r.edits.empty() && !e_.renumber && !(e_.frozen && span.formula)) {
+            out_ += src;
+            if (span.maxCol) {
+                mark(r.row, span.minCol);
+                mark(r.row, span.maxCol);
+            }
+            return;
+        }
+        x_.reset(src);
+        x_.next();
+        rowAttrs_ = x_.attributes();
+        const std::string_view qname = tagName(src, 0);
+        const bool empty = src[x_.offset() - 2] == '/';
+        if (empty) x_.next();
+        cells_.clear();
+        dropSpans_ = false;
+        size_t next = 0;
+        // Cells an edit added go before the first cell to their right, else after the last.
+        auto newCellsBefore = [&](int col) {
+            for (; next < r.edits.size() && r.edits[next].col < col; ++next)
+                if (!r.edits[next].clear) {
+                    freshCell(r.row, r.edits[next]);
+                    dropSpans_ = true;
+                }
+        };
+        if (span.maxCol == 0) newCellsBefore(kMaxCols + 1);
+        int lastCol = 0;
+        while (!empty) {
+            const XmlScanner::Token t = x_.next();
+            if (t == XmlScanner::Token::End && x_.depth() == 0) break;
+            const size_t at = x_.tokenOffset();
+            if (t == XmlScanner::Token::Text) {
+                cells_.append(src.substr(at, x_.offset() - at));
+                continue;
+            }
+            if (t != XmlScanner::Token::Start) continue;
+            if (x_.name() != "c") {
+                if (lastCol == span.maxCol) newCellsBefore(kMaxCols + 1);
+                x_.skipElement();
+                cells_.append(src.substr(at, x_.offset() - at));
+                continue;
+            }
+            int col = lastCol + 1, rowOfRef = 0;
+            std::string_view ref;
+            if (x_.attribute("r", ref)) parseRef(ref, col, rowOfRef);
+            lastCol = col;
+            newCellsBefore(col);
+            const CellEdit* ed = next < r.edits.size() && r.edits[next].col == col ? &r.edits[next++] : nullptr;
+            cell(src, r.row, col, ed);
+        }
+        newCellsBefore(kMaxCols + 1);
+        const std::string number = std::to_string(r.row);
+        startTag(out_, qname, rowAttrs_, e_.renumber ? &number : nullptr, TypeAttr::Keep, dropSpans_);
+        finishElement(out_, qname, cells_);
+    }
+
+    // The cell whose start tag the scanner just read, written with its edit (if any).
+    void cell(std::string_view src, int row, int col, const CellEdit* ed) {
+        const size_t begin = x_.tokenOffset(), tagEnd = x_.offset();
+        const std::string_view qname = tagName(src, begin);
+        cellAttrs_ = x_.attributes();
+        std::string_view type, style;
+        x_.attribute("t", type);
+        const bool styled = x_.attribute("s", style) && style != "0";
+        const bool empty = src[tagEnd - 2] == '/';
+        bool formula = false, value = false;
+        parts_.clear();
+        valueText_.clear();
+        if (empty) x_.next();
+        while (!empty) {
+            const XmlScanner::Token t = x_.next();
+            if (t == XmlScanner::Token::End && x_.depth() == 1) break;
+            const size_t at = x_.tokenOffset();
+            if (t == XmlScanner::Token::Text) {
+                parts_.push_back({at, x_.offset(), false});
+            } else if (t == XmlScanner::Token::Start) {
+                const bool isFormula = x_.name() == "f", isValue = x_.name() == "v";
+                // A formula comes before its value.
+                if (isValue && formula && e_.frozen && type == "str")
+                    x_.appendElementText(valueText_);
+                else
+                    x_.skipElement();
+                formula = formula || isFormula;
+                value = value || isValue;
+                if (!isFormula) parts_.push_back({at, x_.offset(), isValue});
+            }
+        }
+        const size_t end = x_.offset();
+        std::string ref;
+        if (e_.renumber) ref = cellRef(col, row);
+        const std::string* newRef = e_.renumber ? &ref : nullptr;
+
+        if (ed && !ed->clear) {
+            // A cell emptied and removed, then set again, is a new cell.
+            if (ed->recreated && !styled) {
+                freshCell(row, *ed);
+                dropSpans_ = true;
+                return;
+            }
+            startTag(cells_, qname, cellAttrs_, newRef, TypeAttr::InlineString);
+            cells_ += '>';
+            inlineString(cells_, editText(*ed), false);
+            cells_ += "</";
+            cells_ += qname;
+            cells_ += '>';
+        } else if (ed) {
+            // Emptied: a cell with a style keeps it, one without is gone.
+            if (!styled) return;
+            startTag(cells_, qname, cellAttrs_, newRef, TypeAttr::Drop);
+            cells_ += "/>";
+        } else if (formula && e_.frozen) {
+            const bool text = value && type == "str";
+            startTag(cells_, qname, cellAttrs_, newRef,
+                     !value ? TypeAttr::Drop : text ? TypeAttr::InlineString : TypeAttr::Keep);
+            content_.clear();
+            for (const Part& p : parts_)
+                if (!(text && p.value)) content_.append(src.substr(p.begin, p.end - p.begin));
+            if (text) inlineString(content_, valueText_, true);
+            finishElement(cells_, qname, content_);
+        } else if (newRef) {
+            startTag(cells_, qname, cellAttrs_, newRef, TypeAttr::Keep);
+            if (empty)
+                cells_ += "/>";
+            else
+                cells_.append(src.substr(tagEnd - 1, end - tagEnd + 1));
+        } else {
+            cells_.append(src.substr(begin, end - begin));
+        }
+        mark(row, col);
+    }
+
+    const EditSheet& e_;
+    const ReadSheet& rs_;
+    XmlScanner x_;
+    std::string out_, cells_, content_, valueText_;
+    std::vector<XmlScanner::Attr> rowAttrs_, cellAttrs_;
+    // What a cell holds but its formula: [begin, end) of the part, and whether it is the value.
+    struct Part {
+        size_t begin, end;
+        bool value;
+    };
+    std::vector<Part> parts_;
+    bool dropSpans_ = false;
+    int minRow_ = 0, maxRow_ = 0, minCol_ = 0, maxCol_ = 0;
+};
+
 class XlsxWorkbook final : public Workbook {
 public:
     XlsxWorkbook(const std::string& path, std::string bytes)
@@ -524,111 +895,101 @@ public:
     std::string activeSheetName() const override { return sheets_[size_t(active_)].name; }
 
     int rowCount() const override {
-        if (const ReadSheet* r = readSheet()) return r->usedRows;
-        const XSheet* s = sheet();
-        if (!s) return 0;
-        usedRange(*s);
-        return s->usedRows;
+        const ReadSheet* r = readSheet();
+        if (!r) return 0;
+        if (const EditSheet* e = editSheet()) return usedRange(*e, *r).first;
+        return r->usedRows;
     }
     int colCount() const override {
-        if (const ReadSheet* r = readSheet()) return r->usedCols;
-        const XSheet* s = sheet();
-        if (!s) return 0;
-        usedRange(*s);
-        return s->usedCols;
+        const ReadSheet* r = readSheet();
+        if (!r) return 0;
+        if (const EditSheet* e = editSheet()) return usedRange(*e, *r).second;
+        return r->usedCols;
     }
 
     int lastRowWithText(int cols) const override {
-        if (const ReadSheet* r = readSheet()) {
-            for (size_t i = r->rows.size(); i-- > 0;)
-                for (std::uint32_t k = r->rows[i].first; k < r->end(i); ++k)
-                    if (r->cells[k].col <= cols && !textOf(*r, r->cells[k]).empty()) return r->rows[i].row;
+        const ReadSheet* r = readSheet();
+        if (!r) return 0;
+        if (const EditSheet* e = editSheet()) {
+            for (auto row = e->rows.rbegin(); row != e->rows.rend(); ++row) {
+                bool text = false;
+                forEachValue(*e, *r, *row, [&](int col, const ReadCell* c, const CellEdit* ed) {
+                    // An edit's text is never empty: an empty one clears the cell.
+                    if (col <= cols && (ed || !textOf(*r, *c).empty())) text = true;
+                });
+                if (text) return row->row;
+            }
             return 0;
         }
-        const XSheet* s = sheet();
-        if (!s) return 0;
-        for (auto row = s->rows.rbegin(); row != s->rows.rend(); ++row)
-            for (const auto& c : row->cells)
-                if (c.col <= cols && !textOf(c.node).empty()) return row->row;
+        for (size_t i = r->rows.size(); i-- > 0;)
+            for (std::uint32_t k = r->rows[i].first; k < r->end(i); ++k)
+                if (r->cells[k].col <= cols && !textOf(*r, r->cells[k]).empty()) return r->rows[i].row;
         return 0;
     }
 
     std::string cellText(int row, int col) const override {
-        if (const ReadSheet* rs = readSheet()) {
-            auto r = std::lower_bound(rs->rows.begin(), rs->rows.end(), row,
-                                      [](const ReadRow& x, int v) { return x.row < v; });
-            if (r == rs->rows.end() || r->row != row || col < 1 || col > kMaxCols) return "";
-            const ReadCell* first = rs->cells.data() + r->first;
-            const ReadCell* last = rs->cells.data() + rs->end(size_t(r - rs->rows.begin()));
-            auto c = std::lower_bound(first, last, col, [](const ReadCell& x, int v) { return x.col < v; });
-            return c != last && c->col == col ? textOf(*rs, *c) : std::string();
+        const ReadSheet* rs = readSheet();
+        if (!rs) return "";
+        if (const EditSheet* e = editSheet()) {
+            const EditRow* r = findRow(*e, row);
+            if (!r) return "";
+            if (const CellEdit* ed = findEdit(*r, col))
+                return ed->clear ? std::string() : std::string(editText(*e, *ed));
+            if (r->origin < 0) return "";
+            const ReadCell* c = rs->find(rs->spans[size_t(r->origin)].row, col);
+            return c ? textOf(*rs, *c) : std::string();
         }
-        const XSheet* s = sheet();
-        if (!s) return "";
-        const XRow* r = findRow(*s, row);
-        if (!r) return "";
-        auto it = std::lower_bound(r->cells.begin(), r->cells.end(), col,
-                                   [](const XCell& c, int v) { return c.col < v; });
-        if (it == r->cells.end() || it->col != col) return "";
-        return textOf(it->node);
+        const ReadCell* c = rs->find(row, col);
+        return c ? textOf(*rs, *c) : std::string();
     }
 
     void setCellText(int row, int col, const std::string& text) override {
         if (row < 1 || row > kMaxRows || col < 1 || col > kMaxCols)
             throw WorkbookError("The cell at row " + std::to_string(row) + ", column " + std::to_string(col) +
                                 " is outside the sheet.");
-        XSheet& s = writableSheet();
-        s.dirty = true;
-        s.rangeValid = false;
-        if (text.empty()) {
-            XRow* r = findRow(s, row);
-            if (!r) return;
-            auto it = std::lower_bound(r->cells.begin(), r->cells.end(), col,
-                                       [](const XCell& c, int v) { return c.col < v; });
-            if (it == r->cells.end() || it->col != col) return;
-            pugi::xml_node c = it->node;
-            dropFormula(s, c);
-            clearContent(c);
-            c.remove_attribute("t");
-            if (!c.attribute("s") || std::strcmp(c.attribute("s").value(), "0") == 0) {
-                r->node.remove_child(c);
-                r->cells.erase(it);
-            }
-            return;
+        EditSheet& e = writableSheet();
+        e.dirty = true;
+        e.rangeValid = false;
+        auto it = std::lower_bound(e.rows.begin(), e.rows.end(), row, [](const EditRow& r, int v) { return r.row < v; });
+        if (it == e.rows.end() || it->row != row) {
+            if (text.empty()) return;
+            it = e.rows.insert(it, EditRow{row, -1, {}});
         }
-        XRow& r = ensureRow(s, row);
-        pugi::xml_node c = ensureCell(s, r, col);
-        dropFormula(s, c);
-        clearContent(c);
-        if (pugi::xml_attribute t = c.attribute("t"))
-            t.set_value("inlineStr");
-        else
-            c.append_attribute("t").set_value("inlineStr");
-        pugi::xml_node isNode = c.append_child((s.prefix + "is").c_str());
-        pugi::xml_node t = isNode.append_child((s.prefix + "t").c_str());
-        std::string encoded = encodeEscapes(text);
-        if (encoded.front() == ' ' || encoded.back() == ' ' || encoded.find_first_of("\t\n") != std::string::npos)
-            t.append_attribute("xml:space").set_value("preserve");
-        t.text().set(encoded.c_str());
+        EditRow& r = *it;
+        auto ed = std::lower_bound(r.edits.begin(), r.edits.end(), col, [](const CellEdit& c, int v) { return c.col < v; });
+        if (ed == r.edits.end() || ed->col != col) {
+            // The cell as read loses its formula.
+            if (r.origin >= 0) dropFormula(e, r, col);
+            ed = r.edits.insert(ed, CellEdit{std::uint16_t(col), text.empty(), false, 0, 0});
+            if (text.empty()) return;
+        } else if (text.empty()) {
+            ed->clear = true;
+            return;
+        } else {
+            ed->recreated = ed->recreated || ed->clear;
+        }
+        ed->clear = false;
+        ed->offset = std::uint32_t(e.pool.size());
+        ed->length = std::uint32_t(text.size());
+        e.pool += text;
     }
 
     void deleteRows(int first, int last) override {
         if (first < 1 || last < first)
             throw WorkbookError("Rows " + std::to_string(first) + " to " + std::to_string(last) +
                                 " cannot be deleted.");
-        XSheet& s = writableSheet();
-        freezeFormulas(s);
-        auto lo = std::lower_bound(s.rows.begin(), s.rows.end(), first, [](const XRow& r, int v) { return r.row < v; });
-        auto hi = std::lower_bound(lo, s.rows.end(), last + 1, [](const XRow& r, int v) { return r.row < v; });
-        for (auto it = lo; it != hi; ++it) s.sheetData.remove_child(it->node);
-        auto next = s.rows.erase(lo, hi);
+        EditSheet& e = writableSheet();
+        freezeFormulas(e);
+        auto lo = std::lower_bound(e.rows.begin(), e.rows.end(), first, [](const EditRow& r, int v) { return r.row < v; });
+        auto hi = std::lower_bound(lo, e.rows.end(), last + 1, [](const EditRow& r, int v) { return r.row < v; });
+        auto next = e.rows.erase(lo, hi);
         const int count = last - first + 1;
-        for (auto it = next; it != s.rows.end(); ++it) it->row -= count;
-        pugi::xml_node root = s.doc.document_element();
+        for (auto it = next; it != e.rows.end(); ++it) it->row -= count;
+        pugi::xml_node root = e.frame.document_element();
         shiftRanges(root, "mergeCells", "mergeCell", first, last, -count);
         shiftRanges(root, "hyperlinks", "hyperlink", first, last, -count);
-        s.dirty = s.renumber = true;
-        s.rangeValid = false;
+        e.dirty = e.renumber = true;
+        e.rangeValid = false;
     }
 
     void insertRowCopies(int source, int before, int count) override {
@@ -636,64 +997,40 @@ public:
             throw WorkbookError("Row " + std::to_string(source) + " cannot be copied before row " +
                                 std::to_string(before) + ".");
         if (count == 0) return;
-        XSheet& s = writableSheet();
+        EditSheet& e = writableSheet();
+        const ReadSheet& rs = *readSheet();
         // Rows that hold no value (formatting alone) may be pushed off the sheet's end.
         int lastRow = 0;
-        for (auto r = s.rows.rbegin(); r != s.rows.rend() && lastRow == 0; ++r)
-            if (std::any_of(r->cells.begin(), r->cells.end(), [&](const XCell& c) { return holdsValue(c.node); }))
-                lastRow = r->row;
+        for (auto r = e.rows.rbegin(); r != e.rows.rend() && lastRow == 0; ++r)
+            forEachValue(e, rs, *r, [&](int, const ReadCell*, const CellEdit*) { lastRow = r->row; });
         if (std::max(lastRow, before) + count > kMaxRows)
             throw WorkbookError("The sheet " + activeSheetName() + " cannot hold more rows.",
                                 "Its sheet \"" + activeSheetName() + "\" holds a value in row " +
                                     std::to_string(lastRow) +
                                     ", so there is no room below the list to put its rows in a new order.");
-        freezeFormulas(s);
-        pugi::xml_node srcNode;
-        std::vector<int> srcCols;
-        if (const XRow* src = findRow(s, source)) {
-            srcNode = src->node;
-            for (const auto& c : src->cells) srcCols.push_back(c.col);
+        freezeFormulas(e);
+        const EditRow* src = findRow(e, source);
+        const EditRow copy = src ? *src : EditRow{};
+        auto pos = std::lower_bound(e.rows.begin(), e.rows.end(), before, [](const EditRow& r, int v) { return r.row < v; });
+        for (auto it = pos; it != e.rows.end(); ++it) it->row += count;
+        if (src) {
+            pos = e.rows.insert(pos, size_t(count), copy);
+            for (int k = 0; k < count; ++k) pos[k].row = before + k;
         }
-        auto pos = std::lower_bound(s.rows.begin(), s.rows.end(), before, [](const XRow& r, int v) { return r.row < v; });
-        for (auto it = pos; it != s.rows.end(); ++it) it->row += count;
-        if (srcNode) {
-            size_t at = size_t(pos - s.rows.begin());
-            pugi::xml_node anchor = at < s.rows.size() ? s.rows[at].node : pugi::xml_node();
-            pugi::xml_node after = at > 0 ? s.rows[at - 1].node : pugi::xml_node();
-            std::vector<XRow> copies;
-            copies.reserve(size_t(count));
-            for (int k = 0; k < count; ++k) {
-                pugi::xml_node copy = anchor ? s.sheetData.insert_copy_before(srcNode, anchor)
-                                     : after ? s.sheetData.insert_copy_after(srcNode, after)
-                                             : s.sheetData.append_copy(srcNode);
-                after = copy;
-                XRow row{before + k, copy, {}};
-                size_t i = 0;
-                for (pugi::xml_node c = copy.first_child(); c && i < srcCols.size(); c = c.next_sibling())
-                    if (is(c, "c")) row.cells.push_back({srcCols[i++], c});
-                copies.push_back(std::move(row));
-            }
-            s.rows.insert(s.rows.begin() + std::ptrdiff_t(at), std::make_move_iterator(copies.begin()),
-                          std::make_move_iterator(copies.end()));
-        }
-        while (!s.rows.empty() && s.rows.back().row > kMaxRows) {
-            s.sheetData.remove_child(s.rows.back().node);
-            s.rows.pop_back();
-        }
-        pugi::xml_node root = s.doc.document_element();
+        while (!e.rows.empty() && e.rows.back().row > kMaxRows) e.rows.pop_back();
+        pugi::xml_node root = e.frame.document_element();
         shiftRanges(root, "mergeCells", "mergeCell", before, before, count);
         shiftRanges(root, "hyperlinks", "hyperlink", before, before, count);
-        s.dirty = s.renumber = true;
-        s.rangeValid = false;
+        e.dirty = e.renumber = true;
+        e.rangeValid = false;
     }
 
     void save(const std::string& path) override {
         std::map<std::string, std::string> replaced;
         std::set<std::string> removed;
         for (auto& info : sheets_) {
-            if (!info.model || !info.model->dirty) continue;
-            finishSheet(*info.model);
-            replaced[info.part] = serialize(info.model->doc);
+            if (!info.edit || !info.edit->dirty) continue;
+            replaced[info.part] = writeSheet(*info.edit, *info.values);
         }
         if (dropCalcChain_ && !calcChainPart_.empty()) {
             ZipReader zip(zipBytes_, name_);
@@ -704,14 +1041,19 @@ public:
         }
         std::string bytes = replaced.empty() && removed.empty() ? zipBytes_
                                                                 : rewriteZip(zipBytes_, replaced, removed, name_);
+        replaced.clear();
         try {
             writeFileAtomic(path, bytes);
         } catch (const FileError& e) {
             throw WorkbookError(e.what(), e.cause());
         }
         zipBytes_ = std::move(bytes);
+        // The saved parts are what the sheets read from now on.
         for (auto& info : sheets_)
-            if (info.model) info.model->dirty = false;
+            if (info.edit && info.edit->dirty) {
+                info.edit.reset();
+                info.values.reset();
+            }
         if (!removed.empty()) calcChainPart_.clear();
     }
 
@@ -720,8 +1062,8 @@ private:
         std::string name;
         std::string part;
         bool worksheet = true;
-        std::unique_ptr<ReadSheet> values;  // until the sheet is first edited
-        std::unique_ptr<XSheet> model;      // once it is edited
+        std::unique_ptr<ReadSheet> values;  // once read
+        std::unique_ptr<EditSheet> edit;    // once edited
     };
 
     void loadWorkbook(const ZipReader& zip) {
@@ -817,11 +1159,11 @@ private:
         return std::string_view(sharedPool_).substr(sharedStrings_[i].offset, sharedStrings_[i].length);
     }
 
-    // The active sheet's values, read on first use; null for a chart sheet and once the
-    // sheet has been edited (the edit model then answers).
+    // The active sheet's values as read, on first use; null for a chart sheet. Once the
+    // sheet is edited, its edit model says what changed since.
     const ReadSheet* readSheet() const {
         SheetInfo& info = sheets_[size_t(active_)];
-        if (!info.worksheet || info.model) return nullptr;
+        if (!info.worksheet) return nullptr;
         if (!info.values) info.values = readValues(info);
         return info.values.get();
     }
@@ -830,15 +1172,23 @@ private:
         auto damaged = [&](const std::string& why) {
             return WorkbookError("The workbook " + name_ + " is damaged: its sheet \"" + info.name + "\" " + why + ".");
         };
-        std::string xml;
-        {
-            ZipReader zip(zipBytes_, name_);
-            xml = zip.read(info.part, kMaxCellPartSize);
-        }
-        toUtf8(xml);
         auto s = std::make_unique<ReadSheet>();
+        ZipReader zip(zipBytes_, name_);
         try {
-            XmlScanner x(xml);
+            // Parsed as it unpacks; a UTF-16 part (rare) is converted whole first.
+            std::string xml;
+            std::unique_ptr<ZipPartStream> in;
+            std::unique_ptr<XmlScanner> scanner;
+            if (zip.startsUtf16(info.part)) {
+                xml = zip.read(info.part, kMaxCellPartSize);
+                toUtf8(xml);
+                s->utf16 = true;
+                scanner = std::make_unique<XmlScanner>(xml);
+            } else {
+                in = std::make_unique<ZipPartStream>(zip, info.part, kMaxCellPartSize);
+                scanner = std::make_unique<XmlScanner>([&in](char* buf, size_t n) { return in->read(buf, n); });
+            }
+            XmlScanner& x = *scanner;
             if (x.next() != XmlScanner::Token::Start || x.name() != "worksheet") throw damaged("is not a worksheet");
             bool sawData = false;
             for (;;) {
@@ -847,7 +1197,9 @@ private:
                 if (t != XmlScanner::Token::Start) continue;
                 if (x.depth() == 2 && x.name() == "sheetData" && !sawData) {
                     sawData = true;
+                    s->dataBegin = std::uint32_t(x.offset());
                     readSheetData(x, *s, damaged);
+                    s->dataEnd = std::uint32_t(x.tokenOffset());
                 } else {
                     x.skipElement();
                 }
@@ -860,6 +1212,7 @@ private:
         s->cells.shrink_to_fit();
         s->rows.shrink_to_fit();
         s->pool.shrink_to_fit();
+        s->spans.shrink_to_fit();
         return s;
     }
 
@@ -867,7 +1220,7 @@ private:
     void readSheetData(XmlScanner& x, ReadSheet& s, const Damaged& damaged) const {
         const size_t level = x.depth();
         int lastRow = 0;
-        std::string value, inlineText;
+        std::string value, inlineText, type;
         for (;;) {
             XmlScanner::Token t = x.next();
             if (t == XmlScanner::Token::End && x.depth() < level) return;
@@ -881,6 +1234,7 @@ private:
             if (x.attribute("r", attr) && !parseInt(attr, row)) throw damaged("has a bad row number");
             if (row <= lastRow || row > kMaxRows) throw damaged("has its rows out of order");
             lastRow = row;
+            RowSpan span{row, std::uint32_t(x.tokenOffset()), 0};
             const auto first = std::uint32_t(s.cells.size());
             const size_t rowLevel = x.depth();
             int lastCol = 0;
@@ -897,8 +1251,12 @@ private:
                     throw damaged("has a bad cell reference");
                 if (col <= lastCol) throw damaged("has its cells out of order");
                 lastCol = col;
-                std::string_view type;
-                x.attribute("t", type);
+                if (!span.minCol) span.minCol = std::uint16_t(col);
+                span.maxCol = std::uint16_t(col);
+                // Kept past the scanner's next token, which may move its buffer.
+                std::string_view typeAttr;
+                x.attribute("t", typeAttr);
+                type.assign(typeAttr);
                 std::uint32_t style = 0;
                 if (x.attribute("s", attr)) std::from_chars(attr.data(), attr.data() + attr.size(), style);
                 bool hasValue = false, hasInline = false;
@@ -916,6 +1274,7 @@ private:
                         hasInline = true;
                         readStringItem(x, inlineText);
                     } else {
+                        if (x.name() == "f") span.formula = true;
                         x.skipElement();
                     }
                 }
@@ -965,6 +1324,8 @@ private:
                 s.rows.push_back({row, first});
                 s.usedRows = row;
             }
+            span.end = std::uint32_t(x.offset());
+            s.spans.push_back(span);
         }
     }
 
@@ -1003,123 +1364,136 @@ private:
         }
     }
 
-    // The active sheet's model, parsed on first use; null for a sheet without cells
-    // (a chart sheet).
-    const XSheet* sheet() const {
+    const EditSheet* editSheet() const { return sheets_[size_t(active_)].edit.get(); }
+
+    // The active sheet's edit model, made on its first edit: the rows as read, and the part
+    // without its rows as a small tree for what lies around them.
+    EditSheet& writableSheet() {
+        const ReadSheet* rs = readSheet();
+        if (!rs) throw WorkbookError("The sheet \"" + activeSheetName() + "\" of " + name_ + " holds no cells.");
         SheetInfo& info = sheets_[size_t(active_)];
-        if (!info.worksheet) return nullptr;
-        if (!info.model) {
-            info.model = loadSheet(info);
-            info.values.reset();
+        if (info.edit) return *info.edit;
+        auto e = std::make_unique<EditSheet>();
+        {
+            ZipReader zip(zipBytes_, name_);
+            e->xml = zip.read(info.part, kMaxCellPartSize);
         }
-        return info.model.get();
+        if (rs->utf16) toUtf8(e->xml);
+        std::string frame = e->xml.substr(0, rs->dataBegin);
+        frame.append(e->xml, rs->dataEnd, std::string::npos);
+        pugi::xml_parse_result res = e->frame.load_buffer(frame.data(), frame.size(), kParseOptions, pugi::encoding_utf8);
+        if (!res)
+            throw WorkbookError("The workbook " + name_ + " is damaged: its part " + info.part + " is not valid XML (" +
+                                res.description() + ").");
+        if (rs->utf16)
+            for (pugi::xml_node n = e->frame.first_child(); n; n = n.next_sibling())
+                if (n.type() == pugi::node_declaration && n.attribute("encoding")) n.attribute("encoding").set_value("UTF-8");
+        e->prefix = prefixOf(e->frame.document_element());
+        e->rows.reserve(rs->spans.size());
+        for (size_t i = 0; i < rs->spans.size(); ++i) e->rows.push_back(EditRow{rs->spans[i].row, std::int32_t(i), {}});
+        info.edit = std::move(e);
+        return *info.edit;
     }
 
-    XSheet& writableSheet() {
-        const XSheet* s = sheet();
-        if (!s) throw WorkbookError("The sheet \"" + activeSheetName() + "\" of " + name_ + " holds no cells.");
-        return const_cast<XSheet&>(*s);
+    static const EditRow* findRow(const EditSheet& e, int row) {
+        auto it = std::lower_bound(e.rows.begin(), e.rows.end(), row, [](const EditRow& r, int v) { return r.row < v; });
+        return it != e.rows.end() && it->row == row ? &*it : nullptr;
     }
 
-    std::unique_ptr<XSheet> loadSheet(const SheetInfo& info) const {
-        ZipReader zip(zipBytes_, name_);
-        auto s = std::make_unique<XSheet>();
-        parsePart(zip, info.part, s->doc, kMaxCellPartSize);
-        pugi::xml_node root = s->doc.document_element();
-        auto damaged = [&](const std::string& why) {
-            return WorkbookError("The workbook " + name_ + " is damaged: its sheet \"" + info.name + "\" " + why + ".");
-        };
-        if (!is(root, "worksheet")) throw damaged("is not a worksheet");
-        s->prefix = prefixOf(root);
-        s->sheetData = child(root, "sheetData");
-        if (!s->sheetData) throw damaged("has no cell data");
-        int lastRow = 0;
-        for (pugi::xml_node rn = s->sheetData.first_child(); rn; rn = rn.next_sibling()) {
-            if (!is(rn, "row")) continue;
-            XRow row{lastRow + 1, rn, {}};
-            if (pugi::xml_attribute r = rn.attribute("r"))
-                if (!parseInt(r.value(), row.row)) throw damaged("has a bad row number");
-            if (row.row <= lastRow || row.row > kMaxRows) throw damaged("has its rows out of order");
-            lastRow = row.row;
-            int lastCol = 0;
-            for (pugi::xml_node cn = rn.first_child(); cn; cn = cn.next_sibling()) {
-                if (!is(cn, "c")) continue;
-                int col = lastCol + 1, r = 0;
-                if (pugi::xml_attribute ref = cn.attribute("r"))
-                    if (!parseRef(ref.value(), col, r) || col == 0) throw damaged("has a bad cell reference");
-                if (col <= lastCol) throw damaged("has its cells out of order");
-                lastCol = col;
-                row.cells.push_back({col, cn});
+    static const CellEdit* findEdit(const EditRow& r, int col) {
+        for (const CellEdit& ed : r.edits)
+            if (ed.col == col) return &ed;
+        return nullptr;
+    }
+    static std::string_view editText(const EditSheet& e, const CellEdit& ed) {
+        return std::string_view(e.pool).substr(ed.offset, ed.length);
+    }
+
+    // Whether the cell at `col` of a row as read holds a formula, and the formula's type.
+    static bool cellFormula(const EditSheet& e, const RowSpan& span, int col, std::string_view& type) {
+        XmlScanner x(std::string_view(e.xml).substr(span.begin, span.end - span.begin));
+        x.next();
+        int lastCol = 0;
+        for (;;) {
+            const XmlScanner::Token t = x.next();
+            if (t == XmlScanner::Token::End && x.depth() == 0) return false;
+            if (t != XmlScanner::Token::Start) continue;
+            if (x.name() != "c") {
+                x.skipElement();
+                continue;
             }
-            s->rows.push_back(std::move(row));
-        }
-        return s;
-    }
-
-    static const XRow* findRow(const XSheet& s, int row) {
-        auto it = std::lower_bound(s.rows.begin(), s.rows.end(), row, [](const XRow& r, int v) { return r.row < v; });
-        return it != s.rows.end() && it->row == row ? &*it : nullptr;
-    }
-    static XRow* findRow(XSheet& s, int row) {
-        return const_cast<XRow*>(findRow(static_cast<const XSheet&>(s), row));
-    }
-
-    // Whether an edited cell holds a value, by the rules the sheet reader applies: an
-    // inline text (even empty), a formula's text result (even empty), a boolean, a shared
-    // string that exists, or another value that is not empty.
-    bool holdsValue(pugi::xml_node c) const {
-        std::string_view t = c.attribute("t").value();
-        if (t == "inlineStr") return bool(child(c, "is"));
-        pugi::xml_node v = child(c, "v");
-        if (!v) return false;
-        if (t == "s") {
-            int idx = -1;
-            return parseInt(v.child_value(), idx) && idx >= 0 && size_t(idx) < sharedStrings_.size();
-        }
-        return t == "str" || t == "b" || *v.child_value() != '\0';
-    }
-
-    void usedRange(const XSheet& cs) const {
-        if (cs.rangeValid) return;
-        XSheet& s = const_cast<XSheet&>(cs);
-        s.usedRows = s.usedCols = 0;
-        for (const auto& r : s.rows)
-            for (const auto& c : r.cells)
-                if (holdsValue(c.node)) {
-                    s.usedRows = std::max(s.usedRows, r.row);
-                    s.usedCols = std::max(s.usedCols, c.col);
+            int c = lastCol + 1, r = 0;
+            std::string_view ref;
+            if (x.attribute("r", ref)) parseRef(ref, c, r);
+            lastCol = c;
+            if (c != col) {
+                x.skipElement();
+                continue;
+            }
+            for (;;) {
+                const XmlScanner::Token u = x.next();
+                if (u == XmlScanner::Token::End && x.depth() < 2) return false;
+                if (u == XmlScanner::Token::Start && x.depth() == 3 && x.name() == "f") {
+                    type = {};
+                    x.attribute("t", type);
+                    return true;
                 }
-        s.rangeValid = true;
+            }
+        }
     }
 
+    // Calls f(col, cell as read, edit) for each cell of an edited row that holds a value:
+    // a cell set since (the edit) or one as read that no edit touched.
+    template <class F>
+    static void forEachValue(const EditSheet&, const ReadSheet& rs, const EditRow& r, F&& f) {
+        for (const CellEdit& ed : r.edits)
+            if (!ed.clear) f(int(ed.col), static_cast<const ReadCell*>(nullptr), &ed);
+        if (r.origin < 0) return;
+        auto [first, last] = rs.cellsOf(rs.spans[size_t(r.origin)].row);
+        for (const ReadCell* c = first; c != last; ++c)
+            if (!findEdit(r, c->col)) f(int(c->col), c, static_cast<const CellEdit*>(nullptr));
+    }
+
+    std::pair<int, int> usedRange(const EditSheet& ce, const ReadSheet& rs) const {
+        EditSheet& e = const_cast<EditSheet&>(ce);
+        if (!e.rangeValid) {
+            e.usedRows = e.usedCols = 0;
+            for (const auto& r : e.rows)
+                forEachValue(e, rs, r, [&](int col, const ReadCell*, const CellEdit*) {
+                    e.usedRows = std::max(e.usedRows, r.row);
+                    e.usedCols = std::max(e.usedCols, col);
+                });
+            e.rangeValid = true;
+        }
+        return {e.usedRows, e.usedCols};
+    }
+
+    // A cell as read losing its formula: a shared formula takes the formulas of its whole
+    // group along, so then every formula of the sheet becomes its value.
+    void dropFormula(EditSheet& e, const EditRow& r, int col) {
+        const RowSpan& span = readSheet()->spans[size_t(r.origin)];
+        std::string_view type;
+        if (!span.formula || !cellFormula(e, span, col, type)) return;
+        dropCalcChain_ = true;
+        if (type == "shared") freezeFormulas(e);
+    }
+
+    // Rows are moved: formulas would point at the wrong cells, so each keeps the value it
+    // showed.
+    void freezeFormulas(EditSheet& e) {
+        e.dirty = true;
+        if (e.frozen) return;
+        e.frozen = true;
+        const ReadSheet& rs = *readSheet();
+        for (const auto& r : e.rows)
+            if (r.origin >= 0 && rs.spans[size_t(r.origin)].formula) {
+                dropCalcChain_ = true;
+                break;
+            }
+    }
     const std::string& cellFormat(std::uint32_t style) const {
         static const std::string general = "General";
         return style < cellFormats_.size() ? cellFormats_[style] : general;
-    }
-    const std::string& cellFormat(pugi::xml_node c) const { return cellFormat(c.attribute("s").as_uint()); }
-
-    std::string textOf(pugi::xml_node c) const {
-        std::string_view t = c.attribute("t").value();
-        if (t == "inlineStr") {
-            pugi::xml_node isNode = child(c, "is");
-            return isNode ? stringItemText(isNode) : std::string();
-        }
-        pugi::xml_node v = child(c, "v");
-        if (!v) return "";
-        std::string_view value = v.child_value();
-        if (t == "s") {
-            int idx = -1;
-            if (!parseInt(value, idx) || idx < 0 || size_t(idx) >= sharedStrings_.size()) return "";
-            return std::string(sharedString(size_t(idx)));
-        }
-        if (t == "b") return value == "1" || value == "true" ? "TRUE" : "FALSE";
-        if (t == "e" || t == "str") return std::string(value);
-        if (t == "d") return isoDateText(value, cellFormat(c));
-        if (value.empty()) return "";
-        double number = 0;
-        auto res = std::from_chars(value.data(), value.data() + value.size(), number);
-        if (res.ec != std::errc() || res.ptr != value.data() + value.size()) return std::string(value);
-        return formatNumber(number, cellFormat(c), date1904_);
     }
 
     std::string isoDateText(std::string_view iso, const std::string& fmt) const {
@@ -1136,104 +1510,7 @@ private:
         return formatNumber(serial, general ? "m/d/yyyy" : fmt, false);
     }
 
-    XRow& ensureRow(XSheet& s, int row) {
-        auto it = std::lower_bound(s.rows.begin(), s.rows.end(), row, [](const XRow& r, int v) { return r.row < v; });
-        if (it != s.rows.end() && it->row == row) return *it;
-        std::string name = s.prefix + "row";
-        pugi::xml_node n = it != s.rows.end() ? s.sheetData.insert_child_before(name.c_str(), it->node)
-                           : !s.rows.empty()  ? s.sheetData.insert_child_after(name.c_str(), s.rows.back().node)
-                                              : s.sheetData.append_child(name.c_str());
-        n.append_attribute("r").set_value(row);
-        return *s.rows.insert(it, XRow{row, n, {}});
-    }
-
-    pugi::xml_node ensureCell(XSheet& s, XRow& r, int col) {
-        auto it = std::lower_bound(r.cells.begin(), r.cells.end(), col, [](const XCell& c, int v) { return c.col < v; });
-        if (it != r.cells.end() && it->col == col) return it->node;
-        std::string name = s.prefix + "c";
-        pugi::xml_node n = it != r.cells.end() ? r.node.insert_child_before(name.c_str(), it->node)
-                           : !r.cells.empty()  ? r.node.insert_child_after(name.c_str(), r.cells.back().node)
-                                               : r.node.prepend_child(name.c_str());
-        n.append_attribute("r").set_value(cellRef(col, r.row).c_str());
-        r.node.remove_attribute("spans");  // no longer true
-        r.cells.insert(it, XCell{col, n});
-        return n;
-    }
-
-    static void clearContent(pugi::xml_node c) {
-        while (pugi::xml_node k = c.first_child()) c.remove_child(k);
-    }
-
-    // A cell losing its formula: a shared formula takes the formulas of its whole group
-    // along, so then every formula of the sheet becomes its value.
-    void dropFormula(XSheet& s, pugi::xml_node c) {
-        pugi::xml_node f = child(c, "f");
-        if (!f) return;
-        if (std::string_view(f.attribute("t").value()) == "shared")
-            freezeFormulas(s);
-        else
-            c.remove_child(f);
-        dropCalcChain_ = true;
-    }
-
-    // Rows are moved: formulas would point at the wrong cells, so each keeps the value it
-    // showed.
-    void freezeFormulas(XSheet& s) {
-        if (s.formulasFrozen) return;
-        s.formulasFrozen = true;
-        for (auto& r : s.rows) {
-            for (auto& cell : r.cells) {
-                pugi::xml_node c = cell.node;
-                pugi::xml_node f = child(c, "f");
-                if (!f) continue;
-                dropCalcChain_ = true;
-                c.remove_child(f);
-                pugi::xml_node v = child(c, "v");
-                std::string_view t = c.attribute("t").value();
-                if (!v) {
-                    c.remove_attribute("t");
-                } else if (t == "str") {
-                    std::string text = v.child_value();
-                    c.remove_child(v);
-                    c.attribute("t").set_value("inlineStr");
-                    pugi::xml_node tn = c.append_child((s.prefix + "is").c_str()).append_child((s.prefix + "t").c_str());
-                    tn.append_attribute("xml:space").set_value("preserve");
-                    tn.text().set(encodeEscapes(text).c_str());
-                }
-            }
-        }
-        s.dirty = true;
-    }
-
-    void finishSheet(XSheet& s) {
-        int minRow = 0, maxRow = 0, minCol = 0, maxCol = 0;
-        for (auto& r : s.rows) {
-            if (s.renumber) r.node.attribute("r") ? (void)r.node.attribute("r").set_value(r.row)
-                                                  : (void)r.node.append_attribute("r").set_value(r.row);
-            for (auto& c : r.cells) {
-                if (s.renumber) {
-                    std::string ref = cellRef(c.col, r.row);
-                    if (pugi::xml_attribute a = c.node.attribute("r"))
-                        a.set_value(ref.c_str());
-                    else
-                        c.node.append_attribute("r").set_value(ref.c_str());
-                }
-                if (!minRow) minRow = r.row;
-                maxRow = r.row;
-                minCol = minCol ? std::min(minCol, c.col) : c.col;
-                maxCol = std::max(maxCol, c.col);
-            }
-        }
-        s.renumber = false;
-        if (pugi::xml_node dim = child(s.doc.document_element(), "dimension")) {
-            std::string ref = minRow ? cellRef(minCol, minRow) : "A1";
-            if (minRow && (minRow != maxRow || minCol != maxCol)) ref += ":" + cellRef(maxCol, maxRow);
-            if (pugi::xml_attribute a = dim.attribute("ref"))
-                a.set_value(ref.c_str());
-            else
-                dim.append_attribute("ref").set_value(ref.c_str());
-        }
-    }
+    std::string writeSheet(const EditSheet& e, const ReadSheet& rs) const { return SheetWriter(e, rs).write(); }
 
     // Formulas were removed: the calculation chain would name cells without formulas.
     void removeCalcChainReferences(const ZipReader& zip, std::map<std::string, std::string>& replaced) const {
