@@ -242,6 +242,8 @@ public:
     ZipPartStream(const ZipPartStream&) = delete;
     ZipPartStream& operator=(const ZipPartStream&) = delete;
 
+    size_t size() const { return size_t(size_); }
+
     size_t read(char* buf, size_t size) {
         const zip_int64_t got = zip_fread(file_, buf, size);
         if (got < 0 || zip_uint64_t(got) > size_ - done_ || (got == 0 && done_ != size_)) throw zip_.damaged(part_);
@@ -950,7 +952,7 @@ public:
         EditSheet& e = writableSheet();
         e.dirty = true;
         e.rangeValid = false;
-        auto it = std::lower_bound(e.rows.begin(), e.rows.end(), row, [](const EditRow& r, int v) { return r.row < v; });
+        auto it = e.rows.begin() + std::ptrdiff_t(lowerRow(e.rows, row));
         if (it == e.rows.end() || it->row != row) {
             if (text.empty()) return;
             it = e.rows.insert(it, EditRow{row, -1, {}});
@@ -980,7 +982,7 @@ public:
                                 " cannot be deleted.");
         EditSheet& e = writableSheet();
         freezeFormulas(e);
-        auto lo = std::lower_bound(e.rows.begin(), e.rows.end(), first, [](const EditRow& r, int v) { return r.row < v; });
+        auto lo = e.rows.begin() + std::ptrdiff_t(lowerRow(e.rows, first));
         auto hi = std::lower_bound(lo, e.rows.end(), last + 1, [](const EditRow& r, int v) { return r.row < v; });
         auto next = e.rows.erase(lo, hi);
         const int count = last - first + 1;
@@ -1002,7 +1004,7 @@ public:
         // Rows that hold no value (formatting alone) may be pushed off the sheet's end.
         int lastRow = 0;
         for (auto r = e.rows.rbegin(); r != e.rows.rend() && lastRow == 0; ++r)
-            forEachValue(e, rs, *r, [&](int, const ReadCell*, const CellEdit*) { lastRow = r->row; });
+            if (holdsValue(rs, *r)) lastRow = r->row;
         if (std::max(lastRow, before) + count > kMaxRows)
             throw WorkbookError("The sheet " + activeSheetName() + " cannot hold more rows.",
                                 "Its sheet \"" + activeSheetName() + "\" holds a value in row " +
@@ -1011,7 +1013,7 @@ public:
         freezeFormulas(e);
         const EditRow* src = findRow(e, source);
         const EditRow copy = src ? *src : EditRow{};
-        auto pos = std::lower_bound(e.rows.begin(), e.rows.end(), before, [](const EditRow& r, int v) { return r.row < v; });
+        auto pos = e.rows.begin() + std::ptrdiff_t(lowerRow(e.rows, before));
         for (auto it = pos; it != e.rows.end(); ++it) it->row += count;
         if (src) {
             pos = e.rows.insert(pos, size_t(count), copy);
@@ -1168,6 +1170,14 @@ private:
         return info.values.get();
     }
 
+    // Room for what a part of `size` bytes can hold (a cell takes at least 16 of them, a
+    // row 32), taken at once: pages never written cost nothing, and growing by copies would.
+    static void reserveFor(ReadSheet& s, size_t size) {
+        s.cells.reserve(size / 16);
+        s.rows.reserve(size / 32);
+        s.spans.reserve(size / 32);
+    }
+
     std::unique_ptr<ReadSheet> readValues(const SheetInfo& info) const {
         auto damaged = [&](const std::string& why) {
             return WorkbookError("The workbook " + name_ + " is damaged: its sheet \"" + info.name + "\" " + why + ".");
@@ -1184,8 +1194,10 @@ private:
                 toUtf8(xml);
                 s->utf16 = true;
                 scanner = std::make_unique<XmlScanner>(xml);
+                reserveFor(*s, xml.size());
             } else {
                 in = std::make_unique<ZipPartStream>(zip, info.part, kMaxCellPartSize);
+                reserveFor(*s, in->size());
                 scanner = std::make_unique<XmlScanner>([&in](char* buf, size_t n) { return in->read(buf, n); });
             }
             XmlScanner& x = *scanner;
@@ -1209,10 +1221,6 @@ private:
             throw WorkbookError("The workbook " + name_ + " is damaged: its part " + info.part +
                                 " is not valid XML (" + e.what() + ").");
         }
-        s->cells.shrink_to_fit();
-        s->rows.shrink_to_fit();
-        s->pool.shrink_to_fit();
-        s->spans.shrink_to_fit();
         return s;
     }
 
@@ -1395,9 +1403,31 @@ private:
         return *info.edit;
     }
 
+    // Where row `row` is or would go. Rows are mostly numbered without gaps: the place its
+    // number points to is tried first.
+    static size_t lowerRow(const std::vector<EditRow>& rows, int row) {
+        if (!rows.empty()) {
+            const long guess = long(row) - rows.front().row;
+            if (guess >= 0 && size_t(guess) < rows.size() && rows[size_t(guess)].row == row) return size_t(guess);
+            if (rows.back().row < row) return rows.size();
+        }
+        return size_t(std::lower_bound(rows.begin(), rows.end(), row, [](const EditRow& r, int v) { return r.row < v; }) -
+                      rows.begin());
+    }
+
     static const EditRow* findRow(const EditSheet& e, int row) {
-        auto it = std::lower_bound(e.rows.begin(), e.rows.end(), row, [](const EditRow& r, int v) { return r.row < v; });
-        return it != e.rows.end() && it->row == row ? &*it : nullptr;
+        const size_t at = lowerRow(e.rows, row);
+        return at < e.rows.size() && e.rows[at].row == row ? &e.rows[at] : nullptr;
+    }
+
+    static bool holdsValue(const ReadSheet& rs, const EditRow& r) {
+        for (const CellEdit& ed : r.edits)
+            if (!ed.clear) return true;
+        if (r.origin < 0) return false;
+        auto [first, last] = rs.cellsOf(rs.spans[size_t(r.origin)].row);
+        for (const ReadCell* c = first; c != last; ++c)
+            if (!findEdit(r, c->col)) return true;
+        return false;
     }
 
     static const CellEdit* findEdit(const EditRow& r, int col) {
