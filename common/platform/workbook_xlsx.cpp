@@ -15,14 +15,13 @@
 #include "common/platform/files.h"
 #include "common/platform/workbook_format.h"
 #include "common/platform/workbook_internal.h"
+#include "common/platform/workbook_xlsx_sheet.h"
 #include "common/platform/xml_scan.h"
 
 namespace common::platform::wb {
 
 namespace {
 
-constexpr int kMaxRows = 1048576;
-constexpr int kMaxCols = 16384;
 // What a part may unpack to. A list of 100,000 records with a few dozen fields fits a
 // sheet, and its shared strings, well within this; the bound keeps a small archive that
 // unpacks to gigabytes from being read at all.
@@ -39,12 +38,6 @@ std::string_view localName(const char* name) {
 
 bool is(pugi::xml_node n, std::string_view local) {
     return n.type() == pugi::node_element && localName(n.name()) == local;
-}
-
-pugi::xml_node child(pugi::xml_node n, std::string_view local) {
-    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
-        if (is(c, local)) return c;
-    return {};
 }
 
 std::string prefixOf(pugi::xml_node n) {
@@ -68,24 +61,6 @@ bool parseInt(std::string_view s, int& out) {
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
 
-// "AB12" -> column 28, row 12. A reference without a row ("AB") gives row 0; without a
-// column ("12") gives column 0.
-bool parseRef(std::string_view s, int& col, int& row) {
-    size_t i = 0;
-    col = 0;
-    row = 0;
-    if (i < s.size() && s[i] == '$') ++i;
-    while (i < s.size() && ((s[i] >= 'A' && s[i] <= 'Z') || (s[i] >= 'a' && s[i] <= 'z'))) {
-        col = col * 26 + ((s[i] | 0x20) - 'a' + 1);
-        if (col > kMaxCols) return false;
-        ++i;
-    }
-    if (i < s.size() && s[i] == '$') ++i;
-    if (i == s.size()) return col > 0;
-    if (!parseInt(s.substr(i), row)) return false;
-    return row >= 1 && row <= kMaxRows;
-}
-
 std::string colName(int col) {
     std::string s;
     while (col > 0) {
@@ -95,8 +70,6 @@ std::string colName(int col) {
     }
     return s;
 }
-
-std::string cellRef(int col, int row) { return colName(col) + std::to_string(row); }
 
 // ---- text escapes of spreadsheet strings ("_x000D_" for characters XML cannot hold)
 
@@ -141,6 +114,42 @@ std::string decodeEscapes(std::string_view s) {
     return out;
 }
 
+class StringWriter : public pugi::xml_writer {
+public:
+    void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
+    std::string out;
+};
+
+}  // namespace
+
+namespace xlsx {
+
+pugi::xml_node child(pugi::xml_node n, std::string_view local) {
+    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
+        if (is(c, local)) return c;
+    return {};
+}
+
+// "AB12" -> column 28, row 12. A reference without a row ("AB") gives row 0; without a
+// column ("12") gives column 0.
+bool parseRef(std::string_view s, int& col, int& row) {
+    size_t i = 0;
+    col = 0;
+    row = 0;
+    if (i < s.size() && s[i] == '$') ++i;
+    while (i < s.size() && ((s[i] >= 'A' && s[i] <= 'Z') || (s[i] >= 'a' && s[i] <= 'z'))) {
+        col = col * 26 + ((s[i] | 0x20) - 'a' + 1);
+        if (col > kMaxCols) return false;
+        ++i;
+    }
+    if (i < s.size() && s[i] == '$') ++i;
+    if (i == s.size()) return col > 0;
+    if (!parseInt(s.substr(i), row)) return false;
+    return row >= 1 && row <= kMaxRows;
+}
+
+std::string cellRef(int col, int row) { return colName(col) + std::to_string(row); }
+
 std::string encodeEscapes(std::string_view s) {
     std::string out;
     char buf[8];
@@ -157,19 +166,17 @@ std::string encodeEscapes(std::string_view s) {
     return out;
 }
 
-// The text of a string item: its <t>, or the <t> of each rich-text run (phonetic runs
-// are not part of the text).
-std::string stringItemText(pugi::xml_node si) {
-    std::string text;
-    for (pugi::xml_node c = si.first_child(); c; c = c.next_sibling()) {
-        if (is(c, "t")) {
-            text += c.child_value();
-        } else if (is(c, "r")) {
-            if (pugi::xml_node t = child(c, "t")) text += t.child_value();
-        }
-    }
-    return decodeEscapes(text);
+std::string serialize(const pugi::xml_document& doc) {
+    StringWriter w;
+    doc.save(w, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
+    return std::move(w.out);
 }
+
+}  // namespace xlsx
+
+namespace {
+
+using namespace xlsx;
 
 // ---- zip access
 
@@ -196,8 +203,9 @@ public:
 
     bool has(const std::string& part) const { return zip_name_locate(za_, part.c_str(), 0) >= 0; }
 
-    // The part unpacked; refused before unpacking when it would be larger than `limit`.
-    std::string read(const std::string& part, zip_uint64_t limit) const {
+    // The part opened for reading, and the size it unpacks to; refused before unpacking
+    // when that would be larger than `limit`.
+    zip_file_t* open(const std::string& part, zip_uint64_t limit, zip_uint64_t& size) const {
         zip_int64_t idx = zip_name_locate(za_, part.c_str(), 0);
         if (idx < 0) throw WorkbookError("The workbook " + name_ + " is damaged: its part " + part + " is missing.");
         zip_stat_t st;
@@ -210,7 +218,15 @@ public:
                                 std::to_string(limit >> 20) + " MB).");
         zip_file_t* f = zip_fopen_index(za_, zip_uint64_t(idx), 0);
         if (!f) throw damaged(part);
-        std::string data(size_t(st.size), '\0');
+        size = st.size;
+        return f;
+    }
+
+    // The part unpacked; refused before unpacking when it would be larger than `limit`.
+    std::string read(const std::string& part, zip_uint64_t limit) const {
+        zip_uint64_t size = 0;
+        zip_file_t* f = open(part, limit, size);
+        std::string data(size_t(size), '\0');
         zip_int64_t got = data.empty() ? 0 : zip_fread(f, data.data(), data.size());
         char extra;
         bool ok = got == zip_int64_t(data.size()) && zip_fread(f, &extra, 1) == 0;
@@ -219,12 +235,48 @@ public:
         return data;
     }
 
-private:
+    // Whether the part starts with a UTF-16 byte order mark.
+    bool startsUtf16(const std::string& part) const {
+        zip_uint64_t size = 0;
+        zip_file_t* f = open(part, ~zip_uint64_t(0), size);
+        unsigned char head[2] = {0, 0};
+        const zip_int64_t got = zip_fread(f, head, 2);
+        zip_fclose(f);
+        return got == 2 && ((head[0] == 0xFF && head[1] == 0xFE) || (head[0] == 0xFE && head[1] == 0xFF));
+    }
+
     WorkbookError damaged(const std::string& part) const {
         return WorkbookError("The workbook " + name_ + " is damaged: its part " + part + " cannot be read.");
     }
+
+private:
     std::string name_;
     zip_t* za_ = nullptr;
+};
+
+// A part unpacked a chunk at a time, never more than its stored size.
+class ZipPartStream {
+public:
+    ZipPartStream(const ZipReader& zip, const std::string& part, zip_uint64_t limit)
+        : zip_(zip), part_(part), file_(zip.open(part, limit, size_)) {}
+    ~ZipPartStream() { zip_fclose(file_); }
+    ZipPartStream(const ZipPartStream&) = delete;
+    ZipPartStream& operator=(const ZipPartStream&) = delete;
+
+    size_t size() const { return size_t(size_); }
+
+    size_t read(char* buf, size_t size) {
+        const zip_int64_t got = zip_fread(file_, buf, size);
+        if (got < 0 || zip_uint64_t(got) > size_ - done_ || (got == 0 && done_ != size_)) throw zip_.damaged(part_);
+        done_ += zip_uint64_t(got);
+        return size_t(got);
+    }
+
+private:
+    const ZipReader& zip_;
+    std::string part_;
+    zip_uint64_t size_ = 0, done_ = 0;
+    zip_file_t* file_;
 };
 
 // Copies `original` with the parts in `replaced` (name -> content) replaced or added and
@@ -299,18 +351,6 @@ std::string rewriteZip(const std::string& original, const std::map<std::string, 
 
 // ---- parts
 
-class StringWriter : public pugi::xml_writer {
-public:
-    void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
-    std::string out;
-};
-
-std::string serialize(const pugi::xml_document& doc) {
-    StringWriter w;
-    doc.save(w, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-    return std::move(w.out);
-}
-
 constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_declaration;
 
 std::string folderOf(const std::string& part) {
@@ -355,73 +395,6 @@ bool typeIs(const std::string& type, std::string_view last) {
     return type.size() >= last.size() + 1 && type.compare(type.size() - last.size(), last.size(), last) == 0 &&
            type[type.size() - last.size() - 1] == '/';
 }
-
-// ---- the sheet model
-
-struct XCell {
-    int col;
-    pugi::xml_node node;
-};
-
-struct XRow {
-    int row;
-    pugi::xml_node node;
-    std::vector<XCell> cells;
-};
-
-struct XSheet {
-    pugi::xml_document doc;
-    std::string prefix;  // of the sheet's element names ("" or "x:")
-    pugi::xml_node sheetData;
-    std::vector<XRow> rows;  // in row order
-    bool dirty = false;
-    bool renumber = false;       // row and cell references must be rewritten
-    bool formulasFrozen = false;  // formulas were replaced by their values
-    bool rangeValid = false;
-    int usedRows = 0;
-    int usedCols = 0;
-};
-
-// ---- the read model: only the values, in compact columns
-
-enum class CellKind : unsigned char { Shared, Number, Bool, Text, Date };
-
-struct TextRef {
-    std::uint32_t offset, length;  // in the sheet's text pool
-};
-
-struct ReadCell {
-    std::uint16_t col;
-    CellKind kind;
-    std::uint32_t style;
-    union {
-        double number;
-        std::uint32_t index;  // shared string, or 0/1 for a boolean
-        TextRef text;
-    };
-};
-static_assert(sizeof(ReadCell) == 16);
-
-struct ReadRow {
-    int row;
-    std::uint32_t first;  // its cells are cells[first .. next row's first)
-};
-
-struct ReadSheet {
-    std::vector<ReadRow> rows;  // rows that hold a value, in order
-    std::vector<ReadCell> cells;
-    std::string pool;
-    int usedRows = 0;
-    int usedCols = 0;
-
-    std::uint32_t end(size_t r) const { return r + 1 < rows.size() ? rows[r + 1].first : std::uint32_t(cells.size()); }
-    TextRef keep(std::string_view text) {
-        TextRef ref{std::uint32_t(pool.size()), std::uint32_t(text.size())};
-        pool += text;
-        return ref;
-    }
-    std::string_view textOf(TextRef ref) const { return std::string_view(pool).substr(ref.offset, ref.length); }
-};
 
 // The text of a string item (<si> or <is>, just started): its <t>, or the <t> of each
 // rich-text run; phonetic runs are not part of the text. Escapes are left for the caller.
@@ -524,111 +497,101 @@ public:
     std::string activeSheetName() const override { return sheets_[size_t(active_)].name; }
 
     int rowCount() const override {
-        if (const ReadSheet* r = readSheet()) return r->usedRows;
-        const XSheet* s = sheet();
-        if (!s) return 0;
-        usedRange(*s);
-        return s->usedRows;
+        const ReadSheet* r = readSheet();
+        if (!r) return 0;
+        if (const EditSheet* e = editSheet()) return usedRange(*e, *r).first;
+        return r->usedRows;
     }
     int colCount() const override {
-        if (const ReadSheet* r = readSheet()) return r->usedCols;
-        const XSheet* s = sheet();
-        if (!s) return 0;
-        usedRange(*s);
-        return s->usedCols;
+        const ReadSheet* r = readSheet();
+        if (!r) return 0;
+        if (const EditSheet* e = editSheet()) return usedRange(*e, *r).second;
+        return r->usedCols;
     }
 
     int lastRowWithText(int cols) const override {
-        if (const ReadSheet* r = readSheet()) {
-            for (size_t i = r->rows.size(); i-- > 0;)
-                for (std::uint32_t k = r->rows[i].first; k < r->end(i); ++k)
-                    if (r->cells[k].col <= cols && !textOf(*r, r->cells[k]).empty()) return r->rows[i].row;
+        const ReadSheet* r = readSheet();
+        if (!r) return 0;
+        if (const EditSheet* e = editSheet()) {
+            for (auto row = e->rows.rbegin(); row != e->rows.rend(); ++row) {
+                bool text = false;
+                forEachValue(*e, *r, *row, [&](int col, const ReadCell* c, const CellEdit* ed) {
+                    // An edit's text is never empty: an empty one clears the cell.
+                    if (col <= cols && (ed || !textOf(*r, *c).empty())) text = true;
+                });
+                if (text) return row->row;
+            }
             return 0;
         }
-        const XSheet* s = sheet();
-        if (!s) return 0;
-        for (auto row = s->rows.rbegin(); row != s->rows.rend(); ++row)
-            for (const auto& c : row->cells)
-                if (c.col <= cols && !textOf(c.node).empty()) return row->row;
+        for (size_t i = r->rows.size(); i-- > 0;)
+            for (std::uint32_t k = r->rows[i].first; k < r->end(i); ++k)
+                if (r->cells[k].col <= cols && !textOf(*r, r->cells[k]).empty()) return r->rows[i].row;
         return 0;
     }
 
     std::string cellText(int row, int col) const override {
-        if (const ReadSheet* rs = readSheet()) {
-            auto r = std::lower_bound(rs->rows.begin(), rs->rows.end(), row,
-                                      [](const ReadRow& x, int v) { return x.row < v; });
-            if (r == rs->rows.end() || r->row != row || col < 1 || col > kMaxCols) return "";
-            const ReadCell* first = rs->cells.data() + r->first;
-            const ReadCell* last = rs->cells.data() + rs->end(size_t(r - rs->rows.begin()));
-            auto c = std::lower_bound(first, last, col, [](const ReadCell& x, int v) { return x.col < v; });
-            return c != last && c->col == col ? textOf(*rs, *c) : std::string();
+        const ReadSheet* rs = readSheet();
+        if (!rs) return "";
+        if (const EditSheet* e = editSheet()) {
+            const EditRow* r = findRow(*e, row);
+            if (!r) return "";
+            if (const CellEdit* ed = findEdit(*r, col))
+                return ed->clear ? std::string() : std::string(editText(*e, *ed));
+            if (r->origin < 0) return "";
+            const ReadCell* c = rs->find(rs->spans[size_t(r->origin)].row, col);
+            return c ? textOf(*rs, *c) : std::string();
         }
-        const XSheet* s = sheet();
-        if (!s) return "";
-        const XRow* r = findRow(*s, row);
-        if (!r) return "";
-        auto it = std::lower_bound(r->cells.begin(), r->cells.end(), col,
-                                   [](const XCell& c, int v) { return c.col < v; });
-        if (it == r->cells.end() || it->col != col) return "";
-        return textOf(it->node);
+        const ReadCell* c = rs->find(row, col);
+        return c ? textOf(*rs, *c) : std::string();
     }
 
     void setCellText(int row, int col, const std::string& text) override {
         if (row < 1 || row > kMaxRows || col < 1 || col > kMaxCols)
             throw WorkbookError("The cell at row " + std::to_string(row) + ", column " + std::to_string(col) +
                                 " is outside the sheet.");
-        XSheet& s = writableSheet();
-        s.dirty = true;
-        s.rangeValid = false;
-        if (text.empty()) {
-            XRow* r = findRow(s, row);
-            if (!r) return;
-            auto it = std::lower_bound(r->cells.begin(), r->cells.end(), col,
-                                       [](const XCell& c, int v) { return c.col < v; });
-            if (it == r->cells.end() || it->col != col) return;
-            pugi::xml_node c = it->node;
-            dropFormula(s, c);
-            clearContent(c);
-            c.remove_attribute("t");
-            if (!c.attribute("s") || std::strcmp(c.attribute("s").value(), "0") == 0) {
-                r->node.remove_child(c);
-                r->cells.erase(it);
-            }
-            return;
+        EditSheet& e = writableSheet();
+        e.dirty = true;
+        e.rangeValid = false;
+        auto it = e.rows.begin() + std::ptrdiff_t(lowerRow(e.rows, row));
+        if (it == e.rows.end() || it->row != row) {
+            if (text.empty()) return;
+            it = e.rows.insert(it, EditRow{row, -1, {}});
         }
-        XRow& r = ensureRow(s, row);
-        pugi::xml_node c = ensureCell(s, r, col);
-        dropFormula(s, c);
-        clearContent(c);
-        if (pugi::xml_attribute t = c.attribute("t"))
-            t.set_value("inlineStr");
-        else
-            c.append_attribute("t").set_value("inlineStr");
-        pugi::xml_node isNode = c.append_child((s.prefix + "is").c_str());
-        pugi::xml_node t = isNode.append_child((s.prefix + "t").c_str());
-        std::string encoded = encodeEscapes(text);
-        if (encoded.front() == ' ' || encoded.back() == ' ' || encoded.find_first_of("\t\n") != std::string::npos)
-            t.append_attribute("xml:space").set_value("preserve");
-        t.text().set(encoded.c_str());
+        EditRow& r = *it;
+        auto ed = std::lower_bound(r.edits.begin(), r.edits.end(), col, [](const CellEdit& c, int v) { return c.col < v; });
+        if (ed == r.edits.end() || ed->col != col) {
+            // The cell as read loses its formula.
+            if (r.origin >= 0) dropFormula(e, r, col);
+            ed = r.edits.insert(ed, CellEdit{std::uint16_t(col), text.empty(), false, 0, 0});
+            if (text.empty()) return;
+        } else if (text.empty()) {
+            ed->clear = true;
+            return;
+        } else {
+            ed->recreated = ed->recreated || ed->clear;
+        }
+        ed->clear = false;
+        ed->offset = std::uint32_t(e.pool.size());
+        ed->length = std::uint32_t(text.size());
+        e.pool += text;
     }
 
     void deleteRows(int first, int last) override {
         if (first < 1 || last < first)
             throw WorkbookError("Rows " + std::to_string(first) + " to " + std::to_string(last) +
                                 " cannot be deleted.");
-        XSheet& s = writableSheet();
-        freezeFormulas(s);
-        auto lo = std::lower_bound(s.rows.begin(), s.rows.end(), first, [](const XRow& r, int v) { return r.row < v; });
-        auto hi = std::lower_bound(lo, s.rows.end(), last + 1, [](const XRow& r, int v) { return r.row < v; });
-        for (auto it = lo; it != hi; ++it) s.sheetData.remove_child(it->node);
-        auto next = s.rows.erase(lo, hi);
+        EditSheet& e = writableSheet();
+        freezeFormulas(e);
+        auto lo = e.rows.begin() + std::ptrdiff_t(lowerRow(e.rows, first));
+        auto hi = std::lower_bound(lo, e.rows.end(), last + 1, [](const EditRow& r, int v) { return r.row < v; });
+        auto next = e.rows.erase(lo, hi);
         const int count = last - first + 1;
-        for (auto it = next; it != s.rows.end(); ++it) it->row -= count;
-        pugi::xml_node root = s.doc.document_element();
+        for (auto it = next; it != e.rows.end(); ++it) it->row -= count;
+        pugi::xml_node root = e.frame.document_element();
         shiftRanges(root, "mergeCells", "mergeCell", first, last, -count);
         shiftRanges(root, "hyperlinks", "hyperlink", first, last, -count);
-        s.dirty = s.renumber = true;
-        s.rangeValid = false;
+        e.dirty = e.renumber = true;
+        e.rangeValid = false;
     }
 
     void insertRowCopies(int source, int before, int count) override {
@@ -636,64 +599,40 @@ public:
             throw WorkbookError("Row " + std::to_string(source) + " cannot be copied before row " +
                                 std::to_string(before) + ".");
         if (count == 0) return;
-        XSheet& s = writableSheet();
+        EditSheet& e = writableSheet();
+        const ReadSheet& rs = *readSheet();
         // Rows that hold no value (formatting alone) may be pushed off the sheet's end.
         int lastRow = 0;
-        for (auto r = s.rows.rbegin(); r != s.rows.rend() && lastRow == 0; ++r)
-            if (std::any_of(r->cells.begin(), r->cells.end(), [&](const XCell& c) { return holdsValue(c.node); }))
-                lastRow = r->row;
+        for (auto r = e.rows.rbegin(); r != e.rows.rend() && lastRow == 0; ++r)
+            if (holdsValue(rs, *r)) lastRow = r->row;
         if (std::max(lastRow, before) + count > kMaxRows)
             throw WorkbookError("The sheet " + activeSheetName() + " cannot hold more rows.",
                                 "Its sheet \"" + activeSheetName() + "\" holds a value in row " +
                                     std::to_string(lastRow) +
                                     ", so there is no room below the list to put its rows in a new order.");
-        freezeFormulas(s);
-        pugi::xml_node srcNode;
-        std::vector<int> srcCols;
-        if (const XRow* src = findRow(s, source)) {
-            srcNode = src->node;
-            for (const auto& c : src->cells) srcCols.push_back(c.col);
+        freezeFormulas(e);
+        const EditRow* src = findRow(e, source);
+        const EditRow copy = src ? *src : EditRow{};
+        auto pos = e.rows.begin() + std::ptrdiff_t(lowerRow(e.rows, before));
+        for (auto it = pos; it != e.rows.end(); ++it) it->row += count;
+        if (src) {
+            pos = e.rows.insert(pos, size_t(count), copy);
+            for (int k = 0; k < count; ++k) pos[k].row = before + k;
         }
-        auto pos = std::lower_bound(s.rows.begin(), s.rows.end(), before, [](const XRow& r, int v) { return r.row < v; });
-        for (auto it = pos; it != s.rows.end(); ++it) it->row += count;
-        if (srcNode) {
-            size_t at = size_t(pos - s.rows.begin());
-            pugi::xml_node anchor = at < s.rows.size() ? s.rows[at].node : pugi::xml_node();
-            pugi::xml_node after = at > 0 ? s.rows[at - 1].node : pugi::xml_node();
-            std::vector<XRow> copies;
-            copies.reserve(size_t(count));
-            for (int k = 0; k < count; ++k) {
-                pugi::xml_node copy = anchor ? s.sheetData.insert_copy_before(srcNode, anchor)
-                                     : after ? s.sheetData.insert_copy_after(srcNode, after)
-                                             : s.sheetData.append_copy(srcNode);
-                after = copy;
-                XRow row{before + k, copy, {}};
-                size_t i = 0;
-                for (pugi::xml_node c = copy.first_child(); c && i < srcCols.size(); c = c.next_sibling())
-                    if (is(c, "c")) row.cells.push_back({srcCols[i++], c});
-                copies.push_back(std::move(row));
-            }
-            s.rows.insert(s.rows.begin() + std::ptrdiff_t(at), std::make_move_iterator(copies.begin()),
-                          std::make_move_iterator(copies.end()));
-        }
-        while (!s.rows.empty() && s.rows.back().row > kMaxRows) {
-            s.sheetData.remove_child(s.rows.back().node);
-            s.rows.pop_back();
-        }
-        pugi::xml_node root = s.doc.document_element();
+        while (!e.rows.empty() && e.rows.back().row > kMaxRows) e.rows.pop_back();
+        pugi::xml_node root = e.frame.document_element();
         shiftRanges(root, "mergeCells", "mergeCell", before, before, count);
         shiftRanges(root, "hyperlinks", "hyperlink", before, before, count);
-        s.dirty = s.renumber = true;
-        s.rangeValid = false;
+        e.dirty = e.renumber = true;
+        e.rangeValid = false;
     }
 
     void save(const std::string& path) override {
         std::map<std::string, std::string> replaced;
         std::set<std::string> removed;
         for (auto& info : sheets_) {
-            if (!info.model || !info.model->dirty) continue;
-            finishSheet(*info.model);
-            replaced[info.part] = serialize(info.model->doc);
+            if (!info.edit || !info.edit->dirty) continue;
+            replaced[info.part] = writeEditedSheet(*info.edit, *info.values);
         }
         if (dropCalcChain_ && !calcChainPart_.empty()) {
             ZipReader zip(zipBytes_, name_);
@@ -704,14 +643,19 @@ public:
         }
         std::string bytes = replaced.empty() && removed.empty() ? zipBytes_
                                                                 : rewriteZip(zipBytes_, replaced, removed, name_);
+        replaced.clear();
         try {
             writeFileAtomic(path, bytes);
         } catch (const FileError& e) {
             throw WorkbookError(e.what(), e.cause());
         }
         zipBytes_ = std::move(bytes);
+        // The saved parts are what the sheets read from now on.
         for (auto& info : sheets_)
-            if (info.model) info.model->dirty = false;
+            if (info.edit && info.edit->dirty) {
+                info.edit.reset();
+                info.values.reset();
+            }
         if (!removed.empty()) calcChainPart_.clear();
     }
 
@@ -720,8 +664,8 @@ private:
         std::string name;
         std::string part;
         bool worksheet = true;
-        std::unique_ptr<ReadSheet> values;  // until the sheet is first edited
-        std::unique_ptr<XSheet> model;      // once it is edited
+        std::unique_ptr<ReadSheet> values;  // once read
+        std::unique_ptr<EditSheet> edit;    // once edited
     };
 
     void loadWorkbook(const ZipReader& zip) {
@@ -817,28 +761,46 @@ private:
         return std::string_view(sharedPool_).substr(sharedStrings_[i].offset, sharedStrings_[i].length);
     }
 
-    // The active sheet's values, read on first use; null for a chart sheet and once the
-    // sheet has been edited (the edit model then answers).
+    // The active sheet's values as read, on first use; null for a chart sheet. Once the
+    // sheet is edited, its edit model says what changed since.
     const ReadSheet* readSheet() const {
         SheetInfo& info = sheets_[size_t(active_)];
-        if (!info.worksheet || info.model) return nullptr;
+        if (!info.worksheet) return nullptr;
         if (!info.values) info.values = readValues(info);
         return info.values.get();
+    }
+
+    // Room for what a part of `size` bytes can hold (a cell takes at least 16 of them, a
+    // row 32), taken at once: pages never written cost nothing, and growing by copies would.
+    static void reserveFor(ReadSheet& s, size_t size) {
+        s.cells.reserve(size / 16);
+        s.rows.reserve(size / 32);
+        s.spans.reserve(size / 32);
     }
 
     std::unique_ptr<ReadSheet> readValues(const SheetInfo& info) const {
         auto damaged = [&](const std::string& why) {
             return WorkbookError("The workbook " + name_ + " is damaged: its sheet \"" + info.name + "\" " + why + ".");
         };
-        std::string xml;
-        {
-            ZipReader zip(zipBytes_, name_);
-            xml = zip.read(info.part, kMaxCellPartSize);
-        }
-        toUtf8(xml);
         auto s = std::make_unique<ReadSheet>();
+        ZipReader zip(zipBytes_, name_);
         try {
-            XmlScanner x(xml);
+            // Parsed as it unpacks; a UTF-16 part (rare) is converted whole first.
+            std::string xml;
+            std::unique_ptr<ZipPartStream> in;
+            std::unique_ptr<XmlScanner> scanner;
+            if (zip.startsUtf16(info.part)) {
+                xml = zip.read(info.part, kMaxCellPartSize);
+                toUtf8(xml);
+                s->utf16 = true;
+                scanner = std::make_unique<XmlScanner>(xml);
+                reserveFor(*s, xml.size());
+            } else {
+                in = std::make_unique<ZipPartStream>(zip, info.part, kMaxCellPartSize);
+                reserveFor(*s, in->size());
+                scanner = std::make_unique<XmlScanner>([&in](char* buf, size_t n) { return in->read(buf, n); });
+            }
+            XmlScanner& x = *scanner;
             if (x.next() != XmlScanner::Token::Start || x.name() != "worksheet") throw damaged("is not a worksheet");
             bool sawData = false;
             for (;;) {
@@ -847,7 +809,9 @@ private:
                 if (t != XmlScanner::Token::Start) continue;
                 if (x.depth() == 2 && x.name() == "sheetData" && !sawData) {
                     sawData = true;
+                    s->dataBegin = std::uint32_t(x.offset());
                     readSheetData(x, *s, damaged);
+                    s->dataEnd = std::uint32_t(x.tokenOffset());
                 } else {
                     x.skipElement();
                 }
@@ -857,9 +821,6 @@ private:
             throw WorkbookError("The workbook " + name_ + " is damaged: its part " + info.part +
                                 " is not valid XML (" + e.what() + ").");
         }
-        s->cells.shrink_to_fit();
-        s->rows.shrink_to_fit();
-        s->pool.shrink_to_fit();
         return s;
     }
 
@@ -867,7 +828,7 @@ private:
     void readSheetData(XmlScanner& x, ReadSheet& s, const Damaged& damaged) const {
         const size_t level = x.depth();
         int lastRow = 0;
-        std::string value, inlineText;
+        std::string value, inlineText, type;
         for (;;) {
             XmlScanner::Token t = x.next();
             if (t == XmlScanner::Token::End && x.depth() < level) return;
@@ -881,6 +842,7 @@ private:
             if (x.attribute("r", attr) && !parseInt(attr, row)) throw damaged("has a bad row number");
             if (row <= lastRow || row > kMaxRows) throw damaged("has its rows out of order");
             lastRow = row;
+            RowSpan span{row, std::uint32_t(x.tokenOffset()), 0};
             const auto first = std::uint32_t(s.cells.size());
             const size_t rowLevel = x.depth();
             int lastCol = 0;
@@ -897,8 +859,12 @@ private:
                     throw damaged("has a bad cell reference");
                 if (col <= lastCol) throw damaged("has its cells out of order");
                 lastCol = col;
-                std::string_view type;
-                x.attribute("t", type);
+                if (!span.minCol) span.minCol = std::uint16_t(col);
+                span.maxCol = std::uint16_t(col);
+                // Kept past the scanner's next token, which may move its buffer.
+                std::string_view typeAttr;
+                x.attribute("t", typeAttr);
+                type.assign(typeAttr);
                 std::uint32_t style = 0;
                 if (x.attribute("s", attr)) std::from_chars(attr.data(), attr.data() + attr.size(), style);
                 bool hasValue = false, hasInline = false;
@@ -916,6 +882,7 @@ private:
                         hasInline = true;
                         readStringItem(x, inlineText);
                     } else {
+                        if (x.name() == "f") span.formula = true;
                         x.skipElement();
                     }
                 }
@@ -965,6 +932,8 @@ private:
                 s.rows.push_back({row, first});
                 s.usedRows = row;
             }
+            span.end = std::uint32_t(x.offset());
+            s.spans.push_back(span);
         }
     }
 
@@ -1003,123 +972,159 @@ private:
         }
     }
 
-    // The active sheet's model, parsed on first use; null for a sheet without cells
-    // (a chart sheet).
-    const XSheet* sheet() const {
+    const EditSheet* editSheet() const { return sheets_[size_t(active_)].edit.get(); }
+
+    // The active sheet's edit model, made on its first edit: the rows as read, and the part
+    // without its rows as a small tree for what lies around them.
+    EditSheet& writableSheet() {
+        const ReadSheet* rs = readSheet();
+        if (!rs) throw WorkbookError("The sheet \"" + activeSheetName() + "\" of " + name_ + " holds no cells.");
         SheetInfo& info = sheets_[size_t(active_)];
-        if (!info.worksheet) return nullptr;
-        if (!info.model) {
-            info.model = loadSheet(info);
-            info.values.reset();
+        if (info.edit) return *info.edit;
+        auto e = std::make_unique<EditSheet>();
+        {
+            ZipReader zip(zipBytes_, name_);
+            e->xml = zip.read(info.part, kMaxCellPartSize);
         }
-        return info.model.get();
+        if (rs->utf16) toUtf8(e->xml);
+        std::string frame = e->xml.substr(0, rs->dataBegin);
+        frame.append(e->xml, rs->dataEnd, std::string::npos);
+        pugi::xml_parse_result res = e->frame.load_buffer(frame.data(), frame.size(), kParseOptions, pugi::encoding_utf8);
+        if (!res)
+            throw WorkbookError("The workbook " + name_ + " is damaged: its part " + info.part + " is not valid XML (" +
+                                res.description() + ").");
+        if (rs->utf16)
+            for (pugi::xml_node n = e->frame.first_child(); n; n = n.next_sibling())
+                if (n.type() == pugi::node_declaration && n.attribute("encoding")) n.attribute("encoding").set_value("UTF-8");
+        e->prefix = prefixOf(e->frame.document_element());
+        // Room for a copy of every row, as a reorder makes them, without moving them all.
+        e->rows.reserve(2 * rs->spans.size() + 1);
+        for (size_t i = 0; i < rs->spans.size(); ++i) e->rows.push_back(EditRow{rs->spans[i].row, std::int32_t(i), {}});
+        info.edit = std::move(e);
+        return *info.edit;
     }
 
-    XSheet& writableSheet() {
-        const XSheet* s = sheet();
-        if (!s) throw WorkbookError("The sheet \"" + activeSheetName() + "\" of " + name_ + " holds no cells.");
-        return const_cast<XSheet&>(*s);
+    // Where row `row` is or would go. Rows are mostly numbered without gaps: the place its
+    // number points to is tried first.
+    static size_t lowerRow(const std::vector<EditRow>& rows, int row) {
+        if (!rows.empty()) {
+            const long guess = long(row) - rows.front().row;
+            if (guess >= 0 && size_t(guess) < rows.size() && rows[size_t(guess)].row == row) return size_t(guess);
+            if (rows.back().row < row) return rows.size();
+        }
+        return size_t(std::lower_bound(rows.begin(), rows.end(), row, [](const EditRow& r, int v) { return r.row < v; }) -
+                      rows.begin());
     }
 
-    std::unique_ptr<XSheet> loadSheet(const SheetInfo& info) const {
-        ZipReader zip(zipBytes_, name_);
-        auto s = std::make_unique<XSheet>();
-        parsePart(zip, info.part, s->doc, kMaxCellPartSize);
-        pugi::xml_node root = s->doc.document_element();
-        auto damaged = [&](const std::string& why) {
-            return WorkbookError("The workbook " + name_ + " is damaged: its sheet \"" + info.name + "\" " + why + ".");
-        };
-        if (!is(root, "worksheet")) throw damaged("is not a worksheet");
-        s->prefix = prefixOf(root);
-        s->sheetData = child(root, "sheetData");
-        if (!s->sheetData) throw damaged("has no cell data");
-        int lastRow = 0;
-        for (pugi::xml_node rn = s->sheetData.first_child(); rn; rn = rn.next_sibling()) {
-            if (!is(rn, "row")) continue;
-            XRow row{lastRow + 1, rn, {}};
-            if (pugi::xml_attribute r = rn.attribute("r"))
-                if (!parseInt(r.value(), row.row)) throw damaged("has a bad row number");
-            if (row.row <= lastRow || row.row > kMaxRows) throw damaged("has its rows out of order");
-            lastRow = row.row;
-            int lastCol = 0;
-            for (pugi::xml_node cn = rn.first_child(); cn; cn = cn.next_sibling()) {
-                if (!is(cn, "c")) continue;
-                int col = lastCol + 1, r = 0;
-                if (pugi::xml_attribute ref = cn.attribute("r"))
-                    if (!parseRef(ref.value(), col, r) || col == 0) throw damaged("has a bad cell reference");
-                if (col <= lastCol) throw damaged("has its cells out of order");
-                lastCol = col;
-                row.cells.push_back({col, cn});
+    static const EditRow* findRow(const EditSheet& e, int row) {
+        const size_t at = lowerRow(e.rows, row);
+        return at < e.rows.size() && e.rows[at].row == row ? &e.rows[at] : nullptr;
+    }
+
+    static bool holdsValue(const ReadSheet& rs, const EditRow& r) {
+        for (const CellEdit& ed : r.edits)
+            if (!ed.clear) return true;
+        if (r.origin < 0) return false;
+        auto [first, last] = rs.cellsOf(rs.spans[size_t(r.origin)].row);
+        for (const ReadCell* c = first; c != last; ++c)
+            if (!findEdit(r, c->col)) return true;
+        return false;
+    }
+
+    static const CellEdit* findEdit(const EditRow& r, int col) {
+        for (const CellEdit& ed : r.edits)
+            if (ed.col == col) return &ed;
+        return nullptr;
+    }
+    static std::string_view editText(const EditSheet& e, const CellEdit& ed) {
+        return std::string_view(e.pool).substr(ed.offset, ed.length);
+    }
+
+    // Whether the cell at `col` of a row as read holds a formula, and the formula's type.
+    static bool cellFormula(const EditSheet& e, const RowSpan& span, int col, std::string_view& type) {
+        XmlScanner x(std::string_view(e.xml).substr(span.begin, span.end - span.begin));
+        x.next();
+        int lastCol = 0;
+        for (;;) {
+            const XmlScanner::Token t = x.next();
+            if (t == XmlScanner::Token::End && x.depth() == 0) return false;
+            if (t != XmlScanner::Token::Start) continue;
+            if (x.name() != "c") {
+                x.skipElement();
+                continue;
             }
-            s->rows.push_back(std::move(row));
-        }
-        return s;
-    }
-
-    static const XRow* findRow(const XSheet& s, int row) {
-        auto it = std::lower_bound(s.rows.begin(), s.rows.end(), row, [](const XRow& r, int v) { return r.row < v; });
-        return it != s.rows.end() && it->row == row ? &*it : nullptr;
-    }
-    static XRow* findRow(XSheet& s, int row) {
-        return const_cast<XRow*>(findRow(static_cast<const XSheet&>(s), row));
-    }
-
-    // Whether an edited cell holds a value, by the rules the sheet reader applies: an
-    // inline text (even empty), a formula's text result (even empty), a boolean, a shared
-    // string that exists, or another value that is not empty.
-    bool holdsValue(pugi::xml_node c) const {
-        std::string_view t = c.attribute("t").value();
-        if (t == "inlineStr") return bool(child(c, "is"));
-        pugi::xml_node v = child(c, "v");
-        if (!v) return false;
-        if (t == "s") {
-            int idx = -1;
-            return parseInt(v.child_value(), idx) && idx >= 0 && size_t(idx) < sharedStrings_.size();
-        }
-        return t == "str" || t == "b" || *v.child_value() != '\0';
-    }
-
-    void usedRange(const XSheet& cs) const {
-        if (cs.rangeValid) return;
-        XSheet& s = const_cast<XSheet&>(cs);
-        s.usedRows = s.usedCols = 0;
-        for (const auto& r : s.rows)
-            for (const auto& c : r.cells)
-                if (holdsValue(c.node)) {
-                    s.usedRows = std::max(s.usedRows, r.row);
-                    s.usedCols = std::max(s.usedCols, c.col);
+            int c = lastCol + 1, r = 0;
+            std::string_view ref;
+            if (x.attribute("r", ref)) parseRef(ref, c, r);
+            lastCol = c;
+            if (c != col) {
+                x.skipElement();
+                continue;
+            }
+            for (;;) {
+                const XmlScanner::Token u = x.next();
+                if (u == XmlScanner::Token::End && x.depth() < 2) return false;
+                if (u == XmlScanner::Token::Start && x.depth() == 3 && x.name() == "f") {
+                    type = {};
+                    x.attribute("t", type);
+                    return true;
                 }
-        s.rangeValid = true;
+            }
+        }
     }
 
+    // Calls f(col, cell as read, edit) for each cell of an edited row that holds a value:
+    // a cell set since (the edit) or one as read that no edit touched.
+    template <class F>
+    static void forEachValue(const EditSheet&, const ReadSheet& rs, const EditRow& r, F&& f) {
+        for (const CellEdit& ed : r.edits)
+            if (!ed.clear) f(int(ed.col), static_cast<const ReadCell*>(nullptr), &ed);
+        if (r.origin < 0) return;
+        auto [first, last] = rs.cellsOf(rs.spans[size_t(r.origin)].row);
+        for (const ReadCell* c = first; c != last; ++c)
+            if (!findEdit(r, c->col)) f(int(c->col), c, static_cast<const CellEdit*>(nullptr));
+    }
+
+    std::pair<int, int> usedRange(const EditSheet& ce, const ReadSheet& rs) const {
+        EditSheet& e = const_cast<EditSheet&>(ce);
+        if (!e.rangeValid) {
+            e.usedRows = e.usedCols = 0;
+            for (const auto& r : e.rows)
+                forEachValue(e, rs, r, [&](int col, const ReadCell*, const CellEdit*) {
+                    e.usedRows = std::max(e.usedRows, r.row);
+                    e.usedCols = std::max(e.usedCols, col);
+                });
+            e.rangeValid = true;
+        }
+        return {e.usedRows, e.usedCols};
+    }
+
+    // A cell as read losing its formula: a shared formula takes the formulas of its whole
+    // group along, so then every formula of the sheet becomes its value.
+    void dropFormula(EditSheet& e, const EditRow& r, int col) {
+        const RowSpan& span = readSheet()->spans[size_t(r.origin)];
+        std::string_view type;
+        if (!span.formula || !cellFormula(e, span, col, type)) return;
+        dropCalcChain_ = true;
+        if (type == "shared") freezeFormulas(e);
+    }
+
+    // Rows are moved: formulas would point at the wrong cells, so each keeps the value it
+    // showed.
+    void freezeFormulas(EditSheet& e) {
+        e.dirty = true;
+        if (e.frozen) return;
+        e.frozen = true;
+        const ReadSheet& rs = *readSheet();
+        for (const auto& r : e.rows)
+            if (r.origin >= 0 && rs.spans[size_t(r.origin)].formula) {
+                dropCalcChain_ = true;
+                break;
+            }
+    }
     const std::string& cellFormat(std::uint32_t style) const {
         static const std::string general = "General";
         return style < cellFormats_.size() ? cellFormats_[style] : general;
-    }
-    const std::string& cellFormat(pugi::xml_node c) const { return cellFormat(c.attribute("s").as_uint()); }
-
-    std::string textOf(pugi::xml_node c) const {
-        std::string_view t = c.attribute("t").value();
-        if (t == "inlineStr") {
-            pugi::xml_node isNode = child(c, "is");
-            return isNode ? stringItemText(isNode) : std::string();
-        }
-        pugi::xml_node v = child(c, "v");
-        if (!v) return "";
-        std::string_view value = v.child_value();
-        if (t == "s") {
-            int idx = -1;
-            if (!parseInt(value, idx) || idx < 0 || size_t(idx) >= sharedStrings_.size()) return "";
-            return std::string(sharedString(size_t(idx)));
-        }
-        if (t == "b") return value == "1" || value == "true" ? "TRUE" : "FALSE";
-        if (t == "e" || t == "str") return std::string(value);
-        if (t == "d") return isoDateText(value, cellFormat(c));
-        if (value.empty()) return "";
-        double number = 0;
-        auto res = std::from_chars(value.data(), value.data() + value.size(), number);
-        if (res.ec != std::errc() || res.ptr != value.data() + value.size()) return std::string(value);
-        return formatNumber(number, cellFormat(c), date1904_);
     }
 
     std::string isoDateText(std::string_view iso, const std::string& fmt) const {
@@ -1134,105 +1139,6 @@ private:
         double serial = serialFromDate(y, mo, d, h, mi, sec);
         bool general = fmt == "General";
         return formatNumber(serial, general ? "m/d/yyyy" : fmt, false);
-    }
-
-    XRow& ensureRow(XSheet& s, int row) {
-        auto it = std::lower_bound(s.rows.begin(), s.rows.end(), row, [](const XRow& r, int v) { return r.row < v; });
-        if (it != s.rows.end() && it->row == row) return *it;
-        std::string name = s.prefix + "row";
-        pugi::xml_node n = it != s.rows.end() ? s.sheetData.insert_child_before(name.c_str(), it->node)
-                           : !s.rows.empty()  ? s.sheetData.insert_child_after(name.c_str(), s.rows.back().node)
-                                              : s.sheetData.append_child(name.c_str());
-        n.append_attribute("r").set_value(row);
-        return *s.rows.insert(it, XRow{row, n, {}});
-    }
-
-    pugi::xml_node ensureCell(XSheet& s, XRow& r, int col) {
-        auto it = std::lower_bound(r.cells.begin(), r.cells.end(), col, [](const XCell& c, int v) { return c.col < v; });
-        if (it != r.cells.end() && it->col == col) return it->node;
-        std::string name = s.prefix + "c";
-        pugi::xml_node n = it != r.cells.end() ? r.node.insert_child_before(name.c_str(), it->node)
-                           : !r.cells.empty()  ? r.node.insert_child_after(name.c_str(), r.cells.back().node)
-                                               : r.node.prepend_child(name.c_str());
-        n.append_attribute("r").set_value(cellRef(col, r.row).c_str());
-        r.node.remove_attribute("spans");  // no longer true
-        r.cells.insert(it, XCell{col, n});
-        return n;
-    }
-
-    static void clearContent(pugi::xml_node c) {
-        while (pugi::xml_node k = c.first_child()) c.remove_child(k);
-    }
-
-    // A cell losing its formula: a shared formula takes the formulas of its whole group
-    // along, so then every formula of the sheet becomes its value.
-    void dropFormula(XSheet& s, pugi::xml_node c) {
-        pugi::xml_node f = child(c, "f");
-        if (!f) return;
-        if (std::string_view(f.attribute("t").value()) == "shared")
-            freezeFormulas(s);
-        else
-            c.remove_child(f);
-        dropCalcChain_ = true;
-    }
-
-    // Rows are moved: formulas would point at the wrong cells, so each keeps the value it
-    // showed.
-    void freezeFormulas(XSheet& s) {
-        if (s.formulasFrozen) return;
-        s.formulasFrozen = true;
-        for (auto& r : s.rows) {
-            for (auto& cell : r.cells) {
-                pugi::xml_node c = cell.node;
-                pugi::xml_node f = child(c, "f");
-                if (!f) continue;
-                dropCalcChain_ = true;
-                c.remove_child(f);
-                pugi::xml_node v = child(c, "v");
-                std::string_view t = c.attribute("t").value();
-                if (!v) {
-                    c.remove_attribute("t");
-                } else if (t == "str") {
-                    std::string text = v.child_value();
-                    c.remove_child(v);
-                    c.attribute("t").set_value("inlineStr");
-                    pugi::xml_node tn = c.append_child((s.prefix + "is").c_str()).append_child((s.prefix + "t").c_str());
-                    tn.append_attribute("xml:space").set_value("preserve");
-                    tn.text().set(encodeEscapes(text).c_str());
-                }
-            }
-        }
-        s.dirty = true;
-    }
-
-    void finishSheet(XSheet& s) {
-        int minRow = 0, maxRow = 0, minCol = 0, maxCol = 0;
-        for (auto& r : s.rows) {
-            if (s.renumber) r.node.attribute("r") ? (void)r.node.attribute("r").set_value(r.row)
-                                                  : (void)r.node.append_attribute("r").set_value(r.row);
-            for (auto& c : r.cells) {
-                if (s.renumber) {
-                    std::string ref = cellRef(c.col, r.row);
-                    if (pugi::xml_attribute a = c.node.attribute("r"))
-                        a.set_value(ref.c_str());
-                    else
-                        c.node.append_attribute("r").set_value(ref.c_str());
-                }
-                if (!minRow) minRow = r.row;
-                maxRow = r.row;
-                minCol = minCol ? std::min(minCol, c.col) : c.col;
-                maxCol = std::max(maxCol, c.col);
-            }
-        }
-        s.renumber = false;
-        if (pugi::xml_node dim = child(s.doc.document_element(), "dimension")) {
-            std::string ref = minRow ? cellRef(minCol, minRow) : "A1";
-            if (minRow && (minRow != maxRow || minCol != maxCol)) ref += ":" + cellRef(maxCol, maxRow);
-            if (pugi::xml_attribute a = dim.attribute("ref"))
-                a.set_value(ref.c_str());
-            else
-                dim.append_attribute("ref").set_value(ref.c_str());
-        }
     }
 
     // Formulas were removed: the calculation chain would name cells without formulas.

@@ -1,6 +1,7 @@
 #include "common/platform/xml_scan.h"
 
 #include <charconv>
+#include <algorithm>
 #include <cstring>
 
 #include "common/platform/workbook_format.h"
@@ -48,12 +49,41 @@ size_t appendReference(std::string_view s, std::string& out) {
 
 }  // namespace
 
-XmlScanner::XmlScanner(std::string_view xml) : s_(xml) {
+XmlScanner::XmlScanner(std::string_view xml) { reset(xml); }
+
+XmlScanner::XmlScanner(Source source, size_t chunk) : source_(std::move(source)), chunk_(chunk), exhausted_(false) {
+    while (!exhausted_ && buf_.size() < 3) refill(0);
+    if (s_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
+}
+
+void XmlScanner::reset(std::string_view xml) {
+    s_ = xml;
+    pos_ = tokenStart_ = consumed_ = 0;
+    name_ = text_ = {};
+    cdata_ = pendingEnd_ = rootSeen_ = false;
+    attrs_.clear();
+    openNames_.clear();
+    openAt_.clear();
     if (s_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
 }
 
 void XmlScanner::fail(const char* why) const {
-    throw XmlScanError(std::string(why) + " at byte " + std::to_string(pos_));
+    // Under a source, what looks unfinished may only be cut by the chunk: read on first.
+    if (!exhausted_) throw NeedMore{};
+    throw XmlScanError(std::string(why) + " at byte " + std::to_string(consumed_ + pos_));
+}
+
+// Drops the buffered bytes before `keepFrom` and appends the next chunk.
+void XmlScanner::refill(size_t keepFrom) {
+    buf_.erase(0, keepFrom);
+    consumed_ += keepFrom;
+    pos_ -= std::min(pos_, keepFrom);
+    const size_t had = buf_.size();
+    buf_.resize(had + chunk_);
+    const size_t got = source_(buf_.data() + had, chunk_);
+    buf_.resize(had + got);
+    if (got == 0) exhausted_ = true;
+    s_ = buf_;
 }
 
 void XmlScanner::skipPast(std::string_view end) {
@@ -112,28 +142,50 @@ void XmlScanner::readStartTag() {
         pos_ = close + 1;
     }
     name_ = localOf(qname);
-    open_.push_back(qname);
+    openAt_.push_back(std::uint32_t(openNames_.size()));
+    openNames_ += qname;
     rootSeen_ = true;
 }
 
 XmlScanner::Token XmlScanner::next() {
     if (pendingEnd_) {
         pendingEnd_ = false;
-        name_ = localOf(open_.back());
-        open_.pop_back();
+        tokenStart_ = pos_;
+        endName_.assign(localOf(top()));
+        name_ = endName_;
+        openNames_.resize(openAt_.back());
+        openAt_.pop_back();
         return Token::End;
     }
+    if (exhausted_) return scan();
     for (;;) {
+        const size_t start = pos_;
+        try {
+            return scan();
+        } catch (const NeedMore&) {
+            pos_ = start;
+            refill(start);
+        }
+    }
+}
+
+XmlScanner::Token XmlScanner::scan() {
+    for (;;) {
+        tokenStart_ = pos_;
         if (pos_ >= s_.size()) {
-            if (!open_.empty() || !rootSeen_) fail("the document ends early");
+            if (!exhausted_) throw NeedMore{};
+            if (!openAt_.empty() || !rootSeen_) fail("the document ends early");
             return Token::Eof;
         }
         if (s_[pos_] != '<') {
             size_t lt = s_.find('<', pos_);
-            if (lt == std::string_view::npos) lt = s_.size();
+            if (lt == std::string_view::npos) {
+                if (!exhausted_) throw NeedMore{};
+                lt = s_.size();
+            }
             std::string_view run = s_.substr(pos_, lt - pos_);
             pos_ = lt;
-            if (open_.empty()) {
+            if (openAt_.empty()) {
                 for (char c : run)
                     if (!isSpace(c)) fail("text outside the root element");
                 continue;
@@ -147,7 +199,7 @@ XmlScanner::Token XmlScanner::next() {
             pos_ += 4;
             skipPast("-->");
         } else if (rest.substr(0, 9) == "<![CDATA[") {
-            if (open_.empty()) fail("character data outside the root element");
+            if (openAt_.empty()) fail("character data outside the root element");
             pos_ += 9;
             size_t end = s_.find("]]>", pos_);
             if (end == std::string_view::npos) fail("unterminated character data");
@@ -160,7 +212,7 @@ XmlScanner::Token XmlScanner::next() {
             skipPast("?>");
         } else if (rest.substr(0, 2) == "<!") {
             // A doctype: its internal subset is passed over, never used.
-            if (open_.size() || rootSeen_) fail("a declaration inside the document");
+            if (!openAt_.empty() || rootSeen_) fail("a declaration inside the document");
             int brackets = 0;
             for (pos_ += 2; pos_ < s_.size(); ++pos_) {
                 char c = s_[pos_];
@@ -178,12 +230,13 @@ XmlScanner::Token XmlScanner::next() {
             while (pos_ < s_.size() && isSpace(s_[pos_])) ++pos_;
             if (pos_ >= s_.size() || s_[pos_] != '>') fail("a bad end tag");
             ++pos_;
-            if (open_.empty() || open_.back() != qname) fail("an end tag that does not match");
-            open_.pop_back();
+            if (openAt_.empty() || top() != qname) fail("an end tag that does not match");
+            openNames_.resize(openAt_.back());
+            openAt_.pop_back();
             name_ = localOf(qname);
             return Token::End;
         } else {
-            if (open_.empty() && rootSeen_) fail("a second root element");
+            if (openAt_.empty() && rootSeen_) fail("a second root element");
             ++pos_;
             readStartTag();
             return Token::Start;
@@ -228,19 +281,19 @@ void XmlScanner::appendText(std::string& out) const {
 }
 
 void XmlScanner::skipElement() {
-    const size_t level = open_.size();
-    while (open_.size() >= level) {
+    const size_t level = openAt_.size();
+    while (openAt_.size() >= level) {
         if (next() == Token::Eof) fail("the document ends early");
     }
 }
 
 void XmlScanner::appendElementText(std::string& out) {
-    const size_t level = open_.size();
+    const size_t level = openAt_.size();
     for (;;) {
         Token t = next();
         if (t == Token::Text) appendText(out);
         else if (t == Token::Start) skipElement();
-        else if (t == Token::End && open_.size() < level) return;
+        else if (t == Token::End && openAt_.size() < level) return;
         else if (t == Token::Eof) fail("the document ends early");
     }
 }

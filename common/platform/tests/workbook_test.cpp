@@ -459,6 +459,111 @@ TEST(Workbook, XlsxRowMovesCarryMergedRanges) {
     EXPECT_EQ(grid(*back), (Grid{{"x", ""}, {"x", ""}, {"x", ""}, {"", ""}, {"", ""}, {"", "last"}}));
 }
 
+// A rewritten sheet copies what no edit touched as it was stored, and writes what changed
+// as a spreadsheet would read it.
+TEST(Workbook, XlsxRewriteChangesOnlyWhatWasEdited) {
+    const std::string head = "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><dimension ref=\"A1:C3\"/><sheetData>";
+    const std::string row1 = "<row r=\"1\" spans=\"1:3\"><c r=\"A1\" s=\"2\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c><c r=\"C1\" s=\"0\"><v>7</v></c></row>";
+    const std::string row2 = "<row r=\"2\" spans=\"1:3\" ht='20'><c r=\"A2\" t=\"str\"><f>B2&amp;\"x\"</f><v>a &amp; b</v></c><c r=\"B2\"><f>C1*2</f></c><c r=\"C2\"><v>3</v></c></row>";
+    const std::string row3 = "<row r=\"3\"><c r=\"A3\" t=\"inlineStr\"><is><t>keep &amp; me</t></is></c></row>";
+    const std::string tail = "</sheetData><mergeCells count=\"1\"><mergeCell ref=\"A3:B3\"/></mergeCells></worksheet>";
+    const std::string sheet = head + row1 + row2 + row3 + tail;
+    const std::string unnumbered = "<worksheet><dimension ref=\"A1:A2\"/><sheetData><row><c><v>1</v></c></row><row><c><v>2</v></c></row></sheetData></worksheet>";
+    struct Case {
+        const char* name;
+        std::string sheet;
+        std::function<void(Workbook&)> edit;
+        std::vector<std::string> holds, lacks;
+        Grid after;
+    };
+    const std::vector<Case> cases = {
+        {"one cell set", sheet, [](Workbook& wb) { wb.setCellText(1, 2, "Z"); },
+         {"<row r=\"1\" spans=\"1:3\"><c r=\"A1\" s=\"2\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"inlineStr\"><is><t>Z</t></is></c>",
+          row2, row3, "<dimension ref=\"A1:C3\"/>", "<mergeCell ref=\"A3:B3\"/>"},
+         {},
+         {{"Name", "Z", "7"}, {"a & b", "", "3"}, {"keep & me", "", ""}}},
+        {"a new column", sheet, [](Workbook& wb) { wb.setCellText(1, 4, " new "); },
+         {"<row r=\"1\"><c r=\"A1\"", "<c r=\"D1\" t=\"inlineStr\"><is><t xml:space=\"preserve\"> new </t></is></c></row>",
+          "<dimension ref=\"A1:D3\"/>", row2},
+         {"spans=\"1:3\"><c r=\"A1\""},
+         {{"Name", "Other", "7", " new "}, {"a & b", "", "3", ""}, {"keep & me", "", "", ""}}},
+        // A styled cell emptied keeps its style; one without is gone, and set again it is new.
+        {"emptied and set again", sheet,
+         [](Workbook& wb) {
+             wb.setCellText(1, 1, "");
+             wb.setCellText(1, 3, "");
+             wb.setCellText(3, 1, "");
+             EXPECT_EQ(wb.cellText(1, 1), "");
+             wb.setCellText(1, 3, "back");
+         },
+         {"<row r=\"1\"><c r=\"A1\" s=\"2\"/><c r=\"B1\" t=\"s\"><v>1</v></c><c r=\"C1\" t=\"inlineStr\"><is><t>back</t></is></c></row>",
+          "<row r=\"3\"/>"},
+         {},
+         {{"", "Other", "back"}, {"a & b", "", "3"}}},
+        // Copies below, then the originals deleted: formulas become the values they showed.
+        {"rows moved", sheet,
+         [](Workbook& wb) {
+             wb.insertRowCopies(2, 4, 1);
+             wb.deleteRows(2, 2);
+         },
+         {"<row r=\"2\"><c r=\"A2\" t=\"inlineStr\"><is><t>keep &amp; me</t></is></c></row>",
+          "<row r=\"3\" spans=\"1:3\" ht=\"20\"><c r=\"A3\" t=\"inlineStr\"><is><t xml:space=\"preserve\">a &amp; b</t></is></c><c r=\"B3\"/><c r=\"C3\"><v>3</v></c></row>",
+          "<mergeCell ref=\"A2:B2\"/>", "<dimension ref=\"A1:C3\"/>"},
+         {"<f"},
+         {{"Name", "Other", "7"}, {"keep & me", "", ""}, {"a & b", "", "3"}}},
+        {"rows without references moved", unnumbered,
+         [](Workbook& wb) {
+             wb.insertRowCopies(1, 3, 1);
+             wb.deleteRows(1, 1);
+         },
+         {"<sheetData><row r=\"1\"><c r=\"A1\"><v>2</v></c></row><row r=\"2\"><c r=\"A2\"><v>1</v></c></row></sheetData>"},
+         {},
+         {{"2"}, {"1"}}},
+    };
+    TempDir dir;
+    const std::string sst = "<sst><si><t>Name</t></si><si><t>Other</t></si></sst>";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.file("rewrite.xlsx");
+        writeFileAtomic(path, common::platform::testing::makeXlsx(c.sheet, sst));
+        auto wb = Workbook::open(path);
+        c.edit(*wb);
+        EXPECT_EQ(grid(*wb), c.after);
+        wb->save(path);
+        const std::string out = rawEntries(path, false)["xl/worksheets/sheet1.xml"];
+        for (const auto& text : c.holds) EXPECT_NE(out.find(text), std::string::npos) << text << "\n" << out;
+        for (const auto& text : c.lacks) EXPECT_EQ(out.find(text), std::string::npos) << text << "\n" << out;
+        EXPECT_EQ(grid(*Workbook::open(path)), c.after);
+        // The saved workbook is what the open one reads and edits from now on.
+        EXPECT_EQ(grid(*wb), c.after);
+        wb->setCellText(1, 1, "again");
+        wb->save(path);
+        Grid again = c.after;
+        again[0][0] = "again";
+        EXPECT_EQ(grid(*Workbook::open(path)), again);
+    }
+}
+
+// A sheet stored as UTF-16 is read and rewritten as UTF-8, and says so.
+TEST(Workbook, XlsxUtf16SheetIsRewrittenAsUtf8) {
+    const std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-16\"?><worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Ann</t></is></c></row></sheetData></worksheet>";
+    std::string utf16 = "\xFF\xFE";
+    for (char ch : xml) {
+        utf16 += ch;
+        utf16 += '\0';
+    }
+    TempDir dir;
+    const std::string path = dir.file("wide.xlsx");
+    writeFileAtomic(path, common::platform::testing::makeXlsx(utf16, ""));
+    auto wb = Workbook::open(path);
+    EXPECT_EQ(wb->cellText(1, 1), "Ann");
+    wb->setCellText(1, 2, "Bob");
+    wb->save(path);
+    const std::string out = rawEntries(path, false)["xl/worksheets/sheet1.xml"];
+    EXPECT_EQ(out.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\"?>", 0), 0u) << out;
+    EXPECT_EQ(grid(*Workbook::open(path)), (Grid{{"Ann", "Bob"}}));
+}
+
 // ---- writing .xls
 
 // What freexl itself reads from a file, cell by cell, without our layer.

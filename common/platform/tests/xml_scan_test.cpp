@@ -1,0 +1,104 @@
+#include "common/platform/xml_scan.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using common::platform::wb::XmlScanError;
+using common::platform::wb::XmlScanner;
+
+namespace {
+
+// Every token with what the scanner says of it, as one line each; the error last if any.
+std::string walk(XmlScanner& x) {
+    std::string out;
+    try {
+        for (;;) {
+            const XmlScanner::Token t = x.next();
+            const std::string at = " @" + std::to_string(x.tokenOffset()) + "-" + std::to_string(x.offset());
+            if (t == XmlScanner::Token::Eof) return out + "eof" + at;
+            if (t == XmlScanner::Token::Start) {
+                out += "start " + std::string(x.name());
+                for (const auto& a : x.attributes()) out += " " + std::string(a.name) + "=" + std::string(a.value);
+            } else if (t == XmlScanner::Token::End) {
+                out += "end " + std::string(x.name());
+            } else {
+                std::string text;
+                x.appendText(text);
+                out += "text [" + text + "]";
+            }
+            out += at + " depth " + std::to_string(x.depth()) + "\n";
+        }
+    } catch (const XmlScanError& e) {
+        return out + "error " + e.what();
+    }
+}
+
+// A source handing out `doc` `chunk` bytes at a time.
+XmlScanner::Source chunksOf(const std::string& doc, size_t& at) {
+    return [&doc, &at](char* buf, size_t size) {
+        const size_t n = std::min(size, doc.size() - at);
+        std::copy_n(doc.data() + at, n, buf);
+        at += n;
+        return n;
+    };
+}
+
+}  // namespace
+
+// A document pulled in chunks, cut anywhere (inside a name, an attribute, a reference, a
+// comment, character data), reads as the same tokens at the same offsets as one buffer,
+// with the same error at the same byte.
+TEST(XmlScanner, ChunkedInputReadsAsOneBuffer) {
+    const std::vector<std::string> docs = {
+        "\xEF\xBB\xBF<?xml version=\"1.0\"?>\n<!-- a > comment --><x:worksheet xmlns:x=\"u\">"
+        "<x:row r=\"1\" spans='1:2' note=\"a>b\"><c r=\"A1\"><v>1</v></c><c r=\"B1\"/></x:row>"
+        "<row><c t=\"inlineStr\"><is><t xml:space=\"preserve\"> &lt;Ann &amp; Bob&#x41;&#66;\r\n</t></is></c></row>"
+        "<![CDATA[raw <b> text]]><?pi data?></x:worksheet>\n",
+        "<!DOCTYPE a [<!ELEMENT a ANY>]><a><b/><b>t</b></a>",
+        "<a><b></a>",             // an end tag that does not match
+        "<a x=\"1\"><b>text",     // ends early
+        "<a y=\"<\"/>",           // '<' in an attribute
+        "<a/><b/>",               // a second root
+        "<a><!-- unterminated",   // a comment without its end
+    };
+    for (const std::string& doc : docs) {
+        SCOPED_TRACE(doc);
+        XmlScanner whole(doc);
+        const std::string expected = walk(whole);
+        for (size_t chunk : {size_t(1), size_t(2), size_t(3), size_t(7), size_t(64), size_t(1) << 16}) {
+            SCOPED_TRACE(chunk);
+            size_t at = 0;
+            XmlScanner pulled(chunksOf(doc, at), chunk);
+            EXPECT_EQ(walk(pulled), expected);
+        }
+    }
+}
+
+TEST(XmlScanner, ResetStartsOverOnAnotherBuffer) {
+    XmlScanner x("<a><b/></a>");
+    ASSERT_EQ(x.next(), XmlScanner::Token::Start);
+    ASSERT_EQ(x.next(), XmlScanner::Token::Start);
+    const std::string row = "<row r=\"2\"><c/></row>";
+    x.reset(row);
+    size_t at = 0;
+    XmlScanner fresh(chunksOf(row, at), 4);
+    EXPECT_EQ(walk(x), walk(fresh));
+}
+
+TEST(XmlScanner, TokensCarryTheirNamesAndOffsets) {
+    const std::string doc = "<x:a k='v>w'><b/>t&amp;u<x:c></x:c></x:a>";
+    size_t at = 0;
+    XmlScanner x(chunksOf(doc, at), 2);
+    EXPECT_EQ(walk(x),
+              "start a k=v>w @0-13 depth 1\n"
+              "start b @13-17 depth 2\n"
+              "end b @17-17 depth 1\n"
+              "text [t&u] @17-24 depth 1\n"
+              "start c @24-29 depth 2\n"
+              "end c @29-35 depth 1\n"
+              "end a @35-41 depth 0\n"
+              "eof @41-41");
+}

@@ -1,0 +1,130 @@
+#pragma once
+// The active sheet of an .xlsx as read (its values in compact columns, and where each row
+// lies in the part) and as edited (its rows in their new order, with the cells set or
+// emptied since), and the writer that turns an edited sheet back into the part's XML.
+
+#include <algorithm>
+#include <cstdint>
+#include <pugixml.hpp>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace common::platform::wb::xlsx {
+
+inline constexpr int kMaxRows = 1048576;
+inline constexpr int kMaxCols = 16384;
+
+// The first child element whose local name is `local`.
+pugi::xml_node child(pugi::xml_node n, std::string_view local);
+// "AB12" -> column 28, row 12. A reference without a row ("AB") gives row 0; without a
+// column ("12") gives column 0.
+bool parseRef(std::string_view s, int& col, int& row);
+std::string cellRef(int col, int row);
+// A text with the characters XML cannot hold written as "_x000D_" escapes.
+std::string encodeEscapes(std::string_view s);
+// A document as UTF-8 without added whitespace or declaration.
+std::string serialize(const pugi::xml_document& doc);
+
+// ---- the read model: only the values, in compact columns
+
+enum class CellKind : unsigned char { Shared, Number, Bool, Text, Date };
+
+struct TextRef {
+    std::uint32_t offset, length;  // in the sheet's text pool
+};
+
+struct ReadCell {
+    std::uint16_t col;
+    CellKind kind;
+    std::uint32_t style;
+    union {
+        double number;
+        std::uint32_t index;  // shared string, or 0/1 for a boolean
+        TextRef text;
+    };
+};
+static_assert(sizeof(ReadCell) == 16);
+
+struct ReadRow {
+    int row;
+    std::uint32_t first;  // its cells are cells[first .. next row's first)
+};
+
+// Where a <row> element lies in the sheet's part, for a rewrite that copies it.
+struct RowSpan {
+    int row;
+    std::uint32_t begin, end;            // byte offsets in the part as UTF-8
+    std::uint16_t minCol = 0, maxCol = 0;  // of its <c> elements, with a value or not; 0 for none
+    bool formula = false;                // a cell holds a formula
+};
+
+struct ReadSheet {
+    std::vector<ReadRow> rows;  // rows that hold a value, in order
+    std::vector<ReadCell> cells;
+    std::string pool;
+    int usedRows = 0;
+    int usedCols = 0;
+    std::vector<RowSpan> spans;  // every row element, in order
+    std::uint32_t dataBegin = 0, dataEnd = 0;  // the content of <sheetData>
+    bool utf16 = false;
+
+    std::uint32_t end(size_t r) const { return r + 1 < rows.size() ? rows[r + 1].first : std::uint32_t(cells.size()); }
+    TextRef keep(std::string_view text) {
+        TextRef ref{std::uint32_t(pool.size()), std::uint32_t(text.size())};
+        pool += text;
+        return ref;
+    }
+    std::string_view textOf(TextRef ref) const { return std::string_view(pool).substr(ref.offset, ref.length); }
+
+    const ReadCell* find(int row, int col) const {
+        auto r = std::lower_bound(rows.begin(), rows.end(), row, [](const ReadRow& x, int v) { return x.row < v; });
+        if (r == rows.end() || r->row != row || col < 1 || col > kMaxCols) return nullptr;
+        const ReadCell* first = cells.data() + r->first;
+        const ReadCell* last = cells.data() + end(size_t(r - rows.begin()));
+        auto c = std::lower_bound(first, last, col, [](const ReadCell& x, int v) { return x.col < v; });
+        return c != last && c->col == col ? c : nullptr;
+    }
+    // The cells of `row` that hold a value.
+    std::pair<const ReadCell*, const ReadCell*> cellsOf(int row) const {
+        auto r = std::lower_bound(rows.begin(), rows.end(), row, [](const ReadRow& x, int v) { return x.row < v; });
+        if (r == rows.end() || r->row != row) return {nullptr, nullptr};
+        return {cells.data() + r->first, cells.data() + end(size_t(r - rows.begin()))};
+    }
+};
+
+// ---- the edit model: the rows in their new order, each the row it was read as (or a new
+// one) with the cells set or cleared since. The sheet is written out from the part's bytes.
+
+struct CellEdit {
+    std::uint16_t col;
+    bool clear;      // the cell was emptied
+    bool recreated;  // set again after it was emptied
+    std::uint32_t offset, length;  // the text, in EditSheet::pool
+};
+
+struct EditRow {
+    int row;
+    std::int32_t origin;  // index into ReadSheet::spans; -1 for a new row
+    std::vector<CellEdit> edits;  // by column
+};
+
+struct EditSheet {
+    std::string xml;            // the part as read (UTF-8)
+    pugi::xml_document frame;   // the part without its rows
+    std::string prefix;         // of the sheet's element names ("" or "x:")
+    std::vector<EditRow> rows;  // in row order
+    std::string pool;
+    bool dirty = false;
+    bool renumber = false;  // row and cell references must be rewritten
+    bool frozen = false;    // formulas are replaced by their values
+    bool rangeValid = false;
+    int usedRows = 0;
+    int usedCols = 0;
+};
+
+// The edited sheet's part: its own bytes outside the rows, and the rows in their order.
+std::string writeEditedSheet(const EditSheet& e, const ReadSheet& rs);
+
+}  // namespace common::platform::wb::xlsx

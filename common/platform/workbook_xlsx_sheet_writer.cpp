@@ -1,0 +1,327 @@
+// Writes an edited sheet of an .xlsx from the part it was read from.
+
+#include <string>
+#include <vector>
+
+#include "common/platform/workbook_xlsx_sheet.h"
+#include "common/platform/xml_scan.h"
+
+namespace common::platform::wb::xlsx {
+
+namespace {
+
+bool isXmlNameChar(char c) {
+    return c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '>' && c != '/' && c != '=' && c != '<';
+}
+
+// The qualified name of the tag that starts at src[lt] == '<'.
+std::string_view tagName(std::string_view src, size_t lt) {
+    size_t end = lt + 1;
+    while (end < src.size() && isXmlNameChar(src[end])) ++end;
+    return src.substr(lt + 1, end - lt - 1);
+}
+
+void appendAttribute(std::string& out, std::string_view name, std::string_view raw) {
+    // A raw value keeps its escapes; only its quotes must not clash.
+    const char q = raw.find('"') == std::string_view::npos ? '"' : '\'';
+    out += ' ';
+    out += name;
+    out += '=';
+    out += q;
+    out += raw;
+    out += q;
+}
+
+void appendEscaped(std::string& out, std::string_view text) {
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            default: out += c;
+        }
+    }
+}
+
+// What a start tag written from one read keeps of the cell's type attribute.
+enum class TypeAttr { Keep, InlineString, Drop };
+
+// Writes the rows of an edited sheet in their order into the part around them: a row or cell
+// nothing touched is copied from the part as it is, one that moved gets its references
+// rewritten, and only changed cells are written anew.
+class SheetWriter {
+public:
+    SheetWriter(const EditSheet& e, const ReadSheet& rs) : e_(e), rs_(rs), x_(std::string_view()) {}
+
+    std::string write() {
+        out_.reserve(e_.xml.size() + e_.xml.size() / 4 + 2 * e_.pool.size() + 4096);
+        for (const EditRow& r : e_.rows) row(r);
+
+        pugi::xml_document frame;
+        frame.reset(e_.frame);
+        pugi::xml_node root = frame.document_element();
+        if (pugi::xml_node dim = child(root, "dimension")) {
+            std::string ref = minRow_ ? cellRef(minCol_, minRow_) : "A1";
+            if (minRow_ && (minRow_ != maxRow_ || minCol_ != maxCol_)) ref += ":" + cellRef(maxCol_, maxRow_);
+            if (pugi::xml_attribute a = dim.attribute("ref"))
+                a.set_value(ref.c_str());
+            else
+                dim.append_attribute("ref").set_value(ref.c_str());
+        }
+        if (out_.empty()) return serialize(frame);
+        // The rows go where the mark is, without a second copy of them.
+        static constexpr std::string_view kMark = "<?sheet-rows?>";
+        child(root, "sheetData").append_child(pugi::node_pi).set_name(std::string(kMark.substr(2, kMark.size() - 4)).c_str());
+        const std::string around = serialize(frame);
+        const size_t at = around.find(kMark);
+        out_.insert(0, around, 0, at);
+        out_.append(around, at + kMark.size());
+        return std::move(out_);
+    }
+
+private:
+    void mark(int row, int col) {
+        if (!minRow_) minRow_ = row;
+        maxRow_ = row;
+        minCol_ = minCol_ ? std::min(minCol_, col) : col;
+        maxCol_ = std::max(maxCol_, col);
+    }
+
+    static void finishElement(std::string& out, std::string_view qname, std::string_view content) {
+        if (content.empty()) {
+            out += "/>";
+            return;
+        }
+        out += '>';
+        out += content;
+        out += "</";
+        out += qname;
+        out += '>';
+    }
+
+    // "<name" and its attributes as read, with `r` set to *ref (when given) and the type as
+    // asked; an attribute added goes last, as an edit would add it.
+    static void startTag(std::string& out, std::string_view qname, const std::vector<XmlScanner::Attr>& attrs,
+                         const std::string* ref, TypeAttr type, bool dropSpans = false) {
+        out += '<';
+        out += qname;
+        bool sawRef = false, sawType = false;
+        for (const auto& a : attrs) {
+            if (a.name == "r" && ref) {
+                appendAttribute(out, "r", *ref);
+                sawRef = true;
+            } else if (a.name == "t" && type != TypeAttr::Keep) {
+                if (type == TypeAttr::InlineString) appendAttribute(out, "t", "inlineStr");
+                sawType = true;
+            } else if (!(a.name == "spans" && dropSpans)) {
+                appendAttribute(out, a.name, a.value);
+            }
+        }
+        if (type == TypeAttr::InlineString && !sawType) appendAttribute(out, "t", "inlineStr");
+        if (ref && !sawRef) appendAttribute(out, "r", *ref);
+    }
+
+    void inlineString(std::string& out, std::string_view text, bool preserve) const {
+        const std::string encoded = encodeEscapes(text);
+        preserve = preserve || (!encoded.empty() && (encoded.front() == ' ' || encoded.back() == ' ')) ||
+                   encoded.find_first_of("\t\n") != std::string::npos;
+        const std::string& p = e_.prefix;
+        out += '<';
+        out += p;
+        out += "is><";
+        out += p;
+        out += 't';
+        if (preserve) out += " xml:space=\"preserve\"";
+        out += '>';
+        appendEscaped(out, encoded);
+        out += "</";
+        out += p;
+        out += "t></";
+        out += p;
+        out += "is>";
+    }
+
+    std::string_view editText(const CellEdit& ed) const {
+        return std::string_view(e_.pool).substr(ed.offset, ed.length);
+    }
+
+    // A cell made by an edit: its reference, its type and its text.
+    void freshCell(int row, const CellEdit& ed) {
+        const std::string& p = e_.prefix;
+        cells_ += '<';
+        cells_ += p;
+        cells_ += "c r=\"";
+        cells_ += cellRef(ed.col, row);
+        cells_ += "\" t=\"inlineStr\">";
+        inlineString(cells_, editText(ed), false);
+        cells_ += "</";
+        cells_ += p;
+        cells_ += "c>";
+        mark(row, ed.col);
+    }
+
+    void row(const EditRow& r) {
+        if (r.origin < 0) {
+            cells_.clear();
+            for (const CellEdit& ed : r.edits)
+                if (!ed.clear) freshCell(r.row, ed);
+            const std::string qname = e_.prefix + "row";
+            out_ += '<';
+            out_ += qname;
+            appendAttribute(out_, "r", std::to_string(r.row));
+            finishElement(out_, qname, cells_);
+            return;
+        }
+        const RowSpan& span = rs_.spans[size_t(r.origin)];
+        const std::string_view src = std::string_view(e_.xml).substr(span.begin, span.end - span.begin);
+        if (r.edits.empty() && !e_.renumber && !(e_.frozen && span.formula)) {
+            out_ += src;
+            if (span.maxCol) {
+                mark(r.row, span.minCol);
+                mark(r.row, span.maxCol);
+            }
+            return;
+        }
+        x_.reset(src);
+        x_.next();
+        rowAttrs_ = x_.attributes();
+        const std::string_view qname = tagName(src, 0);
+        const bool empty = src[x_.offset() - 2] == '/';
+        if (empty) x_.next();
+        cells_.clear();
+        dropSpans_ = false;
+        size_t next = 0;
+        // Cells an edit added go before the first cell to their right, else after the last.
+        auto newCellsBefore = [&](int col) {
+            for (; next < r.edits.size() && r.edits[next].col < col; ++next)
+                if (!r.edits[next].clear) {
+                    freshCell(r.row, r.edits[next]);
+                    dropSpans_ = true;
+                }
+        };
+        if (span.maxCol == 0) newCellsBefore(kMaxCols + 1);
+        int lastCol = 0;
+        while (!empty) {
+            const XmlScanner::Token t = x_.next();
+            if (t == XmlScanner::Token::End && x_.depth() == 0) break;
+            const size_t at = x_.tokenOffset();
+            if (t == XmlScanner::Token::Text) {
+                cells_.append(src.substr(at, x_.offset() - at));
+                continue;
+            }
+            if (t != XmlScanner::Token::Start) continue;
+            if (x_.name() != "c") {
+                if (lastCol == span.maxCol) newCellsBefore(kMaxCols + 1);
+                x_.skipElement();
+                cells_.append(src.substr(at, x_.offset() - at));
+                continue;
+            }
+            int col = lastCol + 1, rowOfRef = 0;
+            std::string_view ref;
+            if (x_.attribute("r", ref)) parseRef(ref, col, rowOfRef);
+            lastCol = col;
+            newCellsBefore(col);
+            const CellEdit* ed = next < r.edits.size() && r.edits[next].col == col ? &r.edits[next++] : nullptr;
+            cell(src, r.row, col, ed);
+        }
+        newCellsBefore(kMaxCols + 1);
+        const std::string number = std::to_string(r.row);
+        startTag(out_, qname, rowAttrs_, e_.renumber ? &number : nullptr, TypeAttr::Keep, dropSpans_);
+        finishElement(out_, qname, cells_);
+    }
+
+    // The cell whose start tag the scanner just read, written with its edit (if any).
+    void cell(std::string_view src, int row, int col, const CellEdit* ed) {
+        const size_t begin = x_.tokenOffset(), tagEnd = x_.offset();
+        const std::string_view qname = tagName(src, begin);
+        cellAttrs_ = x_.attributes();
+        std::string_view type, style;
+        x_.attribute("t", type);
+        const bool styled = x_.attribute("s", style) && style != "0";
+        const bool empty = src[tagEnd - 2] == '/';
+        bool formula = false, value = false;
+        parts_.clear();
+        valueText_.clear();
+        if (empty) x_.next();
+        while (!empty) {
+            const XmlScanner::Token t = x_.next();
+            if (t == XmlScanner::Token::End && x_.depth() == 1) break;
+            const size_t at = x_.tokenOffset();
+            if (t == XmlScanner::Token::Text) {
+                parts_.push_back({at, x_.offset(), false});
+            } else if (t == XmlScanner::Token::Start) {
+                const bool isFormula = x_.name() == "f", isValue = x_.name() == "v";
+                // A formula comes before its value.
+                if (isValue && formula && e_.frozen && type == "str")
+                    x_.appendElementText(valueText_);
+                else
+                    x_.skipElement();
+                formula = formula || isFormula;
+                value = value || isValue;
+                if (!isFormula) parts_.push_back({at, x_.offset(), isValue});
+            }
+        }
+        const size_t end = x_.offset();
+        std::string ref;
+        if (e_.renumber) ref = cellRef(col, row);
+        const std::string* newRef = e_.renumber ? &ref : nullptr;
+
+        if (ed && !ed->clear) {
+            // A cell emptied and removed, then set again, is a new cell.
+            if (ed->recreated && !styled) {
+                freshCell(row, *ed);
+                dropSpans_ = true;
+                return;
+            }
+            startTag(cells_, qname, cellAttrs_, newRef, TypeAttr::InlineString);
+            cells_ += '>';
+            inlineString(cells_, editText(*ed), false);
+            cells_ += "</";
+            cells_ += qname;
+            cells_ += '>';
+        } else if (ed) {
+            // Emptied: a cell with a style keeps it, one without is gone.
+            if (!styled) return;
+            startTag(cells_, qname, cellAttrs_, newRef, TypeAttr::Drop);
+            cells_ += "/>";
+        } else if (formula && e_.frozen) {
+            const bool text = value && type == "str";
+            startTag(cells_, qname, cellAttrs_, newRef,
+                     !value ? TypeAttr::Drop : text ? TypeAttr::InlineString : TypeAttr::Keep);
+            content_.clear();
+            for (const Part& p : parts_)
+                if (!(text && p.value)) content_.append(src.substr(p.begin, p.end - p.begin));
+            if (text) inlineString(content_, valueText_, true);
+            finishElement(cells_, qname, content_);
+        } else if (newRef) {
+            startTag(cells_, qname, cellAttrs_, newRef, TypeAttr::Keep);
+            if (empty)
+                cells_ += "/>";
+            else
+                cells_.append(src.substr(tagEnd - 1, end - tagEnd + 1));
+        } else {
+            cells_.append(src.substr(begin, end - begin));
+        }
+        mark(row, col);
+    }
+
+    const EditSheet& e_;
+    const ReadSheet& rs_;
+    XmlScanner x_;
+    std::string out_, cells_, content_, valueText_;
+    std::vector<XmlScanner::Attr> rowAttrs_, cellAttrs_;
+    // What a cell holds but its formula: [begin, end) of the part, and whether it is the value.
+    struct Part {
+        size_t begin, end;
+        bool value;
+    };
+    std::vector<Part> parts_;
+    bool dropSpans_ = false;
+    int minRow_ = 0, maxRow_ = 0, minCol_ = 0, maxCol_ = 0;
+};
+
+}  // namespace
+
+std::string writeEditedSheet(const EditSheet& e, const ReadSheet& rs) { return SheetWriter(e, rs).write(); }
+
+}  // namespace common::platform::wb::xlsx
