@@ -252,20 +252,22 @@ std::string utf8ToAnsi(std::string_view utf8) {
     return out;
 }
 
-std::vector<std::string> splitLines(std::string_view text) {
-    std::vector<std::string> lines;
+namespace {
+
+// Calls emit(line) for each line of the text, a view into it.
+template <class Emit>
+void forEachLine(std::string_view text, Emit&& emit) {
     const std::size_t n = text.size();
-    if (text.find('\r') == std::string_view::npos) {
+    if (std::memchr(text.data(), '\r', n) == nullptr) {
         // Line feeds only, the usual case.
-        lines.reserve(n / 32 + 1);
         std::size_t start = 0;
         while (start < n) {
             const void* hit = std::memchr(text.data() + start, '\n', n - start);
             const std::size_t end = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) : n;
-            lines.emplace_back(text.substr(start, end - start));
+            emit(text.substr(start, end - start));
             start = end + 1;
         }
-        return lines;
+        return;
     }
     std::size_t start = 0;
     std::size_t i = 0;
@@ -275,12 +277,55 @@ std::vector<std::string> splitLines(std::string_view text) {
             ++i;
             continue;
         }
-        lines.emplace_back(text.substr(start, i - start));
+        emit(text.substr(start, i - start));
         if (c == '\r' && i + 1 < n && text[i + 1] == '\n') ++i;
         start = ++i;
     }
-    if (start < n) lines.emplace_back(text.substr(start));
+    if (start < n) emit(text.substr(start));
+}
+
+// A guess at the number of lines, so that the list is not grown again and again.
+std::size_t likelyLines(std::string_view text) { return text.size() / 32 + 1; }
+
+}  // namespace
+
+std::vector<std::string> splitLines(std::string_view text) {
+    std::vector<std::string> lines;
+    lines.reserve(likelyLines(text));
+    forEachLine(text, [&](std::string_view line) { lines.emplace_back(line); });
     return lines;
+}
+
+TextLines::TextLines(std::string text, std::size_t from) {
+    auto owned = std::make_shared<const std::string>(std::move(text));
+    const std::string_view all = std::string_view(*owned).substr(std::min(from, owned->size()));
+    lines_.reserve(likelyLines(all));
+    forEachLine(all, [&](std::string_view line) { lines_.push_back(line); });
+    text_ = std::move(owned);
+}
+
+TextLines::TextLines(const std::vector<std::string>& lines) {
+    std::size_t bytes = 0;
+    for (const auto& l : lines) bytes += l.size();
+    auto owned = std::make_shared<std::string>();
+    owned->reserve(bytes);
+    for (const auto& l : lines) owned->append(l);
+    lines_.reserve(lines.size());
+    std::size_t at = 0;
+    for (const auto& l : lines) {
+        lines_.push_back(std::string_view(*owned).substr(at, l.size()));
+        at += l.size();
+    }
+    text_ = std::move(owned);
+}
+
+TextLines::TextLines(std::initializer_list<std::string_view> lines)
+    : TextLines(std::vector<std::string>(lines.begin(), lines.end())) {}
+
+void TextLines::clear() {
+    lines_.clear();
+    lines_.shrink_to_fit();
+    text_.reset();
 }
 
 std::string firstLineEnd(std::string_view text) {
@@ -338,58 +383,58 @@ void refuseOverlongLines(std::string_view bytes) {
 
 }  // namespace
 
-TextFile decodeTextList(std::string_view bytes) {
+TextFile decodeTextList(std::string bytes) {
     TextFile f;
     if (!bytesAreText(bytes)) return f;  // no lines in either encoding
     refuseOverlongLines(bytes);
     f.lineEnd = firstLineEnd(bytes);
-    std::string_view body = bytes;
-    const bool bom = body.substr(0, 3) == "\xEF\xBB\xBF";
-    if (bom) body.remove_prefix(3);
-    if (isValidUtf8(body)) {
-        f.lines = splitLines(body);
-        if (!f.lines.empty()) {
-            f.encoding = TextEncoding::Utf8;
-            f.byteOrderMark = bom;
-            return f;
-        }
+    const bool bom = std::string_view(bytes).substr(0, 3) == "\xEF\xBB\xBF";
+    const std::size_t from = bom ? 3 : 0;
+    // Text after the mark always makes at least one line; a mark alone is read as 8 bits.
+    if (bytes.size() > from && isValidUtf8(std::string_view(bytes).substr(from))) {
+        f.lines = TextLines(std::move(bytes), from);
+        f.encoding = TextEncoding::Utf8;
+        f.byteOrderMark = bom;
+        return f;
     }
-    f.lines = splitLines(ansiToUtf8(bytes));
+    f.lines = TextLines(ansiToUtf8(bytes));
     f.encoding = TextEncoding::Ansi;
     return f;
 }
 
-TextFile decodeTextWith(std::string_view bytes, TextEncoding encoding) {
+TextFile decodeTextWith(std::string bytes, TextEncoding encoding) {
     refuseOverlongLines(bytes);
     TextFile f;
     f.encoding = encoding;
     f.lineEnd = firstLineEnd(bytes);
     if (encoding == TextEncoding::Ansi) {
-        f.lines = splitLines(ansiToUtf8(bytes));
+        f.lines = TextLines(ansiToUtf8(bytes));
         return f;
     }
-    if (bytes.substr(0, 3) == "\xEF\xBB\xBF") {
-        bytes.remove_prefix(3);
+    std::size_t from = 0;
+    if (std::string_view(bytes).substr(0, 3) == "\xEF\xBB\xBF") {
+        from = 3;
         f.byteOrderMark = true;
     }
-    if (isValidUtf8(bytes)) {
-        f.lines = splitLines(bytes);
+    const std::string_view body = std::string_view(bytes).substr(from);
+    if (isValidUtf8(body)) {
+        f.lines = TextLines(std::move(bytes), from);
         return f;
     }
     std::string clean;
-    clean.reserve(bytes.size());
+    clean.reserve(body.size());
     std::size_t i = 0;
-    while (i < bytes.size()) {
-        const std::size_t len = utf8SequenceAt(bytes, i);
+    while (i < body.size()) {
+        const std::size_t len = utf8SequenceAt(body, i);
         if (len) {
-            clean.append(bytes.substr(i, len));
+            clean.append(body.substr(i, len));
             i += len;
         } else {
             clean += "\xEF\xBF\xBD";
             ++i;
         }
     }
-    f.lines = splitLines(clean);
+    f.lines = TextLines(std::move(clean));
     return f;
 }
 
@@ -400,17 +445,18 @@ TextFile readTextFile(const std::string& path, TextEncoding encoding) {
 std::string asciiType(platform::Ui& ui, const std::string& program, const std::string& path,
                       TextEncoding& encoding, TextFile* file, bool* unreadable, TextListRules rules) {
     if (unreadable) *unreadable = false;
-    std::string bytes;
+    bool empty = false;
     TextFile decoded;
     try {
-        bytes = platform::readFile(path);
-        if (!bytes.empty()) decoded = decodeTextList(bytes);
+        std::string bytes = platform::readFile(path);
+        empty = bytes.empty();
+        if (!empty) decoded = decodeTextList(std::move(bytes));
     } catch (const platform::FileError& e) {
         platform::showWarning(ui, couldNotReadWarning(program, path, e.cause(), couldNotRead(program, path)));
         if (unreadable) *unreadable = true;
         return {};
     }
-    if (bytes.empty()) {
+    if (empty) {
         platform::showWarning(ui, program + " could not read " + platform::fileName(path) +
                                       " because the file is empty. Please choose the file that holds your mailing "
                                       "list.");
@@ -425,7 +471,7 @@ std::string asciiType(platform::Ui& ui, const std::string& program, const std::s
         if (file) *file = std::move(decoded);
         return {};
     }
-    const std::string& line = decoded.lines.front();
+    const std::string_view line = decoded.lines.front();
     if (line.empty())
         platform::showWarning(ui,
                               "It looks like there are one or more blank lines at the beginning of the file you are "
@@ -458,7 +504,7 @@ int countAsciiFields(std::string_view record, std::string_view kind, TextEncodin
     return n;
 }
 
-int AsciiFldCtr(platform::Ui& ui, const std::string& program, const std::vector<std::string>& lines,
+int AsciiFldCtr(platform::Ui& ui, const std::string& program, const TextLines& lines,
                 std::string_view kind, TextEncoding encoding, TextListRules rules) {
     int first = lines.empty() ? 0 : countAsciiFields(lines[0], kind, encoding, rules);
     int second = lines.size() < 2 ? first : countAsciiFields(lines[1], kind, encoding, rules);

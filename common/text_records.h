@@ -3,6 +3,8 @@
 // a list is read in, its kind from the first line, its field count, the splitting of one
 // record into fields, and the three-way vote used when columns are guessed.
 
+#include <initializer_list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,10 +49,35 @@ std::string ansiToUtf8(std::string_view bytes);
 // The reverse of ansiToUtf8; characters outside the code page become "?".
 std::string utf8ToAnsi(std::string_view utf8);
 
-// A text file decoded into lines (LF, CRLF and CR all end a line; a final line break
-// adds no line). A UTF-8 byte-order mark is not part of the first line.
+// A decoded text's lines (LF, CRLF and CR all end a line; a final line break adds no
+// line), each a view into the one text they were split from: a list of 100,000 records
+// is one buffer, not 100,000 strings. Copies share the text.
+class TextLines {
+public:
+    TextLines() = default;
+    // The lines of text from byte `from` on.
+    explicit TextLines(std::string text, std::size_t from = 0);
+    // Lines given one by one, as they are (a line break inside one stays in it).
+    TextLines(const std::vector<std::string>& lines);
+    TextLines(std::initializer_list<std::string_view> lines);
+
+    std::size_t size() const { return lines_.size(); }
+    bool empty() const { return lines_.empty(); }
+    std::string_view operator[](std::size_t i) const { return lines_[i]; }
+    std::string_view front() const { return lines_.front(); }
+    std::vector<std::string_view>::const_iterator begin() const { return lines_.begin(); }
+    std::vector<std::string_view>::const_iterator end() const { return lines_.end(); }
+    // Lets the text go.
+    void clear();
+
+private:
+    std::shared_ptr<const std::string> text_;
+    std::vector<std::string_view> lines_;
+};
+
+// A text file decoded into lines. A UTF-8 byte-order mark is not part of the first line.
 struct TextFile {
-    std::vector<std::string> lines;
+    TextLines lines;
     TextEncoding encoding = TextEncoding::Ansi;
     bool byteOrderMark = false;
     // The first line break of the file ("\n", "\r\n" or "\r"), kept when it is rewritten.
@@ -73,10 +100,10 @@ std::string couldNotReadWarning(const std::string& program, const std::string& p
 // Decodes bytes by the encoding rule: UTF-8 when the bytes are valid UTF-8, else the
 // 8-bit fallback. Bytes that hold a NUL are not text: no lines in either encoding.
 // Both decoders throw platform::FileError, with its cause, for a line longer than any
-// record, before they split anything.
-TextFile decodeTextList(std::string_view bytes);
+// record, before they split anything. Valid UTF-8 keeps the bytes' own buffer.
+TextFile decodeTextList(std::string bytes);
 // Decodes bytes with an encoding already chosen (invalid UTF-8 becomes U+FFFD).
-TextFile decodeTextWith(std::string_view bytes, TextEncoding encoding);
+TextFile decodeTextWith(std::string bytes, TextEncoding encoding);
 std::vector<std::string> splitLines(std::string_view text);
 // The first line break of the text; "\n" when it has none.
 std::string firstLineEnd(std::string_view text);
@@ -107,7 +134,7 @@ std::string asciiType(platform::Ui& ui, const std::string& program, const std::s
 
 // The number of fields of each record, or 0 after a warning: lines 1 and 2 (line 1 alone
 // in a one-line list) must split into the same nonzero number of fields.
-int AsciiFldCtr(platform::Ui& ui, const std::string& program, const std::vector<std::string>& lines,
+int AsciiFldCtr(platform::Ui& ui, const std::string& program, const TextLines& lines,
                 std::string_view kind, TextEncoding encoding, TextListRules rules = kTallymarkTextRules);
 
 // The number of fields parseAsciiRecord finds in a record.

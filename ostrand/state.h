@@ -116,7 +116,7 @@ struct ListState {
     std::string dbfBytes;
 
     // Text and Pave lists: the decoded lines, read once at opening.
-    std::vector<std::string> textLines;
+    common::TextLines textLines;
 
     std::string path;
     int recordCount = 0;
@@ -133,7 +133,6 @@ struct ListState {
         dbfBytes.clear();
         dbfBytes.shrink_to_fit();
         textLines.clear();
-        textLines.shrink_to_fit();
     }
 };
 

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "common/platform/files.h"
+#include "common/platform/page_painting.h"
 #include "common/platform/ui.h"
 
 namespace common::platform {
@@ -35,16 +36,9 @@ void Printer::selectNearestResolution(Resolution want) {
 
 namespace {
 
-QFont qfont(const FontStyle& f) {
-    QFont font(QString::fromStdString(f.family));
-    font.setPointSizeF(fontSizeInPoints(f.pointSize > 0 ? f.pointSize : 1));
-    font.setBold(f.bold);
-    font.setItalic(f.italic);
-    return font;
-}
-
-// Draws on a QPainter; point sizes follow the painter's device. The font and its metrics
-// are made once per font change, not once per text: a report page draws hundreds.
+// Draws on a QPainter, or hands the calls to a document drawn on its own thread; point
+// sizes follow the device measured. The font and its metrics are made once per font
+// change, not once per text: a report page draws hundreds.
 class PainterCanvas : public Canvas {
 public:
     PainterCanvas(QPainter& painter, QPaintDevice* device) : painter_(painter), device_(device) {}
@@ -52,7 +46,7 @@ public:
     void setFont(const FontStyle& f) override {
         if (!(f == font_)) {
             font_ = f;
-            qfont_ = qfont(f);
+            qfont_ = qtFont(f);
             metrics_.reset();
         }
         applyFont();
@@ -63,7 +57,7 @@ public:
         stroke_ = c;
         thickness_ = thickness;
     }
-    void setDashed(bool dashed) override { style_ = dashed ? Qt::DashLine : Qt::SolidLine; }
+    void setDashed(bool dashed) override { dashed_ = dashed; }
     double textWidth(const std::string& text) override {
         return metrics().horizontalAdvance(QString::fromStdString(text));
     }
@@ -72,29 +66,35 @@ public:
         return metrics().height();
     }
     void drawText(double x, double y, const std::string& text) override {
-        painter_.setPen(fill_);
-        painter_.drawText(QPointF(x, y + metrics().ascent()), QString::fromStdString(text));
+        draw(TextOp{QPointF(x, y + metrics().ascent()), QString::fromStdString(text), fill_});
     }
     void drawLine(double x1, double y1, double x2, double y2) override {
-        painter_.setPen(QPen(QBrush(stroke_), thickness_, style_, Qt::SquareCap, Qt::BevelJoin));
-        painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
+        draw(LineOp{QLineF(x1, y1, x2, y2), stroke_, thickness_, dashed_});
     }
-    void drawRect(const QRectF& r) override {
-        painter_.setPen(QPen(QBrush(stroke_), thickness_, style_, Qt::SquareCap, Qt::BevelJoin));
-        painter_.setBrush(Qt::NoBrush);
-        painter_.drawRect(r);
-    }
-    void fillRect(const QRectF& r) override { painter_.fillRect(r, fill_); }
-    void drawImage(const QRectF& target, const QImage& image) override { painter_.drawImage(target, image); }
+    void drawRect(const QRectF& r) override { draw(OutlineOp{r, stroke_, thickness_, dashed_}); }
+    void fillRect(const QRectF& r) override { draw(FillOp{r, fill_}); }
+    void drawImage(const QRectF& target, const QImage& image) override { draw(ImageOp{target, image}); }
     void applyFont() {
-        if (painter_.isActive()) painter_.setFont(qfont_);
+        if (document_)
+            document_->add(FontOp{font_});
+        else if (painter_.isActive())
+            painter_.setFont(qfont_);
     }
     void setDevice(QPaintDevice* device) {
         device_ = device;
         metrics_.reset();
     }
+    // Calls go to this document until it is set back to none.
+    void setDocument(DocumentPainter* document) { document_ = document; }
 
 private:
+    void draw(PaintOp op) {
+        if (document_)
+            document_->add(std::move(op));
+        else
+            paint(painter_, nullptr, op);
+    }
+
     // The device's resolution may change between documents; metrics follow it.
     const QFontMetricsF& metrics() {
         const int dpi = device_->logicalDpiY();
@@ -107,18 +107,29 @@ private:
 
     QPainter& painter_;
     QPaintDevice* device_;
+    DocumentPainter* document_ = nullptr;
     FontStyle font_;
-    QFont qfont_ = qfont(FontStyle{});
+    QFont qfont_ = qtFont(FontStyle{});
     std::optional<QFontMetricsF> metrics_;
     int metricsDpi_ = 0;
     QColor fill_ = Qt::black, stroke_ = Qt::black;
     double thickness_ = 1;
-    Qt::PenStyle style_ = Qt::SolidLine;
+    bool dashed_ = false;
 };
 
+// A PDF folder's document is drawn on a thread of its own while the program lays out its
+// next pages. Documents are drawn one after another on the one Qt printer, as the system
+// printer's are, so each PDF comes out as it would drawn directly. `waitForEachDocument`
+// keeps a document's end until its file is written, for callers that read it back at
+// once; otherwise the next document's beginning, or the printer's end, waits for it.
 class QtPrinter : public Printer {
 public:
-    explicit QtPrinter(std::string pdfFolder) : pdfFolder_(std::move(pdfFolder)), canvas_(painter_, nullptr) {}
+    QtPrinter(std::string pdfFolder, bool waitForEachDocument)
+        : pdfFolder_(std::move(pdfFolder)), waitForEachDocument_(waitForEachDocument), canvas_(painter_, nullptr) {}
+    ~QtPrinter() override {
+        if (current_) endDocument();
+        document_.reset();
+    }
 
     bool available() const override {
         return !pdfFolder_.empty() || !QPrinterInfo::defaultPrinter().isNull();
@@ -131,6 +142,7 @@ public:
     }
     Resolution resolution() const override { return {qp().resolution(), qp().resolution()}; }
     void selectResolution(Resolution r) override {
+        settle();
         if (r.x > 0) qp().setResolution(r.x);
     }
     int pageWidth() const override { return qp().pageLayout().paintRectPixels(qp().resolution()).width(); }
@@ -139,45 +151,74 @@ public:
     QRectF paperRectPoints() const override { return qp().pageLayout().fullRect(QPageLayout::Point); }
 
     void setTitle(const std::string& title) override {
+        settle();
         title_ = title;
         qp().setDocName(QString::fromStdString(title));
     }
     bool beginDocument() override {
-        if (!pdfFolder_.empty()) {
-            if (!makeFolders(pdfFolder_)) {
-                failure_ = "the folder \"" + pdfFolder_ + "\" for its PDF file cannot be made";
-                return false;
-            }
-            std::string name = title_.empty() ? "print" : title_;
-            for (char& c : name)
-                if (c == '/' || c == '\\' || c == ':') c = '-';
-            std::string path;
-            for (int n = 1;; ++n) {
-                path = pdfFolder_ + "/" + name + (n > 1 ? " " + std::to_string(n) : "") + ".pdf";
-                if (!fileExists(path)) break;
-            }
-            qp().setOutputFileName(QString::fromStdString(path));
-            failure_ = "the PDF file \"" + path + "\" cannot be written";
-        } else {
+        if (pdfFolder_.empty()) {
             failure_ = "the printer \"" + qp().printerName().toStdString() + "\" did not accept it";
+            if (!painter_.begin(&qp())) return false;
+            canvas_.applyFont();
+            return true;
         }
+        settle();
+        if (!makeFolders(pdfFolder_)) {
+            failure_ = "the folder \"" + pdfFolder_ + "\" for its PDF file cannot be made";
+            return false;
+        }
+        std::string name = title_.empty() ? "print" : title_;
+        for (char& c : name)
+            if (c == '/' || c == '\\' || c == ':') c = '-';
+        std::string path;
+        for (int n = 1;; ++n) {
+            path = pdfFolder_ + "/" + name + (n > 1 ? " " + std::to_string(n) : "") + ".pdf";
+            if (!fileExists(path)) break;
+        }
+        failure_ = "the PDF file \"" + path + "\" cannot be written";
+        // Begun here, so that a file that cannot be written is known at once.
+        qp().setOutputFileName(QString::fromStdString(path));
         if (!painter_.begin(&qp())) return false;
+        document_ = std::make_unique<DocumentPainter>(qp(), painter_);
+        current_ = document_.get();
+        canvas_.setDocument(current_);
         canvas_.applyFont();
         return true;
     }
     std::string beginFailure() const override { return failure_; }
-    void newPage() override { qp().newPage(); }
+    void newPage() override {
+        if (current_)
+            current_->add(NewPageOp{});
+        else
+            qp().newPage();
+    }
     void endDocument() override {
+        if (current_) {
+            canvas_.setDocument(nullptr);
+            current_->finish();
+            current_ = nullptr;
+            if (waitForEachDocument_) document_.reset();
+            return;
+        }
         if (painter_.isActive()) painter_.end();
     }
     Canvas& canvas() override {
         qp();
         return canvas_;
     }
-    QPrinter* qtPrinter() override { return &qp(); }
+    QPrinter* qtPrinter() override {
+        settle();
+        return &qp();
+    }
     bool printsToFolder() const override { return !pdfFolder_.empty(); }
 
 private:
+    // The painter and the printer are the last document's until it is written; whatever
+    // changes them waits for that.
+    void settle() {
+        if (!current_) document_.reset();
+    }
+
     // The system's printer is looked up when a run first prints, not at start-up.
     QPrinter& qp() const {
         if (!printer_) {
@@ -194,11 +235,14 @@ private:
     }
 
     std::string pdfFolder_;
+    bool waitForEachDocument_;
     std::string title_;
     std::string failure_;
     mutable std::unique_ptr<QPrinter> printer_;
     QPainter painter_;
     mutable PainterCanvas canvas_;
+    std::unique_ptr<DocumentPainter> document_;
+    DocumentPainter* current_ = nullptr;  // the document being laid out
 };
 
 std::string fmt(double v) {
@@ -230,7 +274,7 @@ ImageCanvas::ImageCanvas(QImage& image, double dpi) {
 ImageCanvas::~ImageCanvas() = default;
 Canvas& ImageCanvas::canvas() { return impl_->canvas; }
 
-std::unique_ptr<Printer> pdfFolderPrinter(const std::string& folder) { return std::make_unique<QtPrinter>(folder); }
+std::unique_ptr<Printer> pdfFolderPrinter(const std::string& folder) { return std::make_unique<QtPrinter>(folder, true); }
 
 std::vector<std::string> installedPrinters() {
     std::vector<std::string> out;
@@ -241,7 +285,7 @@ std::vector<std::string> installedPrinters() {
 std::string defaultPrinterName() { return QPrinterInfo::defaultPrinterName().toStdString(); }
 
 std::unique_ptr<Printer> defaultPrinter(const RunSettings& run) {
-    return std::make_unique<QtPrinter>(run.pdfPrinterFolder);
+    return std::make_unique<QtPrinter>(run.pdfPrinterFolder, false);
 }
 
 std::string startDocument(Printer& printer, const std::string& title) {

@@ -48,7 +48,7 @@ private:
     std::filesystem::path path_;
 };
 
-std::vector<std::string> split(int count, const std::string& record, const char* kind,
+std::vector<std::string> split(int count, std::string_view record, const char* kind,
                                TextEncoding enc = TextEncoding::Utf8) {
     std::vector<std::string> fields;
     parseAsciiRecord(count, record, fields, kind, enc);
@@ -188,6 +188,36 @@ TEST(TextEncoding, LineBreaks) {
     EXPECT_EQ(splitLines("a\n"), (V{"a"}));
     EXPECT_EQ(splitLines("a\n\n"), (V{"a", ""}));
     EXPECT_TRUE(splitLines("").empty());
+}
+
+// Lines are views into the decoded text: they must stay whole however the file is moved
+// or copied, short texts (kept inside the string object) and a byte-order mark included,
+// and whichever of the two decoders made them.
+TEST(TextEncoding, LinesOutliveTheirFile) {
+    struct Case {
+        std::string bytes;
+        TextEncoding encoding;
+        V lines;
+    } cases[] = {
+        {"a\nb", TextEncoding::Utf8, {"a", "b"}},
+        {"\xEF\xBB\xBFZIP,City\r\n1,B\r\n", TextEncoding::Utf8, {"ZIP,City", "1,B"}},
+        {"\xD2x\xD3\ry", TextEncoding::Ansi, {"ÒxÓ", "y"}},
+        {std::string(300, 'x') + "\n\nz", TextEncoding::Utf8, {std::string(300, 'x'), "", "z"}},
+    };
+    for (const Case& c : cases) {
+        for (bool chosen : {false, true}) {
+            TextLines kept;
+            {
+                TextFile file = chosen ? decodeTextWith(c.bytes, c.encoding) : decodeTextList(c.bytes);
+                EXPECT_EQ(file.encoding, c.encoding) << c.bytes;
+                TextFile moved = std::move(file);
+                kept = moved.lines;
+            }
+            EXPECT_EQ(V(kept.begin(), kept.end()), c.lines) << c.bytes << (chosen ? " chosen" : " guessed");
+        }
+    }
+    const TextLines given(V{"a\nb", "", "c"});
+    EXPECT_EQ(V(given.begin(), given.end()), (V{"a\nb", "", "c"}));
 }
 
 TEST(AsciiFldCtr, CountsByKind) {

@@ -66,9 +66,9 @@ public:
         return common::joinAsciiRecord(fields, comma_ ? common::kKindComma : bar_ ? common::kKindBar : common::kKindTab);
     }
     // The line itself, ready for values to be appended.
-    std::string base(const std::string& line) const {
-        if (bar_ && (line.empty() || line.back() != '|')) return line + "|";
-        return line;
+    std::string base(std::string_view line) const {
+        if (bar_ && (line.empty() || line.back() != '|')) return std::string(line) + "|";
+        return std::string(line);
     }
     // One value appended after the fields.
     std::string appended(const std::string& value) const {
@@ -92,13 +92,13 @@ private:
 
 // The fields of a text record split the way its kind separates them, without touching
 // quotes, so that a rewritten tab or bar line keeps the other fields as they were.
-std::vector<std::string> rawTabFields(const std::string& line, char separator, bool trailingEnds) {
+std::vector<std::string> rawTabFields(std::string_view line, char separator, bool trailingEnds) {
     std::vector<std::string> out;
     std::size_t i = 0;
     for (;;) {
         const std::size_t sep = line.find(separator, i);
-        out.push_back(line.substr(i, sep == std::string::npos ? std::string::npos : sep - i));
-        if (sep == std::string::npos) break;
+        out.emplace_back(line.substr(i, sep == std::string_view::npos ? std::string_view::npos : sep - i));
+        if (sep == std::string_view::npos) break;
         i = sep + 1;
         if (i == line.size() && trailingEnds) break;
     }
@@ -211,7 +211,7 @@ RunChoices runChoices(const State& s) {
 // A record as read, with what its writer needs to put it back.
 struct RecordRead {
     std::vector<std::string> fields;
-    const std::string* line = nullptr;  // a text record's line; none past the end of the list
+    std::optional<std::string_view> line;  // a text record's line; none past the end of the list
     std::string_view raw;               // a dBase record's bytes
     bool live = true;                   // a dBase record not marked deleted
 };
@@ -453,7 +453,7 @@ public:
 
 protected:
     explicit EncodedTextWriter(const ListState& L) : L_(L) {}
-    void line(const std::string& text) {
+    void line(std::string_view text) {
         out_ += text;
         out_ += L_.inputLineEnd;
     }
@@ -516,7 +516,7 @@ public:
     }
     void write(int, const RecordRead& r, const RecordCode& code) override {
         const ImbColumns& c = o_.columns;
-        const std::string lineText = r.line ? *r.line : std::string();
+        const std::string_view lineText = r.line.value_or(std::string_view());
         const bool rejoin = c.barcodeColumn >= 0 || (o_.writeSerial && c.serialColumn >= 0);
         std::string result;
         if (rejoin) {
@@ -608,8 +608,8 @@ public:
     // The record keeps its first 108 characters, then the barcode's digits in a field of
     // their own, then whatever followed in the record.
     void write(int n, const RecordRead&, const RecordCode& code) override {
-        const std::string& record = L_.textLines[static_cast<std::size_t>(n)];
-        std::string lineOut = record.substr(0, kPaveKeptLength);
+        const std::string_view record = L_.textLines[static_cast<std::size_t>(n)];
+        std::string lineOut(record.substr(0, kPaveKeptLength));
         const bool tail = record.size() > kPaveKeptLength;
         if (tail || !code.digits.empty()) lineOut.resize(kPaveKeptLength, ' ');
         lineOut += code.digits;

@@ -13,11 +13,11 @@ std::string piece(std::string_view s, std::size_t at, std::size_t length) {
 
 }  // namespace
 
-const std::string* textRecordLine(const ListState& list, int r) {
-    if (r < 1) return nullptr;
+std::optional<std::string_view> textRecordLine(const ListState& list, int r) {
+    if (r < 1) return std::nullopt;
     const std::size_t line = static_cast<std::size_t>(r - 1) + (common::hasHeaderLine(list.inputKind) ? 1 : 0);
-    if (line >= list.textLines.size()) return nullptr;
-    return &list.textLines[line];
+    if (line >= list.textLines.size()) return std::nullopt;
+    return list.textLines[line];
 }
 
 void paveFields(std::string_view record, std::vector<std::string>& fields) {
@@ -64,7 +64,7 @@ bool listFieldNames(const ListState& list, std::vector<std::string>& fields) {
 bool listRecord(const ListState& list, int r, std::vector<std::string>& fields) {
     const std::string& kind = list.inputKind;
     if (common::isTextKind(kind)) {
-        const std::string* line = textRecordLine(list, r);
+        const std::optional<std::string_view> line = textRecordLine(list, r);
         if (!line) return false;
         common::parseAsciiRecord(list.fieldCount, *line, fields, kind, list.inputEncoding, common::kOstrandTextRules);
         return true;

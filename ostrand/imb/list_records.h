@@ -2,6 +2,7 @@
 // The records of the list being barcoded, whatever its kind, as the column guess, the
 // field identification dialog and the barcoding run read them.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +25,7 @@ bool listFieldNames(const ListState& list, std::vector<std::string>& fields);
 bool listRecord(const ListState& list, int r, std::vector<std::string>& fields);
 
 // The line of text record r (from 1), or nullptr.
-const std::string* textRecordLine(const ListState& list, int r);
+std::optional<std::string_view> textRecordLine(const ListState& list, int r);
 
 // The four fields of a Pave record: characters 1-108, the ZIP, the +4 and the
 // delivery point.

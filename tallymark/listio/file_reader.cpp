@@ -97,7 +97,7 @@ void measurePave(State& s, const std::string& path, std::vector<std::string>& li
     common::TextFile file = common::decodeTextList(common::platform::readFile(path));
     L.inputEncoding = file.encoding;
     L.inputFilePath = path;
-    lines = std::move(file.lines);
+    lines.assign(file.lines.begin(), file.lines.end());
     L.recordCount = lines.size() > 1 ? static_cast<int>(std::min<std::size_t>(lines.size() - 1, INT_MAX)) : 0;
 }
 

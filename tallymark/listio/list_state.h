@@ -80,7 +80,7 @@ struct ListState {
     int dbfRecordLength = 0;
 
     // The decoded lines of the text list being read, loaded once per read.
-    std::vector<std::string> textLines;
+    common::TextLines textLines;
 };
 
 }  // namespace tallymark

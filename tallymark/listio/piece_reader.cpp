@@ -212,7 +212,7 @@ void inputRdr(State& s, const std::string& path, int recordCount, int fieldCount
     if (text) {
         if (list.textLines.empty()) list.textLines = common::readTextFile(path, list.inputEncoding).lines;
         if (common::hasHeaderLine(kind) && !list.textLines.empty()) {
-            list.mergeHeaderLine = list.textLines[0];
+            list.mergeHeaderLine = std::string(list.textLines[0]);
             line = 1;
         }
     }
@@ -242,8 +242,7 @@ void inputRdr(State& s, const std::string& path, int recordCount, int fieldCount
             for (int stage : envelopeStagesDue(i, recordCount, passed)) readerEnvelope(s, stage);
 
         if (text) {
-            // The lines are released after the read, so each moves into the table.
-            std::string record = line < list.textLines.size() ? std::move(list.textLines[line]) : std::string();
+            std::string record(line < list.textLines.size() ? list.textLines[line] : std::string_view());
             ++line;
             common::parseAsciiRecord(fieldCount, record, fields, kind, list.inputEncoding);
             P.pieceText.push_back(std::move(record));
@@ -281,7 +280,6 @@ void inputRdr(State& s, const std::string& path, int recordCount, int fieldCount
     }
     dbf.close();
     list.textLines.clear();
-    list.textLines.shrink_to_fit();
     s.counters.pieceCount -= s.counters.deletedRecordCount + unread;
     if (display) display->busyCursor = false;
     if (unread)

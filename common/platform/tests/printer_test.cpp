@@ -122,3 +122,57 @@ TEST(Printer, TextMeasuresFollowTheFontAndTheResolution) {
     c.setFont({"DejaVu Sans", 12, true, false});
     EXPECT_GT(c.textWidth("Mail Preparation"), 2 * narrow);
 }
+
+namespace {
+
+std::string pdfText(const std::string& path) {
+    QProcess text;
+    text.start("pdftotext", {"-layout", QString::fromStdString(path), "-"});
+    if (!text.waitForFinished(60000)) return "";
+    return text.readAllStandardOutput().toStdString();
+}
+
+}  // namespace
+
+// A run's PDF printer draws each document on a thread of its own and does not wait for
+// it; every call still lands on its page in order, a document far ahead of its painter
+// is held back rather than lost, and the next document of the same title takes the next
+// name although the first may not be written yet.
+TEST(Printer, RunsPdfPrinterWritesEveryDocumentWhole) {
+    QTemporaryDir dir;
+    RunSettings run;
+    run.pdfPrinterFolder = dir.path().toStdString();
+    const struct {
+        int resolution, pages, fillsPerPage;
+    } docs[] = {{600, 3, 6000}, {300, 2, 10}};
+    {
+        auto p = defaultPrinter(run);
+        for (std::size_t d = 0; d < std::size(docs); ++d) {
+            p->selectResolution({docs[d].resolution, docs[d].resolution});
+            ASSERT_EQ(startDocument(*p, "Job"), "");
+            Canvas& c = p->canvas();
+            for (int page = 1; page <= docs[d].pages; ++page) {
+                if (page > 1) p->newPage();
+                c.setFillColor(Qt::lightGray);
+                for (int i = 0; i < docs[d].fillsPerPage; ++i) c.fillRect(QRectF(i % 50, i / 50, 1, 1));
+                c.setFillColor(Qt::black);
+                c.setFont({"DejaVu Sans", 16, page % 2 == 0, false});
+                c.drawText(300, 300 + page * 10, "Doc " + std::to_string(d + 1) + " page " + std::to_string(page));
+                c.drawLine(0, 600, 1000, 600);
+            }
+            p->endDocument();
+        }
+    }
+    for (std::size_t d = 0; d < std::size(docs); ++d) {
+        const std::string path = run.pdfPrinterFolder + (d == 0 ? "/Job.pdf" : "/Job 2.pdf");
+        const std::string text = pdfText(path);
+        std::string expected;
+        for (int page = 1; page <= docs[d].pages; ++page) {
+            const std::string line = "Doc " + std::to_string(d + 1) + " page " + std::to_string(page);
+            const std::size_t at = text.find(line);
+            ASSERT_NE(at, std::string::npos) << path << ": " << line;
+            EXPECT_EQ(std::count(text.begin(), text.begin() + static_cast<long>(at), '\f'), page - 1) << line;
+        }
+        EXPECT_EQ(std::count(text.begin(), text.end(), '\f'), docs[d].pages) << path;
+    }
+}

@@ -108,7 +108,7 @@ TEST(RoundTrip, TextKinds) {
         std::size_t line = c.header.empty() ? 0 : 1;
         ASSERT_EQ(file.lines.size(), records.size() + line);
         for (const Written& w : f.expected) {
-            const std::string& text = file.lines[line++];
+            const std::string_view text = file.lines[line++];
             V fields;
             common::parseAsciiRecord(common::countAsciiFields(text, c.kind, file.encoding), text, fields, c.kind,
                                      file.encoding);
