@@ -80,6 +80,17 @@ void FormDialog::fitCaption() {
     resize(needed, height);
 }
 
+void FormDialog::fitWrappedText() {
+    // A top-level window is sized to its layout's plain minimum; word-wrapped labels may
+    // need more height at the width it got, and the layout would then overlap its rows.
+    QLayout* lay = layout();
+    if (!lay || !lay->hasHeightForWidth() || lay->sizeConstraint() == QLayout::SetFixedSize) return;
+    const int needed = lay->totalHeightForWidth(width());
+    if (needed <= height()) return;
+    setMinimumHeight(needed);
+    resize(width(), needed);
+}
+
 void FormDialog::keyPressEvent(QKeyEvent* event) {
     // The default follows the focus as it is now, also where no focus event came (a
     // window that was never activated).
@@ -91,6 +102,7 @@ void FormDialog::keyPressEvent(QKeyEvent* event) {
 void FormDialog::showEvent(QShowEvent* event) {
     if (!focusDefaults_.empty()) applyFocusDefault();
     fitCaption();
+    fitWrappedText();
     QDialog::showEvent(event);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The base of every dialog of both programs. Escape and the window's close box act as
 // the dialog's Cancel button (so the caller sees modal result 2 and the dialog does what
-// its Cancel does), Return presses the dialog's default button as its form names it, and
-// the window is never narrower than its caption.
+// its Cancel does), Return presses the dialog's default button as its form names it, the
+// window is never narrower than its caption, and never shorter than its wrapped texts need.
 
 #include <QDialog>
 #include <vector>
@@ -45,6 +45,7 @@ private:
     };
     void applyFocusDefault();
     void fitCaption();
+    void fitWrappedText();
 
     QAbstractButton* cancelButton_ = nullptr;
     bool rejecting_ = false;

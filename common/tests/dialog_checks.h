@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QLayout>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -34,6 +35,7 @@ struct KeyedDialog {
     QSize size;
     QSize least;  // the smallest the dialog can be, whatever the test screen allows
     QString caption;
+    int wrappedHeight = 0;  // the height the layout needs at the dialog's width
     int result = -1;
 };
 
@@ -51,6 +53,8 @@ inline KeyedDialog pressOnceShown(QDialog& dialog, std::function<int()> exec, Qt
         out.size = dialog.size();
         out.least = dialog.minimumSize().expandedTo(dialog.minimumSizeHint());
         out.caption = dialog.windowTitle();
+        if (QLayout* lay = dialog.layout(); lay && lay->hasHeightForWidth())
+            out.wrappedHeight = lay->totalHeightForWidth(dialog.width());
         QWidget* focus = dialog.focusWidget();
         QTest::keyClick(focus ? focus : &dialog, key);
         QTimer::singleShot(0, &dialog, [&dialog, showing] {
@@ -62,12 +66,14 @@ inline KeyedDialog pressOnceShown(QDialog& dialog, std::function<int()> exec, Qt
     return out;
 }
 
-// The dialog with its title bar fits the screen, and its caption shows whole.
+// The dialog with its title bar fits the screen, its caption shows whole, and it is tall
+// enough that its rows do not overlap.
 inline void expectFitsScreen(const KeyedDialog& d, const std::string& name) {
     EXPECT_LE(d.size.width(), kScreenWidth) << name;
     EXPECT_LE(d.size.height() + kTitleBarHeight, kScreenHeight) << name;
     EXPECT_LE(d.least.width(), kScreenWidth) << name;
     EXPECT_LE(d.least.height() + kTitleBarHeight, kScreenHeight) << name;
+    EXPECT_GE(d.size.height(), d.wrappedHeight) << name;
     EXPECT_GE(d.size.width(), captionRoom(d.caption))
         << name << ": " << d.caption.toStdString();
 }
