@@ -1,5 +1,7 @@
-// .xlsx: a zip of XML parts. The parts are read with libzip and pugixml; an edited sheet is
-// written back as XML and every other part is copied from the original archive untouched.
+// .xlsx: a zip of XML parts. A sheet is scanned as it unpacks into compact cell columns;
+// the small parts are read as trees. An edited sheet is written again from its own bytes,
+// rows in their new order with only the changed cells rewritten, and every other part is
+// copied from the original archive untouched.
 
 #include <zip.h>
 

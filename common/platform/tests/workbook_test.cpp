@@ -1540,6 +1540,25 @@ TEST(Workbook, XlsxPartsThatUnpackTooLargeAreRefusedBeforeReading) {
     }
 }
 
+// The sheet is read as it unpacks: a part that unpacks to more or less than its headers
+// say is damaged, never read short or past its size.
+TEST(Workbook, XlsxSheetThatUnpacksToAnotherSizeIsDamaged) {
+    TempDir dir;
+    const std::string sheet = sheetWith("");
+    for (const uint32_t claimed : {uint32_t(10), uint32_t(sheet.size() - 1), uint32_t(sheet.size() + 1), uint32_t(1) << 20}) {
+        SCOPED_TRACE(claimed);
+        const std::string path = dir.file("sized.xlsx");
+        writeFileAtomic(path, claimSize(common::platform::testing::makeXlsx(sheet, ""), "xl/worksheets/sheet1.xml", claimed));
+        try {
+            auto wb = Workbook::open(path);
+            (void)wb->rowCount();
+            ADD_FAILURE() << "no error";
+        } catch (const WorkbookError& e) {
+            EXPECT_NE(std::string(e.what()).find("\"sized.xlsx\" is damaged"), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST(Workbook, XlsCellsThatAskForTooMuchMemoryAreRefused) {
     TempDir dir;
     // One cell at the last column of every row: 1.2 MB of records asking for a full row
