@@ -28,7 +28,7 @@ std::string settingsDamagedMessage(const std::string& file, std::size_t line, co
 }
 
 SettingsDamaged::SettingsDamaged(const std::string& f, std::size_t l, const std::string& range)
-    : std::runtime_error(settingsDamagedMessage(f, l, range)), file(f), line(l) {}
+    : platform::UserError(settingsDamagedMessage(f, l, range)), file(f), line(l) {}
 
 long long settingInt(const LineList& list, const std::string& file, std::size_t line, long long lo, long long hi,
                      long long ifEmpty) {

@@ -7,10 +7,11 @@
 #include <string>
 
 #include "common/line_list.h"
+#include "common/platform/user_error.h"
 
 namespace common {
 
-class SettingsDamaged : public std::runtime_error {
+class SettingsDamaged : public platform::UserError {
 public:
     SettingsDamaged(const std::string& file, std::size_t line, const std::string& range);
     std::string file;  // name of the settings file, without its folder

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
+#include <limits>
 
 namespace common {
 
@@ -91,6 +92,23 @@ std::optional<long long> parseMillionths(std::string_view s) {
     for (; decimals < 6; ++decimals) fraction *= 10;
     const long long v = whole * 1'000'000 + fraction;
     return negative ? -v : v;
+}
+
+std::optional<int> leadingInt(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
+    const bool negative = i < s.size() && s[i] == '-';
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) ++i;
+    long long v = 0;
+    const std::size_t first = i;
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
+        v = v * 10 + (s[i] - '0');
+        if (v > 1LL + std::numeric_limits<int>::max()) return std::nullopt;
+    }
+    if (i == first) return std::nullopt;
+    if (negative) v = -v;
+    if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max()) return std::nullopt;
+    return static_cast<int>(v);
 }
 
 long long intOr0(std::string_view s) { return parseInt(s).value_or(0); }

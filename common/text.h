@@ -20,6 +20,10 @@ std::optional<double> parseDecimal(std::string_view s);
 // A decimal number exactly, in millionths ("4.48" -> 4480000); digits beyond the sixth
 // decimal are dropped. Nothing when the text is not a number or the value is out of reach.
 std::optional<long long> parseMillionths(std::string_view s);
+// The whole number a text starts with, as C's strtol reads it: blanks, a sign, digits,
+// and whatever follows ignored ("12 pt" -> 12). Nothing when no digit starts it or the
+// number does not fit an int.
+std::optional<int> leadingInt(std::string_view s);
 // Lenient forms for settings that may be damaged: 0 when the text is not a number.
 long long intOr0(std::string_view s);
 double decimalOr0(std::string_view s);

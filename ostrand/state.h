@@ -15,24 +15,13 @@
 #include "common/platform/ui.h"
 #include "common/platform/workbook.h"
 #include "common/progress_display.h"
+#include "common/shell.h"
 #include "common/text_records.h"
 
 namespace ostrand {
 
-// What the program's logic asks of its application object.
-class Shell {
-public:
-    virtual ~Shell() = default;
-    // Asks the application to terminate once control returns to the event loop.
-    virtual void quitApplication() = 0;
-};
-
-// For runs without windows (tests, benchmarks): counts what was asked.
-class NullShell : public Shell {
-public:
-    void quitApplication() override { ++quits; }
-    int quits = 0;
-};
+using common::NullShell;
+using common::Shell;
 
 // The system print dialog and the printer it confirms.
 class PrintService {

@@ -12,6 +12,7 @@
 #include "common/platform/programs.h"
 #include "common/platform/ui.h"
 #include "common/progress_display.h"
+#include "common/shell.h"
 #include "tallymark/listio/list_state.h"
 #include "tallymark/listio/piece_table.h"
 #include "tallymark/presort/presort_state.h"
@@ -20,11 +21,13 @@
 #include "tallymark/prices/price_state.h"
 #include "tallymark/prices/price_tables.h"
 #include "tallymark/reports/report_state.h"
-#include "tallymark/shell.h"
 #include "tallymark/startup/settings.h"
 #include "tallymark/statements/statement_state.h"
 
 namespace tallymark {
+
+using common::NullShell;
+using common::Shell;
 
 struct Folders {
     std::string ResourcesFolder, HelpFolder, BitmapsFolder, DefaultsFolder, TableFolder;

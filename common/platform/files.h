@@ -9,15 +9,17 @@
 #include <utility>
 #include <vector>
 
+#include "common/platform/user_error.h"
+
 namespace common::platform {
 
 // A file operation that failed; what() names the operation and the path. cause() is
 // the reason as a sentence for the user when the program knows one the user can act on
 // (a pipe or device named as a file, a file larger than any list), else "".
-class FileError : public std::runtime_error {
+class FileError : public UserError {
 public:
     explicit FileError(const std::string& what, std::string cause = {})
-        : std::runtime_error(what), cause_(std::move(cause)) {}
+        : UserError(what), cause_(std::move(cause)) {}
     const std::string& cause() const noexcept { return cause_; }
 
 private:

@@ -11,14 +11,16 @@
 #include <string>
 #include <utility>
 
+#include "common/platform/user_error.h"
+
 namespace common::platform {
 
 // cause() is the reason as a sentence for the user when the reader knows one the user
 // can act on (a workbook too large to be read, a pipe named as the list), else "".
-class WorkbookError : public std::runtime_error {
+class WorkbookError : public UserError {
 public:
     explicit WorkbookError(const std::string& what, std::string cause = {})
-        : std::runtime_error(what), cause_(std::move(cause)) {}
+        : UserError(what), cause_(std::move(cause)) {}
     const std::string& cause() const noexcept { return cause_; }
 
 private:

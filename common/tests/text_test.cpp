@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <clocale>
+#include <optional>
 #include <string>
 
 #include "common/text.h"
@@ -14,6 +15,18 @@ TEST(Text, ParseInt) {
     EXPECT_FALSE(common::parseInt("1.5"));
     EXPECT_FALSE(common::parseInt("12a"));
     EXPECT_EQ(common::intOr0("x"), 0);
+}
+
+// Read as strtol reads a number: what follows the digits is ignored, no digits or an
+// int overflow give nothing.
+TEST(Text, LeadingInt) {
+    const std::pair<const char*, std::optional<int>> cases[] = {
+        {"101", 101},  {" 12 pt", 12},  {"+7", 7},          {"-3x", -3},
+        {"", {}},      {"abc", {}},     {"- 5", {}},        {"+", {}},
+        {"2147483647", 2147483647},     {"-2147483648", -2147483647 - 1},
+        {"2147483648", {}},             {"99999999999999999999", {}},
+    };
+    for (const auto& [text, want] : cases) EXPECT_EQ(common::leadingInt(text), want) << '"' << text << '"';
 }
 
 TEST(Text, ParseDecimal) {

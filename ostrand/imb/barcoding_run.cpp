@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "common/envelope.h"
+#include "common/mailer_id.h"
 #include "common/platform/files.h"
 #include "common/settings_number.h"
 #include "common/text.h"
@@ -225,9 +226,8 @@ struct RecordCode {
 // A setup that cannot make a barcode stops the run before anything is written.
 bool setupMakesBarcodes(State& s, const RunChoices& o) {
     common::platform::Ui& ui = s.ui();
-    if ((o.mailerId.size() != 6 && o.mailerId.size() != 9) || !allDigits(o.mailerId)) {
-        showWarning(ui, "Sorry, your mailer ID must be a 6-digit or 9-digit number. It is assigned to you by USPS. "
-                        "(It is NOT the same as your permit number.)");
+    if (!common::isMailerId(o.mailerId)) {
+        showWarning(ui, common::mailerIdWarning("your permit number"));
         return false;
     }
     if (FindserviceCode(s.OstrandPrefsSettings).empty()) {

@@ -1,5 +1,6 @@
 #include "ostrand/imb/imb_setup_model.h"
 
+#include "common/mailer_id.h"
 #include "common/text.h"
 #include "ostrand/startup/startup.h"
 
@@ -178,9 +179,8 @@ void ImbSetupModel::setSecureDestruction(bool on) {
 bool ImbSetupModel::next() {
     common::platform::Ui& ui = s_.ui();
     // The edit takes typed digits only; a handed-over Mailer ID is held to the same.
-    if ((MailerID.size() != 6 && MailerID.size() != 9) || !allDigits(MailerID)) {
-        showWarning(ui, "Sorry, your mailer ID must be a 6-digit or 9-digit number. It is assigned to you by USPS. "
-                        "(It is NOT the same as your permit number.)");
+    if (!common::isMailerId(MailerID)) {
+        showWarning(ui, common::mailerIdWarning("your permit number"));
         return false;
     }
     const int option = serialType.index;

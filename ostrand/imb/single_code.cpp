@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/mailer_id.h"
 #include "common/text.h"
 #include "ostrand/startup/startup.h"
 
@@ -13,7 +14,6 @@ using common::platform::Printer;
 namespace {
 
 bool allDigits(const std::string& t) { return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos; }
-bool validMailerId(const std::string& t) { return (t.size() == 6 || t.size() == 9) && allDigits(t); }
 int dots(double v) { return static_cast<int>(std::lround(v)); }
 
 }  // namespace
@@ -53,7 +53,7 @@ void SingleCodeModel::chooseReplyType(int type) {
 void SingleCodeModel::setMailerID(const std::string& text) {
     mailerID = text;
     // Only a whole Mailer ID replaces the one the barcodes, tags and placards use.
-    if (validMailerId(mailerID)) s_.OstrandPrefsSettings.set(prefs_line::kMailerId, mailerID);
+    if (common::isMailerId(mailerID)) s_.OstrandPrefsSettings.set(prefs_line::kMailerId, mailerID);
     CreateCode();
 }
 void SingleCodeModel::setZip(const std::string& text) {
@@ -80,7 +80,7 @@ void SingleCodeModel::setTracing(bool on) {
 
 void SingleCodeModel::CreateCode() {
     const bool businessReply = replyType == 0 || replyType == 1;
-    const bool complete = validMailerId(mailerID) && Zip.size() == 5 && allDigits(Zip) && zip4.size() == 4 &&
+    const bool complete = common::isMailerId(mailerID) && Zip.size() == 5 && allDigits(Zip) && zip4.size() == 4 &&
                           allDigits(zip4) && ((dp.size() == 2 && allDigits(dp)) || businessReply);
     barcode.clear();
     PrintBtnEnabled = false;
@@ -98,7 +98,7 @@ void SingleCodeModel::CreateCode() {
 void SingleCodeModel::close() {
     common::LineList& p = s_.OstrandPrefsSettings;
     namespace pl = prefs_line;
-    if (validMailerId(mailerID)) p.set(pl::kMailerId, mailerID);
+    if (common::isMailerId(mailerID)) p.set(pl::kMailerId, mailerID);
     p.set(pl::kReplyType, std::to_string(replyType));
     p.set(pl::kReplyTracing, imbtracing ? "t" : "f");
     p.set(pl::kMidBasedReply, MIDbased ? "t" : "f");

@@ -1,7 +1,6 @@
 #include "ostrand/startup/main_window.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -11,7 +10,7 @@
 
 namespace ostrand {
 
-TMainWindow::TMainWindow(State& state) : ProgressWindow("Ostrand", 472, 251), state_(state) {
+TMainWindow::TMainWindow(State& state) : MainFrame("Ostrand", 472, 251), state_(state) {
     TopLabel = addLabel("TopLabel", "Calculating Barcodes For", QRect(240, 32, 196, 16), 13, true);
     BottomLabel = addLabel("BottomLabel", "", QRect(224, 171, 228, 46), 13, true);
     Image1 = addImage("Image1", QPoint(6, 49), 200);
@@ -21,14 +20,7 @@ TMainWindow::TMainWindow(State& state) : ProgressWindow("Ostrand", 472, 251), st
 
 void TMainWindow::buildMenus() {
     QMenuBar* bar = menuBar();
-    QMenu* app = bar->addMenu("Ostrand");
-    QAction* about = addItem(app, "About2", "About Ostrand");
-    about->setMenuRole(QAction::AboutRole);
-    connect(about, &QAction::triggered, this, &TMainWindow::About2Click);
-    QAction* quit = addItem(app, "Quit1", "Quit");
-    quit->setShortcut(QKeySequence::Quit);
-    quit->setMenuRole(QAction::QuitRole);
-    connect(quit, &QAction::triggered, this, &TMainWindow::Quit1Click);
+    addProgramMenu("Ostrand", "About2", "Quit1");
 
     QMenu* file = bar->addMenu("File");
     connect(addItem(file, "pagesetup", "Page Setup"), &QAction::triggered, this, &TMainWindow::pagesetupClick);
@@ -65,16 +57,7 @@ void TMainWindow::buildMenus() {
     page(addItem(help, "Bulkmail101", "Bulkmail 101"), "bulkmail.html");
 }
 
-void TMainWindow::helpReader(const std::string& page) { state_.ui().openUrl(state_.folders.HelpFolder + page); }
-
-void TMainWindow::About2Click() {
-    state_.welcomeTag = 1;
-    emit aboutRequested();
-}
-
-void TMainWindow::Quit1Click() {
-    quitWhenIdle([this] { EndApplication(state_); });
-}
+void TMainWindow::endApplication() { EndApplication(state_); }
 
 void TMainWindow::AddBarcodestoaFile1Click() {
     runCommand([this] { ostrand::AddBarcodestoaFile1Click(state_); });
@@ -82,15 +65,6 @@ void TMainWindow::AddBarcodestoaFile1Click() {
 
 void TMainWindow::OneAddressataTime1Click() {
     runCommand([this] { ostrand::OneAddressataTime1Click(state_); });
-}
-
-void TMainWindow::closeEvent(QCloseEvent* e) {
-    Quit1Click();
-    // The window stays while a run still uses it; the program ends after the run.
-    if (commandRunning())
-        e->ignore();
-    else
-        e->accept();
 }
 
 }  // namespace ostrand

@@ -2,27 +2,17 @@
 // Ostrand's main window: the menu bar, and the controls that serve as the progress
 // display while a list is barcoded.
 
-#include "common/progress_window.h"
+#include "common/main_frame.h"
 #include "ostrand/state.h"
 
 namespace ostrand {
 
-class TMainWindow : public common::ProgressWindow, public Shell {
+class TMainWindow : public common::MainFrame {
     Q_OBJECT
 public:
     explicit TMainWindow(State& state);
 
-    void quitApplication() override { requestQuit(); }
-
-    // Opens HelpFolder + page with the system's default handler.
-    void helpReader(const std::string& page);
-
-signals:
-    void aboutRequested();
-
 public slots:
-    void About2Click();
-    void Quit1Click();
     void pagesetupClick() { showPageSetup(); }
     // The commands pump events while they work: Quit or closing the window takes effect
     // when the command has ended.
@@ -30,7 +20,10 @@ public slots:
     void OneAddressataTime1Click();
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    common::platform::Ui& frameUi() override { return state_.ui(); }
+    std::string helpFolder() const override { return state_.folders.HelpFolder; }
+    void markAboutBox() override { state_.welcomeTag = 1; }
+    void endApplication() override;
 
 private:
     void buildMenus();

@@ -2,40 +2,22 @@
 // The splash window, whose creation loads every setting; the same window later serves
 // as the About box.
 
-#include <QDialog>
-#include <QTimer>
-
+#include "common/welcome_dlog.h"
 #include "ostrand/state.h"
-
-class QLabel;
-class QPushButton;
 
 namespace ostrand {
 
-class TwelcomeDlog : public QDialog {
+class TwelcomeDlog : public common::WelcomeDlog {
     Q_OBJECT
 public:
     // FormCreate: runs setupfiles.
     TwelcomeDlog(State& state, QWidget* parent);
 
-    QTimer Timer1;
-    QLabel* Version = nullptr;
-    QPushButton* okBtn = nullptr;
-
-    // Shows the window: as the splash (Tag 0) with the 5-second timer, as the About
-    // box (Tag 1) with its OK button.
-    void FormShow();
-
-signals:
-    // The splash's 5 seconds are over: a hand-off run starts.
-    void splashTimedOut();
-
-public slots:
-    void Timer1Timer();
-    void okBtnClick();
+    QTimer& Timer1 = Timer;
 
 protected:
-    void mousePressEvent(QMouseEvent* e) override;
+    bool showsAsAbout() const override { return state_.welcomeTag != 0; }
+    bool watched() const override { return state_.ui().watched(); }
 
 private:
     State& state_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "common/mailer_id.h"
 #include "common/text.h"
 #include "ostrand/startup/startup.h"
 
@@ -121,12 +122,7 @@ void MailTypeModel::FormShow() {
             p.set(pl::kTagMailType, "101");
         mailTypeDialogKind = Tag == kTraditionalTags ? "T" : Tag == kIntelligentTags ? "I" : "C";
 
-        int code = 0;
-        try {
-            code = std::stoi(p.get(pl::kTagMailType));
-        } catch (...) {
-            code = 0;
-        }
+        int code = common::leadingInt(p.get(pl::kTagMailType)).value_or(0);
         if (code > 200 && code < 300) news = false;
         if (code > 300 && code < 400) {
             code -= 100;
@@ -159,10 +155,8 @@ int MailTypeModel::nextBtnClick() {
             showWarning(ui, "Sorry, your mailer company name must be filled in before you leave this screen.");
             return 0;
         }
-        if (mailerID.size() != 6 && mailerID.size() != 9) {
-            showWarning(ui,
-                        "Sorry, your mailer ID must be a 6-digit or 9-digit number. It is assigned to you by USPS. "
-                        "(It is NOT the same as your permit number or nonprofit number.)");
+        if (!common::isMailerIdLength(mailerID.size())) {
+            showWarning(ui, common::mailerIdWarning("your permit number or nonprofit number"));
             return 0;
         }
         if (!allDigits(mailerID)) {
@@ -172,15 +166,7 @@ int MailTypeModel::nextBtnClick() {
     }
     common::LineList& p = s_.OstrandPrefsSettings;
     namespace pl = prefs_line;
-    int code = 0;
-    if (checkedCode != 0)
-        code = checkedCode;
-    else
-        try {
-            code = std::stoi(p.get(pl::kTagMailType));
-        } catch (...) {
-            code = 0;
-        }
+    int code = checkedCode != 0 ? checkedCode : common::leadingInt(p.get(pl::kTagMailType)).value_or(0);
     if (code > 200 && code < 300 && news)
         code += 100;
     else if (code > 300 && code < 400 && !news)

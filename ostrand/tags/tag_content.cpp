@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "common/mailer_id.h"
 #include "common/text.h"
 
 namespace ostrand {
@@ -360,24 +361,17 @@ bool oneInchSackTag(int code, const std::string& sackHeightSetting) {
                         pfm, ppi, ppm, dse, dsp, bfn, bfa, bfc, bpm, bpi});
 }
 
-std::size_t trayNumberLength(const std::string& mailerId) { return mailerId.size() == 9 ? 5 : 8; }
+std::size_t trayNumberLength(const std::string& mailerId) { return common::traySerialDigits(mailerId.size()); }
 
 std::size_t containerIdLength(const std::string& mailerId) { return mailerId.size() == 9 ? 9 : 12; }
 
 std::string ImTrayLabelNumber(const std::string& key, const std::string& mailerId, const std::string& tray) {
     if (key.size() < 10) return "";
-    const bool sixDigit = mailerId.size() == 6;
-    std::string t = tray;
-    const std::size_t width = sixDigit ? 8 : 5;
-    if (t.size() < width) t.insert(0, width - t.size(), '0');
-    return key.substr(0, 8) + key[9] + mailerId + t + (sixDigit ? "1" : "8");
+    return common::trayLabelNumber(key, mailerId, common::traySerialField(tray, mailerId.size()));
 }
 
 std::string groupedTrayLabel(const std::string& number, const std::string& mailerId) {
-    if (number.size() != 24) return number;
-    if (mailerId.size() == 6) return number.substr(0, 9) + " " + number.substr(9, 6) + " " + number.substr(15);
-    if (mailerId.size() == 9) return number.substr(0, 9) + " " + number.substr(9, 9) + " " + number.substr(18);
-    return number;
+    return common::groupedTrayNumber(number, mailerId.size());
 }
 
 std::string PlacardLineRule(const MailChoice& mail, const std::string& contents) {

@@ -5,6 +5,7 @@
 #include "common/print_text.h"
 #include "common/tag_lines.h"
 #include "common/tag_barcodes.h"
+#include "common/text.h"
 
 namespace ostrand {
 
@@ -32,12 +33,7 @@ void setFont(Canvas& c, const std::string& family, double size) { c.setFont(font
 // A size of fonts.dat in points as drawn: size x 96 / 72. An unreadable size prints
 // at 12 rather than invisibly.
 double tagFontSize(const common::LineList& fonts, std::size_t line) {
-    int size = 0;
-    try {
-        size = std::stoi(fonts.get(line));
-    } catch (...) {
-        size = 0;
-    }
+    int size = common::leadingInt(fonts.get(line)).value_or(0);
     if (size <= 0) size = 12;
     return static_cast<double>(static_cast<long>(std::nearbyint(size * 96.0 / 72.0)));
 }

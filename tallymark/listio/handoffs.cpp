@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include "common/line_list.h"
+#include "common/mailer_id.h"
 #include "common/platform/files.h"
 #include "common/platform/ui.h"
 #include "common/text.h"
@@ -23,13 +24,6 @@ std::string tmhrgPath(const State& s) { return s.folders.DataFolder + "tmhrg"; }
 std::string stampNow(const State& s) {
     const QDateTime now = s.services.clock ? s.services.clock->now() : QDateTime::currentDateTime();
     return now.toString("yyyyMMddhhmm").toStdString();
-}
-
-bool digitsOnly(const std::string& t) {
-    if (t.empty()) return false;
-    for (char c : t)
-        if (c < '0' || c > '9') return false;
-    return true;
 }
 
 // Line n of the Field Identification memo (the columns it confirmed); a Pave list goes
@@ -107,16 +101,16 @@ std::string trayLabelSerial(long long serial, std::size_t mailerIdLength) {
     // Serials inside the range, 0 included, print as they are, as Ostrand prints a typed
     // tray number; only those above it are brought back into it.
     const long long wrapped = serial >= 0 && serial <= range ? serial : ((serial - 1) % range + range) % range + 1;
-    return mailerIdLength == 6 ? zeroPad(wrapped, 8) + "1" : zeroPad(wrapped, 5) + "8";
+    return common::traySerialField(std::to_string(wrapped), mailerIdLength);
 }
 
 std::optional<std::string> ImTrayLabelNumber(const State& s, int container) {
     const std::string mailerId = s.settings.MailerSettings.get(7);
-    if (!digitsOnly(mailerId) || (mailerId.size() != 6 && mailerId.size() != 9)) return std::nullopt;
+    if (!common::isMailerId(mailerId)) return std::nullopt;
     std::string key = TrayLabelKey(s, container);
     key.resize(10, ' ');
-    return key.substr(0, 8) + key.substr(9, 1) + mailerId +
-           trayLabelSerial(traySerialAfter(s.presort.firstTrayNumber, container - 1), mailerId.size());
+    return common::trayLabelNumber(
+        key, mailerId, trayLabelSerial(traySerialAfter(s.presort.firstTrayNumber, container - 1), mailerId.size()));
 }
 
 bool saveParcelInfo(State& s) {

@@ -6,7 +6,7 @@
 #include "common/platform/files.h"
 #include "common/text.h"
 #include "tallymark/presort/sort_tables.h"
-#include "tallymark/startup/zone_chart.h"
+#include "tallymark/presort/zone_chart.h"
 
 namespace tallymark {
 

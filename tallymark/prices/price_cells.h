@@ -6,15 +6,16 @@
 #include <stdexcept>
 #include <string>
 
+#include "common/platform/user_error.h"
 #include "tallymark/prices/price_tables.h"
 
 namespace tallymark {
 
 struct State;
 
-class NoPrice : public std::runtime_error {
+class NoPrice : public common::platform::UserError {
 public:
-    using std::runtime_error::runtime_error;
+    using UserError::UserError;
 };
 
 // The cell's text, checked: NoPrice when out of bounds or empty.

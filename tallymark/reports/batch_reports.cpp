@@ -4,14 +4,11 @@
 #include "tallymark/reports/qual_report.h"
 #include "tallymark/reports/tray_tags.h"
 #include "tallymark/reports/zoneless_notice.h"
-#include "tallymark/statements/statement_print.h"
 
 namespace tallymark {
 
-const std::vector<BatchReport>& batchReports() {
-    // Rows in prefs-line order; the batch prints whichever rows exist.
+const std::vector<BatchReport>& reportRows() {
     static const std::vector<BatchReport> rows = {
-        {6, [](State& s, int) { pstate(s); }},
         {7, printPrepInstructions},
         {8, &qualification},
         {9, [](State& s, int) { SackLabels(s); }},

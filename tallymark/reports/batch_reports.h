@@ -1,6 +1,7 @@
 #pragma once
 // The reports of the after-sort batch, in the order each copy prints them. A report
-// joins the batch by adding its row to batchReports().
+// joins the batch by adding its row to its folder's table: reportRows() here, the
+// postage statement's row where the statements are (batchReports()).
 
 #include <vector>
 
@@ -17,10 +18,11 @@ struct BatchReport {
     void (*print)(State& s, int kind);
 };
 
-const std::vector<BatchReport>& batchReports();
+// The rows of the reports of this folder: 7, 8 and 9.
+const std::vector<BatchReport>& reportRows();
 
 // The File menu's and the verify driver's entry to the instructions (kind 1) or the
 // Verification Report (kind 0); nothing while that report is not in the table.
-void PrintReport(State& s, int kind, const std::vector<BatchReport>& rows = batchReports());
+void PrintReport(State& s, int kind, const std::vector<BatchReport>& rows = reportRows());
 
 }  // namespace tallymark

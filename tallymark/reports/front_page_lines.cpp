@@ -3,6 +3,7 @@
 #include <cmath>
 #include <map>
 
+#include "common/text.h"
 #include "tallymark/presort/presort_common.h"
 #include "tallymark/prices/mailing_postage.h"
 #include "tallymark/prices/number_text.h"
@@ -111,6 +112,14 @@ std::string moneyText(double v, int d) {
     const double whole = std::floor(std::fabs(v));
     const int digits = whole < 1 ? 1 : static_cast<int>(std::floor(std::log10(whole))) + 1;
     return currencyText(v, digits + d > 9 ? digits + d : 9, d);
+}
+
+double frontPageNumber(const std::string& text, const std::string& what, const char* pages) {
+    const auto v = common::parseDecimal(common::trim(text));
+    if (!v)
+        throw NotANumber("The " + what + " \"" + text + "\" is not a number. The postage on the first " + pages +
+                         " of the instructions is not computed.");
+    return *v;
 }
 
 }  // namespace tallymark

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/platform/user_error.h"
+
 namespace tallymark {
 
 struct State;
@@ -32,6 +34,15 @@ std::vector<FrontPageLine> frontPageLines(const State& s);
 
 // The First-Class retail price of one piece of the mailing, 0 when none applies.
 double retailprice(const State& s);
+
+// A setting or price the first pages compute with that is not a number.
+class NotANumber : public common::platform::UserError {
+public:
+    using UserError::UserError;
+};
+// The text as a number; NotANumber names `what` and says the postage of `pages` ("page"
+// or "pages") of the instructions is not computed.
+double frontPageNumber(const std::string& text, const std::string& what, const char* pages);
 
 // Currency text with d decimals; amounts too large for nine significant digits keep
 // every whole digit.

@@ -1,7 +1,6 @@
 #include "tallymark/reports/front_page_periodicals.h"
 
 #include <iterator>
-#include <stdexcept>
 
 #include "common/platform/ui.h"
 #include "common/text.h"
@@ -20,11 +19,7 @@ namespace tallymark {
 namespace {
 
 
-double number(const std::string& text, const std::string& what) {
-    const auto v = common::parseDecimal(common::trim(text));
-    if (!v) throw std::runtime_error("The " + what + " \"" + text + "\" is not a number. The postage on the first pages of the instructions is not computed.");
-    return *v;
-}
+double number(const std::string& text, const std::string& what) { return frontPageNumber(text, what, "pages"); }
 
 struct Heading {
     double x;
@@ -472,7 +467,8 @@ std::string containerEntryColumn(const std::string& code) {
 PeriodicalFrontTotals frontPagePeriodicals(State& s) {
     try {
         return PeriodicalFrontPage(s).run();
-    } catch (const std::exception& e) {
+    } catch (const common::platform::UserError& e) {
+        // A damaged setting or price table; the pages are left out with its message.
         common::platform::showError(s.ui(), e.what());
         return {};
     }

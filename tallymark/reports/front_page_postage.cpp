@@ -1,7 +1,5 @@
 #include "tallymark/reports/front_page_postage.h"
 
-#include <stdexcept>
-
 #include "common/print_frame.h"
 #include "common/text.h"
 #include "tallymark/presort/presort_common.h"
@@ -23,12 +21,7 @@ namespace {
 
 const char* const kPlusPounds = "  plus pounds";
 
-// A settings text that must be a number; the message names the line.
-double settingNumber(const std::string& text, const std::string& what) {
-    const auto v = common::parseDecimal(common::trim(text));
-    if (!v) throw std::runtime_error("The " + what + " \"" + text + "\" is not a number. The postage on the first page of the instructions is not computed.");
-    return *v;
-}
+double settingNumber(const std::string& text, const std::string& what) { return frontPageNumber(text, what, "page"); }
 
 
 class FrontPagePrinter : FrontPagePen {
@@ -366,7 +359,8 @@ FrontPageTotals frontPagePostage(State& s) {
     s.prices.permitImprint = permitImprint(s);
     try {
         return FrontPagePrinter(s).run();
-    } catch (const std::exception& e) {
+    } catch (const common::platform::UserError& e) {
+        // A damaged setting or price table; the page is refused with its message.
         common::platform::showError(s.ui(), e.what());
         s.reports.reportRefused = true;
         return {};

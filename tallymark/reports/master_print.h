@@ -12,6 +12,7 @@ class TPrintSelectDlog;
 // Shows the selection until it is cancelled (0) or confirmed with a sound page range (1).
 int printSetUp(State& s, TPrintSelectDlog& dlg);
 
-void MasterPrint(State& s, const std::vector<BatchReport>& rows = batchReports());
+// Prints the batch of `rows` (the whole batch: batchReports()).
+void MasterPrint(State& s, const std::vector<BatchReport>& rows);
 
 }  // namespace tallymark

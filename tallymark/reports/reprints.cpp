@@ -1,11 +1,11 @@
 #include "tallymark/reports/reprints.h"
 
 #include "common/platform/ui.h"
+#include "tallymark/listio/work_tables.h"
 #include "tallymark/presort/print_file.h"
 #include "tallymark/reports/batch_reports.h"
 #include "tallymark/reports/qual_report.h"
 #include "tallymark/reports/tray_tags.h"
-#include "tallymark/startup/shared_tables.h"
 
 namespace tallymark {
 

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "common/platform/ui.h"
+#include "common/mailer_id.h"
 #include "common/print_frame.h"
 #include "common/settings_number.h"
 #include "common/tag_lines.h"
@@ -218,15 +219,12 @@ std::string tagTrayLine(const State& s, int j, TagLayout layout) {
 
 std::string readableTrayNumber(const State& s, int j) {
     const std::string mailerId = s.settings.MailerSettings.get(7);
-    if (const auto number = ImTrayLabelNumber(s, j)) {
-        const std::string& n = *number;
-        if (mailerId.size() == 6) return n.substr(0, 9) + " " + n.substr(9, 6) + " " + n.substr(15);
-        return n.substr(0, 9) + " " + n.substr(9, 9) + " " + n.substr(18);
-    }
+    if (const auto number = ImTrayLabelNumber(s, j)) return common::groupedTrayNumber(*number, mailerId.size());
     // A Mailer ID of another length makes no 24-digit number; it is printed as made.
     std::string key = TrayLabelKey(s, j);
     key.resize(10, ' ');
-    return key.substr(0, 8) + key.substr(9, 1) + mailerId + trayLabelSerial(traySerialAfter(s.presort.firstTrayNumber, j - 1), 9);
+    return common::trayLabelNumber(key, mailerId,
+                                   trayLabelSerial(traySerialAfter(s.presort.firstTrayNumber, j - 1), 9));
 }
 
 double tagFontSize(const State& s, std::size_t line) {

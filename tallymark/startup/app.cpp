@@ -18,6 +18,7 @@
 #include "tallymark/startup/startup.h"
 #include "tallymark/startup/version_check.h"
 #include "tallymark/startup/welcome_dlog.h"
+#include "tallymark/statements/batch_rows.h"
 
 namespace tallymark {
 
@@ -71,7 +72,7 @@ int runTallymark(int argc, char** argv) {
 
     TMainWindow mainWindow(state);
     SortHooks hooks;
-    hooks.MasterPrint = [](State& s) { MasterPrint(s); };
+    hooks.MasterPrint = [](State& s) { MasterPrint(s, batchReports()); };
     hooks.PrintReport = [](State& s, int kind) { PrintReport(s, kind); };
     hooks.OutFile = [](State& s) { return OutFile(s); };
     mainWindow.setSortHooks(hooks);

@@ -2,8 +2,9 @@
 
 #include <cstdlib>
 
+#include "common/mailer_id.h"
 #include "common/text.h"
-#include "tallymark/startup/zone_chart.h"
+#include "tallymark/presort/zone_chart.h"
 
 namespace tallymark {
 
@@ -96,9 +97,8 @@ bool MailerInfoModel::confirm() {
                  "your USPS mailer ID.");
             return false;
         }
-        if ((MailerID.text.size() != 6 && MailerID.text.size() != 9) || !allDigits(MailerID.text)) {
-            warn("Sorry, your mailer ID must be a 6-digit or 9-digit number. It is assigned to you by USPS. (It is "
-                 "NOT the same as your permit number or nonprofit number.)");
+        if (!common::isMailerId(MailerID.text)) {
+            warn(common::mailerIdWarning("your permit number or nonprofit number"));
             return false;
         }
     }

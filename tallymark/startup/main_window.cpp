@@ -1,7 +1,6 @@
 #include "tallymark/startup/main_window.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -26,7 +25,7 @@ const char* const kSortingListItems[19] = {
     "PeriodicalZones2",
 };
 
-TMainWindow::TMainWindow(State& state) : ProgressWindow("Tallymark", 458, 283), state_(state) {
+TMainWindow::TMainWindow(State& state) : MainFrame("Tallymark", 458, 283), state_(state) {
     TopLabel = addLabel("TopLabel", "", QRect(213, 40, 196, 16), 13, true);
     BottomLabel = addLabel("BottomLabel", "", QRect(205, 192, 228, 46), 13, true);
     Image1 = addImage("Image1", QPoint(6, 43), 200);
@@ -37,14 +36,7 @@ TMainWindow::TMainWindow(State& state) : ProgressWindow("Tallymark", 458, 283), 
 
 void TMainWindow::buildMenus() {
     QMenuBar* bar = menuBar();
-    QMenu* app = bar->addMenu("Tallymark");
-    QAction* about = addItem(app, "About2", "About Tallymark");
-    about->setMenuRole(QAction::AboutRole);
-    connect(about, &QAction::triggered, this, &TMainWindow::About2Click);
-    QAction* quit = addItem(app, "Quit", "Quit");
-    quit->setShortcut(QKeySequence::Quit);
-    quit->setMenuRole(QAction::QuitRole);
-    connect(quit, &QAction::triggered, this, &TMainWindow::QuitClick);
+    addProgramMenu("Tallymark", "About2", "Quit");
 
     QMenu* file = bar->addMenu("File");
     commandItem(file, "PrintPostageStatement1", "Print Postage Statement");
@@ -146,12 +138,7 @@ void TMainWindow::PrintListsClick(int kind) {
     });
 }
 
-void TMainWindow::helpReader(const std::string& page) { state_.ui().openUrl(state_.folders.HelpFolder + page); }
-
-void TMainWindow::About2Click() {
-    state_.welcomeTag = 1;
-    emit aboutRequested();
-}
+void TMainWindow::endApplication() { EndApplication(state_); }
 
 void TMainWindow::SortOneFileClick() {
     ProgressWindow::runCommand([this] { tallymark::SortOneFileClick(state_, sortHooks_); });
@@ -159,19 +146,6 @@ void TMainWindow::SortOneFileClick() {
 
 void TMainWindow::VerifyWOSortingClick() {
     ProgressWindow::runCommand([this] { tallymark::VerifyWOSortingClick(state_, sortHooks_); });
-}
-
-void TMainWindow::QuitClick() {
-    quitWhenIdle([this] { EndApplication(state_); });
-}
-
-void TMainWindow::closeEvent(QCloseEvent* e) {
-    QuitClick();
-    // The window stays while a run still uses it; the program ends after the run.
-    if (commandRunning())
-        e->ignore();
-    else
-        e->accept();
 }
 
 }  // namespace tallymark

@@ -6,8 +6,7 @@
 #include <map>
 #include <string>
 
-#include "common/progress_window.h"
-#include "tallymark/shell.h"
+#include "common/main_frame.h"
 #include "tallymark/startup/sort_driver.h"
 #include "tallymark/state.h"
 
@@ -19,15 +18,11 @@ extern const char* const kPriceListAddress;
 // captions are the lists' own (kSortingLists).
 extern const char* const kSortingListItems[19];
 
-class TMainWindow : public common::ProgressWindow, public Shell {
+class TMainWindow : public common::MainFrame {
     Q_OBJECT
 public:
     explicit TMainWindow(State& state);
 
-    void quitApplication() override { requestQuit(); }
-
-    // Opens HelpFolder + page with the system's default handler.
-    void helpReader(const std::string& page);
     // The report and write-back steps the sort and verify commands call.
     void setSortHooks(SortHooks hooks) { sortHooks_ = std::move(hooks); }
     // The handler of a menu item, by the item's name; other parts of the program supply
@@ -36,12 +31,7 @@ public:
     void runMenuCommand(const std::string& item);
     bool hasCommand(const std::string& item) const { return commands_.count(item) != 0; }
 
-signals:
-    void aboutRequested();
-
 public slots:
-    void About2Click();
-    void QuitClick();
     // Edits the page format of the printer the reports print on.
     void pagesetupClick();
     // A run pumps events while it works: a second run started meanwhile is ignored, and
@@ -52,7 +42,10 @@ public slots:
     void PrintListsClick(int kind);
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
+    common::platform::Ui& frameUi() override { return state_.ui(); }
+    std::string helpFolder() const override { return state_.folders.HelpFolder; }
+    void markAboutBox() override { state_.welcomeTag = 1; }
+    void endApplication() override;
 
 private:
     void buildMenus();

@@ -17,7 +17,7 @@
 #include "tallymark/statements/statement3600_dlog.h"
 #include "tallymark/statements/statement3602_dlog.h"
 #include "tallymark/statements/statement3605_dlog.h"
-#include "tallymark/statements/statement_setup.h"
+#include "tallymark/startup/statement_setup.h"
 
 namespace tallymark {
 

@@ -4,7 +4,7 @@
 #include "tallymark/presort/table_shape.h"
 #include "tallymark/startup/settings_files.h"
 #include "tallymark/startup/tray_capacities.h"
-#include "tallymark/startup/zone_chart.h"
+#include "tallymark/presort/zone_chart.h"
 
 namespace tallymark {
 
@@ -85,13 +85,6 @@ void setupfiles(State& s) {
     // 9.
     s.pieces.reset(true);
     s.sort.reset();
-}
-
-void emptyTables(State& s) {
-    s.pieces.reset(false);
-    s.sort.reset();
-    if (s.services.progress) s.services.progress->hideAll();
-    s.list.inputWorkbook.reset(); s.list.inputKind.clear();  // the list of this run is released
 }
 
 void FreeTables(State& s) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "tallymark/listio/work_tables.h"
 #include "tallymark/state.h"
 
 namespace tallymark {
@@ -6,9 +7,6 @@ namespace tallymark {
 // Creates, loads and seeds every shared table at start-up; sets startupFailed when the
 // sorting tables or settings cannot be read.
 void setupfiles(State& s);
-// Clears the work tables after a run and reseeds them (pieceText stays empty), and
-// hides the progress display.
-void emptyTables(State& s);
 // Releases every table; safe after a start-up that never created them.
 void FreeTables(State& s);
 // Frees the tables, marks the splash as ending and asks the application to terminate.

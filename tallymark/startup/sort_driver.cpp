@@ -1,8 +1,7 @@
 #include "tallymark/startup/sort_driver.h"
 
-#include <exception>
-
 #include "common/platform/ui.h"
+#include "common/platform/user_error.h"
 #include "common/text.h"
 #include "tallymark/listio/file_reader.h"
 #include "tallymark/listio/piece_reader.h"
@@ -147,8 +146,8 @@ void SortOneFileClick(State& s, const SortHooks& hooks) {
         seedPieceTable(s);
         readSetUp(s);
         if (!fileReader(s, "sort").empty()) done = sortWhatWasRead(s, hooks, mode == "NOWARN");
-    } catch (const std::exception& e) {
-        // A failing file operation ends the command with its own report.
+    } catch (const common::platform::UserError& e) {
+        // A list, setting or table that cannot be used ends the command with its own report.
         common::platform::showError(s.ui(), e.what());
     }
     emptyTables(s);
@@ -168,7 +167,7 @@ void VerifyWOSortingClick(State& s, const SortHooks& hooks) {
             s.freshSortFlag = 0;
             if (hooks.PrintReport) hooks.PrintReport(s, 0);
         }
-    } catch (const std::exception& e) {
+    } catch (const common::platform::UserError& e) {
         common::platform::showError(s.ui(), e.what());
     }
     emptyTables(s);

@@ -1,38 +1,22 @@
 #pragma once
 // The splash window; the same window later serves as the About box.
 
-#include <QDialog>
-#include <QTimer>
-
+#include "common/welcome_dlog.h"
 #include "tallymark/state.h"
-
-class QLabel;
-class QPushButton;
 
 namespace tallymark {
 
-class TWelcomeDlog : public QDialog {
+class TWelcomeDlog : public common::WelcomeDlog {
     Q_OBJECT
 public:
     TWelcomeDlog(State& state, QWidget* parent);
 
-    QTimer Timer;
-    QLabel* Version = nullptr;
-    QPushButton* okBtn = nullptr;
-
-    // Shows the window; as the splash (Tag 0) it starts the 5-second timer.
-    void FormShow();
-
-signals:
-    // The splash's timer ran out: the program runs the version check and the wizard.
-    void splashTimedOut();
-
-public slots:
-    void TimerTimer();
-    void okBtnClick();
-
 protected:
-    void mousePressEvent(QMouseEvent* e) override;
+    bool showsAsAbout() const override { return state_.welcomeTag != 0; }
+    bool watched() const override { return state_.ui().watched(); }
+    void beforeShow() override;
+    // Closing the window ends a program whose start failed.
+    void dismissed() override;
 
 private:
     State& state_;

@@ -16,24 +16,25 @@ std::optional<std::string> mailerNameProblem(const std::string& name) {
            "\":\" or control characters. Please enter another name.";
 }
 
-std::optional<common::LineList> loadMailerSetup(const std::string& path) {
-    if (!fileExists(path)) return std::nullopt;
+LoadedSetup loadMailerSetup(const std::string& path) {
+    if (!fileExists(path)) return {};
     common::LineList info;
     try {
         info.load(path);
-    } catch (const std::exception&) {
-        return std::nullopt;
+    } catch (const FileError& e) {
+        return {std::nullopt, "Tallymark could not read the mailer setup in " + path +
+                                  ". The file is damaged or cannot be read; nothing was loaded." + CRCR + e.what()};
     }
     // A setup saved by an older layout, or cut short by hand, is read by line number.
     migrateStatementInfoLayout(info);
-    return info;
+    return {std::move(info), {}};
 }
 
 std::optional<std::string> saveMailerSetup(const common::LineList& info, const std::string& path) {
     try {
         info.save(path);
         return std::nullopt;
-    } catch (const std::exception& e) {
+    } catch (const FileError& e) {
         return "Tallymark could not save the mailer setup in " + path +
                ". Please make sure the folder can be written to, then try again." + CRCR + e.what();
     }

@@ -17,9 +17,13 @@ namespace tallymark {
 // name must stay a plain file name in the mailers folder.
 std::optional<std::string> mailerNameProblem(const std::string& name);
 
-// A stored setup read back and brought to today's layout; nothing when the file is gone
-// or unreadable.
-std::optional<common::LineList> loadMailerSetup(const std::string& path);
+// A stored setup read back and brought to today's layout. A setup that is gone leaves
+// both empty; one that is there but cannot be read gives the message for the mailer.
+struct LoadedSetup {
+    std::optional<common::LineList> info;
+    std::string problem;
+};
+LoadedSetup loadMailerSetup(const std::string& path);
 // Writes the setup whole; nothing on success, else a message naming the file.
 std::optional<std::string> saveMailerSetup(const common::LineList& info, const std::string& path);
 

@@ -256,9 +256,13 @@ void StatementDialogModel::retrieveInfo() {
     if (!chooser) return;
     chooser->Tag = 1;
     if (state_.ui().showModal(*chooser) != common::platform::mrOk || chooser->result.empty()) return;
-    std::optional<common::LineList> setup = loadMailerSetup(chooser->result);
-    if (!setup) return;  // gone since the listing: nothing to load
-    info_ = std::move(*setup);
+    LoadedSetup setup = loadMailerSetup(chooser->result);
+    if (!setup.problem.empty()) {
+        common::platform::showWarning(state_.ui(), setup.problem);
+        return;
+    }
+    if (!setup.info) return;  // gone since the listing: nothing to load
+    info_ = std::move(*setup.info);
     dataload();
     if (setUpAfterRetrieve()) setUp();
 }

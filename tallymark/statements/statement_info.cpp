@@ -138,7 +138,7 @@ std::optional<std::string> saveStatementInfo(const common::LineList& info, const
     try {
         info.save(settingsFolder + "statement.dat");
         return std::nullopt;
-    } catch (const std::exception& e) {
+    } catch (const common::platform::FileError& e) {
         return "Tallymark could not save the statement information in " + settingsFolder +
                "statement.dat. Please make sure the folder can be written to, then try again." +
                common::platform::CRCR + e.what();

@@ -6,7 +6,7 @@
 #include "tallymark/presort/presort_driver.h"
 #include "tallymark/presort/tests/presort_fixture.h"
 #include "tallymark/prices/price_tables.h"
-#include "tallymark/startup/zone_chart.h"
+#include "tallymark/presort/zone_chart.h"
 
 namespace tallymark::testing {
 

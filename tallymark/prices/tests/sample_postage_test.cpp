@@ -12,7 +12,7 @@
 #include "tallymark/prices/mailing_postage.h"
 #include "tallymark/prices/price_cells.h"
 #include "tallymark/prices/zones.h"
-#include "tallymark/startup/zone_chart.h"
+#include "tallymark/presort/zone_chart.h"
 
 using namespace tallymark;
 using namespace tallymark::testing;

@@ -232,6 +232,19 @@ TEST(FrontPagePostage, IncentivesFeesAndSavings) {
         << f.ui.messages.back().text;
 }
 
+// A setting the page computes with that is no number is the user's to mend: it comes as
+// one of the programs' own errors, naming the setting and the page left uncomputed.
+TEST(FrontPagePostage, SettingThatIsNoNumberIsAnOwnError) {
+    EXPECT_DOUBLE_EQ(frontPageNumber(" 4.5 ", "piece weight", "page"), 4.5);
+    try {
+        frontPageNumber("4,5", "piece weight", "pages");
+        FAIL() << "no error";
+    } catch (const common::platform::UserError& e) {
+        EXPECT_STREQ(e.what(), "The piece weight \"4,5\" is not a number. The postage on the first pages of the "
+                               "instructions is not computed.");
+    }
+}
+
 // One sort of each class printed to PDF and read back: the first page's total column adds
 // up to its part total, and its pieces to the qualification report's TOTALS.
 TEST(FrontPagePostage, PdfTotalsAddUp) {

@@ -19,7 +19,7 @@
 #include "common/text.h"
 #include "startup_fixture.h"
 #include "tallymark/presort/sorting_tables.h"
-#include "tallymark/startup/zone_chart.h"
+#include "tallymark/presort/zone_chart.h"
 
 using tallymark::SortingTables;
 using tallymark::installLocalZoneChart;

@@ -14,6 +14,7 @@
 #include <fstream>
 #include <functional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -436,6 +437,39 @@ TEST(SortRun, EmptyHooksAreSkipped) {
     SortOneFileClick(f.s, SortHooks{});
     EXPECT_TRUE(f.printFileWritten());
     EXPECT_TRUE(f.ended());
+}
+
+// A list, setting or table that cannot be used ends the command with its message; a
+// fault of the program is not dressed as one and reaches the caller.
+TEST(SortRun, OwnErrorsAreReportedAndFaultsAreNot) {
+    const auto diskFull = [] { throw common::platform::FileError("Cannot write file \"x\": disk full"); };
+    const auto fault = [] { throw std::logic_error("index out of date"); };
+    struct Case {
+        bool verify;
+        std::function<void()> thrown;
+        bool reported;
+    };
+    const Case cases[] = {{false, diskFull, true}, {true, diskFull, true}, {false, fault, false}, {true, fault, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.verify ? "verify" : "sort") + (c.reported ? ", own error" : ", fault"));
+        DriverRun f;
+        f.mailing(kStandardLetters);
+        f.s.arguments = {f.list(10, 0), "NOWARN"};
+        f.hooks.MasterPrint = [&c](State&) { c.thrown(); };
+        f.hooks.PrintReport = [&c](State&, int) { c.thrown(); };
+        const auto run = [&] { c.verify ? VerifyWOSortingClick(f.s, f.hooks) : SortOneFileClick(f.s, f.hooks); };
+        if (!c.reported) {
+            EXPECT_THROW(run(), std::logic_error);
+            EXPECT_TRUE(f.ui.messages.empty());
+            continue;
+        }
+        run();
+        ASSERT_EQ(f.ui.messages.size(), 1u);
+        EXPECT_EQ(f.ui.messages[0].kind, common::platform::MsgKind::Error);
+        EXPECT_EQ(f.ui.messages[0].text, "Cannot write file \"x\": disk full");
+        if (!c.verify) EXPECT_EQ(f.s.exitCode, 1);
+        f.expectCleared();
+    }
 }
 
 // ---- The menu ----------------------------------------------------------------------------

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "startup_fixture.h"
-#include "tallymark/startup/zone_chart.h"
+#include "tallymark/presort/zone_chart.h"
 
 using namespace tallymark;
 using tallymark::testing::StartupFixture;

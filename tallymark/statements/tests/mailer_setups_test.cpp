@@ -153,6 +153,29 @@ TEST_F(MailerSetupTest, RetrieveOfAVanishedSetupDoesNothing) {
     EXPECT_TRUE(ui.messages.empty());
 }
 
+// A setup that is there but cannot be read is not taken for a missing one: the mailer is
+// told, and the information on the screen stays as it was.
+TEST_F(MailerSetupTest, RetrieveOfADamagedSetupSaysSoAndLoadsNothing) {
+    writeSetup("Damaged", std::vector<std::string>(58, "x"));
+    // Larger than any file of the programs (sparse: no disk is spent on it).
+    std::filesystem::resize_file(s.folders.MailersFolder + "Damaged.dat",
+                                 common::platform::kMaxListFileBytes + 1);
+    auto& m = open();
+    nextChooser([](MailerSetupChooser& c) {
+        c.selectedRow = 0;
+        return c.ok();
+    });
+    m.retrieveInfo();
+    EXPECT_EQ(s.settings.StatementInfo.get(1), "Acme Mailers");
+    EXPECT_EQ(m.edit("holder_name").text, "Acme Mailers");
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].kind, common::platform::MsgKind::Warning);
+    EXPECT_NE(ui.messages[0].text.find("could not read the mailer setup in " + s.folders.MailersFolder +
+                                       "Damaged.dat. The file is damaged or cannot be read"),
+              std::string::npos)
+        << ui.messages[0].text;
+}
+
 TEST_F(MailerSetupTest, ExistingNameAsksBeforeReplacingAndCaseCounts) {
     writeSetup("Acme", std::vector<std::string>(58, "old"));
     chooser.Tag = 2;

@@ -12,7 +12,7 @@
 #include "tallymark/listio/file_reader.h"
 #include "tallymark/presort/presort_driver.h"
 #include "tallymark/prices/tests/prices_fixture.h"
-#include "tallymark/startup/zone_chart.h"
+#include "tallymark/presort/zone_chart.h"
 #include "tallymark/statements/statement_geometry.h"
 #include "tallymark/statements/statement_print.h"
 

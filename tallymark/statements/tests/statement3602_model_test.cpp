@@ -6,7 +6,7 @@
 #include "common/platform/scripted_ui.h"
 #include "tallymark/startup/sort_wizard.h"
 #include "tallymark/statements/statement3602_model.h"
-#include "tallymark/statements/statement_setup.h"
+#include "tallymark/startup/statement_setup.h"
 #include "tallymark/statements/statement_info.h"
 
 namespace tallymark::testing {

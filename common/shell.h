@@ -1,7 +1,7 @@
 #pragma once
-// What the program's logic asks of its application object.
+// What a program's logic asks of its application object.
 
-namespace tallymark {
+namespace common {
 
 class Shell {
 public:
@@ -17,4 +17,4 @@ public:
     int quits = 0;
 };
 
-}  // namespace tallymark
+}  // namespace common

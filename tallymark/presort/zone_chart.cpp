@@ -1,4 +1,4 @@
-#include "tallymark/startup/zone_chart.h"
+#include "tallymark/presort/zone_chart.h"
 
 #include <algorithm>
 

@@ -1,0 +1,43 @@
+#include "common/main_frame.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace common {
+
+QMenu* MainFrame::addProgramMenu(const char* program, const char* aboutName, const char* quitName) {
+    QMenu* app = menuBar()->addMenu(program);
+    const std::string aboutCaption = std::string("About ") + program;
+    QAction* about = addItem(app, aboutName, aboutCaption.c_str());
+    about->setMenuRole(QAction::AboutRole);
+    connect(about, &QAction::triggered, this, &MainFrame::aboutClick);
+    QAction* quit = addItem(app, quitName, "Quit");
+    quit->setShortcut(QKeySequence::Quit);
+    quit->setMenuRole(QAction::QuitRole);
+    connect(quit, &QAction::triggered, this, &MainFrame::quitClick);
+    return app;
+}
+
+void MainFrame::helpReader(const std::string& page) { frameUi().openUrl(helpFolder() + page); }
+
+void MainFrame::aboutClick() {
+    markAboutBox();
+    emit aboutRequested();
+}
+
+void MainFrame::quitClick() {
+    quitWhenIdle([this] { endApplication(); });
+}
+
+void MainFrame::closeEvent(QCloseEvent* e) {
+    quitClick();
+    // The window stays while a run still uses it; the program ends after the run.
+    if (commandRunning())
+        e->ignore();
+    else
+        e->accept();
+}
+
+}  // namespace common

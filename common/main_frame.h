@@ -1,0 +1,46 @@
+#pragma once
+// The frame of both programs' main windows: the progress window, the program's menu
+// with its About and Quit items, help pages, and a close that waits for a running
+// command. Each program adds its menus and says how it ends.
+
+#include <string>
+
+#include "common/platform/ui.h"
+#include "common/progress_window.h"
+#include "common/shell.h"
+
+namespace common {
+
+class MainFrame : public ProgressWindow, public Shell {
+    Q_OBJECT
+public:
+    using ProgressWindow::ProgressWindow;
+
+    void quitApplication() override { requestQuit(); }
+
+    // Opens the help folder's page with the system's default handler.
+    void helpReader(const std::string& page);
+
+signals:
+    void aboutRequested();
+
+public slots:
+    // The About item: the welcome window is shown again as the About box.
+    void aboutClick();
+    // Quit takes effect when a running command has ended.
+    void quitClick();
+
+protected:
+    // The program's menu: "About <program>" and Quit, with the item names given.
+    QMenu* addProgramMenu(const char* program, const char* aboutName, const char* quitName);
+    void closeEvent(QCloseEvent* e) override;
+
+    virtual platform::Ui& frameUi() = 0;
+    virtual std::string helpFolder() const = 0;
+    // Marks the welcome window as the About box before it is shown.
+    virtual void markAboutBox() = 0;
+    // Ends the program as its Quit does.
+    virtual void endApplication() = 0;
+};
+
+}  // namespace common

@@ -1,0 +1,14 @@
+#include "tallymark/listio/work_tables.h"
+
+namespace tallymark {
+
+void emptyTables(State& s) {
+    s.pieces.reset(false);
+    s.sort.reset();
+    if (s.services.progress) s.services.progress->hideAll();
+    // The list of this run is released.
+    s.list.inputWorkbook.reset();
+    s.list.inputKind.clear();
+}
+
+}  // namespace tallymark
