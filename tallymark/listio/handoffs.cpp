@@ -63,7 +63,7 @@ void saveOstrandInfo(State& s) {
     const auto& st = s.settings;
     const std::vector<std::string> fields = {"",
                                              st.MailerSettings.get(7),
-                                             s.presort.mailTypeCode,
+                                             s.presort.mailTypeCode(),
                                              st.MailTypeSettings.get(12),
                                              st.PrefsSettings.get(2),
                                              st.PrefsSettings.get(3),
@@ -143,7 +143,7 @@ bool saveParcelInfo(State& s) {
         stamp = stampNow(s);
     }
 
-    std::string code = s.presort.mailTypeCode;
+    std::string code = s.presort.mailTypeCode();
     if (code == "SMKP" && st.MailTypeSettings.get(2) == "1") code += "N";
     std::vector<std::string> head = {stamp,
                                      st.MailerSettings.get(7),

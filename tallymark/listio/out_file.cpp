@@ -29,7 +29,7 @@ bool parcelCode(const std::string& code) { return mailShapeOf(code) == 'P' && co
 
 // The message after the list itself was written, and the offer of barcodes or labels.
 void closingMessage(State& s, ListSort sort, const std::string& sortFieldName) {
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     const std::string file = inQuotes(common::platform::fileName(s.list.inputFilePath));
     const std::string sheet = inQuotes(s.list.inputSheetName);
 

@@ -58,7 +58,7 @@ namespace {
 
 std::string paveHeaderLine(const State& s, const QDate& today) {
     const std::string& header = s.pieces.pieceText.empty() ? std::string() : s.pieces.pieceText[0];
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     std::string h = fit(header, kPaveHeaderWidth);
     h += "20" + today.toString("yyMMdd").toStdString();
     h += " ";
@@ -73,7 +73,7 @@ std::string paveHeaderLine(const State& s, const QDate& today) {
 
 std::string pavePieceBlock(const State& s, const Placement& p, std::int32_t running) {
     const auto& T = s.sort;
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     const auto j = static_cast<std::size_t>(p.container), k = static_cast<std::size_t>(p.package),
                g = static_cast<std::size_t>(p.group);
     const std::string& label = T.containerLabel[j];

@@ -77,7 +77,7 @@ constexpr int64_t kMaxRows = 10'000'000;
 struct Loaded {
     std::optional<int64_t> firstTray;
     int32_t pieceCount = 0, rejectCount = 0, zipGroupCount = 0, nextPackage = 1, nextContainer = 1;
-    std::string mailTypeCode;
+    MailType mailType = MailType::SAL;
     SortTables tables;
     std::vector<std::pair<int32_t, std::pair<int32_t, std::string>>> rejected;  // piece, key, city
     std::vector<std::string> rejectedZips;
@@ -97,10 +97,11 @@ ReadResult parse(const std::vector<std::string>& lines, bool complete, Loaded& d
     auto code = r.text();
     auto groups = r.number(0, kMaxRows), nextPkg = r.number(1, kMaxRows), nextBox = r.number(1, kMaxRows);
     if (!pieces || !rejects || !code || !groups || !nextPkg || !nextBox) return ReadResult::Damaged;
-    if (*rejects > *pieces || !isMailTypeCode(*code)) return ReadResult::Damaged;
+    const std::optional<MailType> type = mailTypeOf(*code);
+    if (*rejects > *pieces || !type) return ReadResult::Damaged;
     d.pieceCount = static_cast<int32_t>(*pieces);
     d.rejectCount = static_cast<int32_t>(*rejects);
-    d.mailTypeCode = *code;
+    d.mailType = *type;
     d.zipGroupCount = static_cast<int32_t>(*groups);
     d.nextPackage = static_cast<int32_t>(*nextPkg);
     d.nextContainer = static_cast<int32_t>(*nextBox);
@@ -178,7 +179,7 @@ void saveTables(State& s) {
     w.line("First tray " + std::to_string(*first));
     w.line(s.counters.pieceCount);
     w.line(s.counters.rejectCount);
-    w.line(ps.mailTypeCode);
+    w.line(ps.mailTypeCode());
     w.line(ps.zipGroupCount);
     w.line(ps.nextPackage);
     w.line(ps.nextContainer);
@@ -190,7 +191,7 @@ void saveTables(State& s) {
         w.line(t.containerPieces.at(c));
         w.line(t.containerEntryLevel.at(c));
     }
-    const bool coSacked = ps.mailTypeCode == "SCOF" || ps.mailTypeCode == "BCOF" || ps.mailTypeCode == "PCOF";
+    const bool coSacked = ps.mailType && isCoSacked(*ps.mailType);
     for (int32_t p = 1; p < ps.nextPackage; ++p) {
         w.line(t.packageLevel.at(p));
         w.line(t.packageDestination.at(p));
@@ -256,7 +257,7 @@ bool readTables(State& s, const std::string& mode) {
     if (d.firstTray) s.presort.firstTrayNumber = *d.firstTray;
     s.counters.pieceCount = d.pieceCount;
     s.counters.rejectCount = d.rejectCount;
-    s.presort.mailTypeCode = d.mailTypeCode;
+    s.presort.mailType = d.mailType;
     s.presort.zipGroupCount = d.zipGroupCount;
     s.presort.nextPackage = d.nextPackage;
     s.presort.nextContainer = d.nextContainer;

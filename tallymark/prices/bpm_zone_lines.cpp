@@ -12,7 +12,7 @@ double bpmZoneCalc(State& s) {
     auto& L = s.prices.statementLines;
     auto& zt = s.prices.zoneTotals;
     const auto& bpm = s.priceTables.BoundPrintedMatterPrices;
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     const bool flats = code == "BNAF" || code == "BAF" || code == "BCOF";
     const bool discounted = (code == "BAF" || code == "BCOF") && s.settings.MailTypeSettings.get(12) == "1";
 

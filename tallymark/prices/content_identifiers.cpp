@@ -198,7 +198,7 @@ const LineRow kLines[] = {
 
 // True for the first number or line of a pair.
 bool firstOfPair(const State& s) {
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     if (code == "SMKP") return pieceWeight(s) >= 6.0;
     return s.settings.PeriodicalSettings.get(1) == "0";
 }
@@ -212,7 +212,7 @@ std::string_view lineGroup(const std::string& l) {
 }  // namespace
 
 std::string cinCode(const State& s, const std::string& bagLevelS) {
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     const char cls = code.empty() ? '\0' : code[0];
     int number = 0;
     if (bagLevelS == "FSF" || bagLevelS == "FSS") {
@@ -236,7 +236,7 @@ std::string cinCode(const State& s, const std::string& bagLevelS) {
 }
 
 std::string cinVerbage(const State& s, const std::string& bagLevelS) {
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     const char cls = code.empty() ? '\0' : code[0];
     std::string line;
     if (bagLevelS == "FSF" || bagLevelS == "FSS") {

@@ -76,7 +76,7 @@ double extrascalc(const State& s, bool statement, bool retail, int decimals, Ext
     rows = {};
     const auto& x = s.settings.ExtrasSettings;
     const auto& p = s.priceTables.ExtraServicePrices;
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     const char cls = code.empty() ? '\0' : code[0];
     Calc c{rows, decimals, statement};
     c.count = s.counters.pieceCount - s.counters.rejectCount;

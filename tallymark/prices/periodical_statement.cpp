@@ -17,7 +17,7 @@ PeriodicalTotals perbackcalc(State& s) {
     const auto& pc = s.priceTables.PeriodicalPiecePrices;
     const auto& lb = s.priceTables.PeriodicalPoundPrices;
     const auto& mt = s.settings.MailTypeSettings;
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     auto row = [&](std::string count, std::string postage) {
         L.lineCount.push_back(std::move(count));
         L.linePostage.push_back(std::move(postage));

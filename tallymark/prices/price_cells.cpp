@@ -83,8 +83,7 @@ int periodicalPieceRow(const std::string& l) {
 
 std::string unpricedCategoryMessage(const State& s) {
     // The one category whose prices the tables lack: nonprofit marketing parcels.
-    const auto code = mailTypeCodeFor(s.settings.MailTypeSettings);
-    if (code && *code == "SMKP" && s.settings.MailTypeSettings.get(2) != "0")
+    if (mailTypeFor(s.settings.MailTypeSettings) == MailType::SMKP && s.settings.MailTypeSettings.get(2) != "0")
         return "Tallymark has no prices for Standard Mail nonprofit marketing parcels, so it cannot compute the "
                "postage of this mailing. The mailing is not sorted.\r\rChoose commercial prices, or prepare the "
                "mailing as irregular or machinable parcels, in Mailing Categories.";

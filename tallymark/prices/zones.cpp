@@ -31,7 +31,7 @@ std::string zoneFinder(const State& s, int32_t zipI) {
     const int32_t d = (zip % 100000) / 100;
     const auto& mailer = s.settings.MailerSettings;
     const int32_t m = leadingInt(mailer.get(3)) / 100;
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     std::string result;
     if (!code.empty() && code[0] == 'P') {
         const std::string kind = mailer.get(4);
@@ -57,7 +57,7 @@ std::string zoneFinder(const State& s, int32_t zipI) {
 std::string zonepkg(State& s, int32_t pkgI, const std::string& pkgrateS, const std::string& bagentryS) {
     const auto& t = s.sort;
     auto& zt = s.prices.zoneTotals;
-    const bool periodical = !s.presort.mailTypeCode.empty() && s.presort.mailTypeCode[0] == 'P';
+    const bool periodical = !s.presort.mailTypeCode().empty() && s.presort.mailTypeCode()[0] == 'P';
     const bool inCountyClaimed = periodical && s.settings.PeriodicalSettings.get(4) == "t";
     // Marks: IC, SCF, ADC, 1-2 (slot 2), 3..9.
     std::array<bool, 13> mark{};
@@ -124,7 +124,7 @@ std::string zonepkg(State& s, int32_t pkgI, const std::string& pkgrateS, const s
 
 std::string zonelessWarning(State& s) {
     // Only Bound Printed Matter and Periodicals pay by zone.
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     if (code.empty() || (code[0] != 'B' && code[0] != 'P')) return {};
     const bool inCountyClaimed = code[0] == 'P' && s.settings.PeriodicalSettings.get(4) == "t";
     std::set<int32_t> prefixes;

@@ -53,7 +53,7 @@ struct Instruction {
 };
 
 Instruction instruction(const State& s, int j) {
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     const std::string level = at(s.sort.containerLevel, j);
     if (in(code, {"SML", "SAL", "FML", "FAL", "PAL"})) {
         const bool full = trayFull(s, j);
@@ -194,7 +194,7 @@ void sackheader(State& s, int j, std::string& word) {
     if (draw) drawTag(s, j, u.dotsX(155.52), g.picture, true);
 
     setFont(c, 13, false);
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     if (draw && code != "FML") {
         const int x = u.dotsX(414);
         const bool many = !code.empty() && (code[0] == 'S' || code[0] == 'B' || code[0] == 'L');

@@ -105,7 +105,7 @@ std::string statementPartOf(const std::string& code) {
 }
 
 std::string classLine(const State& s) {
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     const common::LineList& mt = s.settings.MailTypeSettings;
     std::string t = classDescription(code, mt.get(3));
     const std::string price = mt.get(2);
@@ -128,7 +128,7 @@ std::string classLine(const State& s) {
 namespace {
 
 std::string entryLine(const State& s) {
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     const char cls = classLetter(code);
     std::string t = "Originating Zip: " + s.settings.MailerSettings.get(3);
     if (cls != 'F') {
@@ -145,7 +145,7 @@ std::string entryLine(const State& s) {
 }
 
 std::string formHint(const State& s) {
-    switch (classLetter(s.presort.mailTypeCode)) {
+    switch (classLetter(s.presort.mailTypeCode())) {
         case 'F': return "(Use Form 3600-FCM.)";
         case 'P': return "(Use Form 3541.)";
         case 'L':
@@ -167,7 +167,7 @@ void frontPage(State& s) {
     auto& u = r.Printout;
     auto& printer = *s.services.printer;
     Canvas& c = printer.canvas();
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     const common::LineList& mt = s.settings.MailTypeSettings;
     const int W = printer.pageWidth();
 

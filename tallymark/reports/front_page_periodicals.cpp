@@ -53,7 +53,7 @@ const char* containerLevelOfRow(int k) {
 
 class PeriodicalFrontPage : FrontPagePen {
 public:
-    explicit PeriodicalFrontPage(State& s) : FrontPagePen(s), code_(s.presort.mailTypeCode) {}
+    explicit PeriodicalFrontPage(State& s) : FrontPagePen(s), code_(s.presort.mailTypeCode()) {}
 
     PeriodicalFrontTotals run() {
         partB();
@@ -423,7 +423,7 @@ private:
 }  // namespace
 
 std::vector<PeriodicalPieceRow> periodicalPieceRows(const State& s) {
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     const bool machinable = s.settings.MailTypeSettings.get(10) == "0";
     std::vector<PeriodicalPieceRow> rows;
     for (const PeriodicalPieceLine& l : periodicalPieceLines(code, machinable)) {

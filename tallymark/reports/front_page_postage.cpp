@@ -34,8 +34,11 @@ double settingNumber(const std::string& text, const std::string& what) {
 class FrontPagePrinter : FrontPagePen {
 public:
     explicit FrontPagePrinter(State& s)
-        : FrontPagePen(s), code_(s.presort.mailTypeCode), cls_(code_.empty() ? '\0' : code_[0]),
-          imprint_(permitImprint(s)), d_(imprint_ ? 4 : 3) {}
+        : FrontPagePen(s),
+          code_(s.presort.mailTypeCode()),
+          cls_(code_.empty() ? '\0' : code_[0]),
+          imprint_(permitImprint(s)),
+          d_(imprint_ ? 4 : 3) {}
 
     FrontPageTotals run() {
         // A damaged amount is reported before anything of the computation is drawn.
@@ -361,7 +364,7 @@ private:
 }  // namespace
 
 FrontPageTotals frontPagePostage(State& s) {
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     if (code.empty() || code[0] == 'P') return {};
     s.prices.permitImprint = permitImprint(s);
     try {

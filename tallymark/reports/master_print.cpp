@@ -27,7 +27,7 @@ int printSetUp(State& s, TPrintSelectDlog& dlg) {
 namespace {
 
 bool firstClassParcels(const State& s) {
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     return code == "FMP" || code == "FIP";
 }
 

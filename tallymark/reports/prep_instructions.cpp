@@ -43,9 +43,7 @@ double ouncesOf(const State& s) {
 
 int flatColumns(const State& s) { return std::atoi(s.settings.MailTypeSettings.get(6).c_str()); }
 
-bool stackedFlats(const State& s) {
-    return isOneOf(s.presort.mailTypeCode, {"FAF", "FNAF"}) && flatColumns(s) > 1;
-}
+bool stackedFlats(const State& s) { return isOneOf(s.presort.mailTypeCode(), {"FAF", "FNAF"}) && flatColumns(s) > 1; }
 
 // Page break with room r points.
 void roomFor(State& s, double r) {
@@ -85,7 +83,7 @@ void body(State& s) {
     auto& r = s.reports;
     auto& u = r.Printout;
     Canvas& c = s.services.printer->canvas();
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     if (r.pageNumber <= u.fromPage) u.printThisPage = false;
     pageBreak(s, "sort");
     setFont(c, 16, true);
@@ -143,7 +141,7 @@ void body(State& s) {
 void layout(State& s, int kind) {
     auto& r = s.reports;
     auto& u = r.Printout;
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     const bool periodicals = !code.empty() && code[0] == 'P';
     r.pageNumber = s.freshSortFlag ? r.pageNumber + 1 : 1;
     r.reportPage = 1;
@@ -222,7 +220,7 @@ void pkgHeader(State& s, int k, const std::string& word) {
 
     roomFor(s, 100);
     if (r.stopPrinting || word == "none") return;
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     const int pieces = t.packagePieces[K];
     std::string middle = " of addresses in ";
     if (isOneOf(code, {"PCOF", "SCOF", "BCOF"}))
@@ -359,7 +357,7 @@ std::string instructionsSettingsProblem(const State& s, int kind) {
     try {
         common::settingDecimal(st.MailTypeSettings, "mailtype.dat", 5, 0, 1e6);
         common::settingInt(st.MailTypeSettings, "mailtype.dat", 6, 0, 99);
-        if (kind == 1 && !s.presort.mailTypeCode.empty() && s.presort.mailTypeCode[0] == 'P')
+        if (kind == 1 && !s.presort.mailTypeCode().empty() && s.presort.mailTypeCode()[0] == 'P')
             common::settingDecimal(st.PeriodicalSettings, "per.dat", 2, 0, 100);
     } catch (const common::SettingsDamaged& e) {
         return e.what();

@@ -99,7 +99,7 @@ std::string entrypoint(const State& s) {
     if (entry == "1") return line(t[ST::scflist], chartLine(t[ST::scfchrt], p));
     if (entry == "2") {
         std::string r;
-        if (!s.presort.mailTypeCode.empty() && s.presort.mailTypeCode[0] == 'P') {
+        if (!s.presort.mailTypeCode().empty() && s.presort.mailTypeCode()[0] == 'P') {
             r = line(t[ST::adclist], chartLine(t[ST::adcpchrt], p));
         } else if (const int n = chartValue(t[ST::asfchrt], p); n >= 1) {
             r = line(t[ST::asflist], n);

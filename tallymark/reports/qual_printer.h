@@ -23,8 +23,12 @@ using common::platform::FontStyle;
 class QualPrinter {
 public:
     explicit QualPrinter(State& s)
-        : s_(s), r_(s.reports), u_(s.reports.Qual), printer_(*s.services.printer), c_(printer_.canvas()),
-          code_(s.presort.mailTypeCode) {
+        : s_(s),
+          r_(s.reports),
+          u_(s.reports.Qual),
+          printer_(*s.services.printer),
+          c_(printer_.canvas()),
+          code_(s.presort.mailTypeCode()) {
         w_ = common::parseDecimal(s.settings.MailTypeSettings.get(5)).value_or(0);
     }
 

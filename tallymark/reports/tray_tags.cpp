@@ -143,7 +143,7 @@ void intelligentTag(State& s, int j, int x0, int y0) {
 
     // The ZIP and "AUTO" are fitted first: the lines beside them end short of them.
     const int zipX = x0 + u.dotsX(204.7536);
-    const bool automation = isOneOf(s.presort.mailTypeCode, {"FAL", "SAL", "SAF", "SCOF", "PAL", "PAF", "PCOF"});
+    const bool automation = isOneOf(s.presort.mailTypeCode(), {"FAL", "SAL", "SAF", "SCOF", "PAL", "PAF", "PCOF"});
     const common::TagLines::Corner corner =
         lines.fitCorner(zipX, label.zipPart, tagFont(s, 27), automation ? "AUTO" : "", tagFont(s, 19));
     const int zipLeft = corner.zipLeft, cornerLeft = corner.belowLeft;
@@ -200,7 +200,7 @@ TagLayout tagLayout(const State& s, int j) {
         if (!sack) return TagLayout::Traditional;
         return barcoding == "1" ? TagLayout::OneInchSack : TagLayout::Intelligent;
     }
-    if (style == "1" && barcoding == "1" && !parcelCode(s.presort.mailTypeCode)) return TagLayout::Traditional;
+    if (style == "1" && barcoding == "1" && !parcelCode(s.presort.mailTypeCode())) return TagLayout::Traditional;
     return TagLayout::Intelligent;
 }
 
@@ -280,7 +280,7 @@ namespace {
 // Intelligent Mail tags need the Mailer ID and the company name; nonbarcoded mail on
 // traditional tags needs neither.
 bool needsMailerId(const State& s) {
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     const bool exempt = s.settings.MailTypeSettings.get(11) == "1" && s.settings.TagFontSettings.get(7) != "2" &&
                         !isOneOf(code, {"SMKP", "SIP", "SMP", "LIP", "LMP"}) &&
                         (code.empty() || code[0] != 'B' || code == "BNAF");
@@ -379,7 +379,7 @@ void SackLabels(State& s) {
     if (!unreadable.empty())
         common::platform::showWarning(s.ui(), "The labels of containers " + unreadable +
                                                   " end in no ZIP Code, so their tags carry no barcode.");
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     const bool sacks = isOneOf(code, {"SNAF", "SAF", "SCOF", "PNAF", "PIP", "PAF", "PCOF"}) ||
                        (!code.empty() && (code[0] == 'B' || code[0] == 'L'));
     printJob(

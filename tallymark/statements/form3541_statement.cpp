@@ -69,7 +69,7 @@ std::string paddedPoundsPerPiece(double ounces) {
 
 namespace {
 
-const std::string& code(const StatementCopy& c) { return c.s.presort.mailTypeCode; }
+std::string code(const StatementCopy& c) { return c.s.presort.mailTypeCode(); }
 void field(StatementCopy& c, std::string_view edit) { printFieldAt(c, edit, statementFieldAt(c, edit)); }
 bool firstContainerIsSack(const State& s) {
     return s.presort.nextContainer > 1 && s.sort.containerType.size() > 1 && s.sort.containerType[1] == "S";

@@ -116,7 +116,7 @@ void fieldAs(StatementCopy& c, std::string_view edit, std::string_view from) {
     printFieldAt(c, edit, statementFieldAt(c, from));
 }
 
-const std::string& code(const StatementCopy& c) { return c.s.presort.mailTypeCode; }
+std::string code(const StatementCopy& c) { return c.s.presort.mailTypeCode(); }
 bool parcels(const StatementCopy& c) { return code(c) == "FIP" || code(c) == "FMP"; }
 
 // Back pages of the form by name: title, part, the mark and the part total's box.

@@ -55,7 +55,7 @@ std::vector<LightweightLine> lightweightLines(const std::string& code) {
 
 namespace {
 
-const std::string& code(const StatementCopy& c) { return c.s.presort.mailTypeCode; }
+std::string code(const StatementCopy& c) { return c.s.presort.mailTypeCode(); }
 bool flats(const StatementCopy& c) { return code(c) == "BNAF" || code(c) == "BAF" || code(c) == "BCOF"; }
 void field(StatementCopy& c, std::string_view edit) { printFieldAt(c, edit, statementFieldAt(c, edit)); }
 

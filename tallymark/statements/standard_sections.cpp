@@ -14,7 +14,7 @@ namespace tallymark {
 
 namespace {
 
-const std::string& code(const StatementCopy& c) { return c.s.presort.mailTypeCode; }
+std::string code(const StatementCopy& c) { return c.s.presort.mailTypeCode(); }
 bool fullService(const StatementCopy& c) { return c.s.settings.MailTypeSettings.get(12) == "1"; }
 bool threeRows(const StatementCopy& c) { return c.piecePoundRegime && c.permitImprint; }
 

@@ -89,7 +89,7 @@ struct PresortFixture {
                 mt.set(3, c.size);
                 mt.set(10, c.machinable);
                 mt.set(11, c.barcoding);
-                s.presort.mailTypeCode = code;
+                s.presort.mailType = mailTypeOf(code);
                 refreshCapacities();
                 return;
             }
