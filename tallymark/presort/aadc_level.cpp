@@ -34,7 +34,7 @@ namespace {
 // tray's count), the others need 150 pieces.
 TrayLimits aadcTrayLimits(const State& s, int64_t total) {
     const TrayCapacities& tc = s.trayCapacities;
-    const bool emm = s.settings.MailTypeSettings.get(8) == "1";
+    const bool emm = s.settings.MailTypeSettings.emmTrays();
     const bool fml = s.presort.mailTypeCode == "FML";
     TrayLimits lim;
     lim.minimum = 150;
@@ -58,7 +58,7 @@ TrayLimits aadcTrayLimits(const State& s, int64_t total) {
 void fillAadcTrays(State& s, const common::LineList& list) {
     const std::string& code = s.presort.mailTypeCode;
     const SortingTables& st = s.sortingTables;
-    const bool emm = s.settings.MailTypeSettings.get(8) == "1";
+    const bool emm = s.settings.MailTypeSettings.emmTrays();
     const bool fml = code == "FML";
     const std::string letter = emm ? "E" : "2";
     const int32_t packageMinimum = 1;

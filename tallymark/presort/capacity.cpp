@@ -61,7 +61,7 @@ int32_t packageCapMinimum(const State& s, const std::string& packageLevel) {
     const std::string& code = s.presort.mailTypeCode;
     const double w = pieceWeight(s);
     if (codeIn(code, {"SAF", "SNAF", "SCOF"})) {
-        const bool light = s.settings.MailTypeSettings.get(4) == "0" || w <= 5;
+        const bool light = s.settings.MailTypeSettings.minimumWeight() || w <= 5;
         return light && packageLevel == "5DG" ? 15 : 10;
     }
     if (mailClassOf(code) == 'B') return std::max(w > 16 ? roundedDiv(160, w) : 10, 2);
@@ -83,7 +83,7 @@ void packageCap(State& s) {
 void trayShuffle(State& s) {
     const std::string& code = s.presort.mailTypeCode;
     const int32_t m = codeIn(code, {"SML", "SAL", "PAL", "FML", "FAL"}) ? 1 : (code == "PNAL" ? 6 : 10);
-    const bool mm = s.settings.MailTypeSettings.get(8) == "0";
+    const bool mm = s.settings.MailTypeSettings.mmTrays();
     const int32_t C = mm ? s.trayCapacities.letterTrayCapacity : s.trayCapacities.emmTrayCapacity;
     const int32_t shortTray = s.trayCapacities.shortTrayCapacity;
 
@@ -131,7 +131,7 @@ void trayShuffle(State& s) {
 
 void bagShuffle(State& s) {
     const std::string& code = s.presort.mailTypeCode;
-    const common::LineList& mt = s.settings.MailTypeSettings;
+    const MailTypeFile& mt = s.settings.MailTypeSettings;
     const double w = pieceWeight(s);
     const long long wu = pieceMicroWeight(s);
     const bool entered = weightEntered(s);
@@ -150,7 +150,7 @@ void bagShuffle(State& s) {
 
     int32_t m = 10;
     if (codeIn(code, {"PAF", "PNAF", "PIP", "PCOF"})) m = 6;
-    if (codeIn(code, {"SNAF", "SAF", "SCOF"}) && (mt.get(4) == "0" || w <= 5)) m = 15;
+    if (codeIn(code, {"SNAF", "SAF", "SCOF"}) && (mt.minimumWeight() || w <= 5)) m = 15;
     const bool loose = isLooseParcels(s);
     if (loose) m = 1;
     if (codeIn(code, {"BNAF", "BAF", "BCOF"}) || (code == "BIP" && w < 160))
@@ -171,7 +171,7 @@ void bagShuffle(State& s) {
                 if (level == "OMX" || level == "MADC") {
                     sackMin = 6;
                     S = sackPieces(s, wu);
-                } else if (s.settings.PeriodicalSettings.get(12) == "0") {
+                } else if (s.settings.PeriodicalSettings.flatSackMinimum() == 24) {
                     sackMin = 24;
                     // Too heavy for 24 pieces to a 70-pound sack (only with a known weight).
                     if (wu > 0 && pieces / (pieces * wu / (1120 * kMillion) + 1) < 24) {

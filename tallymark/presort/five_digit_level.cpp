@@ -23,15 +23,15 @@ std::string containerTypeLetter(const State& s, const std::string& kind) {
     const std::string& code = s.presort.mailTypeCode;
     if (kind == "Bundles and Sacks" || kind == "Sacks") return "S";
     if (codeIn(code, {"FNAF", "FAF"})) return "T";
-    return s.settings.MailTypeSettings.get(8) == "1" ? "E" : "2";
+    return s.settings.MailTypeSettings.emmTrays() ? "E" : "2";
 }
 
 FiveDigitParameters fiveDigitParameters(const State& s) {
     const std::string& code = s.presort.mailTypeCode;
-    const common::LineList& mt = s.settings.MailTypeSettings;
+    const MailTypeFile& mt = s.settings.MailTypeSettings;
     const TrayCapacities& tc = s.trayCapacities;
     const double w = pieceWeight(s);
-    const bool emm = mt.get(8) == "1";
+    const bool emm = mt.emmTrays();
     FiveDigitParameters p;
     p.kind = containerKindOf(code);
     p.typeLetter = containerTypeLetter(s, p.kind);
@@ -47,9 +47,9 @@ FiveDigitParameters fiveDigitParameters(const State& s) {
     } else if (code == "PNAL") {
         cmin = 24;
     } else if (codeIn(code, {"PAF", "PNAF", "PIP", "PCOF"})) {
-        cmin = s.settings.PeriodicalSettings.get(12) == "0" ? 24 : 72;
+        cmin = s.settings.PeriodicalSettings.flatSackMinimum();
     } else if (codeIn(code, {"SNAF", "SAF", "SCOF"})) {
-        cmin = mt.get(4) == "1" && w >= 1.92 ? roundedDiv(240, w) : 125;
+        cmin = mt.weightEntered() && w >= 1.92 ? roundedDiv(240, w) : 125;
     } else if (code == "BNAF") {
         cmin = w > 16 ? roundedDiv(320, w) : 20;
     } else if (codeIn(code, {"BAF", "BCOF"})) {
@@ -64,7 +64,7 @@ FiveDigitParameters fiveDigitParameters(const State& s) {
     if (codeIn(code, {"SNML", "FNAF", "FAF"})) {
         pmin = 10;
     } else if (codeIn(code, {"SNAF", "SAF", "SCOF"})) {
-        pmin = mt.get(4) == "0" || w <= 5 ? 15 : 10;
+        pmin = mt.minimumWeight() || w <= 5 ? 15 : 10;
     } else if (codeIn(code, {"SAL", "PAL", "FAL", "SMKP", "SIP", "SMP", "LIP", "LMP", "BMP"})) {
         pmin = cmin;
     } else if (codeIn(code, {"PNAL", "PAF", "PNAF", "PIP", "PCOF"})) {
@@ -79,7 +79,7 @@ FiveDigitParameters fiveDigitParameters(const State& s) {
     if (code == "SNML") p.trayCapacity = emm ? tc.emmTrayCapacity : tc.letterTrayCapacity;
     if (code == "FNAF") p.trayCapacity = tc.flatTrayCapacity;
 
-    const bool nonmachinable = mt.get(10) == "1";
+    const bool nonmachinable = mt.nonmachinable();
     p.fss = codeIn(code, {"SNAF", "SAF", "SCOF", "BNAF", "BAF", "BCOF", "PNAF", "PAF", "PCOF"}) && !nonmachinable;
     p.fiveScheme = !codeIn(code, {"SNML", "FNAF", "PNAL", "PIP"}) &&
                    !(codeIn(code, {"SNAF", "SCOF", "PNAF", "PCOF", "BNAF", "BCOF"}) && nonmachinable);
@@ -128,7 +128,7 @@ std::string fiveDigitRate(const State& s, int32_t p) {
 bool parcelEntryAllows(const State& s, const std::string& destination) {
     const SortingTables& t = s.sortingTables;
     const int32_t D = prefixOf(destination);
-    const int32_t E = prefixOf(s.settings.MailerSettings.get(3));
+    const int32_t E = prefixOf(s.settings.MailerSettings.zip());
     const std::string entry = mailerEntry(s);
     if (entry == "1") return std::abs(chartValue(t[ST::scfchrt], D)) == std::abs(chartValue(t[ST::scfchrt], E));
     if (entry == "2") {
@@ -150,7 +150,7 @@ void showFiveDigitSticker(State& s) {
     if (codeIn(code, {"FIP", "FMP"})) return;
     if (!codeIn(code, {"SML", "FML"})) {
         showSticker(s, "5", common::kStickerRed);
-    } else if (s.settings.PrefsSettings.get(12) == "t") {
+    } else if (s.settings.PrefsSettings.localThreeDigit()) {
         showSticker(s, "3", common::kStickerGreen);
     } else {
         showSticker(s, "A", common::kStickerCoral);

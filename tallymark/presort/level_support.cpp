@@ -46,7 +46,7 @@ std::string typeFor(const State& s, const std::string& letter, int32_t pieces) {
     return letter == "2" && pieces <= s.trayCapacities.shortTrayCapacity ? "1" : letter;
 }
 
-int32_t periodicalSackMinimum(const State& s) { return s.settings.PeriodicalSettings.get(12) == "0" ? 24 : 72; }
+int32_t periodicalSackMinimum(const State& s) { return s.settings.PeriodicalSettings.flatSackMinimum(); }
 
 ST adcChartOf(const std::string& code) {
     switch (mailClassOf(code)) {
@@ -59,7 +59,7 @@ ST adcChartOf(const std::string& code) {
     }
 }
 
-int32_t entryPrefix(const State& s) { return prefixOf(s.settings.MailerSettings.get(3)); }
+int32_t entryPrefix(const State& s) { return prefixOf(s.settings.MailerSettings.zip()); }
 
 bool inEntryScf(const State& s, int64_t prefix) {
     const auto& scf = s.sortingTables[ST::scfchrt];

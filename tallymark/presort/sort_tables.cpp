@@ -25,8 +25,8 @@ bool isContainerType(std::string_view type) { return inList(kContainerTypes, typ
 bool isEntryLevel(std::string_view entry) { return inList(kEntryLevels, entry); }
 bool isRateLevel(std::string_view rate) { return rate.empty() || inList(kRateLevels, rate); }
 
-std::optional<std::string> mailTypeCodeFor(const common::LineList& mt) {
-    const std::string cls = mt.get(1), size = mt.get(3), mach = mt.get(10), bc = mt.get(11);
+std::optional<std::string> mailTypeCodeFor(const MailTypeFile& mt) {
+    const std::string cls = mt.mailClass(), size = mt.sizeCategory(), mach = mt.machinability(), bc = mt.barcoding();
     const bool machinable = mach == "0";
     auto byBarcoding3 = [&](const char* a, const char* n, const char* co) -> std::optional<std::string> {
         if (bc == "0") return a;

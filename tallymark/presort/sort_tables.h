@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/line_list.h"
+#include "tallymark/settings/settings.h"
 
 namespace tallymark {
 
@@ -41,7 +42,7 @@ bool isRateLevel(std::string_view rate);  // empty counts
 
 // The mailing's code from MailTypeSettings lines 1 (class), 3 (size), 10 (machinability)
 // and 11 (barcoding); nothing for a combination the Mailing Categories dialog never saves.
-std::optional<std::string> mailTypeCodeFor(const common::LineList& MailTypeSettings);
+std::optional<std::string> mailTypeCodeFor(const MailTypeFile& MailTypeSettings);
 
 // The three ways the code is tested: whole, by class (first letter) or by shape (last).
 inline char mailClassOf(std::string_view code) { return code.empty() ? '\0' : code.front(); }

@@ -73,16 +73,16 @@ std::string threeSchemeFinder(const State& s, const std::string& prefix) {
 
 ThreeDigitParameters threeDigitParameters(const State& s) {
     const std::string& code = s.presort.mailTypeCode;
-    const common::LineList& mt = s.settings.MailTypeSettings;
+    const MailTypeFile& mt = s.settings.MailTypeSettings;
     const TrayCapacities& tc = s.trayCapacities;
     const std::string& kind = s.presort.containerKind;
     const double w = pieceWeight(s);
-    const bool emm = mt.get(8) == "1";
+    const bool emm = mt.emmTrays();
     ThreeDigitParameters p;
     p.typeLetter = containerTypeLetter(s, kind);
-    p.scheme = isBundledFlats(code) && mt.get(10) == "0";
+    p.scheme = isBundledFlats(code) && mt.machinable();
     p.localRule = codeIn(code, {"SAF", "SCOF", "PNAL", "FML", "FNAF", "FAF"}) ||
-                  (codeIn(code, {"SNML", "SML", "SNAF"}) && s.settings.PrefsSettings.get(12) == "t");
+                  (codeIn(code, {"SNML", "SML", "SNAF"}) && s.settings.PrefsSettings.localThreeDigit());
 
     int32_t& cmin = p.containerMinimum;
     cmin = 125;
@@ -94,7 +94,7 @@ ThreeDigitParameters threeDigitParameters(const State& s) {
     if (codeIn(code, {"FNAF", "FAF"})) cmin = tc.flatTrayMinimum;
     if (code == "PNAL") cmin = 24;
     if (codeIn(code, {"PAF", "PNAF", "PIP", "PCOF"})) cmin = periodicalSackMinimum(s);
-    if (kind == "Bundles and Sacks" && mailClassOf(code) != 'P' && mt.get(4) == "1" && w >= 1.92)
+    if (kind == "Bundles and Sacks" && mailClassOf(code) != 'P' && mt.weightEntered() && w >= 1.92)
         cmin = roundedDiv(240, w);
     if (kind == "Sacks") cmin = roundedDiv(160, w);
     if (code == "BIP") cmin = w > 32 ? roundedDiv(320, w) : 10;
@@ -166,7 +166,7 @@ void threeSort(State& s) {
         LevelEdit edit(s);
         const TrayCapacities& tc = s.trayCapacities;
         const bool capped = codeIn(code, {"SNML", "FNAF", "FAF"});
-        const bool mm = s.settings.MailTypeSettings.get(8) != "1";
+        const bool mm = !s.settings.MailTypeSettings.emmTrays();
         std::vector<int32_t> prefix(static_cast<std::size_t>(edit.handles()) + 1, -1), nextSame(prefix.size(), 0);
         std::array<int64_t, 1000> freeAhead{};  // pieces of the free packages not yet passed, by prefix
         std::array<int32_t, 1000> tail{};
@@ -275,7 +275,7 @@ void threeSchemeSortTray(State& s) {
     showSticker(s, "3", common::kStickerGreen);
     StageProgress progress(s, std::max(s.counters.pieceCount - ps.packagedPieces, 1));
     progress.start();
-    const std::string letter = s.settings.MailTypeSettings.get(8) == "1" ? "E" : "2";
+    const std::string letter = s.settings.MailTypeSettings.emmTrays() ? "E" : "2";
     const int32_t groupMinimum = code == "PAL" ? 1 : 150;
     const int32_t trayMinimum = 150;
     const common::LineList& trayChart = s.sortingTables[ST::tdscchrt];

@@ -36,10 +36,10 @@ StatementPages statementPagesFor(const std::string& code, const std::string& cat
     return {};
 }
 
-bool piecePoundRegime(const std::string& code, const common::LineList& mt) {
+bool piecePoundRegime(const std::string& code, const MailTypeFile& mt) {
     const char cls = code.empty() ? '\0' : code.front();
     if (cls == 'B') return true;
-    return cls == 'S' && mt.get(4) == "1" && common::decimalOr0(mt.get(5)) > 3.3;
+    return cls == 'S' && mt.weightEntered() && mt.pieceMicroOuncesOr0() > 3 * kMillion + 300'000;
 }
 
 StatementSection statementSectionFor(const std::string& code, bool pp) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/line_list.h"
+#include "tallymark/settings/settings.h"
 
 namespace tallymark {
 
@@ -18,7 +19,7 @@ StatementPages statementPagesFor(const std::string& mailTypeCode, const std::str
 
 // Piece and pound prices: Bound Printed Matter, or Standard Mail with a piece weight
 // entered above 3.3 ounces.
-bool piecePoundRegime(const std::string& mailTypeCode, const common::LineList& mailType);
+bool piecePoundRegime(const std::string& mailTypeCode, const MailTypeFile& mailType);
 
 enum class StatementSection {
     None,
