@@ -62,7 +62,7 @@ std::string paveHeaderLine(const State& s, const QDate& today) {
     std::string h = fit(header, kPaveHeaderWidth);
     h += "20" + today.toString("yyMMdd").toStdString();
     h += " ";
-    h += mailClassOf(code) == 'P' ? advertisingDigits(s.settings.PeriodicalSettings.get(2)) : "0000";
+    h += mailClassOf(code) == 'P' ? advertisingDigits(s.settings.PeriodicalSettings.advertisingText()) : "0000";
     h += " 1000 ";
     h += fit(charSub(header, 17, 4), 4);
     h += "    0850 06012015";
@@ -137,7 +137,7 @@ WriteOutcome writePaveOutput(State& s) {
     list.inputFilePath = path;
 
     const QDate today = s.services.clock ? s.services.clock->now().date() : QDate::currentDate();
-    const std::string entryZip = fit(s.settings.MailerSettings.get(3), 5);
+    const std::string entryZip = fit(s.settings.MailerSettings.zip(), 5);
     std::string out;
     auto addLine = [&](const std::string& line) {
         out += list.inputEncoding == common::TextEncoding::Ansi ? common::utf8ToAnsi(line) : line;

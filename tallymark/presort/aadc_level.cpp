@@ -35,7 +35,7 @@ namespace {
 // tray's count), the others need 150 pieces.
 TrayLimits aadcTrayLimits(const State& s, int64_t total) {
     const TrayCapacities& tc = s.trayCapacities;
-    const bool emm = s.settings.MailTypeSettings.get(8) == "1";
+    const bool emm = s.settings.MailTypeSettings.emmTrays();
     const bool fml = s.presort.type() == MailType::FML;
     TrayLimits lim;
     lim.minimum = 150;
@@ -59,7 +59,7 @@ TrayLimits aadcTrayLimits(const State& s, int64_t total) {
 void fillAadcTrays(State& s, const common::LineList& list) {
     const MailType code = s.presort.type();
     const SortingTables& st = s.sortingTables;
-    const bool emm = s.settings.MailTypeSettings.get(8) == "1";
+    const bool emm = s.settings.MailTypeSettings.emmTrays();
     const bool fml = code == MailType::FML;
     const std::string letter = emm ? "E" : "2";
     const int32_t packageMinimum = 1;

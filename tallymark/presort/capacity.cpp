@@ -62,7 +62,7 @@ int32_t packageCapMinimum(const State& s, const std::string& packageLevel) {
     const MailType code = s.presort.type();
     const double w = pieceWeight(s);
     if (codeIn(code, {MailType::SAF, MailType::SNAF, MailType::SCOF})) {
-        const bool light = s.settings.MailTypeSettings.get(4) == "0" || w <= 5;
+        const bool light = s.settings.MailTypeSettings.minimumWeight() || w <= 5;
         return light && packageLevel == "5DG" ? 15 : 10;
     }
     if (classOf(code) == MailClass::BoundPrintedMatter) return std::max(w > 16 ? roundedDiv(160, w) : 10, 2);
@@ -83,10 +83,8 @@ void packageCap(State& s) {
 
 void trayShuffle(State& s) {
     const MailType code = s.presort.type();
-    const int32_t m = codeIn(code, {MailType::SML, MailType::SAL, MailType::PAL, MailType::FML, MailType::FAL})
-                          ? 1
-                          : (code == MailType::PNAL ? 6 : 10);
-    const bool mm = s.settings.MailTypeSettings.get(8) == "0";
+    const int32_t m = codeIn(code, {MailType::SML, MailType::SAL, MailType::PAL, MailType::FML, MailType::FAL}) ? 1 : (code == MailType::PNAL ? 6 : 10);
+    const bool mm = s.settings.MailTypeSettings.mmTrays();
     const int32_t C = mm ? s.trayCapacities.letterTrayCapacity : s.trayCapacities.emmTrayCapacity;
     const int32_t shortTray = s.trayCapacities.shortTrayCapacity;
 
@@ -134,7 +132,7 @@ void trayShuffle(State& s) {
 
 void bagShuffle(State& s) {
     const MailType code = s.presort.type();
-    const common::LineList& mt = s.settings.MailTypeSettings;
+    const MailTypeFile& mt = s.settings.MailTypeSettings;
     const double w = pieceWeight(s);
     const long long wu = pieceMicroWeight(s);
     const bool entered = weightEntered(s);
@@ -155,7 +153,7 @@ void bagShuffle(State& s) {
 
     int32_t m = 10;
     if (codeIn(code, {MailType::PAF, MailType::PNAF, MailType::PIP, MailType::PCOF})) m = 6;
-    if (codeIn(code, {MailType::SNAF, MailType::SAF, MailType::SCOF}) && (mt.get(4) == "0" || w <= 5)) m = 15;
+    if (codeIn(code, {MailType::SNAF, MailType::SAF, MailType::SCOF}) && (mt.minimumWeight() || w <= 5)) m = 15;
     const bool loose = isLooseParcels(s);
     if (loose) m = 1;
     if (codeIn(code, {MailType::BNAF, MailType::BAF, MailType::BCOF}) || (code == MailType::BIP && w < 160))
@@ -176,7 +174,7 @@ void bagShuffle(State& s) {
                 if (level == "OMX" || level == "MADC") {
                     sackMin = 6;
                     S = sackPieces(s, wu);
-                } else if (s.settings.PeriodicalSettings.get(12) == "0") {
+                } else if (s.settings.PeriodicalSettings.flatSackMinimum() == 24) {
                     sackMin = 24;
                     // Too heavy for 24 pieces to a 70-pound sack (only with a known weight).
                     if (wu > 0 && pieces / (pieces * wu / (1120 * kMillion) + 1) < 24) {

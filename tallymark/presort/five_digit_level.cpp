@@ -27,15 +27,15 @@ std::string containerTypeLetter(const State& s, const std::string& kind) {
     const MailType code = s.presort.type();
     if (kind == "Bundles and Sacks" || kind == "Sacks") return "S";
     if (codeIn(code, {MailType::FNAF, MailType::FAF})) return "T";
-    return s.settings.MailTypeSettings.get(8) == "1" ? "E" : "2";
+    return s.settings.MailTypeSettings.emmTrays() ? "E" : "2";
 }
 
 FiveDigitParameters fiveDigitParameters(const State& s) {
     const MailType code = s.presort.type();
-    const common::LineList& mt = s.settings.MailTypeSettings;
+    const MailTypeFile& mt = s.settings.MailTypeSettings;
     const TrayCapacities& tc = s.trayCapacities;
     const double w = pieceWeight(s);
-    const bool emm = mt.get(8) == "1";
+    const bool emm = mt.emmTrays();
     FiveDigitParameters p;
     p.kind = containerKindOf(code);
     p.typeLetter = containerTypeLetter(s, p.kind);
@@ -51,9 +51,9 @@ FiveDigitParameters fiveDigitParameters(const State& s) {
     } else if (code == MailType::PNAL) {
         cmin = 24;
     } else if (codeIn(code, {MailType::PAF, MailType::PNAF, MailType::PIP, MailType::PCOF})) {
-        cmin = s.settings.PeriodicalSettings.get(12) == "0" ? 24 : 72;
+        cmin = s.settings.PeriodicalSettings.flatSackMinimum();
     } else if (codeIn(code, {MailType::SNAF, MailType::SAF, MailType::SCOF})) {
-        cmin = mt.get(4) == "1" && w >= 1.92 ? roundedDiv(240, w) : 125;
+        cmin = mt.weightEntered() && w >= 1.92 ? roundedDiv(240, w) : 125;
     } else if (code == MailType::BNAF) {
         cmin = w > 16 ? roundedDiv(320, w) : 20;
     } else if (codeIn(code, {MailType::BAF, MailType::BCOF})) {
@@ -68,9 +68,8 @@ FiveDigitParameters fiveDigitParameters(const State& s) {
     if (codeIn(code, {MailType::SNML, MailType::FNAF, MailType::FAF})) {
         pmin = 10;
     } else if (codeIn(code, {MailType::SNAF, MailType::SAF, MailType::SCOF})) {
-        pmin = mt.get(4) == "0" || w <= 5 ? 15 : 10;
-    } else if (codeIn(code, {MailType::SAL, MailType::PAL, MailType::FAL, MailType::SMKP, MailType::SIP, MailType::SMP,
-                             MailType::LIP, MailType::LMP, MailType::BMP})) {
+        pmin = mt.minimumWeight() || w <= 5 ? 15 : 10;
+    } else if (codeIn(code, {MailType::SAL, MailType::PAL, MailType::FAL, MailType::SMKP, MailType::SIP, MailType::SMP, MailType::LIP, MailType::LMP, MailType::BMP})) {
         pmin = cmin;
     } else if (codeIn(code, {MailType::PNAL, MailType::PAF, MailType::PNAF, MailType::PIP, MailType::PCOF})) {
         pmin = 6;
@@ -84,14 +83,10 @@ FiveDigitParameters fiveDigitParameters(const State& s) {
     if (code == MailType::SNML) p.trayCapacity = emm ? tc.emmTrayCapacity : tc.letterTrayCapacity;
     if (code == MailType::FNAF) p.trayCapacity = tc.flatTrayCapacity;
 
-    const bool nonmachinable = mt.get(10) == "1";
-    p.fss = codeIn(code, {MailType::SNAF, MailType::SAF, MailType::SCOF, MailType::BNAF, MailType::BAF, MailType::BCOF,
-                          MailType::PNAF, MailType::PAF, MailType::PCOF}) &&
-            !nonmachinable;
+    const bool nonmachinable = mt.nonmachinable();
+    p.fss = codeIn(code, {MailType::SNAF, MailType::SAF, MailType::SCOF, MailType::BNAF, MailType::BAF, MailType::BCOF, MailType::PNAF, MailType::PAF, MailType::PCOF}) && !nonmachinable;
     p.fiveScheme = !codeIn(code, {MailType::SNML, MailType::FNAF, MailType::PNAL, MailType::PIP}) &&
-                   !(codeIn(code, {MailType::SNAF, MailType::SCOF, MailType::PNAF, MailType::PCOF, MailType::BNAF,
-                                   MailType::BCOF}) &&
-                     nonmachinable);
+                   !(codeIn(code, {MailType::SNAF, MailType::SCOF, MailType::PNAF, MailType::PCOF, MailType::BNAF, MailType::BCOF}) && nonmachinable);
     return p;
 }
 
@@ -139,7 +134,7 @@ std::string fiveDigitRate(const State& s, int32_t p) {
 bool parcelEntryAllows(const State& s, const std::string& destination) {
     const SortingTables& t = s.sortingTables;
     const int32_t D = prefixOf(destination);
-    const int32_t E = prefixOf(s.settings.MailerSettings.get(3));
+    const int32_t E = prefixOf(s.settings.MailerSettings.zip());
     const std::string entry = mailerEntry(s);
     if (entry == "1") return std::abs(chartValue(t[ST::scfchrt], D)) == std::abs(chartValue(t[ST::scfchrt], E));
     if (entry == "2") {
@@ -161,7 +156,7 @@ void showFiveDigitSticker(State& s) {
     if (codeIn(code, {MailType::FIP, MailType::FMP})) return;
     if (!codeIn(code, {MailType::SML, MailType::FML})) {
         showSticker(s, "5", common::kStickerRed);
-    } else if (s.settings.PrefsSettings.get(12) == "t") {
+    } else if (s.settings.PrefsSettings.localThreeDigit()) {
         showSticker(s, "3", common::kStickerGreen);
     } else {
         showSticker(s, "A", common::kStickerCoral);

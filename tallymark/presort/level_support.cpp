@@ -48,7 +48,7 @@ std::string typeFor(const State& s, const std::string& letter, int32_t pieces) {
     return letter == "2" && pieces <= s.trayCapacities.shortTrayCapacity ? "1" : letter;
 }
 
-int32_t periodicalSackMinimum(const State& s) { return s.settings.PeriodicalSettings.get(12) == "0" ? 24 : 72; }
+int32_t periodicalSackMinimum(const State& s) { return s.settings.PeriodicalSettings.flatSackMinimum(); }
 
 ST adcChartOf(MailType type) {
     switch (mailTypeRow(type).mailClass) {
@@ -58,7 +58,7 @@ ST adcChartOf(MailType type) {
     }
 }
 
-int32_t entryPrefix(const State& s) { return prefixOf(s.settings.MailerSettings.get(3)); }
+int32_t entryPrefix(const State& s) { return prefixOf(s.settings.MailerSettings.zip()); }
 
 bool inEntryScf(const State& s, int64_t prefix) {
     const auto& scf = s.sortingTables[ST::scfchrt];

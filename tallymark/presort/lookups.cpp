@@ -155,7 +155,7 @@ std::string entryDisc(const State& s, const std::string& level, const std::strin
 
     if (cls == MailClass::Periodicals) {
         if (entry == "0" && codeIn(level, {"5DG", "5DGS", "FSS"})) {
-            const std::string& mailerZip = s.settings.MailerSettings.get(3);
+            const std::string& mailerZip = s.settings.MailerSettings.zip();
             if (destination == mailerZip) return "DDU";
             const std::string mineFss = FSSSchemeFinder(s, mailerZip);
             if (!mineFss.empty())

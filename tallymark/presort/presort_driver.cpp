@@ -15,9 +15,9 @@ namespace {
 using common::platform::showError;
 using common::platform::showWarning;
 
-bool prefsLocalThreeDigit(const State& s) { return s.settings.PrefsSettings.get(12) == "t"; }
+bool prefsLocalThreeDigit(const State& s) { return s.settings.PrefsSettings.localThreeDigit(); }
 bool facilitySacks(const State& s) {
-    return s.settings.MailTypeSettings.get(10) == "0" && s.settings.PrefsSettings.get(13) == "t";
+    return s.settings.MailTypeSettings.machinable() && s.settings.PrefsSettings.fssFacilitySacks();
 }
 bool entrySCForNDC(const State& s) { return mailerEntry(s) == "1" || mailerEntry(s) == "2"; }
 bool entryNDC(const State& s) { return mailerEntry(s) == "2"; }
@@ -33,7 +33,7 @@ public:
           ndcchrt_(s.sortingTables[ST::ndcchrt]),
           asfchrt_(s.sortingTables[ST::asfchrt]),
           ndclist_(s.sortingTables[ST::ndclist]),
-          entry_(s.settings.MailerSettings.get(4)),
+          entry_(s.settings.MailerSettings.entry()),
           hadEntryLine_(s.settings.MailerSettings.count() > 4) {}
     ~FootnoteUndo() { restore(); }
     void restore() {
@@ -42,7 +42,7 @@ public:
         s_.sortingTables[ST::ndcchrt] = std::move(ndcchrt_);
         s_.sortingTables[ST::asfchrt] = std::move(asfchrt_);
         s_.sortingTables[ST::ndclist] = std::move(ndclist_);
-        if (hadEntryLine_ || s_.settings.MailerSettings.count() > 4) s_.settings.MailerSettings.set(4, entry_);
+        if (hadEntryLine_ || s_.settings.MailerSettings.count() > 4) s_.settings.MailerSettings.setEntry(entry_);
     }
 
 private:
@@ -70,7 +70,7 @@ QDate mailingDateFor(const std::string& text, const QDate& today) {
 }
 
 std::optional<std::string> sortRefusal(const State& s) {
-    const common::LineList& mt = s.settings.MailTypeSettings;
+    const MailTypeFile& mt = s.settings.MailTypeSettings;
     // Every number a sort reads from the settings files, before anything is changed.
     try {
         stackPieces(mt);
@@ -88,7 +88,7 @@ std::optional<std::string> sortRefusal(const State& s) {
                            "can sort. Please choose the mailing categories again on the Mailing Categories screen, "
                            "then sort again.");
     const double w = pieceWeight(s);
-    if ((needsPieceWeight(*type) || mt.get(4) == "1") && w <= 0)
+    if ((needsPieceWeight(*type) || mt.weightEntered()) && w <= 0)
         return std::string("This mailing cannot be sorted without the weight of one piece. Please enter the "
                            "weight of each piece on the Mailing Categories screen, then sort again.");
     if (std::trunc(stackPieces(mt) * 1.2) < 1)
@@ -106,17 +106,17 @@ std::optional<std::string> sortRefusal(const State& s) {
 
 void ndcasffootnotes(State& s, const std::string& keyword) {
     SortingTables& t = s.sortingTables;
-    common::LineList& mailer = s.settings.MailerSettings;
-    const int32_t prefix = prefixOf(mailer.get(3));
+    MailerFile& mailer = s.settings.MailerSettings;
+    const int32_t prefix = prefixOf(mailer.zip());
     if (keyword == "PR") {
-        if (prefix >= 6 && prefix <= 9 && mailer.get(4) != "2") {
+        if (prefix >= 6 && prefix <= 9 && mailer.entry() != "2") {
             common::LineList& list = t[ST::ndclist];
             const std::string label = "SCF SAN JUAN PR 006";
             list.append(label);
             std::size_t line = 0;
             while (list[line] != label) ++line;
             for (std::size_t p : {6, 7, 8, 9}) setChartLine(t[ST::ndcchrt], p, std::to_string(line));
-            if (mailer.get(4) == "1") mailer.set(4, "2");
+            if (mailer.entry() == "1") mailer.setEntry("2");
         }
     } else if (keyword == "BUFFALO") {
         const int32_t line = lastLineContaining(t[ST::asflist], "BUFFALO");
@@ -291,7 +291,7 @@ bool SortSequence(State& s) {
     try {
         // 2. Mailing date.
         const QDate today = s.services.clock ? s.services.clock->now().date() : QDate::currentDate();
-        ps.mailingDate = mailingDateFor(s.settings.StatementInfo.get(14), today);
+        ps.mailingDate = mailingDateFor(s.settings.StatementInfo.mailingDate(), today);
 
         // 3. Table edition.
         const std::string first = s.folders.ResourcesFolder + "firsttables/";

@@ -166,12 +166,12 @@ ReadResult parse(const std::vector<std::string>& lines, bool complete, Loaded& d
 void saveTables(State& s) {
     const SortTables& t = s.sort;
     const PresortState& ps = s.presort;
-    common::LineList& fonts = s.settings.TagFontSettings;
+    TagFontFile& fonts = s.settings.TagFontSettings;
 
     // An empty line counts as the first serial; a damaged one is reported (SettingsDamaged)
     // rather than starting again at 1, which would repeat serials already on tags.
     const std::optional<long long> first = nextTraySerial(fonts);
-    if (fonts.get(8).empty()) fonts.set(8, "1");
+    if (fonts.nextTraySerialText().empty()) fonts.setNextTraySerial(1);
 
     Writer w;
     w.reserve(static_cast<std::size_t>(ps.nextContainer) * 80 + static_cast<std::size_t>(ps.nextPackage) * 60 +
@@ -225,7 +225,7 @@ void saveTables(State& s) {
     common::platform::writeFileAtomic(s.folders.DataFolder + kPrintFile, w.text());
     s.presort.firstTrayNumber = *first;
 
-    fonts.set(8, std::to_string(traySerialAfter(*first, ps.nextContainer - 1)));
+    fonts.setNextTraySerial(traySerialAfter(*first, ps.nextContainer - 1));
     fonts.save(s.folders.SettingsFolder + "fonts.dat");
 }
 
@@ -278,7 +278,7 @@ bool readTables(State& s, const std::string& mode) {
 void reloadlabellists(State& s) {
     s.sortingTables.load(s.folders.TableFolder);
     const std::string stamp = zoneFileStamp(s.folders.TableFolder);
-    const std::string& zip = s.settings.MailerSettings.get(3);
+    const std::string& zip = s.settings.MailerSettings.zip();
     if (zip.empty()) return;
     const common::LineList& chart = s.settings.LocalZoneChart;
     if (stamp != chart.get(1000) || zip.substr(0, 3) != chart.get(0)) installLocalZoneChart(s);

@@ -218,7 +218,7 @@ int32_t adcOfPackage(const LevelEdit& edit, int32_t h, const common::LineList& c
 TrayLimits adcTrayLimits(const State& s, const AdcParameters& prm, bool alreadyTrayed, int64_t total) {
     const MailType code = s.presort.type();
     const TrayCapacities& tc = s.trayCapacities;
-    const bool emm = s.settings.MailTypeSettings.get(8) == "1";
+    const bool emm = s.settings.MailTypeSettings.emmTrays();
     TrayLimits lim;
     lim.minimum = prm.containerMinimum;
     if (code == MailType::PNAL) lim.capacity = emm ? tc.emmTrayCapacity : tc.shortTrayCapacity;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "common/line_list.h"
+#include "tallymark/settings/settings.h"
 #include "tallymark/tables/mail_types.h"
 
 namespace tallymark {

@@ -73,17 +73,16 @@ std::string threeSchemeFinder(const State& s, const std::string& prefix) {
 
 ThreeDigitParameters threeDigitParameters(const State& s) {
     const MailType code = s.presort.type();
-    const common::LineList& mt = s.settings.MailTypeSettings;
+    const MailTypeFile& mt = s.settings.MailTypeSettings;
     const TrayCapacities& tc = s.trayCapacities;
     const std::string& kind = s.presort.containerKind;
     const double w = pieceWeight(s);
-    const bool emm = mt.get(8) == "1";
+    const bool emm = mt.emmTrays();
     ThreeDigitParameters p;
     p.typeLetter = containerTypeLetter(s, kind);
-    p.scheme = isBundledFlats(code) && mt.get(10) == "0";
-    p.localRule =
-        codeIn(code, {MailType::SAF, MailType::SCOF, MailType::PNAL, MailType::FML, MailType::FNAF, MailType::FAF}) ||
-        (codeIn(code, {MailType::SNML, MailType::SML, MailType::SNAF}) && s.settings.PrefsSettings.get(12) == "t");
+    p.scheme = isBundledFlats(code) && mt.machinable();
+    p.localRule = codeIn(code, {MailType::SAF, MailType::SCOF, MailType::PNAL, MailType::FML, MailType::FNAF, MailType::FAF}) ||
+                  (codeIn(code, {MailType::SNML, MailType::SML, MailType::SNAF}) && s.settings.PrefsSettings.localThreeDigit());
 
     int32_t& cmin = p.containerMinimum;
     cmin = 125;
@@ -95,7 +94,7 @@ ThreeDigitParameters threeDigitParameters(const State& s) {
     if (codeIn(code, {MailType::FNAF, MailType::FAF})) cmin = tc.flatTrayMinimum;
     if (code == MailType::PNAL) cmin = 24;
     if (codeIn(code, {MailType::PAF, MailType::PNAF, MailType::PIP, MailType::PCOF})) cmin = periodicalSackMinimum(s);
-    if (kind == "Bundles and Sacks" && classOf(code) != MailClass::Periodicals && mt.get(4) == "1" && w >= 1.92)
+    if (kind == "Bundles and Sacks" && classOf(code) != MailClass::Periodicals && mt.weightEntered() && w >= 1.92)
         cmin = roundedDiv(240, w);
     if (kind == "Sacks") cmin = roundedDiv(160, w);
     if (code == MailType::BIP) cmin = w > 32 ? roundedDiv(320, w) : 10;
@@ -168,7 +167,7 @@ void threeSort(State& s) {
         LevelEdit edit(s);
         const TrayCapacities& tc = s.trayCapacities;
         const bool capped = codeIn(code, {MailType::SNML, MailType::FNAF, MailType::FAF});
-        const bool mm = s.settings.MailTypeSettings.get(8) != "1";
+        const bool mm = !s.settings.MailTypeSettings.emmTrays();
         std::vector<int32_t> prefix(static_cast<std::size_t>(edit.handles()) + 1, -1), nextSame(prefix.size(), 0);
         std::array<int64_t, 1000> freeAhead{};  // pieces of the free packages not yet passed, by prefix
         std::array<int32_t, 1000> tail{};
@@ -277,7 +276,7 @@ void threeSchemeSortTray(State& s) {
     showSticker(s, "3", common::kStickerGreen);
     StageProgress progress(s, std::max(s.counters.pieceCount - ps.packagedPieces, 1));
     progress.start();
-    const std::string letter = s.settings.MailTypeSettings.get(8) == "1" ? "E" : "2";
+    const std::string letter = s.settings.MailTypeSettings.emmTrays() ? "E" : "2";
     const int32_t groupMinimum = code == MailType::PAL ? 1 : 150;
     const int32_t trayMinimum = 150;
     const common::LineList& trayChart = s.sortingTables[ST::tdscchrt];

@@ -78,13 +78,13 @@ std::vector<PriceLine> priceLinesOf(const State& s) {
     const int k = standardRowOffset(s);
     const bool pp = piecePound(s);
     std::vector<PriceLine> out;
-    const bool fssFlats = s.settings.MailTypeSettings.get(10) == "0";
+    const bool fssFlats = s.settings.MailTypeSettings.machinable();
     if (code == "SNML") lettersAndFlats(s, out, {"5D", "3D", "AD", "MD"}, &t.StandardLetterPrices.nonmachinable, 3);
     else if (code == "SML") {
         if (!pp) lettersAndFlats(s, out, {"AB", "MB"}, &t.StandardLetterPrices.machinable, 0);
     } else if (code == "SAL") lettersAndFlats(s, out, {"5B", "3B", "AB", "MB"}, &t.StandardLetterPrices.automation, 0);
     else if (code == "SNAF" || code == "SAF" || code == "SCOF") {
-        const bool permit = s.settings.StatementInfo.get(6) == "imprint";
+        const bool permit = s.settings.StatementInfo.permitImprint();
         if (code == "SCOF" && pp && permit) return out;
         if (code != "SNAF")
             lettersAndFlats(s, out, {"SB", "5B", "3B", "AB", "MB"}, &t.StandardNonletterPrices.barcodedFlats, 2);
@@ -127,7 +127,7 @@ std::vector<PriceLine> priceLinesOf(const State& s) {
 double mailingPostage(State& s) {
     const char cls = s.presort.mailTypeCode().empty() ? '\0' : s.presort.mailTypeCode()[0];
     s.prices.statementLines.clear();
-    s.prices.permitImprint = s.settings.StatementInfo.get(6) == "imprint";
+    s.prices.permitImprint = s.settings.StatementInfo.permitImprint();
     if (cls == 'P') return perbackcalc(s).netPostageDue.toDouble();
     if (cls == 'B') return bpmZoneCalc(s);
     Money total;

@@ -43,7 +43,7 @@ bool piecePoundComputation(const State& s) {
     return piecePoundStandard(s) || (!code.empty() && code[0] == 'B');
 }
 
-bool permitImprint(const State& s) { return s.settings.StatementInfo.get(6) == "imprint"; }
+bool permitImprint(const State& s) { return s.settings.StatementInfo.permitImprint(); }
 
 std::vector<FrontPageLine> frontPageLines(const State& s) {
     const std::string& code = s.presort.mailTypeCode();
@@ -86,16 +86,16 @@ double retailprice(const State& s) {
     const auto& mt = s.settings.MailTypeSettings;
     const double w = pieceWeight(s);
     int ounces = 0;
-    if (mt.get(4) == "0")
+    if (mt.minimumWeight())
         ounces = 1;
-    else if (!mt.get(5).empty())
+    else if (!mt.pieceWeightText().empty())
         ounces = static_cast<int>(std::trunc(w - 0.00001)) + 1;
     // Outside the table no retail price applies, for letters too (a letter cannot weigh
     // that much; a price of the surcharge alone would be no comparison).
     if (ounces < 1 || ounces > 13) return 0;
-    const bool nonmachinableFlats = code == "SNAF" && mt.get(10) == "1";
+    const bool nonmachinableFlats = code == "SNAF" && mt.nonmachinable();
     if (codeIn(code, {"FAL", "FML", "SAL", "SML", "SNML"})) {
-        if (mt.get(3) == "1") return 0.35;
+        if (mt.sizeCategory() == "1") return 0.35;
         double p = ounces == 4 && w > 3.5 ? 1.64 : kLetters[ounces];
         if (code == "SNML") p += 0.22;
         return p;

@@ -35,13 +35,7 @@ bool isOneOf(const std::string& x, std::initializer_list<const char*> set) {
     return false;
 }
 
-double ouncesOf(const State& s) {
-    bool ok = false;
-    const double v = QString::fromStdString(s.settings.MailTypeSettings.get(5)).trimmed().toDouble(&ok);
-    return ok ? v : 0;
-}
-
-int flatColumns(const State& s) { return std::atoi(s.settings.MailTypeSettings.get(6).c_str()); }
+int flatColumns(const State& s) { return static_cast<int>(s.settings.MailTypeSettings.trayColumnsOr0()); }
 
 bool stackedFlats(const State& s) { return isOneOf(s.presort.mailTypeCode(), {"FAF", "FNAF"}) && flatColumns(s) > 1; }
 
@@ -87,7 +81,7 @@ void body(State& s) {
     if (r.pageNumber <= u.fromPage) u.printThisPage = false;
     pageBreak(s, "sort");
     setFont(c, 16, true);
-    const std::string heading = bodyHeading(code, s.settings.MailTypeSettings.get(5));
+    const std::string heading = bodyHeading(code, s.settings.MailTypeSettings.pieceMicroOuncesOr0());
     if (u.printThisPage && !r.stopPrinting && !heading.empty()) common::textOut(c, u.dotsX(36), r.penY, heading);
     r.penY += u.dotsY(28);
     r.penX = 0;
@@ -178,15 +172,13 @@ void layout(State& s, int kind) {
             u.printThisPage = true;
         }
     }
-    if (!r.stopPrinting && (s.settings.PrefsSettings.get(1) == "0" || kind == 0)) rejects(s, kind);
+    if (!r.stopPrinting && (s.settings.PrefsSettings.printRejects() || kind == 0)) rejects(s, kind);
 }
 
 }  // namespace
 
-std::string bodyHeading(const std::string& code, const std::string& pieceWeight) {
-    bool ok = false;
-    const double oz = QString::fromStdString(pieceWeight).trimmed().toDouble(&ok);
-    const bool heavy = ok && oz >= 160;
+std::string bodyHeading(const std::string& code, long long pieceMicroOunces) {
+    const bool heavy = pieceMicroOunces >= 160 * kMillion;
     if (isOneOf(code, {"SNAF", "SAF", "SCOF", "PAF", "PNAF", "PIP", "PCOF", "BAF", "BNAF", "BCOF"}) ||
         (code == "BIP" && !heavy))
         return "Specific Sacking and Bundling Instructions for this Mailing:";

@@ -86,8 +86,8 @@ void pageBreak(State& s, const std::string& title) {
 }
 
 std::string entrypoint(const State& s) {
-    const common::LineList& m = s.settings.MailerSettings;
-    const std::string zip = m.get(3);
+    const MailerFile& m = s.settings.MailerSettings;
+    const std::string zip = m.zip();
     if (zip.size() < 5) return "";
     const int p = prefixOf(zip);
     const SortingTables& t = s.sortingTables;
@@ -95,7 +95,7 @@ std::string entrypoint(const State& s) {
         const std::string* l = labelLine(list, n);
         return l ? *l : std::string();
     };
-    const std::string entry = m.get(4);
+    const std::string entry = m.entry();
     if (entry == "1") return line(t[ST::scflist], chartLine(t[ST::scfchrt], p));
     if (entry == "2") {
         std::string r;
@@ -110,7 +110,7 @@ std::string entrypoint(const State& s) {
         if (head == "ADC" || head == "NDC" || head == "ASF") r.erase(0, std::min<std::size_t>(4, r.size()));
         return r;
     }
-    return m.get(1) + " " + m.get(2) + " " + zip;
+    return m.city() + " " + m.postOfficeState() + " " + zip;
 }
 
 void setBusyCursor(State& s, bool busy) {

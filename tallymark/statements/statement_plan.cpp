@@ -1,7 +1,5 @@
 #include "tallymark/statements/statement_plan.h"
 
-#include "common/text.h"
-
 namespace tallymark {
 
 StatementPages statementPagesFor(MailType type, const std::string& category) {
@@ -10,10 +8,10 @@ StatementPages statementPagesFor(MailType type, const std::string& category) {
     return {p.front, p.part, p.extras, p.partLetter};
 }
 
-bool piecePoundRegime(MailType type, const common::LineList& mt) {
+bool piecePoundRegime(MailType type, const MailTypeFile& mt) {
     const MailClass cls = classOf(type);
     if (cls == MailClass::BoundPrintedMatter) return true;
-    return cls == MailClass::Standard && mt.get(4) == "1" && common::decimalOr0(mt.get(5)) > 3.3;
+    return cls == MailClass::Standard && mt.weightEntered() && mt.pieceMicroOuncesOr0() > 3 * kMillion + 300'000;
 }
 
 StatementSection statementSectionFor(MailType type, bool pp) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/line_list.h"
+#include "tallymark/settings/settings.h"
 #include "tallymark/tables/mail_types.h"
 
 namespace tallymark {
@@ -19,7 +20,7 @@ StatementPages statementPagesFor(MailType type, const std::string& priceCategory
 
 // Piece and pound prices: Bound Printed Matter, or Standard Mail with a piece weight
 // entered above 3.3 ounces.
-bool piecePoundRegime(MailType type, const common::LineList& mailType);
+bool piecePoundRegime(MailType type, const MailTypeFile& mailType);
 
 StatementSection statementSectionFor(MailType type, bool piecePound);
 

@@ -195,8 +195,8 @@ bool needsPieceWeight(MailType t) { return inLooseParcelSacks(t) && classOf(t) !
 
 bool isCoSacked(MailType t) { return mailTypeRow(t).barcoding == Barcoding::CoSacked; }
 
-std::optional<MailType> mailTypeFor(const common::LineList& mt) {
-    const std::string cls = mt.get(1), size = mt.get(3), mach = mt.get(10), bc = mt.get(11);
+std::optional<MailType> mailTypeFor(const MailTypeFile& mt) {
+    const std::string cls = mt.mailClass(), size = mt.sizeCategory(), mach = mt.machinability(), bc = mt.barcoding();
     const bool machinable = mach == "0";
     const bool barcoded = bc == "0";
     auto byBarcoding3 = [&](T a, T n, T co) -> std::optional<T> {

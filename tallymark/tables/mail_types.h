@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "common/line_list.h"
+#include "tallymark/settings/settings.h"
 
 namespace tallymark {
 
@@ -185,6 +185,6 @@ bool isCoSacked(MailType t);
 
 // The mailing's type from MailTypeSettings lines 1 (class), 3 (size), 10 (machinability)
 // and 11 (barcoding); nothing for a combination the Mailing Categories dialog never saves.
-std::optional<MailType> mailTypeFor(const common::LineList& MailTypeSettings);
+std::optional<MailType> mailTypeFor(const MailTypeFile& MailTypeSettings);
 
 }  // namespace tallymark

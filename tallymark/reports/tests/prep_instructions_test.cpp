@@ -193,14 +193,14 @@ TEST(FrontPage, LetterTrayBreakdownAndPeriodicalsLines) {
 }
 
 TEST(Instructions, BodyHeadingsByCode) {
-    EXPECT_EQ(bodyHeading("SAF", ""), "Specific Sacking and Bundling Instructions for this Mailing:");
-    EXPECT_EQ(bodyHeading("BIP", "12"), "Specific Sacking and Bundling Instructions for this Mailing:");
-    EXPECT_EQ(bodyHeading("BIP", "160"), "Specific Sacking Instructions for this Mailing:");
-    EXPECT_EQ(bodyHeading("PNAL", ""), "Specific Traying and Bundling Instructions for this Mailing:");
-    EXPECT_EQ(bodyHeading("PAL", ""), "Specific Traying and Grouping Instructions for this Mailing:");
-    EXPECT_EQ(bodyHeading("FAL", ""), "Specific Traying Instructions for this Mailing:");
-    EXPECT_EQ(bodyHeading("LMP", ""), "Specific Sacking Instructions for this Mailing:");
-    EXPECT_EQ(bodyHeading("FAF", ""), "");
+    EXPECT_EQ(bodyHeading("SAF", 0), "Specific Sacking and Bundling Instructions for this Mailing:");
+    EXPECT_EQ(bodyHeading("BIP", 12 * kMillion), "Specific Sacking and Bundling Instructions for this Mailing:");
+    EXPECT_EQ(bodyHeading("BIP", 160 * kMillion), "Specific Sacking Instructions for this Mailing:");
+    EXPECT_EQ(bodyHeading("PNAL", 0), "Specific Traying and Bundling Instructions for this Mailing:");
+    EXPECT_EQ(bodyHeading("PAL", 0), "Specific Traying and Grouping Instructions for this Mailing:");
+    EXPECT_EQ(bodyHeading("FAL", 0), "Specific Traying Instructions for this Mailing:");
+    EXPECT_EQ(bodyHeading("LMP", 0), "Specific Sacking Instructions for this Mailing:");
+    EXPECT_EQ(bodyHeading("FAF", 0), "");
 }
 
 TEST(Instructions, BundlesInSacksInOrder) {
