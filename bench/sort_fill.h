@@ -51,7 +51,7 @@ inline void fill(State& s, const Mailing& m) {
     std::mt19937 rng(7);
     for (int p = 1; p <= 999; ++p) s.settings.LocalZoneChart.set(static_cast<size_t>(p), std::to_string(1 + rng() % 8));
     for (auto& l : s.sortingTables.lists) l.padTo(1000, "0");
-    s.presort.mailTypeCode = m.code;
+    s.presort.mailType = tallymark::mailTypeOf(m.code);
 
     auto& t = s.sort;
     t.reset();

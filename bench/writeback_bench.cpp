@@ -67,7 +67,7 @@ void sortTablesByZip(tallymark::State& s) {
         const int32_t k = s.sort.appendPackage(p);
         s.sort.appendZipGroup(zip, count, 0, k);
     }
-    s.presort.mailTypeCode = "SNML";
+    s.presort.mailType = tallymark::MailType::SNML;
     s.presort.nextContainer = s.sort.containerRows() + 1;
     s.presort.nextPackage = s.sort.packageRows() + 1;
     s.presort.zipGroupCount = s.sort.zipGroupRows();

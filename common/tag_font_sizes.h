@@ -1,7 +1,10 @@
 #pragma once
-// The font-size rule both Tag Fonts dialogs apply when OK is pressed.
+// The tag font sizes both programs keep in their fonts.dat (lines 2-6), and the rule both
+// Tag Fonts dialogs apply when OK is pressed.
 
 #include <string>
+
+#include "common/line_list.h"
 
 namespace common {
 
@@ -12,5 +15,20 @@ inline constexpr const char* kFontSizeZero = "Each font size must be 1 or more."
 inline bool isZeroFontSize(const std::string& size) {
     return !size.empty() && size.find_first_not_of('0') == std::string::npos;
 }
+
+// The five sizes as drawn (the stored point size x 96 / 72, to the nearest whole).
+struct TagFontSizes {
+    // Tallymark's dialog stores whole numbers but has always read a decimal ("10.5");
+    // Ostrand's stores any text and reads its leading whole number ("10.5" is 10).
+    enum class Reading { Decimal, LeadingWholeNumber };
+
+    double trayLeft = 0, trayRight = 0, trayBottom = 0;  // tray tags and two-inch sack tags
+    double sackLeft = 0, sackRight = 0;                  // one-inch sack tags
+
+    static TagFontSizes read(const LineList& fonts, Reading how);
+    // One size text as drawn; a text that reads as no size, or as 0 or less, prints at 12
+    // rather than invisibly.
+    static double drawn(const std::string& text, Reading how);
+};
 
 }  // namespace common

@@ -17,6 +17,7 @@
 #include "common/progress_display.h"
 #include "common/shell.h"
 #include "common/text_records.h"
+#include "ostrand/tag_font_file.h"
 
 namespace ostrand {
 
@@ -145,7 +146,7 @@ struct State {
     int welcomeTag = 0;
 
     common::LineList OstrandPrefsSettings;    // prefs.dat
-    common::LineList OstrandTagFontSettings;  // fonts.dat
+    TagFontFile OstrandTagFontSettings;       // fonts.dat
     common::LineList SecondaryDesignators;
 
     // Tallymark's hand-off: the file's lines, its first line's 12 fields, and whether a

@@ -21,7 +21,7 @@
 #include "tallymark/prices/price_state.h"
 #include "tallymark/prices/price_tables.h"
 #include "tallymark/reports/report_state.h"
-#include "tallymark/startup/settings.h"
+#include "tallymark/settings/settings.h"
 #include "tallymark/statements/statement_state.h"
 
 namespace tallymark {

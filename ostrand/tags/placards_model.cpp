@@ -105,7 +105,7 @@ void PlacardsModel::printBtnClick() {
     page.company = p.get(prefs_line::kTagCompany);
     page.cityState = p.get(prefs_line::kTagCityState);
     page.mailerId = p.get(prefs_line::kMailerId);
-    page.fontFamily = s_.OstrandTagFontSettings.get(1);
+    page.fontFamily = s_.OstrandTagFontSettings.family();
     page.dotsPerPointX = job->dpp.x;
     page.dotsPerPointY = job->dpp.y;
     printCopies(s_, *job, "Container Placard", [&](common::platform::Printer& p) { printPlacard(p, page); });

@@ -11,10 +11,10 @@ TagFontsModel::TagFontsModel(State& s) : s_(s) {}
 
 void TagFontsModel::FormShow() {
     if (Tag == 1) {
-        const common::LineList& f = s_.OstrandTagFontSettings;
-        for (std::size_t i = 0; i < sizes.size(); ++i) sizes[i] = f.get(2 + i);
-        sackTagSize1 = f.get(7) == "0";
-        drawbox = f.get(8) == "t";
+        const TagFontFile& f = s_.OstrandTagFontSettings;
+        for (std::size_t i = 0; i < sizes.size(); ++i) sizes[i] = f.sizeText(i);
+        sackTagSize1 = f.oneInchSackTags();
+        drawbox = f.drawBox();
         Tag = 0;
     }
 }
@@ -32,10 +32,10 @@ int TagFontsModel::OKBtnClick() {
             return 0;
         }
     }
-    common::LineList& f = s_.OstrandTagFontSettings;
-    for (std::size_t i = 0; i < sizes.size(); ++i) f.set(2 + i, sizes[i]);
-    f.set(7, sackTagSize1 ? "0" : "1");
-    f.set(8, drawbox ? "t" : "f");
+    TagFontFile& f = s_.OstrandTagFontSettings;
+    for (std::size_t i = 0; i < sizes.size(); ++i) f.setSizeText(i, sizes[i]);
+    f.setOneInchSackTags(sackTagSize1);
+    f.setDrawBox(drawbox);
     const std::string path = s_.folders.OstrandDataFolder + "fonts.dat";
     try {
         f.save(path);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/print_text.h"
+#include "common/tag_font_sizes.h"
 #include "common/tag_lines.h"
 #include "common/tag_barcodes.h"
 #include "common/text.h"
@@ -30,14 +31,6 @@ FontStyle fontOf(const std::string& family, double size) {
 
 void setFont(Canvas& c, const std::string& family, double size) { c.setFont(fontOf(family, size)); }
 
-// A size of fonts.dat in points as drawn: size x 96 / 72. An unreadable size prints
-// at 12 rather than invisibly.
-double tagFontSize(const common::LineList& fonts, std::size_t line) {
-    int size = common::leadingInt(fonts.get(line)).value_or(0);
-    if (size <= 0) size = 12;
-    return static_cast<double>(static_cast<long>(std::nearbyint(size * 96.0 / 72.0)));
-}
-
 void cuttingBox(Canvas& c, int left, int top, int right, int bottom) {
     c.setDashed(true);
     c.drawRect(QRectF(left, top, right - left, bottom - top));
@@ -50,8 +43,8 @@ bool automationType(int code) {
 }
 
 void intelligentTag(Canvas& c, const Units& u, const TagSheet& s, const TagRow& row, int x0, int y0) {
-    const std::string& family = s.fonts.get(1);
-    if (s.fonts.get(8) == "t") cuttingBox(c, x0 - u.X(4), y0, x0 + u.X(248), y0 + u.Y(144));
+    const std::string family = s.fonts.family();
+    if (s.fonts.drawBox()) cuttingBox(c, x0 - u.X(4), y0, x0 + u.X(248), y0 + u.Y(144));
     const Destination d = splitDestination(row.dest);
     const TagContent content = tagContent(s.mail, row.contents);
     const std::string key = keyZip(d.zipWord) + content.cin + trayKeySuffix(s.mail.code, true);
@@ -101,7 +94,7 @@ void intelligentTag(Canvas& c, const Units& u, const TagSheet& s, const TagRow& 
 }
 
 void traditionalTag(Canvas& c, const Units& u, const TagSheet& s, const TagRow& row, int x0, int y0) {
-    const std::string& family = s.fonts.get(1);
+    const std::string family = s.fonts.family();
     const Destination d = splitDestination(row.dest);
     const TagContent content = tagContent(s.mail, row.contents);
     std::string key = keyZip(d.zipWord) + content.cin;
@@ -112,29 +105,30 @@ void traditionalTag(Canvas& c, const Units& u, const TagSheet& s, const TagRow& 
     const std::string zip = printedZip(d.zipWord);
     common::BarcodePen pen{c, u.x, u.y};
     const common::TagLines lines(c, u.x, x0);
+    const common::TagFontSizes sizes = s.fonts.sizes();
 
-    if (!oneInchSackTag(s.mail.code, s.fonts.get(7))) {
-        if (s.fonts.get(8) == "t") cuttingBox(c, x0 - u.X(4), y0, x0 + u.X(248), y0 + u.Y(144));
+    if (!oneInchSackTag(s.mail.code, s.fonts.sackTagHeight())) {
+        if (s.fonts.drawBox()) cuttingBox(c, x0 - u.X(4), y0, x0 + u.X(248), y0 + u.Y(144));
         key += trayKeySuffix(s.mail.code, false);
         const int top = y0 + u.Y(11);
         const int x = x0 + u.X(14.4);
-        lines.destinationAndZip(x, top, d.line, fontOf(family, tagFontSize(s.fonts, 2)), zip,
-                                fontOf(family, tagFontSize(s.fonts, 3)), x0 + u.X(239.04));
+        lines.destinationAndZip(x, top, d.line, fontOf(family, sizes.trayLeft), zip,
+                                fontOf(family, sizes.trayRight), x0 + u.X(239.04));
         int y = top + u.Y(15);
-        setFont(c, family, tagFontSize(s.fonts, 2));
+        setFont(c, family, sizes.trayLeft);
         lines.left(x, y, contentLine);
         y += u.Y(27);
         common::interleave(pen, key, x0 + u.X(15.48), y);
         y += u.Y(65);
-        setFont(c, family, tagFontSize(s.fonts, 4));
+        setFont(c, family, sizes.trayBottom);
         lines.keyAndOrigin(x0 + u.X(28.8), y, key, x0 + u.X(162), s.cityState, x);
     } else {
-        if (s.fonts.get(8) == "t") cuttingBox(c, x0 - u.X(4), y0, x0 + u.X(248), y0 + u.Y(69.12));
+        if (s.fonts.drawBox()) cuttingBox(c, x0 - u.X(4), y0, x0 + u.X(248), y0 + u.Y(69.12));
         common::interleave(pen, key, x0 + u.X(12.24), y0 + u.Y(9));
         const int x = x0 + u.X(105.84);
-        lines.destinationAndZip(x, y0 + u.Y(13), d.line, fontOf(family, tagFontSize(s.fonts, 5)), zip,
-                                fontOf(family, tagFontSize(s.fonts, 6)), x0 + u.X(241.2));
-        setFont(c, family, tagFontSize(s.fonts, 5));
+        lines.destinationAndZip(x, y0 + u.Y(13), d.line, fontOf(family, sizes.sackLeft), zip,
+                                fontOf(family, sizes.sackRight), x0 + u.X(241.2));
+        setFont(c, family, sizes.sackLeft);
         lines.left(x, y0 + u.Y(26), contentLine);
         lines.left(x, y0 + u.Y(53), s.cityState);
     }

@@ -15,7 +15,7 @@ struct TagSheet {
     MailChoice mail;
     std::array<TagRow, kTagRows> rows;
     std::string company, cityState, mailerId;  // prefs lines 7 to 9
-    common::LineList fonts;                    // OstrandTagFontSettings
+    TagFontFile fonts;                         // OstrandTagFontSettings
     double dotsPerPointX = 0, dotsPerPointY = 0;
 };
 

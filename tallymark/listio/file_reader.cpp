@@ -130,12 +130,12 @@ std::string chooseList(State& s, const std::string& mode) {
     req.title = mode == "sort" ? "Find the mailing list you wish to sort" : "Find the mailing list you wish to verify";
     req.filter = kOpenListFilter;
     if (common::platform::openNoticeNeeded(s.ui().systemVersionText())) req.notice = "Macintosh User Notice";
-    const std::string last = s.settings.PrefsSettings.get(10);
+    const std::string last = s.settings.PrefsSettings.lastList();
     req.directory = last.empty() ? s.folders.DocumentsFolder : folderOf(last);
     std::string path = s.ui().openFileName(req).value_or("");
     if (path == "*.*") path.clear();
     if (!path.empty() && path != last) {
-        s.settings.PrefsSettings.set(10, path);
+        s.settings.PrefsSettings.setLastList(path);
         try {
             s.settings.PrefsSettings.save(s.folders.SettingsFolder + "prefs.dat");
         } catch (const common::platform::FileError&) {

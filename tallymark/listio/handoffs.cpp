@@ -56,11 +56,11 @@ void savetransaction(State& s) {
 void saveOstrandInfo(State& s) {
     const auto& st = s.settings;
     const std::vector<std::string> fields = {"",
-                                             st.MailerSettings.get(7),
-                                             s.presort.mailTypeCode,
-                                             st.MailTypeSettings.get(12),
-                                             st.PrefsSettings.get(2),
-                                             st.PrefsSettings.get(3),
+                                             st.MailerSettings.mailerId(),
+                                             s.presort.mailTypeCode(),
+                                             st.MailTypeSettings.barcodeType(),
+                                             st.PrefsSettings.output(),
+                                             st.PrefsSettings.askName(),
                                              memoLine(s, 4),
                                              memoLine(s, 5),
                                              memoLine(s, 6),
@@ -105,7 +105,7 @@ std::string trayLabelSerial(long long serial, std::size_t mailerIdLength) {
 }
 
 std::optional<std::string> ImTrayLabelNumber(const State& s, int container) {
-    const std::string mailerId = s.settings.MailerSettings.get(7);
+    const std::string mailerId = s.settings.MailerSettings.mailerId();
     if (!common::isMailerId(mailerId)) return std::nullopt;
     std::string key = TrayLabelKey(s, container);
     key.resize(10, ' ');
@@ -137,19 +137,21 @@ bool saveParcelInfo(State& s) {
         stamp = stampNow(s);
     }
 
-    std::string code = s.presort.mailTypeCode;
-    if (code == "SMKP" && st.MailTypeSettings.get(2) == "1") code += "N";
+    std::string code = s.presort.mailTypeCode();
+    if (code == "SMKP" && st.MailTypeSettings.priceCategory() == "1") code += "N";
     std::vector<std::string> head = {stamp,
-                                     st.MailerSettings.get(7),
+                                     st.MailerSettings.mailerId(),
                                      code,
-                                     st.MailTypeSettings.get(12),
-                                     st.PrefsSettings.get(2),
-                                     st.PrefsSettings.get(3),
-                                     st.StatementInfo.get(30),
-                                     st.StatementInfo.get(6),
-                                     st.StatementInfo.get(7)};
+                                     st.MailTypeSettings.barcodeType(),
+                                     st.PrefsSettings.output(),
+                                     st.PrefsSettings.askName(),
+                                     st.StatementInfo.ownerCrid(),
+                                     st.StatementInfo.payment(),
+                                     st.StatementInfo.permitNumber()};
     for (int n = 4; n <= 9; ++n) head.push_back(memoLine(s, n));
-    for (std::size_t n = 1; n <= 12; ++n) head.push_back(st.ExtrasSettings.get(n));
+    for (std::size_t i = 0; i < ExtrasFile::kServices; ++i) head.push_back(st.ExtrasSettings.serviceText(i));
+    head.push_back(st.ExtrasSettings.insuredValue());
+    head.push_back(st.ExtrasSettings.registeredValue());
     head.push_back(s.list.inputFilePath);
     head.push_back(sheetField(s));
     std::string out = join(head) + "\n";

@@ -29,7 +29,7 @@ bool parcelCode(const std::string& code) { return mailShapeOf(code) == 'P' && co
 
 // The message after the list itself was written, and the offer of barcodes or labels.
 void closingMessage(State& s, ListSort sort, const std::string& sortFieldName) {
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     const std::string file = inQuotes(common::platform::fileName(s.list.inputFilePath));
     const std::string sheet = inQuotes(s.list.inputSheetName);
 
@@ -48,7 +48,7 @@ void closingMessage(State& s, ListSort sort, const std::string& sortFieldName) {
 
     auto& ui = s.ui();
     if (parcelCode(code)) {
-        if (s.settings.MailTypeSettings.get(11) != "0") {
+        if (!s.settings.MailTypeSettings.barcoded()) {
             common::platform::showInformation(ui, m);
             return;
         }
@@ -120,7 +120,7 @@ bool OutFile(State& s) {
         d->TopLabel.visible = true;
         d->refresh();
     }
-    const std::string choice = s.settings.PrefsSettings.get(2);
+    const std::string choice = s.settings.PrefsSettings.output();
     if (choice == "1") return writeSortInfoFile(s) != WriteOutcome::Failed;
     if (choice != "0") return true;
 

@@ -26,13 +26,13 @@ void paveReader(State& s, const std::string& path, const std::vector<std::string
     auto& P = s.pieces;
     auto& n = s.counters;
     const auto& mt = s.settings.MailTypeSettings;
-    const std::string barcoding = mt.get(11);
-    const std::string size = mt.get(3);
+    const std::string barcoding = mt.barcoding();
+    const std::string size = mt.sizeCategory();
     const bool parcels = size == "3" || size == "4";
     const bool split = path.find("split") != std::string::npos;
-    const bool inCountyPrices = s.settings.PeriodicalSettings.get(4) == "t";
-    const std::string county = common::upper(s.settings.PeriodicalSettings.get(5));
-    const std::string mailerState = common::upper(s.settings.MailerSettings.get(2));
+    const bool inCountyPrices = s.settings.PeriodicalSettings.inCountyPrices();
+    const std::string county = common::upper(s.settings.PeriodicalSettings.inCountyText());
+    const std::string mailerState = common::upper(s.settings.MailerSettings.postOfficeState());
 
     if (lines.empty()) return;
     const std::string header = charSub(lines[0], 0, kPaveHeaderWidth);

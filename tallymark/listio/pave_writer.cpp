@@ -58,11 +58,11 @@ namespace {
 
 std::string paveHeaderLine(const State& s, const QDate& today) {
     const std::string& header = s.pieces.pieceText.empty() ? std::string() : s.pieces.pieceText[0];
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     std::string h = fit(header, kPaveHeaderWidth);
     h += "20" + today.toString("yyMMdd").toStdString();
     h += " ";
-    h += mailClassOf(code) == 'P' ? advertisingDigits(s.settings.PeriodicalSettings.get(2)) : "0000";
+    h += mailClassOf(code) == 'P' ? advertisingDigits(s.settings.PeriodicalSettings.advertisingText()) : "0000";
     h += " 1000 ";
     h += fit(charSub(header, 17, 4), 4);
     h += "    0850 06012015";
@@ -73,7 +73,7 @@ std::string paveHeaderLine(const State& s, const QDate& today) {
 
 std::string pavePieceBlock(const State& s, const Placement& p, std::int32_t running) {
     const auto& T = s.sort;
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     const auto j = static_cast<std::size_t>(p.container), k = static_cast<std::size_t>(p.package),
                g = static_cast<std::size_t>(p.group);
     const std::string& label = T.containerLabel[j];
@@ -137,7 +137,7 @@ WriteOutcome writePaveOutput(State& s) {
     list.inputFilePath = path;
 
     const QDate today = s.services.clock ? s.services.clock->now().date() : QDate::currentDate();
-    const std::string entryZip = fit(s.settings.MailerSettings.get(3), 5);
+    const std::string entryZip = fit(s.settings.MailerSettings.zip(), 5);
     std::string out;
     auto addLine = [&](const std::string& line) {
         out += list.inputEncoding == common::TextEncoding::Ansi ? common::utf8ToAnsi(line) : line;

@@ -82,9 +82,9 @@ void readSetUp(State& s) {
 ZipRules ZipRules::from(const State& s) {
     ZipRules r;
     const auto& mt = s.settings.MailTypeSettings;
-    const std::string size = mt.get(3);
-    r.zip4Required = s.settings.PrefsSettings.get(5) != "1" && mt.get(11) == "0" && size != "3" && size != "4";
-    r.coSacked = mt.get(11) == "2";
+    const std::string size = mt.sizeCategory();
+    r.zip4Required = s.settings.PrefsSettings.rejectWithoutZip4() && mt.barcoded() && size != "3" && size != "4";
+    r.coSacked = mt.coSacked();
     r.workbook = s.list.inputKind == common::kKindExcel;
     const common::LineList& chart = s.sortingTables.byName("tdchrt.dat");
     for (std::size_t p = 0; p < r.chart.size(); ++p)
@@ -165,7 +165,7 @@ std::string pieceCityStateOf(const ListColumns& c, const std::vector<std::string
 
 void inCountyQuestion(State& s) {
     auto& per = s.settings.PeriodicalSettings;
-    if (per.get(4) != "t" || s.settings.MailTypeSettings.get(1) != "2") return;
+    if (!per.inCountyPrices() || s.settings.MailTypeSettings.mailClass() != "2") return;
     auto& n = s.counters;
     const long long valid = static_cast<long long>(n.pieceCount) - n.rejectCount;
     if (valid < 10000 || valid < 2LL * n.inCountyCount) return;
@@ -176,7 +176,7 @@ void inCountyQuestion(State& s) {
             " This mailing appears not to qualify. Do you want to use incounty prices anyway?",
         common::platform::Buttons::NoOk);
     if (answer != common::platform::Answer::No) return;
-    per.set(4, "n");
+    per.setInCounty("n");
     auto& flags = s.pieces.pieceInCounty;
     for (std::size_t i = 1; i < flags.size() && i <= static_cast<std::size_t>(n.pieceCount); ++i) flags[i] = 0;
     n.inCountyCount = 0;
@@ -202,9 +202,9 @@ void inputRdr(State& s, const std::string& path, int recordCount, int fieldCount
     list.inputFilePath = path;
 
     const ZipRules rules = ZipRules::from(s);
-    const std::string county = common::upper(s.settings.PeriodicalSettings.get(5));
-    const std::string mailerState = common::upper(s.settings.MailerSettings.get(2));
-    const bool inCountyPrices = s.settings.PeriodicalSettings.get(4) == "t";
+    const std::string county = common::upper(s.settings.PeriodicalSettings.inCountyText());
+    const std::string mailerState = common::upper(s.settings.MailerSettings.postOfficeState());
+    const bool inCountyPrices = s.settings.PeriodicalSettings.inCountyPrices();
 
     // Preparation by kind.
     const bool text = common::isTextKind(kind);

@@ -7,9 +7,9 @@ namespace tallymark {
 
 WalkRules WalkRules::from(const State& s) {
     WalkRules r;
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     r.coSackedFlats = code == "SCOF" || code == "PCOF" || code == "BCOF";
-    r.inCountyFirst = mailClassOf(code) == 'P' && s.settings.PeriodicalSettings.get(4) != "f";
+    r.inCountyFirst = mailClassOf(code) == 'P' && !s.settings.PeriodicalSettings.inCountyDeclined();
     return r;
 }
 

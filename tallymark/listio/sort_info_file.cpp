@@ -15,7 +15,7 @@ std::string defaultSortInfoPath(const State& s) { return s.folders.DocumentsFold
 
 std::string openOutputFile(State& s) {
     std::string path = defaultSortInfoPath(s);
-    if (s.settings.PrefsSettings.get(3) == "1") {
+    if (s.settings.PrefsSettings.askForName()) {
         common::platform::FileDialogRequest r;
         r.title = "Choose or name a file for the sorting information";
         r.filter = "text files|*.txt";
@@ -33,8 +33,8 @@ WriteOutcome writeSortInfoFile(State& s) {
 
     const auto& T = s.sort;
     const auto& P = s.pieces;
-    const bool quotedForm = s.settings.PrefsSettings.get(4) == "0";
-    const bool blankEndorsement = automationLetters(s.presort.mailTypeCode);
+    const bool quotedForm = s.settings.PrefsSettings.commaDelimited();
+    const bool blankEndorsement = automationLetters(s.presort.mailTypeCode());
     auto line = [&](const std::string& a, const std::string& b, const std::string& c, const std::string& d) {
         if (quotedForm) return "\"" + a + "\",\"" + b + "\",\"" + c + "\",\"" + d + "\"\n";
         return a + "\t" + b + "\t" + c + "\t" + d + "\n";

@@ -49,12 +49,12 @@ int columnFromLine(const std::string& text) {
 VerifySettings VerifySettings::from(const State& s) {
     VerifySettings v;
     const auto& mt = s.settings.MailTypeSettings;
-    v.mailClass = mt.get(1);
-    v.sizeCategory = mt.get(3);
-    v.machinability = mt.get(10);
-    v.barcoding = mt.get(11);
-    v.resultsGo = s.settings.PrefsSettings.get(2);
-    v.inCountyPrices = s.settings.PeriodicalSettings.get(4);
+    v.mailClass = mt.mailClass();
+    v.sizeCategory = mt.sizeCategory();
+    v.machinability = mt.machinability();
+    v.barcoding = mt.barcoding();
+    v.resultsGo = s.settings.PrefsSettings.output();
+    v.inCountyPrices = s.settings.PeriodicalSettings.inCounty();
     v.helpFolder = s.folders.HelpFolder;
     return v;
 }

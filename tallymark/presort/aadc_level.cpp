@@ -15,13 +15,14 @@
 namespace tallymark {
 
 void aadcGroups(State& s) {
-    const std::string& code = s.presort.mailTypeCode;
+    const MailType code = s.presort.type();
     SortTables& t = s.sort;
-    const common::LineList& chart = s.sortingTables[codeIn(code, {"FML", "FAL"}) ? ST::aadfchrt : ST::aadschrt];
+    const common::LineList& chart =
+        s.sortingTables[codeIn(code, {MailType::FML, MailType::FAL}) ? ST::aadfchrt : ST::aadschrt];
     const common::LineList& list = s.sortingTables[ST::aadclist];
 
     // Packages in the order of their labels' sort numbers.
-    const int32_t minimum = codeIn(code, {"PAL", "FML"}) ? 1 : 150;
+    const int32_t minimum = codeIn(code, {MailType::PAL, MailType::FML}) ? 1 : 150;
     const std::vector<int32_t> number = packageFreeZipGroupsByLabel(s, chart, list, "AADC", minimum, "");
 
     // The AADC's ZIP or prefix as destination, by which the tray level finds its line.
@@ -34,8 +35,8 @@ namespace {
 // tray's count), the others need 150 pieces.
 TrayLimits aadcTrayLimits(const State& s, int64_t total) {
     const TrayCapacities& tc = s.trayCapacities;
-    const bool emm = s.settings.MailTypeSettings.get(8) == "1";
-    const bool fml = s.presort.mailTypeCode == "FML";
+    const bool emm = s.settings.MailTypeSettings.emmTrays();
+    const bool fml = s.presort.type() == MailType::FML;
     TrayLimits lim;
     lim.minimum = 150;
     if (fml) {
@@ -56,15 +57,15 @@ TrayLimits aadcTrayLimits(const State& s, int64_t total) {
 // of its prefix, the others by the number its destination carries (the AADC packages of
 // aadcGroups). A package whose AADC has no label line stays free.
 void fillAadcTrays(State& s, const common::LineList& list) {
-    const std::string& code = s.presort.mailTypeCode;
+    const MailType code = s.presort.type();
     const SortingTables& st = s.sortingTables;
-    const bool emm = s.settings.MailTypeSettings.get(8) == "1";
-    const bool fml = code == "FML";
+    const bool emm = s.settings.MailTypeSettings.emmTrays();
+    const bool fml = code == MailType::FML;
     const std::string letter = emm ? "E" : "2";
     const int32_t packageMinimum = 1;
     LevelEdit edit(s);
     const auto lineByNumber = firstLineByNumber(list);
-    const bool byChart = fml || code == "PAL";
+    const bool byChart = fml || code == MailType::PAL;
     auto keyOf = [&](int32_t h) -> int32_t {
         const std::string& dest = edit.package(h).destination;
         if (byChart) {
@@ -113,13 +114,13 @@ void fillAadcTrays(State& s, const common::LineList& list) {
 
 // Price levels, and the AADC packages' destinations again from the chart.
 void finishAadcPackages(State& s, const common::LineList& list) {
-    const std::string& code = s.presort.mailTypeCode;
+    const MailType code = s.presort.type();
     SortTables& t = s.sort;
-    const common::LineList& chart = s.sortingTables[code == "FAL" ? ST::aadfchrt : ST::aadschrt];
+    const common::LineList& chart = s.sortingTables[code == MailType::FAL ? ST::aadfchrt : ST::aadschrt];
     for (int32_t p = 1; p < s.presort.nextPackage; ++p) {
         const int32_t c = t.packageContainer[p];
         if (t.packageRateLevel[p].empty() && c >= 1 && t.containerLevel[c] == "AADC")
-            t.packageRateLevel[p] = code == "FML" ? "PRESORT" : "AB";
+            t.packageRateLevel[p] = code == MailType::FML ? "PRESORT" : "AB";
         if (t.packageLevel[p] == "AADC")
             if (const std::string* line = positiveLabel(list, chartValue(chart, prefixOf(t.packageDestination[p]))))
                 t.packageDestination[p] = lastWord(*line);

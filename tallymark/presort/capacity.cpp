@@ -32,9 +32,10 @@ int32_t sackPieces(const State& s, long long microOunces) {
 int32_t seventyPounds(long long microOunces) { return static_cast<int32_t>(1120 * kMillion / microOunces); }
 
 bool isLooseParcels(const State& s) {
-    const std::string& code = s.presort.mailTypeCode;
-    return codeIn(code, {"SMKP", "SIP", "SMP", "BMP", "LIP", "LMP", "FIP", "FMP"}) ||
-           (code == "BIP" && pieceWeight(s) >= 160);
+    const MailType code = s.presort.type();
+    return codeIn(code, {MailType::SMKP, MailType::SIP, MailType::SMP, MailType::BMP, MailType::LIP, MailType::LMP,
+                         MailType::FIP, MailType::FMP}) ||
+           (code == MailType::BIP && pieceWeight(s) >= 160);
 }
 
 }  // namespace
@@ -52,20 +53,20 @@ void capPackage(TableEdit& edit, int32_t pkg, int32_t max, int32_t split, int32_
 }
 
 bool packageCapApplies(const State& s) {
-    const std::string& code = s.presort.mailTypeCode;
-    return codeIn(code, {"SNML", "PNAL", "PIP"}) || mailShapeOf(code) == 'F' ||
-           (code == "BIP" && pieceWeight(s) < 160);
+    const MailType code = s.presort.type();
+    return codeIn(code, {MailType::SNML, MailType::PNAL, MailType::PIP}) || shapeOf(code) == MailShape::Flats ||
+           (code == MailType::BIP && pieceWeight(s) < 160);
 }
 
 int32_t packageCapMinimum(const State& s, const std::string& packageLevel) {
-    const std::string& code = s.presort.mailTypeCode;
+    const MailType code = s.presort.type();
     const double w = pieceWeight(s);
-    if (codeIn(code, {"SAF", "SNAF", "SCOF"})) {
-        const bool light = s.settings.MailTypeSettings.get(4) == "0" || w <= 5;
+    if (codeIn(code, {MailType::SAF, MailType::SNAF, MailType::SCOF})) {
+        const bool light = s.settings.MailTypeSettings.minimumWeight() || w <= 5;
         return light && packageLevel == "5DG" ? 15 : 10;
     }
-    if (mailClassOf(code) == 'B') return std::max(w > 16 ? roundedDiv(160, w) : 10, 2);
-    if (codeIn(code, {"PAF", "PNAF", "PCOF", "PIP"})) return 6;
+    if (classOf(code) == MailClass::BoundPrintedMatter) return std::max(w > 16 ? roundedDiv(160, w) : 10, 2);
+    if (codeIn(code, {MailType::PAF, MailType::PNAF, MailType::PCOF, MailType::PIP})) return 6;
     return 10;
 }
 
@@ -81,9 +82,9 @@ void packageCap(State& s) {
 }
 
 void trayShuffle(State& s) {
-    const std::string& code = s.presort.mailTypeCode;
-    const int32_t m = codeIn(code, {"SML", "SAL", "PAL", "FML", "FAL"}) ? 1 : (code == "PNAL" ? 6 : 10);
-    const bool mm = s.settings.MailTypeSettings.get(8) == "0";
+    const MailType code = s.presort.type();
+    const int32_t m = codeIn(code, {MailType::SML, MailType::SAL, MailType::PAL, MailType::FML, MailType::FAL}) ? 1 : (code == MailType::PNAL ? 6 : 10);
+    const bool mm = s.settings.MailTypeSettings.mmTrays();
     const int32_t C = mm ? s.trayCapacities.letterTrayCapacity : s.trayCapacities.emmTrayCapacity;
     const int32_t shortTray = s.trayCapacities.shortTrayCapacity;
 
@@ -130,8 +131,8 @@ void trayShuffle(State& s) {
 }
 
 void bagShuffle(State& s) {
-    const std::string& code = s.presort.mailTypeCode;
-    const common::LineList& mt = s.settings.MailTypeSettings;
+    const MailType code = s.presort.type();
+    const MailTypeFile& mt = s.settings.MailTypeSettings;
     const double w = pieceWeight(s);
     const long long wu = pieceMicroWeight(s);
     const bool entered = weightEntered(s);
@@ -139,25 +140,27 @@ void bagShuffle(State& s) {
 
     int32_t sackMin = 125;
     if (entered && w >= 1.92) sackMin = roundedDiv(240, w);
-    if (codeIn(code, {"SMKP", "SIP", "SMP", "LIP", "LMP", "FIP", "FMP"})) sackMin = roundedDiv(160, w);
-    if (codeIn(code, {"BMP", "BIP"})) sackMin = w > 32 ? roundedDiv(320, w) : 10;
-    if (code == "BNAF") sackMin = w > 16 ? roundedDiv(320, w) : 20;
-    if (codeIn(code, {"BAF", "BCOF"})) sackMin = 20;
-    if (codeIn(code, {"FNAF", "FAF"})) sackMin = tc.flatTrayMinimum;
+    if (codeIn(code, {MailType::SMKP, MailType::SIP, MailType::SMP, MailType::LIP, MailType::LMP, MailType::FIP,
+                      MailType::FMP}))
+        sackMin = roundedDiv(160, w);
+    if (codeIn(code, {MailType::BMP, MailType::BIP})) sackMin = w > 32 ? roundedDiv(320, w) : 10;
+    if (code == MailType::BNAF) sackMin = w > 16 ? roundedDiv(320, w) : 20;
+    if (codeIn(code, {MailType::BAF, MailType::BCOF})) sackMin = 20;
+    if (codeIn(code, {MailType::FNAF, MailType::FAF})) sackMin = tc.flatTrayMinimum;
 
     int32_t S = sackPieces(s, entered ? wu : 0);
-    if (codeIn(code, {"FNAF", "FAF"})) S = tc.flatTrayCapacity;
+    if (codeIn(code, {MailType::FNAF, MailType::FAF})) S = tc.flatTrayCapacity;
 
     int32_t m = 10;
-    if (codeIn(code, {"PAF", "PNAF", "PIP", "PCOF"})) m = 6;
-    if (codeIn(code, {"SNAF", "SAF", "SCOF"}) && (mt.get(4) == "0" || w <= 5)) m = 15;
+    if (codeIn(code, {MailType::PAF, MailType::PNAF, MailType::PIP, MailType::PCOF})) m = 6;
+    if (codeIn(code, {MailType::SNAF, MailType::SAF, MailType::SCOF}) && (mt.minimumWeight() || w <= 5)) m = 15;
     const bool loose = isLooseParcels(s);
     if (loose) m = 1;
-    if (codeIn(code, {"BNAF", "BAF", "BCOF"}) || (code == "BIP" && w < 160))
+    if (codeIn(code, {MailType::BNAF, MailType::BAF, MailType::BCOF}) || (code == MailType::BIP && w < 160))
         m = std::max(w >= 16 ? roundedDiv(160, w) : 10, 2);
     S -= m;
 
-    const bool periodicals = codeIn(code, {"PAF", "PNAF", "PIP", "PCOF"});
+    const bool periodicals = codeIn(code, {MailType::PAF, MailType::PNAF, MailType::PIP, MailType::PCOF});
     const int32_t maxPieces = std::max(tc.packageMaxPieces, 1);
     const int32_t capSplit = std::min(m, maxPieces);
 
@@ -171,7 +174,7 @@ void bagShuffle(State& s) {
                 if (level == "OMX" || level == "MADC") {
                     sackMin = 6;
                     S = sackPieces(s, wu);
-                } else if (s.settings.PeriodicalSettings.get(12) == "0") {
+                } else if (s.settings.PeriodicalSettings.flatSackMinimum() == 24) {
                     sackMin = 24;
                     // Too heavy for 24 pieces to a 70-pound sack (only with a known weight).
                     if (wu > 0 && pieces / (pieces * wu / (1120 * kMillion) + 1) < 24) {

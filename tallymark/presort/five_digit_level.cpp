@@ -6,83 +6,87 @@
 #include <vector>
 
 #include "tallymark/presort/level_progress.h"
+#include "tallymark/presort/level_support.h"
 #include "tallymark/presort/lookups.h"
 #include "tallymark/presort/presort_common.h"
 #include "tallymark/presort/sorting_tables.h"
 
 namespace tallymark {
 
-std::string containerKindOf(const std::string& code) {
-    if (codeIn(code, {"SNML", "FNAF", "FAF", "PNAL"})) return "Bundles and Trays";
-    if (codeIn(code, {"SML", "SAL", "FAL", "PAL", "FML"})) return "Trays";
-    if (codeIn(code, {"SMKP", "SIP", "SMP", "BIP", "BMP", "LIP", "LMP", "FIP", "FMP"})) return "Sacks";
+std::string containerKindOf(MailType type) {
+    switch (mailTypeRow(type).preparation) {
+        case Preparation::BundlesInTrays: return "Bundles and Trays";
+        case Preparation::LooseLetterTrays: return "Trays";
+        case Preparation::LooseParcelSacks: return "Sacks";
+        case Preparation::BundlesInSacks: break;
+    }
     return "Bundles and Sacks";
 }
 
 std::string containerTypeLetter(const State& s, const std::string& kind) {
-    const std::string& code = s.presort.mailTypeCode;
+    const MailType code = s.presort.type();
     if (kind == "Bundles and Sacks" || kind == "Sacks") return "S";
-    if (codeIn(code, {"FNAF", "FAF"})) return "T";
-    return s.settings.MailTypeSettings.get(8) == "1" ? "E" : "2";
+    if (codeIn(code, {MailType::FNAF, MailType::FAF})) return "T";
+    return s.settings.MailTypeSettings.emmTrays() ? "E" : "2";
 }
 
 FiveDigitParameters fiveDigitParameters(const State& s) {
-    const std::string& code = s.presort.mailTypeCode;
-    const common::LineList& mt = s.settings.MailTypeSettings;
+    const MailType code = s.presort.type();
+    const MailTypeFile& mt = s.settings.MailTypeSettings;
     const TrayCapacities& tc = s.trayCapacities;
     const double w = pieceWeight(s);
-    const bool emm = mt.get(8) == "1";
+    const bool emm = mt.emmTrays();
     FiveDigitParameters p;
     p.kind = containerKindOf(code);
     p.typeLetter = containerTypeLetter(s, p.kind);
 
     int32_t& cmin = p.containerMinimum;
-    if (code == "SNML") {
+    if (code == MailType::SNML) {
         cmin = 150;
         p.containerMinimumRepeat = emm ? tc.emmTrayFullCount : tc.shortTrayFullCount;
-    } else if (codeIn(code, {"SAL", "PAL", "FAL"})) {
+    } else if (codeIn(code, {MailType::SAL, MailType::PAL, MailType::FAL})) {
         cmin = 150;
-    } else if (codeIn(code, {"FNAF", "FAF"})) {
+    } else if (codeIn(code, {MailType::FNAF, MailType::FAF})) {
         cmin = tc.flatTrayMinimum;
-    } else if (code == "PNAL") {
+    } else if (code == MailType::PNAL) {
         cmin = 24;
-    } else if (codeIn(code, {"PAF", "PNAF", "PIP", "PCOF"})) {
-        cmin = s.settings.PeriodicalSettings.get(12) == "0" ? 24 : 72;
-    } else if (codeIn(code, {"SNAF", "SAF", "SCOF"})) {
-        cmin = mt.get(4) == "1" && w >= 1.92 ? roundedDiv(240, w) : 125;
-    } else if (code == "BNAF") {
+    } else if (codeIn(code, {MailType::PAF, MailType::PNAF, MailType::PIP, MailType::PCOF})) {
+        cmin = s.settings.PeriodicalSettings.flatSackMinimum();
+    } else if (codeIn(code, {MailType::SNAF, MailType::SAF, MailType::SCOF})) {
+        cmin = mt.weightEntered() && w >= 1.92 ? roundedDiv(240, w) : 125;
+    } else if (code == MailType::BNAF) {
         cmin = w > 16 ? roundedDiv(320, w) : 20;
-    } else if (codeIn(code, {"BAF", "BCOF"})) {
+    } else if (codeIn(code, {MailType::BAF, MailType::BCOF})) {
         cmin = 20;
-    } else if (codeIn(code, {"BIP", "BMP"})) {
+    } else if (codeIn(code, {MailType::BIP, MailType::BMP})) {
         cmin = w > 32 ? roundedDiv(320, w) : 10;
-    } else if (codeIn(code, {"SMKP", "SIP", "SMP", "LIP", "LMP"})) {
+    } else if (codeIn(code, {MailType::SMKP, MailType::SIP, MailType::SMP, MailType::LIP, MailType::LMP})) {
         cmin = roundedDiv(160, w);
     }
 
     int32_t& pmin = p.packageMinimum;
-    if (codeIn(code, {"SNML", "FNAF", "FAF"})) {
+    if (codeIn(code, {MailType::SNML, MailType::FNAF, MailType::FAF})) {
         pmin = 10;
-    } else if (codeIn(code, {"SNAF", "SAF", "SCOF"})) {
-        pmin = mt.get(4) == "0" || w <= 5 ? 15 : 10;
-    } else if (codeIn(code, {"SAL", "PAL", "FAL", "SMKP", "SIP", "SMP", "LIP", "LMP", "BMP"})) {
+    } else if (codeIn(code, {MailType::SNAF, MailType::SAF, MailType::SCOF})) {
+        pmin = mt.minimumWeight() || w <= 5 ? 15 : 10;
+    } else if (codeIn(code, {MailType::SAL, MailType::PAL, MailType::FAL, MailType::SMKP, MailType::SIP, MailType::SMP, MailType::LIP, MailType::LMP, MailType::BMP})) {
         pmin = cmin;
-    } else if (codeIn(code, {"PNAL", "PAF", "PNAF", "PIP", "PCOF"})) {
+    } else if (codeIn(code, {MailType::PNAL, MailType::PAF, MailType::PNAF, MailType::PIP, MailType::PCOF})) {
         pmin = 6;
-    } else if (code == "BIP") {
+    } else if (code == MailType::BIP) {
         pmin = std::max(w >= 160 ? cmin : (w > 16 ? roundedDiv(160, w) : 10), 2);
-    } else if (codeIn(code, {"BNAF", "BAF", "BCOF"})) {
+    } else if (codeIn(code, {MailType::BNAF, MailType::BAF, MailType::BCOF})) {
         pmin = std::max(w > 16 ? roundedDiv(160, w) : 10, 2);
     }
     p.fssMinimum = pmin == 15 ? 10 : pmin;
 
-    if (code == "SNML") p.trayCapacity = emm ? tc.emmTrayCapacity : tc.letterTrayCapacity;
-    if (code == "FNAF") p.trayCapacity = tc.flatTrayCapacity;
+    if (code == MailType::SNML) p.trayCapacity = emm ? tc.emmTrayCapacity : tc.letterTrayCapacity;
+    if (code == MailType::FNAF) p.trayCapacity = tc.flatTrayCapacity;
 
-    const bool nonmachinable = mt.get(10) == "1";
-    p.fss = codeIn(code, {"SNAF", "SAF", "SCOF", "BNAF", "BAF", "BCOF", "PNAF", "PAF", "PCOF"}) && !nonmachinable;
-    p.fiveScheme = !codeIn(code, {"SNML", "FNAF", "PNAL", "PIP"}) &&
-                   !(codeIn(code, {"SNAF", "SCOF", "PNAF", "PCOF", "BNAF", "BCOF"}) && nonmachinable);
+    const bool nonmachinable = mt.nonmachinable();
+    p.fss = codeIn(code, {MailType::SNAF, MailType::SAF, MailType::SCOF, MailType::BNAF, MailType::BAF, MailType::BCOF, MailType::PNAF, MailType::PAF, MailType::PCOF}) && !nonmachinable;
+    p.fiveScheme = !codeIn(code, {MailType::SNML, MailType::FNAF, MailType::PNAL, MailType::PIP}) &&
+                   !(codeIn(code, {MailType::SNAF, MailType::SCOF, MailType::PNAF, MailType::PCOF, MailType::BNAF, MailType::BCOF}) && nonmachinable);
     return p;
 }
 
@@ -99,27 +103,29 @@ std::string fromSeventh(const std::string& line) { return line.size() > 6 ? line
 // Price level of a 5-digit-level package, or empty when this level sets none.
 std::string fiveDigitRate(const State& s, int32_t p) {
     const SortTables& t = s.sort;
-    const std::string& code = s.presort.mailTypeCode;
+    const MailType code = s.presort.type();
     const std::string& level = t.packageLevel[p];
     const bool nonbc = t.packageNonbarcoded[p] == "1";
-    const char cls = mailClassOf(code);
-    const bool ownLevel = codeIn(code, {"SAF", "FAF"}) || (code == "SCOF" && t.packageNonbarcoded[p] == "0") ||
-                          (cls == 'P' && code != "PAL") || cls == 'B' || level == "FSS";
+    const MailClass cls = classOf(code);
+    const bool ownLevel = pricedByOwnLevel(code, t.packageNonbarcoded[p]) || level == "FSS";
     if (!ownLevel) {
         const int32_t c = t.packageContainer[p];
         if (c < 1 || c > t.containerRows() || !codeIn(t.containerLevel[c], {"5DG", "5DGS", "FSS"})) return {};
     }
     if (level == "FSS") {
-        if (codeIn(code, {"SNAF", "PNAF"})) return "SD";
-        if (codeIn(code, {"SAF", "PAF"})) return "SB";
-        if (codeIn(code, {"SCOF", "PCOF"})) return nonbc ? "SD" : "SB";
-        if (cls == 'B') return "SB";
+        if (codeIn(code, {MailType::SNAF, MailType::PNAF})) return "SD";
+        if (codeIn(code, {MailType::SAF, MailType::PAF})) return "SB";
+        if (codeIn(code, {MailType::SCOF, MailType::PCOF})) return nonbc ? "SD" : "SB";
+        if (cls == MailClass::BoundPrintedMatter) return "SB";
         return {};
     }
-    if (codeIn(code, {"SNML", "SNAF", "SMKP", "SIP", "SMP", "LIP", "LMP", "PNAL", "PNAF", "PIP"})) return "5D";
-    if (codeIn(code, {"SAL", "FAL", "PAL", "SAF", "FAF", "PAF"})) return "5B";
-    if (codeIn(code, {"SCOF", "PCOF"})) return nonbc ? "5D" : "5B";
-    if (code == "FNAF" || cls == 'B') return "PRESORT";
+    if (codeIn(code, {MailType::SNML, MailType::SNAF, MailType::SMKP, MailType::SIP, MailType::SMP, MailType::LIP,
+                      MailType::LMP, MailType::PNAL, MailType::PNAF, MailType::PIP}))
+        return "5D";
+    if (codeIn(code, {MailType::SAL, MailType::FAL, MailType::PAL, MailType::SAF, MailType::FAF, MailType::PAF}))
+        return "5B";
+    if (codeIn(code, {MailType::SCOF, MailType::PCOF})) return nonbc ? "5D" : "5B";
+    if (code == MailType::FNAF || cls == MailClass::BoundPrintedMatter) return "PRESORT";
     return {};
 }
 
@@ -128,7 +134,7 @@ std::string fiveDigitRate(const State& s, int32_t p) {
 bool parcelEntryAllows(const State& s, const std::string& destination) {
     const SortingTables& t = s.sortingTables;
     const int32_t D = prefixOf(destination);
-    const int32_t E = prefixOf(s.settings.MailerSettings.get(3));
+    const int32_t E = prefixOf(s.settings.MailerSettings.zip());
     const std::string entry = mailerEntry(s);
     if (entry == "1") return std::abs(chartValue(t[ST::scfchrt], D)) == std::abs(chartValue(t[ST::scfchrt], E));
     if (entry == "2") {
@@ -146,11 +152,11 @@ struct Group {
 // The sticker of the level: "3" or "A" for the letter and flat codes without packages
 // (as the preferences choose), "5" for the others; FIP and FMP show none.
 void showFiveDigitSticker(State& s) {
-    const std::string& code = s.presort.mailTypeCode;
-    if (codeIn(code, {"FIP", "FMP"})) return;
-    if (!codeIn(code, {"SML", "FML"})) {
+    const MailType code = s.presort.type();
+    if (codeIn(code, {MailType::FIP, MailType::FMP})) return;
+    if (!codeIn(code, {MailType::SML, MailType::FML})) {
         showSticker(s, "5", common::kStickerRed);
-    } else if (s.settings.PrefsSettings.get(12) == "t") {
+    } else if (s.settings.PrefsSettings.localThreeDigit()) {
         showSticker(s, "3", common::kStickerGreen);
     } else {
         showSticker(s, "A", common::kStickerCoral);
@@ -197,9 +203,10 @@ void makeZipGroups(State& s, StageProgress& progress, bool paced) {
 // The codes that make no 5-digit packages: SML, FML, FMP and FIP, and the parcel codes
 // not entered at an SCF or NDC.
 bool makesFiveDigitPackages(const State& s) {
-    const std::string& code = s.presort.mailTypeCode;
-    if (codeIn(code, {"SML", "FML", "FMP", "FIP"})) return false;
-    if (codeIn(code, {"SMKP", "SIP", "SMP", "LIP", "LMP"}) && mailerEntry(s) != "1" && mailerEntry(s) != "2")
+    const MailType code = s.presort.type();
+    if (codeIn(code, {MailType::SML, MailType::FML, MailType::FMP, MailType::FIP})) return false;
+    if (codeIn(code, {MailType::SMKP, MailType::SIP, MailType::SMP, MailType::LIP, MailType::LMP}) &&
+        mailerEntry(s) != "1" && mailerEntry(s) != "2")
         return false;
     return true;
 }
@@ -217,7 +224,7 @@ SchemeKeys schemeKeysOfRows(const State& s, const FiveDigitParameters& prm) {
     SchemeKeys keys;
     keys.fss.resize(static_cast<std::size_t>(Z) + 1);
     keys.five.resize(static_cast<std::size_t>(Z) + 1);
-    const ST fiveFile = fiveSchemeFile(s.presort.mailTypeCode);
+    const ST fiveFile = fiveSchemeFile(s.presort.type());
     auto keyOf = [&](ST file, const std::string& key) -> std::string {
         const std::string* line = s.sortingTables.schemeLine(file, key);
         return line ? common::upper(lastChars(*line, 5)) : std::string();
@@ -314,14 +321,14 @@ void appendCutToTraySize(SortTables& t, PresortState& ps, SortTables& out, int32
 // 5-digit scheme and 5-digit packages. The ZIP group table is written anew: SNML and FNAF
 // packages are cut to tray size, their surplus rows written directly behind.
 void makeFiveDigitPackages(State& s, const FiveDigitParameters& prm, const std::vector<std::string>& fiveKey) {
-    const std::string& code = s.presort.mailTypeCode;
+    const MailType code = s.presort.type();
     SortTables& t = s.sort;
     PresortState& ps = s.presort;
     const int32_t Z = ps.zipGroupCount;
     auto byFive = prm.fiveScheme ? rowsByKey(t, Z, fiveKey) : std::unordered_map<std::string, std::vector<int32_t>>{};
     const bool bundles = prm.kind.rfind("Bundles", 0) == 0;
-    const bool parcels = codeIn(code, {"SMKP", "SIP", "SMP", "LIP", "LMP"});
-    const bool traySized = codeIn(code, {"SNML", "FNAF"});
+    const bool parcels = codeIn(code, {MailType::SMKP, MailType::SIP, MailType::SMP, MailType::LIP, MailType::LMP});
+    const bool traySized = codeIn(code, {MailType::SNML, MailType::FNAF});
     const int32_t T = prm.trayCapacity;
     SortTables out;
     out.reset();
@@ -387,17 +394,17 @@ std::string fiveDigitContainerLabel(const State& s, const std::string& level, co
 // Containers: every package (a co-sacked pair of one destination together) that reaches
 // the container minimum gets a tray or sack of its own.
 void makeFiveDigitContainers(State& s, const FiveDigitParameters& prm) {
-    const std::string& code = s.presort.mailTypeCode;
+    const MailType code = s.presort.type();
     SortTables& t = s.sort;
     PresortState& ps = s.presort;
-    const bool pairs = codeIn(code, {"SCOF", "PCOF", "BCOF"});
+    const bool pairs = codeIn(code, {MailType::SCOF, MailType::PCOF, MailType::BCOF});
     const PieceZipIndex cities(s);
     for (int32_t p = 1; p < ps.nextPackage;) {
         int32_t count = t.packagePieces[p];
         const bool pair = pairs && p + 1 < ps.nextPackage && t.packageDestination[p + 1] == t.packageDestination[p];
         if (pair) count += t.packagePieces[p + 1];
         int32_t minimum = prm.containerMinimum;
-        if (code == "SNML" && p > 1 && t.packageDestination[p - 1] == t.packageDestination[p])
+        if (code == MailType::SNML && p > 1 && t.packageDestination[p - 1] == t.packageDestination[p])
             minimum = prm.containerMinimumRepeat;
         if (count >= minimum && count > 0) {
             const int32_t box = ps.nextContainer;
@@ -407,7 +414,7 @@ void makeFiveDigitContainers(State& s, const FiveDigitParameters& prm) {
             const std::string& dest = t.packageDestination[p];
             ContainerRow c;
             c.label = fiveDigitContainerLabel(s, level, dest, cities);
-            c.level = code == "FAF" ? "5DG" : level;
+            c.level = code == MailType::FAF ? "5DG" : level;
             c.destination = dest;
             c.type = prm.typeLetter == "2" && count <= s.trayCapacities.shortTrayCapacity ? "1" : prm.typeLetter;
             c.pieces = count;
@@ -430,7 +437,7 @@ void setFiveDigitRates(State& s) {
 }  // namespace
 
 void dSort(State& s) {
-    const std::string code = s.presort.mailTypeCode;
+    const MailType code = s.presort.type();
     PresortState& ps = s.presort;
 
     showBuilding(s);
@@ -441,7 +448,7 @@ void dSort(State& s) {
     StageProgress progress(s, left);
     progress.start();
 
-    makeZipGroups(s, progress, !codeIn(code, {"SML", "FML"}) && left >= 1);
+    makeZipGroups(s, progress, !codeIn(code, {MailType::SML, MailType::FML}) && left >= 1);
     if (!makesFiveDigitPackages(s)) return;
 
     ps.containerizedPieces = 0;

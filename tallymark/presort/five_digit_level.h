@@ -12,7 +12,7 @@ namespace tallymark {
 
 // The container kind a code is prepared in: "Bundles and Sacks", "Bundles and Trays",
 // "Trays" or "Sacks".
-std::string containerKindOf(const std::string& mailTypeCode);
+std::string containerKindOf(MailType type);
 // The container type letter of a kind: "S" for sacks, "T" for FNAF and FAF, else a letter
 // tray, "E" (EMM) or "2".
 std::string containerTypeLetter(const State& s, const std::string& kind);

@@ -12,17 +12,17 @@
 namespace tallymark {
 
 int32_t fssFacilitySackMinimum(const State& s) {
-    const std::string& code = s.presort.mailTypeCode;
-    const common::LineList& mt = s.settings.MailTypeSettings;
+    const MailType code = s.presort.type();
+    const MailTypeFile& mt = s.settings.MailTypeSettings;
     const double w = pieceWeight(s);
     int32_t minimum = 125;
-    if (mailClassOf(code) == 'P') {
+    if (classOf(code) == MailClass::Periodicals) {
         minimum = periodicalSackMinimum(s);
-    } else if (!mt.get(5).empty() && mt.get(4) == "1" && w >= 1.92) {
+    } else if (!mt.pieceWeightText().empty() && mt.weightEntered() && w >= 1.92) {
         minimum = roundedDiv(240, w);
     }
-    if (code == "BNAF") minimum = w > 16 ? roundedDiv(320, w) : 20;
-    if (codeIn(code, {"BAF", "BCOF"})) minimum = 20;
+    if (code == MailType::BNAF) minimum = w > 16 ? roundedDiv(320, w) : 20;
+    if (codeIn(code, {MailType::BAF, MailType::BCOF})) minimum = 20;
     return minimum;
 }
 

@@ -30,36 +30,35 @@ std::vector<std::size_t> stableOrder(const std::vector<int64_t>& keys) {
 std::string pad3(int64_t v) { return padded(v, 3); }
 std::string pad5(int64_t v) { return padded(v, 5); }
 
-bool pricedByOwnLevel(const std::string& code, const std::string& nonbarcoded) {
-    const char cls = mailClassOf(code);
-    return codeIn(code, {"SAF", "FAF"}) || (code == "SCOF" && nonbarcoded == "0") || (cls == 'P' && code != "PAL") ||
-           cls == 'B';
+bool pricedByOwnLevel(MailType type, const std::string& nonbarcoded) {
+    switch (mailTypeRow(type).ownLevelPricing) {
+        case OwnLevelPricing::Always: return true;
+        case OwnLevelPricing::BarcodedPackagesOnly: return nonbarcoded == "0";
+        case OwnLevelPricing::Never: break;
+    }
+    return false;
 }
 
-bool isCoSacked(const std::string& code) { return codeIn(code, {"SCOF", "BCOF", "PCOF"}); }
-
-bool isBundledFlats(const std::string& code) {
-    return codeIn(code, {"SNAF", "SAF", "SCOF", "BNAF", "BAF", "BCOF", "PNAF", "PAF", "PCOF"});
+bool isBundledFlats(MailType type) {
+    const MailTypeRow& row = mailTypeRow(type);
+    return row.shape == MailShape::Flats && row.preparation == Preparation::BundlesInSacks;
 }
 
 std::string typeFor(const State& s, const std::string& letter, int32_t pieces) {
     return letter == "2" && pieces <= s.trayCapacities.shortTrayCapacity ? "1" : letter;
 }
 
-int32_t periodicalSackMinimum(const State& s) { return s.settings.PeriodicalSettings.get(12) == "0" ? 24 : 72; }
+int32_t periodicalSackMinimum(const State& s) { return s.settings.PeriodicalSettings.flatSackMinimum(); }
 
-ST adcChartOf(const std::string& code) {
-    switch (mailClassOf(code)) {
-        case 'F':
-            return ST::adcfchrt;
-        case 'P':
-            return ST::adcpchrt;
-        default:
-            return ST::adcschrt;
+ST adcChartOf(MailType type) {
+    switch (mailTypeRow(type).mailClass) {
+        case MailClass::FirstClass: return ST::adcfchrt;
+        case MailClass::Periodicals: return ST::adcpchrt;
+        default: return ST::adcschrt;
     }
 }
 
-int32_t entryPrefix(const State& s) { return prefixOf(s.settings.MailerSettings.get(3)); }
+int32_t entryPrefix(const State& s) { return prefixOf(s.settings.MailerSettings.zip()); }
 
 bool inEntryScf(const State& s, int64_t prefix) {
     const auto& scf = s.sortingTables[ST::scfchrt];
@@ -184,7 +183,7 @@ int32_t LevelEdit::pkgSplit(int32_t h, int32_t n, int32_t box) {
     // The new package takes the highest ZIP groups: walked from the last, whole groups
     // that fit move; the loose-letter codes stop at the first that does not and split it,
     // the others pass the larger ones over and split the highest left at the end.
-    const bool strict = pkgSplitStopsAtFirstMisfit(s_.presort.mailTypeCode);
+    const bool strict = pkgSplitStopsAtFirstMisfit(s_.presort.type());
     std::vector<int32_t>& mine = itemsOf(h);
     const std::size_t from = start_[static_cast<std::size_t>(h)];
     std::vector<int32_t> above, below, stay;  // moved above / below the split group

@@ -24,12 +24,10 @@ namespace tallymark {
 std::string pad3(int64_t v);
 std::string pad5(int64_t v);
 
-// The codes whose packages are priced by their own level ("group A"): SAF, FAF, the
-// barcoded packages of SCOF, the Periodicals codes but PAL, and Bound Printed Matter.
-bool pricedByOwnLevel(const std::string& mailTypeCode, const std::string& packageNonbarcoded);
-bool isCoSacked(const std::string& mailTypeCode);
-// SNAF, SAF, SCOF, BNAF, BAF, BCOF, PNAF, PAF, PCOF.
-bool isBundledFlats(const std::string& mailTypeCode);
+// Whether a package of the type is priced by its own level ("group A").
+bool pricedByOwnLevel(MailType type, const std::string& packageNonbarcoded);
+// Flats bundled into sacks (Standard, Periodicals, Bound Printed Matter).
+bool isBundledFlats(MailType type);
 
 // The letter of a tray or sack holding pieces: "1" in place of "2" for a tray that a
 // 1-foot tray holds.
@@ -37,7 +35,7 @@ std::string typeFor(const State& s, const std::string& letter, int32_t pieces);
 // Periodicals sacks: 24 pieces, or 72 when PeriodicalSettings line 12 is not "0".
 int32_t periodicalSackMinimum(const State& s);
 // The ADC chart of the mailing's class: adcschrt (S, B), adcfchrt (F), adcpchrt (P).
-ST adcChartOf(const std::string& mailTypeCode);
+ST adcChartOf(MailType type);
 // The mailer's 3-digit prefix as the first three characters of MailerSettings line 3.
 int32_t entryPrefix(const State& s);
 

@@ -54,14 +54,17 @@ bool containerInFacility(const State& s, bool asfServed, int32_t n) {
 
 }  // namespace
 
-ST fiveSchemeFile(const std::string& code) {
-    if (codeIn(code, {"FAL", "SAL", "PAL"})) return ST::schemeCS;
-    if (codeIn(code, {"SMKP", "SIP", "SMP", "BIP", "BMP", "LIP", "LMP"})) return ST::schemeL606;
+ST fiveSchemeFile(MailType type) {
+    switch (mailTypeRow(type).fiveDigitSchemes) {
+        case FiveDigitSchemes::CityState: return ST::schemeCS;
+        case FiveDigitSchemes::L606: return ST::schemeL606;
+        case FiveDigitSchemes::L007: break;
+    }
     return ST::schemeL007;
 }
 
 std::string fiveSchemeFinder(const State& s, const std::string& zip) {
-    return upperLine(s.sortingTables.schemeLine(fiveSchemeFile(s.presort.mailTypeCode), schemeKey(zip)));
+    return upperLine(s.sortingTables.schemeLine(fiveSchemeFile(s.presort.type()), schemeKey(zip)));
 }
 
 std::string FSSSchemeFinder(const State& s, const std::string& zip) {
@@ -143,16 +146,16 @@ std::string cityLabels(const State& s, const std::string& zip, const PieceZipInd
 }
 
 std::string entryDisc(const State& s, const std::string& level, const std::string& destination) {
-    const std::string& code = s.presort.mailTypeCode;
+    const MailType code = s.presort.type();
     const SortingTables& t = s.sortingTables;
     const std::string entry = mailerEntry(s);
     const int32_t mine = mailerPrefix(s);
     const int32_t dest = prefixOf(destination);
-    const char cls = mailClassOf(code);
+    const MailClass cls = classOf(code);
 
-    if (cls == 'P') {
+    if (cls == MailClass::Periodicals) {
         if (entry == "0" && codeIn(level, {"5DG", "5DGS", "FSS"})) {
-            const std::string& mailerZip = s.settings.MailerSettings.get(3);
+            const std::string& mailerZip = s.settings.MailerSettings.zip();
             if (destination == mailerZip) return "DDU";
             const std::string mineFss = FSSSchemeFinder(s, mailerZip);
             if (!mineFss.empty())
@@ -162,7 +165,7 @@ std::string entryDisc(const State& s, const std::string& level, const std::strin
                 return lastChars(mineFive, 5) == lastChars(fiveSchemeFinder(s, destination), 5) ? "DDU" : "None";
             return "None";
         }
-        if (entry == "2" && !mixedLevel(level, {"MAAD", "MADC", "OMX"}) && code != "PAL") {
+        if (entry == "2" && !mixedLevel(level, {"MAAD", "MADC", "OMX"}) && code != MailType::PAL) {
             const int32_t a = chartValue(t[ST::adcpchrt], mine);
             return a != 0 && chartValue(t[ST::adcpchrt], dest) == a ? "DADC" : "None";
         }
@@ -173,7 +176,8 @@ std::string entryDisc(const State& s, const std::string& level, const std::strin
         return "None";
     }
 
-    if ((cls == 'S' || cls == 'B' || cls == 'L') && entry != "0") {
+    if ((cls == MailClass::Standard || cls == MailClass::BoundPrintedMatter || cls == MailClass::Lightweight) &&
+        entry != "0") {
         int32_t n = chartValue(t[ST::asfchrt], mine);
         const bool asfServed = n > 0;
         if (!asfServed) n = chartValue(t[ST::ndcchrt], mine);
@@ -196,7 +200,8 @@ std::string entryDisc(const State& s, const std::string& level, const std::strin
                 return chartValue(t[ST::ndcchrt], dest) == n && chartValue(t[ST::asfchrt], dest) == 0 ? "DNDC"
                                                                                                       : "None";
             }
-            const bool asfFlats = asfServed && codeIn(code, {"SAF", "SNAF", "SCOF", "BAF", "BNAF", "BCOF"});
+            const bool asfFlats = asfServed && codeIn(code, {MailType::SAF, MailType::SNAF, MailType::SCOF,
+                                                             MailType::BAF, MailType::BNAF, MailType::BCOF});
             if (n > 0 && !asfFlats) return containerInFacility(s, asfServed, n) ? "DNDC" : "None";
         }
         return "None";

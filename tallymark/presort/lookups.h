@@ -20,7 +20,7 @@ namespace tallymark {
 std::string entryDisc(const State& s, const std::string& containerLevel, const std::string& containerDestination);
 
 // The scheme file of the mailing's code that fiveSchemeFinder searches.
-ST fiveSchemeFile(const std::string& mailTypeCode);
+ST fiveSchemeFile(MailType type);
 
 // The 5-digit scheme line of a ZIP text (a leading "-" ignored), upper-cased, from the
 // scheme file of the mailing's code; empty when the ZIP has none.

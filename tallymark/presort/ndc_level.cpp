@@ -43,13 +43,13 @@ int32_t oneSack(State& s, Belongs belongs, int32_t minimum, const std::string& l
 }  // namespace
 
 void asfndcEntrySort(State& s) {
-    const std::string& code = s.presort.mailTypeCode;
+    const MailType code = s.presort.type();
     const SortingTables& st = s.sortingTables;
     const common::LineList& asf = st[ST::asfchrt];
     const common::LineList& ndc = st[ST::ndcchrt];
     const int32_t E = entryPrefix(s);
     const double w = pieceWeight(s);
-    const bool bmp = code == "BMP";
+    const bool bmp = code == MailType::BMP;
     const int32_t minimum = bmp ? (w > 32 ? roundedDiv(320, w) : 10) : roundedDiv(160, w);
     const std::string rate = bmp ? "PRESORT" : "NDC";
 

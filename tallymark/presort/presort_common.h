@@ -20,17 +20,11 @@ inline bool codeIn(std::string_view code, std::initializer_list<std::string_view
 
 // MailTypeSettings line 5 in millionths of an ounce; 0 when empty. A damaged line also
 // reads as 0 here: the sort refuses to start on it (sortRefusal).
-inline long long pieceMicroWeight(const State& s) {
-    try {
-        return pieceMicroOunces(s.settings.MailTypeSettings);
-    } catch (const common::SettingsDamaged&) {
-        return 0;
-    }
-}
+inline long long pieceMicroWeight(const State& s) { return s.settings.MailTypeSettings.pieceMicroOuncesOr0(); }
 // The same in ounces.
 inline double pieceWeight(const State& s) { return static_cast<double>(pieceMicroWeight(s)) / kMillion; }
 // MailTypeSettings line 4 "1": the weight of one piece was entered.
-inline bool weightEntered(const State& s) { return s.settings.MailTypeSettings.get(4) == "1"; }
+inline bool weightEntered(const State& s) { return s.settings.MailTypeSettings.weightEntered(); }
 
 // "x / w rounded": trunc(x / w + 0.9999). The weight must be positive: a sort whose
 // minimums need the weight is refused without one, so this never divides by 0.
@@ -41,19 +35,13 @@ inline int32_t roundedDiv(double x, double w) {
 }
 
 // MailTypeSettings line 6, columns of a flat tray (0 when damaged: refused before any sort).
-inline long long flatTrayColumns(const State& s) {
-    try {
-        return trayColumns(s.settings.MailTypeSettings);
-    } catch (const common::SettingsDamaged&) {
-        return 0;
-    }
-}
+inline long long flatTrayColumns(const State& s) { return s.settings.MailTypeSettings.trayColumnsOr0(); }
 // MailerSettings line 4: "0" local post office, "1" SCF, "2" NDC.
-inline std::string mailerEntry(const State& s) { return s.settings.MailerSettings.get(4); }
+inline std::string mailerEntry(const State& s) { return s.settings.MailerSettings.entry(); }
 // MailerSettings line 3, the entry post office's ZIP, as an integer divided by 100.
 inline int32_t mailerPrefix(const State& s) {
     try {
-        return static_cast<int32_t>(mailerZip(s.settings.MailerSettings) / 100);
+        return static_cast<int32_t>(s.settings.MailerSettings.zipNumber() / 100);
     } catch (const common::SettingsDamaged&) {
         return 0;  // refused before any sort
     }

@@ -15,9 +15,9 @@ namespace {
 using common::platform::showError;
 using common::platform::showWarning;
 
-bool prefsLocalThreeDigit(const State& s) { return s.settings.PrefsSettings.get(12) == "t"; }
+bool prefsLocalThreeDigit(const State& s) { return s.settings.PrefsSettings.localThreeDigit(); }
 bool facilitySacks(const State& s) {
-    return s.settings.MailTypeSettings.get(10) == "0" && s.settings.PrefsSettings.get(13) == "t";
+    return s.settings.MailTypeSettings.machinable() && s.settings.PrefsSettings.fssFacilitySacks();
 }
 bool entrySCForNDC(const State& s) { return mailerEntry(s) == "1" || mailerEntry(s) == "2"; }
 bool entryNDC(const State& s) { return mailerEntry(s) == "2"; }
@@ -33,7 +33,7 @@ public:
           ndcchrt_(s.sortingTables[ST::ndcchrt]),
           asfchrt_(s.sortingTables[ST::asfchrt]),
           ndclist_(s.sortingTables[ST::ndclist]),
-          entry_(s.settings.MailerSettings.get(4)),
+          entry_(s.settings.MailerSettings.entry()),
           hadEntryLine_(s.settings.MailerSettings.count() > 4) {}
     ~FootnoteUndo() { restore(); }
     void restore() {
@@ -42,7 +42,7 @@ public:
         s_.sortingTables[ST::ndcchrt] = std::move(ndcchrt_);
         s_.sortingTables[ST::asfchrt] = std::move(asfchrt_);
         s_.sortingTables[ST::ndclist] = std::move(ndclist_);
-        if (hadEntryLine_ || s_.settings.MailerSettings.count() > 4) s_.settings.MailerSettings.set(4, entry_);
+        if (hadEntryLine_ || s_.settings.MailerSettings.count() > 4) s_.settings.MailerSettings.setEntry(entry_);
     }
 
 private:
@@ -70,7 +70,7 @@ QDate mailingDateFor(const std::string& text, const QDate& today) {
 }
 
 std::optional<std::string> sortRefusal(const State& s) {
-    const common::LineList& mt = s.settings.MailTypeSettings;
+    const MailTypeFile& mt = s.settings.MailTypeSettings;
     // Every number a sort reads from the settings files, before anything is changed.
     try {
         stackPieces(mt);
@@ -82,25 +82,23 @@ std::optional<std::string> sortRefusal(const State& s) {
     } catch (const common::SettingsDamaged& e) {
         return std::string(e.what());
     }
-    const std::optional<std::string> code = mailTypeCodeFor(mt);
-    if (!code)
+    const std::optional<MailType> type = mailTypeFor(mt);
+    if (!type)
         return std::string("The mailing categories saved in mailtype.dat do not describe a mailing that Tallymark "
                            "can sort. Please choose the mailing categories again on the Mailing Categories screen, "
                            "then sort again.");
     const double w = pieceWeight(s);
-    const bool weightNeeded = codeIn(*code, {"SMKP", "SIP", "SMP", "LIP", "LMP", "FIP", "FMP"});
-    if ((weightNeeded || mt.get(4) == "1") && w <= 0)
+    if ((needsPieceWeight(*type) || mt.weightEntered()) && w <= 0)
         return std::string("This mailing cannot be sorted without the weight of one piece. Please enter the "
                            "weight of each piece on the Mailing Categories screen, then sort again.");
     if (std::trunc(stackPieces(mt) * 1.2) < 1)
         return std::string("The number of pieces in a 5-inch stack is too small to sort this mailing. Please "
                            "correct it on the Mailing Categories screen, then sort again.");
-    if (codeIn(*code, {"FAF", "FNAF"}) && s.trayCapacities.flatTrayCapacity < 1)
+    if (inFlatTrays(*type) && s.trayCapacities.flatTrayCapacity < 1)
         return std::string("A flat tray of this mailing would hold no pieces. Please check the number of pieces "
                            "in a 5-inch stack and the number of columns in a flat tray on the Mailing Categories "
                            "screen, then sort again.");
-    const bool sacks = (mailShapeOf(*code) == 'F' || mailShapeOf(*code) == 'P') && !codeIn(*code, {"FAF", "FNAF"});
-    if (sacks && sackMicroPounds(mt) <= 0)
+    if (inSacks(*type) && sackMicroPounds(mt) <= 0)
         return std::string("The maximum weight of a sack must be filled in to sort this mailing. Please enter it "
                            "on the Mailing Categories screen, then sort again.");
     return std::nullopt;
@@ -108,17 +106,17 @@ std::optional<std::string> sortRefusal(const State& s) {
 
 void ndcasffootnotes(State& s, const std::string& keyword) {
     SortingTables& t = s.sortingTables;
-    common::LineList& mailer = s.settings.MailerSettings;
-    const int32_t prefix = prefixOf(mailer.get(3));
+    MailerFile& mailer = s.settings.MailerSettings;
+    const int32_t prefix = prefixOf(mailer.zip());
     if (keyword == "PR") {
-        if (prefix >= 6 && prefix <= 9 && mailer.get(4) != "2") {
+        if (prefix >= 6 && prefix <= 9 && mailer.entry() != "2") {
             common::LineList& list = t[ST::ndclist];
             const std::string label = "SCF SAN JUAN PR 006";
             list.append(label);
             std::size_t line = 0;
             while (list[line] != label) ++line;
             for (std::size_t p : {6, 7, 8, 9}) setChartLine(t[ST::ndcchrt], p, std::to_string(line));
-            if (mailer.get(4) == "1") mailer.set(4, "2");
+            if (mailer.entry() == "1") mailer.setEntry("2");
         }
     } else if (keyword == "BUFFALO") {
         const int32_t line = lastLineContaining(t[ST::asflist], "BUFFALO");
@@ -136,133 +134,139 @@ void ndcasffootnotes(State& s, const std::string& keyword) {
     }
 }
 
-Pipeline pipelineFor(const std::string& code) {
+Pipeline pipelineFor(MailType type) {
     using S = Step;
+    using P = PresortPipeline;
     constexpr bool L = true;
-    const auto sackFlats = [] {
-        return std::vector<PipelineStep>{{S::dSort},           {S::fsfSort, L, facilitySacks}, {S::threeSort, L},
-                                         {S::adcSort, L},      {S::lastBagSort, L},            {S::bagShuffle}};
-    };
-    if (code == "SNML")
-        return {{"OFFSHORE"},
-                {{S::dSort}, {S::threeSort, L}, {S::adcSort, L}, {S::lastBagSort, L}, {S::trayShuffle}}};
-    if (code == "SML")
-        return {{"OFFSHORE"},
-                {{S::dSort},
-                 {S::emptyPackages},
-                 {S::threeSort, L, prefsLocalThreeDigit},
-                 {S::emptyPackages, L},
-                 {S::aadcGroups, L},
-                 {S::aadcSort, L},
-                 {S::lastBagSort, L},
-                 {S::trayShuffle}}};
-    if (code == "SAL")
-        return {{"OFFSHORE"},
-                {{S::dSort},
-                 {S::emptyPackages},
-                 {S::threeSchemeSortTray, L},
-                 {S::aadcGroups, L},
-                 {S::aadcSort, L},
-                 {S::lastBagSort, L},
-                 {S::trayShuffle}}};
-    if (codeIn(code, {"SAF", "SNAF", "SCOF", "BAF", "BNAF", "BCOF"})) return {{"OFFSHORE"}, sackFlats()};
-    if (code == "SMKP")
-        return {{"PR"},
-                {{S::dSort},
-                 {S::scfSort, L, lightEnteredAtFacility},
-                 {S::emptyPackages, false, lightEnteredAtFacility},
-                 {S::asfndcEntrySort, L, entryNDC},
-                 {S::originNDCSort, L},
-                 {S::lastBagSort, L},
-                 {S::bagShuffle}}};
-    if (codeIn(code, {"SIP", "LIP"}))
-        return {{"PR"},
-                {{S::dSort},
-                 {S::scfSort, L, entrySCForNDC},
-                 {S::emptyPackages, false, entrySCForNDC},
-                 {S::asfndcEntrySort, L, entryNDC},
-                 {S::originNDCSort, L},
-                 {S::lastBagSort, L},
-                 {S::bagShuffle}}};
-    if (codeIn(code, {"SMP", "LMP"}))
-        return {{"PR", "BUFFALO"},
-                {{S::dSort},
-                 {S::asfndcEntrySort, L, entryNDC},
-                 {S::originNDCSort, L},
-                 {S::lastBagSort, L},
-                 {S::bagShuffle}}};
-    if (code == "BIP")
-        return {{"OFFSHORE"},
-                {{S::dSort},
-                 {S::threeSort, L},
-                 {S::scfSort, L},
-                 {S::adcSort, L},
-                 {S::lastBagSort, L},
-                 {S::bagShuffle}}};
-    if (code == "BMP")
-        return {{"PR", "BUFFALO"},
+    switch (mailTypeRow(type).pipeline) {
+        case P::StandardNonmachinableLetters:
+            return {{"OFFSHORE"},
+                    {{S::dSort}, {S::threeSort, L}, {S::adcSort, L}, {S::lastBagSort, L}, {S::trayShuffle}}};
+        case P::StandardMachinableLetters:
+            return {{"OFFSHORE"},
+                    {{S::dSort},
+                     {S::emptyPackages},
+                     {S::threeSort, L, prefsLocalThreeDigit},
+                     {S::emptyPackages, L},
+                     {S::aadcGroups, L},
+                     {S::aadcSort, L},
+                     {S::lastBagSort, L},
+                     {S::trayShuffle}}};
+        case P::AutomationLetters:
+            return {{"OFFSHORE"},
+                    {{S::dSort},
+                     {S::emptyPackages},
+                     {S::threeSchemeSortTray, L},
+                     {S::aadcGroups, L},
+                     {S::aadcSort, L},
+                     {S::lastBagSort, L},
+                     {S::trayShuffle}}};
+        case P::SackedFlats:
+            return {{"OFFSHORE"},
+                    {{S::dSort},
+                     {S::fsfSort, L, facilitySacks},
+                     {S::threeSort, L},
+                     {S::adcSort, L},
+                     {S::lastBagSort, L},
+                     {S::bagShuffle}}};
+        case P::MarketingParcels:
+            return {{"PR"},
+                    {{S::dSort},
+                     {S::scfSort, L, lightEnteredAtFacility},
+                     {S::emptyPackages, false, lightEnteredAtFacility},
+                     {S::asfndcEntrySort, L, entryNDC},
+                     {S::originNDCSort, L},
+                     {S::lastBagSort, L},
+                     {S::bagShuffle}}};
+        case P::IrregularParcels:
+            return {{"PR"},
+                    {{S::dSort},
+                     {S::scfSort, L, entrySCForNDC},
+                     {S::emptyPackages, false, entrySCForNDC},
+                     {S::asfndcEntrySort, L, entryNDC},
+                     {S::originNDCSort, L},
+                     {S::lastBagSort, L},
+                     {S::bagShuffle}}};
+        case P::MachinableParcels:
+            return {{"PR", "BUFFALO"},
+                    {{S::dSort},
+                     {S::asfndcEntrySort, L, entryNDC},
+                     {S::originNDCSort, L},
+                     {S::lastBagSort, L},
+                     {S::bagShuffle}}};
+        case P::BoundIrregularParcels:
+            return {{"OFFSHORE"},
+                    {{S::dSort},
+                     {S::threeSort, L},
+                     {S::scfSort, L},
+                     {S::adcSort, L},
+                     {S::lastBagSort, L},
+                     {S::bagShuffle}}};
+        case P::BoundMachinableParcels:
+            return {
+                {"PR", "BUFFALO"},
                 {{S::dSort}, {S::asfndcEntrySort, L, entryNDC}, {S::ndcSort, L}, {S::lastBagSort, L}, {S::bagShuffle}}};
-    if (code == "FAL")
-        return {{},
-                {{S::dSort},
-                 {S::emptyPackages},
-                 {S::threeSchemeSortTray, L},
-                 {S::aadcGroups, L},
-                 {S::aadcSort, L},
-                 {S::emptyPackages, L},
-                 {S::lastBagSort, L},
-                 {S::trayShuffle}}};
-    if (code == "FML")
-        return {{},
-                {{S::dSort},
-                 {S::emptyPackages},
-                 {S::threeSort, L},
-                 {S::aadcSort, L},
-                 {S::emptyPackages, L},
-                 {S::aadcGroups, L},
-                 {S::lastBagSort, L},
-                 {S::trayShuffle}}};
-    if (code == "FAF")
-        return {{},
-                {{S::dSort},
-                 {S::flattray5DGlimit},
-                 {S::threeSort, L},
-                 {S::adcSort, L},
-                 {S::lastBagSort, L},
-                 {S::bagShuffle},
-                 {S::columnsplit, false, flatTrayInColumns}}};
-    if (code == "FNAF")
-        return {{},
-                {{S::dSort},
-                 {S::threeSort, L},
-                 {S::adcSort, L},
-                 {S::lastBagSort, L},
-                 {S::bagShuffle},
-                 {S::columnsplit, false, flatTrayInColumns}}};
-    if (codeIn(code, {"FMP", "FIP"}))
-        return {{}, {{S::dSort}, {S::lastBagSort, false, anyAccepted}, {S::bagShuffle}}};
-    if (code == "PAL")
-        return {{},
-                {{S::dSort},
-                 {S::emptyPackages},
-                 {S::threeSchemeSortTray, L},
-                 {S::aadcSort, L},
-                 {S::emptyPackages, L},
-                 {S::aadcGroups, L},
-                 {S::lastBagSort, L},
-                 {S::trayShuffle}}};
-    if (code == "PNAL")
-        return {{}, {{S::dSort}, {S::threeSort, L}, {S::adcSort, L}, {S::lastBagSort, L}, {S::trayShuffle}}};
-    if (codeIn(code, {"PAF", "PNAF", "PCOF", "PIP"}))
-        return {{},
-                {{S::dSort},
-                 {S::fsfSort, L, facilitySacks},
-                 {S::threeSort, L},
-                 {S::scfSort, L},
-                 {S::adcSort, L},
-                 {S::omxSort, L},
-                 {S::lastBagSort, L},
-                 {S::bagShuffle}}};
+        case P::FirstClassAutomationLetters:
+            return {{},
+                    {{S::dSort},
+                     {S::emptyPackages},
+                     {S::threeSchemeSortTray, L},
+                     {S::aadcGroups, L},
+                     {S::aadcSort, L},
+                     {S::emptyPackages, L},
+                     {S::lastBagSort, L},
+                     {S::trayShuffle}}};
+        case P::FirstClassMachinableLetters:
+            return {{},
+                    {{S::dSort},
+                     {S::emptyPackages},
+                     {S::threeSort, L},
+                     {S::aadcSort, L},
+                     {S::emptyPackages, L},
+                     {S::aadcGroups, L},
+                     {S::lastBagSort, L},
+                     {S::trayShuffle}}};
+        case P::FirstClassAutomationFlats:
+            return {{},
+                    {{S::dSort},
+                     {S::flattray5DGlimit},
+                     {S::threeSort, L},
+                     {S::adcSort, L},
+                     {S::lastBagSort, L},
+                     {S::bagShuffle},
+                     {S::columnsplit, false, flatTrayInColumns}}};
+        case P::FirstClassNonautomationFlats:
+            return {{},
+                    {{S::dSort},
+                     {S::threeSort, L},
+                     {S::adcSort, L},
+                     {S::lastBagSort, L},
+                     {S::bagShuffle},
+                     {S::columnsplit, false, flatTrayInColumns}}};
+        case P::FirstClassParcels: return {{}, {{S::dSort}, {S::lastBagSort, false, anyAccepted}, {S::bagShuffle}}};
+        case P::PeriodicalAutomationLetters:
+            return {{},
+                    {{S::dSort},
+                     {S::emptyPackages},
+                     {S::threeSchemeSortTray, L},
+                     {S::aadcSort, L},
+                     {S::emptyPackages, L},
+                     {S::aadcGroups, L},
+                     {S::lastBagSort, L},
+                     {S::trayShuffle}}};
+        case P::PeriodicalNonautomationLetters:
+            return {{}, {{S::dSort}, {S::threeSort, L}, {S::adcSort, L}, {S::lastBagSort, L}, {S::trayShuffle}}};
+        case P::PeriodicalSacks:
+            return {{},
+                    {{S::dSort},
+                     {S::fsfSort, L, facilitySacks},
+                     {S::threeSort, L},
+                     {S::scfSort, L},
+                     {S::adcSort, L},
+                     {S::omxSort, L},
+                     {S::lastBagSort, L},
+                     {S::bagShuffle}}};
+    }
     return {};
 }
 
@@ -287,7 +291,7 @@ bool SortSequence(State& s) {
     try {
         // 2. Mailing date.
         const QDate today = s.services.clock ? s.services.clock->now().date() : QDate::currentDate();
-        ps.mailingDate = mailingDateFor(s.settings.StatementInfo.get(14), today);
+        ps.mailingDate = mailingDateFor(s.settings.StatementInfo.mailingDate(), today);
 
         // 3. Table edition.
         const std::string first = s.folders.ResourcesFolder + "firsttables/";
@@ -313,7 +317,7 @@ bool SortSequence(State& s) {
             showWarning(s.ui(), *why);
             return false;
         }
-        ps.mailTypeCode = *mailTypeCodeFor(s.settings.MailTypeSettings);
+        ps.mailType = mailTypeFor(s.settings.MailTypeSettings);
 
         // 5. Counters, on tables that hold their row 0 only.
         s.sort.reset();
@@ -325,7 +329,7 @@ bool SortSequence(State& s) {
 
         // 6. The level pipeline, on chart edits made for this sort only.
         FootnoteUndo undo(s);
-        const Pipeline pipeline = pipelineFor(ps.mailTypeCode);
+        const Pipeline pipeline = pipelineFor(*ps.mailType);
         for (const std::string& k : pipeline.footnotes) ndcasffootnotes(s, k);
         runPipeline(s, pipeline);
 
@@ -337,7 +341,7 @@ bool SortSequence(State& s) {
         // 9.
         undo.restore();
         // 10. The parcel hand-off stamp.
-        if (mailShapeOf(ps.mailTypeCode) == 'P' && ps.mailTypeCode != "PIP" && ps.savetransaction)
+        if (shapeOf(*ps.mailType) == MailShape::Parcels && ps.mailType != MailType::PIP && ps.savetransaction)
             ps.savetransaction(s);
     } catch (const common::platform::FileError& e) {
         showError(s.ui(), e.what());

@@ -10,6 +10,7 @@
 
 #include "tallymark/presort/levels.h"
 #include "tallymark/state.h"
+#include "tallymark/tables/mail_types.h"
 
 namespace tallymark {
 
@@ -44,7 +45,7 @@ struct Pipeline {
 };
 
 // The pipeline of a code (one of the 28).
-Pipeline pipelineFor(const std::string& mailTypeCode);
+Pipeline pipelineFor(MailType type);
 
 // Runs the steps of a pipeline (not its footnotes); afterEach, when given, sees the tables
 // after every step run.

@@ -4,16 +4,23 @@
 #include <QDate>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "tallymark/tables/mail_types.h"
 
 namespace tallymark {
 
 struct State;
 
 struct PresortState {
-    // The mailing's code ("SAL", "FNAF", ...), set at the start of a sort or by a reprint.
-    std::string mailTypeCode;
+    // The mailing's type, set at the start of a sort or by a reprint; none before either.
+    std::optional<MailType> mailType;
+    // The type, for routines that run only once a sort or a reprint has set it.
+    MailType type() const { return mailType.value(); }
+    // Its code as files and pages show it; empty while there is none.
+    std::string mailTypeCode() const { return mailType ? std::string(codeText(*mailType)) : std::string(); }
 
     // Sort counters. The ZIP groups are rows 1..zipGroupCount, the packages
     // 1..nextPackage - 1, the containers 1..nextContainer - 1.

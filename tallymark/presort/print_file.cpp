@@ -77,7 +77,7 @@ constexpr int64_t kMaxRows = 10'000'000;
 struct Loaded {
     std::optional<int64_t> firstTray;
     int32_t pieceCount = 0, rejectCount = 0, zipGroupCount = 0, nextPackage = 1, nextContainer = 1;
-    std::string mailTypeCode;
+    MailType mailType = MailType::SAL;
     SortTables tables;
     std::vector<std::pair<int32_t, std::pair<int32_t, std::string>>> rejected;  // piece, key, city
     std::vector<std::string> rejectedZips;
@@ -97,10 +97,11 @@ ReadResult parse(const std::vector<std::string>& lines, bool complete, Loaded& d
     auto code = r.text();
     auto groups = r.number(0, kMaxRows), nextPkg = r.number(1, kMaxRows), nextBox = r.number(1, kMaxRows);
     if (!pieces || !rejects || !code || !groups || !nextPkg || !nextBox) return ReadResult::Damaged;
-    if (*rejects > *pieces || !isMailTypeCode(*code)) return ReadResult::Damaged;
+    const std::optional<MailType> type = mailTypeOf(*code);
+    if (*rejects > *pieces || !type) return ReadResult::Damaged;
     d.pieceCount = static_cast<int32_t>(*pieces);
     d.rejectCount = static_cast<int32_t>(*rejects);
-    d.mailTypeCode = *code;
+    d.mailType = *type;
     d.zipGroupCount = static_cast<int32_t>(*groups);
     d.nextPackage = static_cast<int32_t>(*nextPkg);
     d.nextContainer = static_cast<int32_t>(*nextBox);
@@ -165,12 +166,12 @@ ReadResult parse(const std::vector<std::string>& lines, bool complete, Loaded& d
 void saveTables(State& s) {
     const SortTables& t = s.sort;
     const PresortState& ps = s.presort;
-    common::LineList& fonts = s.settings.TagFontSettings;
+    TagFontFile& fonts = s.settings.TagFontSettings;
 
     // An empty line counts as the first serial; a damaged one is reported (SettingsDamaged)
     // rather than starting again at 1, which would repeat serials already on tags.
     const std::optional<long long> first = nextTraySerial(fonts);
-    if (fonts.get(8).empty()) fonts.set(8, "1");
+    if (fonts.nextTraySerialText().empty()) fonts.setNextTraySerial(1);
 
     Writer w;
     w.reserve(static_cast<std::size_t>(ps.nextContainer) * 80 + static_cast<std::size_t>(ps.nextPackage) * 60 +
@@ -178,7 +179,7 @@ void saveTables(State& s) {
     w.line("First tray " + std::to_string(*first));
     w.line(s.counters.pieceCount);
     w.line(s.counters.rejectCount);
-    w.line(ps.mailTypeCode);
+    w.line(ps.mailTypeCode());
     w.line(ps.zipGroupCount);
     w.line(ps.nextPackage);
     w.line(ps.nextContainer);
@@ -190,7 +191,7 @@ void saveTables(State& s) {
         w.line(t.containerPieces.at(c));
         w.line(t.containerEntryLevel.at(c));
     }
-    const bool coSacked = ps.mailTypeCode == "SCOF" || ps.mailTypeCode == "BCOF" || ps.mailTypeCode == "PCOF";
+    const bool coSacked = ps.mailType && isCoSacked(*ps.mailType);
     for (int32_t p = 1; p < ps.nextPackage; ++p) {
         w.line(t.packageLevel.at(p));
         w.line(t.packageDestination.at(p));
@@ -224,7 +225,7 @@ void saveTables(State& s) {
     common::platform::writeFileAtomic(s.folders.DataFolder + kPrintFile, w.text());
     s.presort.firstTrayNumber = *first;
 
-    fonts.set(8, std::to_string(traySerialAfter(*first, ps.nextContainer - 1)));
+    fonts.setNextTraySerial(traySerialAfter(*first, ps.nextContainer - 1));
     fonts.save(s.folders.SettingsFolder + "fonts.dat");
 }
 
@@ -256,7 +257,7 @@ bool readTables(State& s, const std::string& mode) {
     if (d.firstTray) s.presort.firstTrayNumber = *d.firstTray;
     s.counters.pieceCount = d.pieceCount;
     s.counters.rejectCount = d.rejectCount;
-    s.presort.mailTypeCode = d.mailTypeCode;
+    s.presort.mailType = d.mailType;
     s.presort.zipGroupCount = d.zipGroupCount;
     s.presort.nextPackage = d.nextPackage;
     s.presort.nextContainer = d.nextContainer;
@@ -277,7 +278,7 @@ bool readTables(State& s, const std::string& mode) {
 void reloadlabellists(State& s) {
     s.sortingTables.load(s.folders.TableFolder);
     const std::string stamp = zoneFileStamp(s.folders.TableFolder);
-    const std::string& zip = s.settings.MailerSettings.get(3);
+    const std::string& zip = s.settings.MailerSettings.zip();
     if (zip.empty()) return;
     const common::LineList& chart = s.settings.LocalZoneChart;
     if (stamp != chart.get(1000) || zip.substr(0, 3) != chart.get(0)) installLocalZoneChart(s);

@@ -46,21 +46,24 @@ int64_t entryFacilityPrefix(const State& s, int64_t mine) {
 }
 
 std::string residualLabel(const State& s) {
-    const std::string& code = s.presort.mailTypeCode;
+    const MailType code = s.presort.type();
     const bool ndcEntry = mailerEntry(s) == "2";
     const int64_t mine = mailerPrefix(s);
-    if (codeIn(code, {"SML", "SAL", "PAL"})) {
+    if (codeIn(code, {MailType::SML, MailType::SAL, MailType::PAL})) {
         if (ndcEntry) return mixedLabel(s, ST::ndcalist, ST::ndcachrt, mine);
-        return mixedLabel(s, ST::nndclist, code == "PAL" ? ST::nndpchrt : ST::nndschrt, mine);
+        return mixedLabel(s, ST::nndclist, code == MailType::PAL ? ST::nndpchrt : ST::nndschrt, mine);
     }
-    if (codeIn(code, {"FML", "FAL", "FNAF", "FAF"}))
+    if (codeIn(code, {MailType::FML, MailType::FAL, MailType::FNAF, MailType::FAF}))
         return originMixedLabel(s, ndcEntry ? entryFacilityPrefix(s, mine) : mine);
-    if (codeIn(code, {"FIP", "FMP"})) return originMixedLabel(s, mine);
-    if (codeIn(code, {"SNAF", "SAF", "SCOF", "BNAF", "BAF", "BCOF", "BIP"}))
+    if (codeIn(code, {MailType::FIP, MailType::FMP})) return originMixedLabel(s, mine);
+    if (codeIn(code, {MailType::SNAF, MailType::SAF, MailType::SCOF, MailType::BNAF, MailType::BAF, MailType::BCOF,
+                      MailType::BIP}))
         return mixedLabel(s, ST::madclist, ST::madschrt, mine);
-    if (codeIn(code, {"SMKP", "SIP", "SMP", "BMP", "LIP", "LMP"})) return mixedLabel(s, ST::ndclist, ST::ndcchrt, mine);
-    if (codeIn(code, {"PNAF", "PIP", "PAF", "PCOF"})) return mixedLabel(s, ST::madclist, ST::madpchrt, mine);
-    if (code == "PNAL") return mixedLabel(s, ST::nndclist, ST::nndpchrt, mine);
+    if (codeIn(code, {MailType::SMKP, MailType::SIP, MailType::SMP, MailType::BMP, MailType::LIP, MailType::LMP}))
+        return mixedLabel(s, ST::ndclist, ST::ndcchrt, mine);
+    if (codeIn(code, {MailType::PNAF, MailType::PIP, MailType::PAF, MailType::PCOF}))
+        return mixedLabel(s, ST::madclist, ST::madpchrt, mine);
+    if (code == MailType::PNAL) return mixedLabel(s, ST::nndclist, ST::nndpchrt, mine);
     return mixedLabel(s, ST::nndclist, ST::nndschrt, mine);  // SNML
 }
 
@@ -74,7 +77,7 @@ std::string unreadableRangeMessage(std::size_t line, const std::string& entry) {
 }
 
 void omxSort(State& s) {
-    const std::string& code = s.presort.mailTypeCode;
+    const MailType code = s.presort.type();
     SortTables& t = s.sort;
     PresortState& ps = s.presort;
     const SortingTables& st = s.sortingTables;
@@ -91,7 +94,7 @@ void omxSort(State& s) {
             common::platform::showWarning(*s.services.ui, unreadableRangeMessage(static_cast<std::size_t>(number), entry));
 
     // 2-4. The free ZIP groups bound for the set; a co-sacked mailing's nonbarcoded apart.
-    const bool pcof = code == "PCOF";
+    const bool pcof = code == MailType::PCOF;
     auto makePackage = [&](bool nonbarcoded) {
         int32_t sum = 0;
         std::vector<int32_t> rows;
@@ -109,7 +112,7 @@ void omxSort(State& s) {
         row.destination = destination;
         row.label = "ORIGIN MIXED ADC " + destination;
         row.pieces = sum;
-        row.rateLevel = nonbarcoded || !codeIn(code, {"PAF", "PCOF"}) ? "MD" : "MB";
+        row.rateLevel = nonbarcoded || !codeIn(code, {MailType::PAF, MailType::PCOF}) ? "MD" : "MB";
         row.nonbarcoded = pcof ? (nonbarcoded ? "1" : "0") : "";
         t.appendPackage(row);
         ps.packagedPieces += sum;
@@ -134,7 +137,7 @@ void omxSort(State& s) {
 }
 
 void lastBagSort(State& s) {
-    const std::string code = s.presort.mailTypeCode;
+    const MailType code = s.presort.type();
     SortTables& t = s.sort;
     PresortState& ps = s.presort;
 
@@ -142,10 +145,12 @@ void lastBagSort(State& s) {
     const std::string kind = containerKindOf(code);
     const std::string letter = containerTypeLetter(s, kind);
     std::string packageLevel = "MADC", containerLevel = "MADC";
-    if (codeIn(code, {"SAL", "SML", "FML", "FAL"})) packageLevel = containerLevel = "MAAD";
-    if (code == "PAL") containerLevel = "MAAD";
-    if (codeIn(code, {"SMKP", "SIP", "SMP", "BMP", "LIP", "LMP"})) packageLevel = containerLevel = "MNDC";
-    if (code == "BIP") packageLevel = "MNDC";
+    if (codeIn(code, {MailType::SAL, MailType::SML, MailType::FML, MailType::FAL}))
+        packageLevel = containerLevel = "MAAD";
+    if (code == MailType::PAL) containerLevel = "MAAD";
+    if (codeIn(code, {MailType::SMKP, MailType::SIP, MailType::SMP, MailType::BMP, MailType::LIP, MailType::LMP}))
+        packageLevel = containerLevel = "MNDC";
+    if (code == MailType::BIP) packageLevel = "MNDC";
 
     // 2, 3. The free ZIP groups in one mixed package (two for a co-sacked mailing).
     auto mixedPackage = [&](bool nonbarcoded, const std::string& level) {
@@ -200,16 +205,18 @@ void lastBagSort(State& s) {
         if (pricedByOwnLevel(code, t.packageNonbarcoded[p])) {
             if (level != "MADC" && level != "MNDC") continue;
             rate = "MB";
-            if (codeIn(code, {"PNAL", "PNAF", "PIP"})) rate = "MD";
-            if (code == "PCOF") rate = nonbc ? "MD" : "MB";
-            if (mailClassOf(code) == 'B') rate = "PRESORT";
+            if (codeIn(code, {MailType::PNAL, MailType::PNAF, MailType::PIP})) rate = "MD";
+            if (code == MailType::PCOF) rate = nonbc ? "MD" : "MB";
+            if (classOf(code) == MailClass::BoundPrintedMatter) rate = "PRESORT";
         } else {
             const int32_t k = t.packageContainer[p];
             if (k < 1 || !codeIn(t.containerLevel[k], {"MADC", "MAAD", "MNDC"})) continue;
-            if (codeIn(code, {"SNML", "SNAF", "FIP", "FMP", "SCOF"})) rate = "MD";
-            if (codeIn(code, {"SMKP", "SIP", "SMP", "LIP", "LMP"})) rate = "MNDC";
-            if (codeIn(code, {"SML", "SAL", "FAL", "PAL"})) rate = "MB";
-            if (codeIn(code, {"FML", "FNAF"})) rate = "PRESORT";
+            if (codeIn(code, {MailType::SNML, MailType::SNAF, MailType::FIP, MailType::FMP, MailType::SCOF}))
+                rate = "MD";
+            if (codeIn(code, {MailType::SMKP, MailType::SIP, MailType::SMP, MailType::LIP, MailType::LMP}))
+                rate = "MNDC";
+            if (codeIn(code, {MailType::SML, MailType::SAL, MailType::FAL, MailType::PAL})) rate = "MB";
+            if (codeIn(code, {MailType::FML, MailType::FNAF})) rate = "PRESORT";
         }
         t.packageRateLevel[p] = rate;
     }

@@ -74,10 +74,11 @@ void parcelScf(State& s) {
 void packageScf(State& s) {
     SortTables& t = s.sort;
     PresortState& ps = s.presort;
-    const std::string& code = ps.mailTypeCode;
+    const MailType code = ps.type();
     const common::LineList& chart = s.sortingTables[ST::scfchrt];
     const double w = pieceWeight(s);
-    const int32_t minimum = mailClassOf(code) == 'P' ? periodicalSackMinimum(s) : (w > 32 ? roundedDiv(320, w) : 10);
+    const int32_t minimum =
+        classOf(code) == MailClass::Periodicals ? periodicalSackMinimum(s) : (w > 32 ? roundedDiv(320, w) : 10);
     const int32_t mine = chartValue(chart, entryPrefix(s));
 
     struct Scf {
@@ -100,7 +101,8 @@ void packageScf(State& s) {
     NewContainers sacks(ps.nextContainer - 1);
     for (const Scf& f : scfs) {
         // The mailer's own SCF gets its sack below the minimum (not Bound Printed Matter).
-        if (f.pieces < minimum && !(f.pieces >= 1 && mailClassOf(code) != 'B' && f.value == mine)) continue;
+        if (f.pieces < minimum && !(f.pieces >= 1 && classOf(code) != MailClass::BoundPrintedMatter && f.value == mine))
+            continue;
         const std::string* line = labelLine(s.sortingTables[ST::scflist], f.value);
         if (!line) continue;
         ContainerRow row;
@@ -120,14 +122,14 @@ void packageScf(State& s) {
 }  // namespace
 
 void scfSort(State& s) {
-    if (codeIn(s.presort.mailTypeCode, {"SMKP", "SIP", "LIP"}))
+    if (codeIn(s.presort.type(), {MailType::SMKP, MailType::SIP, MailType::LIP}))
         parcelScf(s);
     else
         packageScf(s);
 }
 
 AdcParameters adcParameters(const State& s) {
-    const std::string& code = s.presort.mailTypeCode;
+    const MailType code = s.presort.type();
     const std::string& kind = s.presort.containerKind;
     const double w = pieceWeight(s);
     AdcParameters p;
@@ -135,20 +137,23 @@ AdcParameters adcParameters(const State& s) {
     int32_t& cmin = p.containerMinimum;
     if (kind == "Bundles and Sacks") {
         cmin = 125;
-        if (codeIn(code, {"SNAF", "SAF", "SCOF"}) && weightEntered(s) && w >= 1.92) cmin = roundedDiv(240, w);
-        if (codeIn(code, {"PAF", "PNAF", "PIP", "PCOF"})) cmin = periodicalSackMinimum(s);
+        if (codeIn(code, {MailType::SNAF, MailType::SAF, MailType::SCOF}) && weightEntered(s) && w >= 1.92)
+            cmin = roundedDiv(240, w);
+        if (codeIn(code, {MailType::PAF, MailType::PNAF, MailType::PIP, MailType::PCOF}))
+            cmin = periodicalSackMinimum(s);
     }
     if (kind == "Sacks") cmin = roundedDiv(160, w);
-    if (code == "BIP") cmin = w > 32 ? roundedDiv(320, w) : 10;
-    if (code == "BNAF") cmin = w > 16 ? roundedDiv(320, w) : 20;
-    if (codeIn(code, {"BAF", "BCOF"})) cmin = 20;
-    if (codeIn(code, {"FNAF", "FAF"})) cmin = s.trayCapacities.flatTrayMinimum;
-    if (code == "PNAL") cmin = 24;
+    if (code == MailType::BIP) cmin = w > 32 ? roundedDiv(320, w) : 10;
+    if (code == MailType::BNAF) cmin = w > 16 ? roundedDiv(320, w) : 20;
+    if (codeIn(code, {MailType::BAF, MailType::BCOF})) cmin = 20;
+    if (codeIn(code, {MailType::FNAF, MailType::FAF})) cmin = s.trayCapacities.flatTrayMinimum;
+    if (code == MailType::PNAL) cmin = 24;
 
     int32_t& pmin = p.packageMinimum;
-    pmin = codeIn(code, {"PNAL", "PAF", "PNAF", "PIP", "PCOF"}) ? 6 : 10;
-    if (code == "BIP") pmin = std::max(w >= 160 ? cmin : (w > 16 ? roundedDiv(160, w) : 10), 2);
-    if (codeIn(code, {"BNAF", "BAF", "BCOF"})) pmin = std::max(w > 16 ? roundedDiv(160, w) : 10, 2);
+    pmin = codeIn(code, {MailType::PNAL, MailType::PAF, MailType::PNAF, MailType::PIP, MailType::PCOF}) ? 6 : 10;
+    if (code == MailType::BIP) pmin = std::max(w >= 160 ? cmin : (w > 16 ? roundedDiv(160, w) : 10), 2);
+    if (codeIn(code, {MailType::BNAF, MailType::BAF, MailType::BCOF}))
+        pmin = std::max(w > 16 ? roundedDiv(160, w) : 10, 2);
     return p;
 }
 
@@ -159,7 +164,7 @@ namespace {
 std::vector<int32_t> groupFreeZipGroupsByAdc(State& s, const common::LineList& chart, const common::LineList& list,
                                              StageProgress& progress) {
     SortTables& t = s.sort;
-    const bool coSacked = isCoSacked(s.presort.mailTypeCode);
+    const bool coSacked = isCoSacked(s.presort.type());
     t.groupingReset();
     const int32_t Z = s.presort.zipGroupCount;
     std::vector<int32_t> groupOf(static_cast<std::size_t>(Z) + 1, 0);
@@ -211,35 +216,35 @@ int32_t adcOfPackage(const LevelEdit& edit, int32_t h, const common::LineList& c
 
 // An ADC container's limits.
 TrayLimits adcTrayLimits(const State& s, const AdcParameters& prm, bool alreadyTrayed, int64_t total) {
-    const std::string& code = s.presort.mailTypeCode;
+    const MailType code = s.presort.type();
     const TrayCapacities& tc = s.trayCapacities;
-    const bool emm = s.settings.MailTypeSettings.get(8) == "1";
+    const bool emm = s.settings.MailTypeSettings.emmTrays();
     TrayLimits lim;
     lim.minimum = prm.containerMinimum;
-    if (code == "PNAL") lim.capacity = emm ? tc.emmTrayCapacity : tc.shortTrayCapacity;
-    if (code == "SNML") {
+    if (code == MailType::PNAL) lim.capacity = emm ? tc.emmTrayCapacity : tc.shortTrayCapacity;
+    if (code == MailType::SNML) {
         lim.capacity = emm ? tc.emmTrayCapacity : tc.letterTrayCapacity;
         lim.minimum = alreadyTrayed ? (emm ? tc.emmTrayFullCount : tc.shortTrayFullCount) : 150;
     }
-    if (codeIn(code, {"FNAF", "FAF"})) lim.capacity = tc.flatTrayCapacity;
+    if (codeIn(code, {MailType::FNAF, MailType::FAF})) lim.capacity = tc.flatTrayCapacity;
     lim.reached = total >= lim.minimum;
     if (!lim.reached) return lim;
     // Enough for a full letter tray: the tray is a full one.
-    if (code == "SNML" && total >= (emm ? tc.emmTrayFullCount : tc.letterTrayFullCount)) {
+    if (code == MailType::SNML && total >= (emm ? tc.emmTrayFullCount : tc.letterTrayFullCount)) {
         lim.capacity = emm ? tc.emmTrayCapacity : tc.letterTrayCapacity;
         lim.minimum = emm ? tc.emmTrayFullCount : tc.letterTrayFullCount;
     }
-    if (code == "PNAL" && !emm && total > lim.capacity) lim.capacity = tc.letterTrayCapacity;
+    if (code == MailType::PNAL && !emm && total > lim.capacity) lim.capacity = tc.letterTrayCapacity;
     return lim;
 }
 
 // Trays or sacks by ADC over every free package.
 void fillAdcContainers(State& s, const AdcParameters& prm, const common::LineList& chart,
                        const common::LineList& list) {
-    const std::string& code = s.presort.mailTypeCode;
+    const MailType code = s.presort.type();
     LevelEdit edit(s);
-    const bool tray = codeIn(code, {"SNML", "PNAL", "FNAF", "FAF"});
-    const bool flats = codeIn(code, {"FNAF", "FAF"});
+    const bool tray = codeIn(code, {MailType::SNML, MailType::PNAL, MailType::FNAF, MailType::FAF});
+    const bool flats = codeIn(code, {MailType::FNAF, MailType::FAF});
     FreePackageChains ch =
         chainFreePackages(edit, [&](int32_t h) { return adcOfPackage(edit, h, chart, list); });
     std::unordered_set<int32_t> trayed;  // the ADCs that have a container
@@ -281,22 +286,22 @@ void fillAdcContainers(State& s, const AdcParameters& prm, const common::LineLis
 
 // The price level of a package that has none yet, when the ADC level sets one.
 std::string adcRate(const State& s, int32_t p) {
-    const std::string& code = s.presort.mailTypeCode;
+    const MailType code = s.presort.type();
     const SortTables& t = s.sort;
     const bool nonbc = t.packageNonbarcoded[p] == "1";
     std::string rate;
     if (pricedByOwnLevel(code, t.packageNonbarcoded[p])) {
         if (t.packageLevel[p] == "ADC") {
             rate = "AB";
-            if (codeIn(code, {"PNAL", "PNAF", "PIP"})) rate = "AD";
-            if (code == "PCOF") rate = nonbc ? "AD" : "AB";
-            if (mailClassOf(code) == 'B') rate = "PRESORT";
+            if (codeIn(code, {MailType::PNAL, MailType::PNAF, MailType::PIP})) rate = "AD";
+            if (code == MailType::PCOF) rate = nonbc ? "AD" : "AB";
+            if (classOf(code) == MailClass::BoundPrintedMatter) rate = "PRESORT";
         }
     } else {
         const int32_t c = t.packageContainer[p];
         if (c >= 1 && t.containerLevel[c] == "ADC") {
-            if (codeIn(code, {"SNML", "SNAF", "SCOF"})) rate = "AD";
-            if (code == "FNAF") rate = "PRESORT";
+            if (codeIn(code, {MailType::SNML, MailType::SNAF, MailType::SCOF})) rate = "AD";
+            if (code == MailType::FNAF) rate = "PRESORT";
         }
     }
     return rate;
@@ -322,7 +327,7 @@ void finishAdcPackages(State& s, const common::LineList& list) {
 
 void adcSort(State& s) {
     const SortingTables& st = s.sortingTables;
-    const common::LineList& chart = st[adcChartOf(s.presort.mailTypeCode)];
+    const common::LineList& chart = st[adcChartOf(s.presort.type())];
     const common::LineList& list = st[ST::adclist];
 
     showSticker(s, "A", common::kStickerCoral);

@@ -18,43 +18,11 @@ void insertAt(std::vector<T>& v, int32_t row, T value) {
 
 }  // namespace
 
-bool isMailTypeCode(std::string_view code) { return inList(kMailTypeCodes, code); }
 bool isPackageLevel(std::string_view level) { return inList(kPackageLevels, level); }
 bool isContainerLevel(std::string_view level) { return inList(kContainerLevels, level); }
 bool isContainerType(std::string_view type) { return inList(kContainerTypes, type); }
 bool isEntryLevel(std::string_view entry) { return inList(kEntryLevels, entry); }
 bool isRateLevel(std::string_view rate) { return rate.empty() || inList(kRateLevels, rate); }
-
-std::optional<std::string> mailTypeCodeFor(const common::LineList& mt) {
-    const std::string cls = mt.get(1), size = mt.get(3), mach = mt.get(10), bc = mt.get(11);
-    const bool machinable = mach == "0";
-    auto byBarcoding3 = [&](const char* a, const char* n, const char* co) -> std::optional<std::string> {
-        if (bc == "0") return a;
-        if (bc == "1") return n;
-        if (bc == "2") return co;
-        return std::nullopt;
-    };
-    if (cls == "0") {
-        if (size == "0") return bc == "0" ? "SAL" : (machinable ? "SML" : "SNML");
-        if (size == "2") return byBarcoding3("SAF", "SNAF", "SCOF");
-        if (size == "3") return "SMKP";
-        if (size == "4") return machinable ? "SMP" : "SIP";
-    } else if (cls == "1") {
-        if (size == "0" || size == "1") return bc == "0" ? "FAL" : "FML";
-        if (size == "2") return bc == "0" ? "FAF" : "FNAF";
-        if (size == "4") return machinable ? "FMP" : "FIP";
-    } else if (cls == "2") {
-        if (size == "0") return bc == "0" ? "PAL" : "PNAL";
-        if (size == "2") return byBarcoding3("PAF", "PNAF", "PCOF");
-        if (size == "4") return "PIP";
-    } else if (cls == "3") {
-        if (size == "2") return byBarcoding3("BAF", "BNAF", "BCOF");
-        if (size == "4") return machinable ? "BMP" : "BIP";
-    } else if (cls == "4") {
-        return machinable ? "LMP" : "LIP";
-    }
-    return std::nullopt;
-}
 
 void SortTables::reset() {
     generation_.bump();

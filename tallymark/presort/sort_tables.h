@@ -13,14 +13,13 @@
 #include <vector>
 
 #include "common/line_list.h"
+#include "tallymark/settings/settings.h"
+#include "tallymark/tables/mail_types.h"
 
 namespace tallymark {
 
 // --- Vocabularies ---------------------------------------------------------------------
 
-inline constexpr std::array<const char*, 28> kMailTypeCodes = {
-    "SAL", "SML", "SNML", "SAF", "SNAF", "SCOF", "SMKP", "SMP", "SIP", "FAL", "FML", "FAF", "FNAF", "FMP",
-    "FIP", "PAL", "PNAL", "PAF", "PNAF", "PCOF", "PIP",  "BAF", "BNAF", "BCOF", "BMP", "BIP", "LMP", "LIP"};
 inline constexpr std::array<const char*, 13> kPackageLevels = {"5DG", "5DGS", "FSS", "3DG", "3DGS", "SCF", "ADC",
                                                                "AADC", "NDC", "OMX", "MADC", "MAAD", "MNDC"};
 inline constexpr std::array<const char*, 15> kContainerLevels = {"5DG", "5DGS", "FSS",  "3DG",  "3DGS",
@@ -32,16 +31,11 @@ inline constexpr std::array<const char*, 5> kEntryLevels = {"None", "DDU", "DSCF
 inline constexpr std::array<const char*, 14> kRateLevels = {"5D", "3D", "AD", "MD", "5B", "3B", "AB",
                                                             "MB", "SD", "SB", "MNDC", "NDC", "SCF", "PRESORT"};
 
-bool isMailTypeCode(std::string_view code);
 bool isPackageLevel(std::string_view level);
 bool isContainerLevel(std::string_view level);
 bool isContainerType(std::string_view type);
 bool isEntryLevel(std::string_view entry);
 bool isRateLevel(std::string_view rate);  // empty counts
-
-// The mailing's code from MailTypeSettings lines 1 (class), 3 (size), 10 (machinability)
-// and 11 (barcoding); nothing for a combination the Mailing Categories dialog never saves.
-std::optional<std::string> mailTypeCodeFor(const common::LineList& MailTypeSettings);
 
 // The three ways the code is tested: whole, by class (first letter) or by shape (last).
 inline char mailClassOf(std::string_view code) { return code.empty() ? '\0' : code.front(); }

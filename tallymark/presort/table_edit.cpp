@@ -11,7 +11,7 @@ TableEdit::TableEdit(State& s) : s_(s) {
     packages_ = s.presort.nextPackage - 1;
     containers_ = s.presort.nextContainer - 1;
     groups_ = s.presort.zipGroupCount;
-    strictWalk_ = pkgSplitStopsAtFirstMisfit(s.presort.mailTypeCode);
+    strictWalk_ = pkgSplitStopsAtFirstMisfit(s.presort.type());
 
     parts_.resize(static_cast<std::size_t>(packages_) + 1, Part{0, 0, 0});
     order_.resize(static_cast<std::size_t>(packages_) + 1);

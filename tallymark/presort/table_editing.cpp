@@ -5,7 +5,7 @@
 
 namespace tallymark {
 
-bool pkgSplitStopsAtFirstMisfit(const std::string& code) { return codeIn(code, {"SAL", "FAL", "SML"}); }
+bool pkgSplitStopsAtFirstMisfit(MailType type) { return mailTypeRow(type).strictPackageSplit; }
 
 bool zipSplit(State& s, int32_t p, int32_t n) {
     SortTables& t = s.sort;
@@ -43,7 +43,7 @@ bool pkgSplit(State& s, int32_t p, int32_t n, int32_t c) {
             if (t.zipGroupPackage[r] > p) ++t.zipGroupPackage[r];
 
     int32_t rest = n;
-    if (pkgSplitStopsAtFirstMisfit(s.presort.mailTypeCode)) {
+    if (pkgSplitStopsAtFirstMisfit(s.presort.type())) {
         for (int32_t r = groups; r >= 1 && rest > 0; --r) {
             if (t.zipGroupPackage[r] != p) continue;
             if (t.zipGroupPieces[r] <= rest) {

@@ -35,6 +35,6 @@ int32_t smallest(const common::LineList& list);
 
 // Whether pkgSplit moves whole ZIP groups only while they fit and then splits the first
 // that does not (the loose-letter codes), rather than passing over the larger groups.
-bool pkgSplitStopsAtFirstMisfit(const std::string& mailTypeCode);
+bool pkgSplitStopsAtFirstMisfit(MailType type);
 
 }  // namespace tallymark

@@ -62,7 +62,7 @@ std::string threeDigitLabel(const State& s, int32_t prefix, const std::string& d
 }  // namespace
 
 std::string threeSchemeFinder(const State& s, const std::string& prefix) {
-    const bool bundles = isBundledFlats(s.presort.mailTypeCode);
+    const bool bundles = isBundledFlats(s.presort.type());
     const common::LineList& chart = s.sortingTables[bundles ? ST::tdbndlchrt : ST::tdscchrt];
     const common::LineList& list = s.sortingTables[bundles ? ST::tdbndllist : ST::tdsclist];
     const int32_t value = chartValue(chart, common::intOr0(prefix));
@@ -72,60 +72,61 @@ std::string threeSchemeFinder(const State& s, const std::string& prefix) {
 }
 
 ThreeDigitParameters threeDigitParameters(const State& s) {
-    const std::string& code = s.presort.mailTypeCode;
-    const common::LineList& mt = s.settings.MailTypeSettings;
+    const MailType code = s.presort.type();
+    const MailTypeFile& mt = s.settings.MailTypeSettings;
     const TrayCapacities& tc = s.trayCapacities;
     const std::string& kind = s.presort.containerKind;
     const double w = pieceWeight(s);
-    const bool emm = mt.get(8) == "1";
+    const bool emm = mt.emmTrays();
     ThreeDigitParameters p;
     p.typeLetter = containerTypeLetter(s, kind);
-    p.scheme = isBundledFlats(code) && mt.get(10) == "0";
-    p.localRule = codeIn(code, {"SAF", "SCOF", "PNAL", "FML", "FNAF", "FAF"}) ||
-                  (codeIn(code, {"SNML", "SML", "SNAF"}) && s.settings.PrefsSettings.get(12) == "t");
+    p.scheme = isBundledFlats(code) && mt.machinable();
+    p.localRule = codeIn(code, {MailType::SAF, MailType::SCOF, MailType::PNAL, MailType::FML, MailType::FNAF, MailType::FAF}) ||
+                  (codeIn(code, {MailType::SNML, MailType::SML, MailType::SNAF}) && s.settings.PrefsSettings.localThreeDigit());
 
     int32_t& cmin = p.containerMinimum;
     cmin = 125;
-    if (codeIn(code, {"SML", "FML"})) cmin = 110000;  // their trays come from the local rule alone
-    if (code == "SNML") {
+    if (codeIn(code, {MailType::SML, MailType::FML})) cmin = 110000;  // their trays come from the local rule alone
+    if (code == MailType::SNML) {
         cmin = 150;
         p.containerMinimumRepeat = emm ? tc.emmTrayFullCount : tc.shortTrayFullCount;
     }
-    if (codeIn(code, {"FNAF", "FAF"})) cmin = tc.flatTrayMinimum;
-    if (code == "PNAL") cmin = 24;
-    if (codeIn(code, {"PAF", "PNAF", "PIP", "PCOF"})) cmin = periodicalSackMinimum(s);
-    if (kind == "Bundles and Sacks" && mailClassOf(code) != 'P' && mt.get(4) == "1" && w >= 1.92)
+    if (codeIn(code, {MailType::FNAF, MailType::FAF})) cmin = tc.flatTrayMinimum;
+    if (code == MailType::PNAL) cmin = 24;
+    if (codeIn(code, {MailType::PAF, MailType::PNAF, MailType::PIP, MailType::PCOF})) cmin = periodicalSackMinimum(s);
+    if (kind == "Bundles and Sacks" && classOf(code) != MailClass::Periodicals && mt.weightEntered() && w >= 1.92)
         cmin = roundedDiv(240, w);
     if (kind == "Sacks") cmin = roundedDiv(160, w);
-    if (code == "BIP") cmin = w > 32 ? roundedDiv(320, w) : 10;
-    if (code == "BNAF") cmin = w > 16 ? roundedDiv(320, w) : 20;
-    if (codeIn(code, {"BAF", "BCOF"})) cmin = 20;
+    if (code == MailType::BIP) cmin = w > 32 ? roundedDiv(320, w) : 10;
+    if (code == MailType::BNAF) cmin = w > 16 ? roundedDiv(320, w) : 20;
+    if (codeIn(code, {MailType::BAF, MailType::BCOF})) cmin = 20;
 
     int32_t& pmin = p.packageMinimum;
     pmin = 10;
-    if (codeIn(code, {"SML", "FML"})) pmin = 1;
-    if (codeIn(code, {"PNAL", "PAF", "PNAF", "PIP", "PCOF"})) pmin = 6;
-    if (code == "BIP") pmin = std::max(w >= 160 ? cmin : (w > 16 ? roundedDiv(160, w) : 10), 2);
-    if (codeIn(code, {"BNAF", "BAF", "BCOF"})) pmin = std::max(w > 16 ? roundedDiv(160, w) : 10, 2);
+    if (codeIn(code, {MailType::SML, MailType::FML})) pmin = 1;
+    if (codeIn(code, {MailType::PNAL, MailType::PAF, MailType::PNAF, MailType::PIP, MailType::PCOF})) pmin = 6;
+    if (code == MailType::BIP) pmin = std::max(w >= 160 ? cmin : (w > 16 ? roundedDiv(160, w) : 10), 2);
+    if (codeIn(code, {MailType::BNAF, MailType::BAF, MailType::BCOF}))
+        pmin = std::max(w > 16 ? roundedDiv(160, w) : 10, 2);
 
-    if (codeIn(code, {"FNAF", "FAF"})) p.trayCapacity = tc.flatTrayCapacity;
-    if (code == "SNML") p.trayCapacity = emm ? tc.emmTrayCapacity : tc.letterTrayCapacity;
+    if (codeIn(code, {MailType::FNAF, MailType::FAF})) p.trayCapacity = tc.flatTrayCapacity;
+    if (code == MailType::SNML) p.trayCapacity = emm ? tc.emmTrayCapacity : tc.letterTrayCapacity;
     return p;
 }
 
 void threeSort(State& s) {
-    const std::string code = s.presort.mailTypeCode;
+    const MailType code = s.presort.type();
     SortTables& t = s.sort;
     PresortState& ps = s.presort;
 
     // 1.
     showSticker(s, "3", common::kStickerGreen);
-    if (codeIn(code, {"SML", "FML"})) setContainerKind(s, "Trays");
+    if (codeIn(code, {MailType::SML, MailType::FML})) setContainerKind(s, "Trays");
     StageProgress progress(s, std::max(s.counters.pieceCount - ps.packagedPieces, 1));
     progress.start();
     const ThreeDigitParameters prm = threeDigitParameters(s);
     const bool bundles = ps.containerKind.rfind("Bundles", 0) == 0;
-    const bool pacedByGroups = codeIn(code, {"BNAF", "BAF", "BCOF"});
+    const bool pacedByGroups = codeIn(code, {MailType::BNAF, MailType::BAF, MailType::BCOF});
 
     // 2, 3. Groups of the free ZIP groups by prefix or 3-digit scheme.
     SchemeKeys keys(s);
@@ -165,8 +166,8 @@ void threeSort(State& s) {
     {
         LevelEdit edit(s);
         const TrayCapacities& tc = s.trayCapacities;
-        const bool capped = codeIn(code, {"SNML", "FNAF", "FAF"});
-        const bool mm = s.settings.MailTypeSettings.get(8) != "1";
+        const bool capped = codeIn(code, {MailType::SNML, MailType::FNAF, MailType::FAF});
+        const bool mm = !s.settings.MailTypeSettings.emmTrays();
         std::vector<int32_t> prefix(static_cast<std::size_t>(edit.handles()) + 1, -1), nextSame(prefix.size(), 0);
         std::array<int64_t, 1000> freeAhead{};  // pieces of the free packages not yet passed, by prefix
         std::array<int32_t, 1000> tail{};
@@ -185,13 +186,13 @@ void threeSort(State& s) {
             const int32_t P = prefix[h];
             const int64_t total = freeAhead[P];
             const int32_t minimum =
-                code == "SNML" && P == lastPrefix ? prm.containerMinimumRepeat : prm.containerMinimum;
+                code == MailType::SNML && P == lastPrefix ? prm.containerMinimumRepeat : prm.containerMinimum;
             if (total < minimum && !(prm.localRule && total >= 1 && inEntryScf(s, P))) {
                 freeAhead[P] -= edit.pieces(h);  // passed over; waits for the next level
                 continue;
             }
             int64_t C = prm.trayCapacity;
-            if (code == "SNML" && mm && total <= tc.shortTrayCapacity) C = tc.shortTrayCapacity;
+            if (code == MailType::SNML && mm && total <= tc.shortTrayCapacity) C = tc.shortTrayCapacity;
 
             ContainerRow row;
             row.level = "3DG";
@@ -246,18 +247,18 @@ void threeSort(State& s) {
         std::string rate;
         if (pricedByOwnLevel(code, t.packageNonbarcoded[p])) {
             if (level != "3DG" && level != "3DGS") continue;
-            if (codeIn(code, {"SAF", "FAF", "PAF", "SCOF"})) rate = "3B";
-            if (codeIn(code, {"PNAL", "PNAF", "PIP"})) rate = "3D";
-            if (code == "PCOF") rate = nonbc ? "3D" : "3B";
-            if (mailClassOf(code) == 'B') rate = "PRESORT";
+            if (codeIn(code, {MailType::SAF, MailType::FAF, MailType::PAF, MailType::SCOF})) rate = "3B";
+            if (codeIn(code, {MailType::PNAL, MailType::PNAF, MailType::PIP})) rate = "3D";
+            if (code == MailType::PCOF) rate = nonbc ? "3D" : "3B";
+            if (classOf(code) == MailClass::BoundPrintedMatter) rate = "PRESORT";
         } else {
             const int32_t c = t.packageContainer[p];
             if (level == "FSS" || c < 1 || t.containerLevel[c] != "3DG") continue;
             const int32_t held = t.containerPieces[c];
-            if (code == "SML") rate = "AB";
-            if (code == "SNML") rate = held >= 150 ? "3D" : "AD";
-            if (code == "SNAF" || code == "SCOF") rate = held >= prm.containerMinimum ? "3D" : "AD";
-            if (codeIn(code, {"FML", "FNAF"})) rate = "PRESORT";
+            if (code == MailType::SML) rate = "AB";
+            if (code == MailType::SNML) rate = held >= 150 ? "3D" : "AD";
+            if (code == MailType::SNAF || code == MailType::SCOF) rate = held >= prm.containerMinimum ? "3D" : "AD";
+            if (codeIn(code, {MailType::FML, MailType::FNAF})) rate = "PRESORT";
         }
         t.packageRateLevel[p] = rate;
     }
@@ -267,7 +268,7 @@ void threeSort(State& s) {
 }
 
 void threeSchemeSortTray(State& s) {
-    const std::string code = s.presort.mailTypeCode;
+    const MailType code = s.presort.type();
     SortTables& t = s.sort;
     PresortState& ps = s.presort;
 
@@ -275,8 +276,8 @@ void threeSchemeSortTray(State& s) {
     showSticker(s, "3", common::kStickerGreen);
     StageProgress progress(s, std::max(s.counters.pieceCount - ps.packagedPieces, 1));
     progress.start();
-    const std::string letter = s.settings.MailTypeSettings.get(8) == "1" ? "E" : "2";
-    const int32_t groupMinimum = code == "PAL" ? 1 : 150;
+    const std::string letter = s.settings.MailTypeSettings.emmTrays() ? "E" : "2";
+    const int32_t groupMinimum = code == MailType::PAL ? 1 : 150;
     const int32_t trayMinimum = 150;
     const common::LineList& trayChart = s.sortingTables[ST::tdscchrt];
 
@@ -364,7 +365,7 @@ void threeSchemeSortTray(State& s) {
         const int32_t c = t.packageContainer[p];
         if (!t.packageRateLevel[p].empty() || c < 1) continue;
         if (t.containerLevel[c] != "3DG" && t.containerLevel[c] != "3DGS") continue;
-        t.packageRateLevel[p] = t.containerPieces[c] < 150 && code != "PAL" ? "AB" : "3B";
+        t.packageRateLevel[p] = t.containerPieces[c] < 150 && code != MailType::PAL ? "AB" : "3B";
     }
 
     // 7.

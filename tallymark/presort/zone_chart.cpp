@@ -26,7 +26,7 @@ void installLocalZoneChart(State& s) {
     common::LineList& chart = s.settings.LocalZoneChart;
     chart.padTo(kZoneChartLines);
 
-    const std::string p = s.settings.MailerSettings.get(3).substr(0, 3);
+    const std::string p = s.settings.MailerSettings.zip().substr(0, 3);
     chart.set(0, p);
     chart.set(1000, master.get(0).substr(0, 8));
 

@@ -198,9 +198,9 @@ const LineRow kLines[] = {
 
 // True for the first number or line of a pair.
 bool firstOfPair(const State& s) {
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     if (code == "SMKP") return pieceWeight(s) >= 6.0;
-    return s.settings.PeriodicalSettings.get(1) == "0";
+    return s.settings.PeriodicalSettings.weekly();
 }
 
 std::string_view lineGroup(const std::string& l) {
@@ -212,12 +212,12 @@ std::string_view lineGroup(const std::string& l) {
 }  // namespace
 
 std::string cinCode(const State& s, const std::string& bagLevelS) {
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     const char cls = code.empty() ? '\0' : code[0];
     int number = 0;
     if (bagLevelS == "FSF" || bagLevelS == "FSS") {
         const bool fac = bagLevelS == "FSF";
-        const bool news = s.settings.PeriodicalSettings.get(1) == "0";
+        const bool news = s.settings.PeriodicalSettings.weekly();
         if (cls == 'S') number = fac ? 705 : 709;
         else if (cls == 'B') number = fac ? 706 : 710;
         else if (cls == 'P') number = fac ? (news ? 704 : 703) : (news ? 708 : 707);
@@ -236,7 +236,7 @@ std::string cinCode(const State& s, const std::string& bagLevelS) {
 }
 
 std::string cinVerbage(const State& s, const std::string& bagLevelS) {
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     const char cls = code.empty() ? '\0' : code[0];
     std::string line;
     if (bagLevelS == "FSF" || bagLevelS == "FSS") {
@@ -252,7 +252,7 @@ std::string cinVerbage(const State& s, const std::string& bagLevelS) {
                 break;
             }
     }
-    if (cls == 'P' && line.rfind("PER ", 0) == 0 && s.settings.PeriodicalSettings.get(1) == "0")
+    if (cls == 'P' && line.rfind("PER ", 0) == 0 && s.settings.PeriodicalSettings.weekly())
         line = "NEWS" + line.substr(3);
     return line;
 }

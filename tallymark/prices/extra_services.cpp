@@ -76,20 +76,21 @@ double extrascalc(const State& s, bool statement, bool retail, int decimals, Ext
     rows = {};
     const auto& x = s.settings.ExtrasSettings;
     const auto& p = s.priceTables.ExtraServicePrices;
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     const char cls = code.empty() ? '\0' : code[0];
     Calc c{rows, decimals, statement};
     c.count = s.counters.pieceCount - s.counters.rejectCount;
     c.pieces = std::to_string(c.count);
-    auto on = [&](int line) { return x.get(static_cast<size_t>(line)) == "t"; };
+    // Services are numbered from 1 in the order of the Extra Services screen.
+    auto on = [&](int service) { return x.service(static_cast<std::size_t>(service - 1)); };
 
     if (on(1) && cls == 'S') c.fill(1, cellFee(p, 7, 1), "USPS Tracking", retail ? 0 : -1);
-    if ((on(2) || on(3)) && !x.get(11).empty()) c.fill(2, insuranceFee(p, common::decimalOr0(x.get(11))), "Insurance");
+    if ((on(2) || on(3)) && !x.insuredValue().empty()) c.fill(2, insuranceFee(p, common::decimalOr0(x.insuredValue())), "Insurance");
     if (on(4) && hasClass(cls, statement ? "BLF" : "LF"))
         c.fill(4, cellFee(p, 5, 1), "Signature Confirmation", retail ? 3.00 * c.count : -1);
     if (on(5) && cls == 'F') c.fill(5, cellFee(p, 1, 1), "Certified");
-    if (on(6) && cls == 'F' && !x.get(12).empty())
-        c.fill(6, registeredFee(p, common::decimalOr0(x.get(12))), "Registered");
+    if (on(6) && cls == 'F' && !x.registeredValue().empty())
+        c.fill(6, registeredFee(p, common::decimalOr0(x.registeredValue())), "Registered");
     if (on(7)) {
         double fee = priceValue(p, 3, 1);
         std::string name = "Restricted";
@@ -111,7 +112,7 @@ double extrascalc(const State& s, bool statement, bool retail, int decimals, Ext
     if (on(8) && hasClass(cls, statement ? "SBL" : "SL")) c.fill(8, cellFee(p, 4, 3), "Rtn. Rcpt. for Merchandise");
     if (on(9) && hasClass(cls, statement ? "BLF" : "LF")) c.fill(9, cellFee(p, 4, 1), "Return Receipt");
     if (on(10) && hasClass(cls, "LF")) c.fill(10, cellFee(p, 4, 2), "Rtn. Rcpt. Electronic");
-    if (s.settings.MailTypeSettings.get(11) == "1" && hasClass(cls, "LF")) {
+    if (s.settings.MailTypeSettings.notBarcoded() && hasClass(cls, "LF")) {
         const Fee fee = cls == 'L' ? cellFee(s.priceTables.ParcelSelectLightweightPrices, 17, 1)
                                    : cellFee(s.priceTables.FirstClassPrices.parcels, 17);
         c.fill(11, fee, "IMB Non-compliance Fee", retail ? 0 : -1);
@@ -129,7 +130,7 @@ double frontPageExtrascalc(const State& s, bool retail, ExtrasRows& rows) {
     return extrascalc(s, false, retail, frontPageExtrasDecimals(s), rows);
 }
 
-int frontPageExtrasDecimals(const State& s) { return s.settings.StatementInfo.get(6) == "imprint" ? 4 : 3; }
+int frontPageExtrasDecimals(const State& s) { return s.settings.StatementInfo.permitImprint() ? 4 : 3; }
 
 std::vector<int> extrasPrintOrder(const ExtrasRows& t) {
     auto has = [&](int r) { return !t[static_cast<size_t>(r)].amount.empty(); };
@@ -162,7 +163,7 @@ std::vector<int> extrasPrintOrder(const ExtrasRows& t) {
 }
 
 int32_t surchargepc(const State& s) {
-    if (s.settings.MailTypeSettings.get(11) != "1") return 0;
+    if (!s.settings.MailTypeSettings.notBarcoded()) return 0;
     int32_t n = 0;
     for (int32_t c = 1; c < s.presort.nextContainer; ++c) {
         const std::string& l = s.sort.containerLevel[static_cast<size_t>(c)];

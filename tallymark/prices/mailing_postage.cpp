@@ -15,7 +15,7 @@ namespace {
 const char* kEntries[] = {"None", "DNDC", "DSCF"};
 
 bool piecePound(const State& s) {
-    return s.presort.mailTypeCode[0] == 'S' && weightEntered(s) && pieceWeight(s) > 3.3;
+    return s.presort.mailTypeCode()[0] == 'S' && weightEntered(s) && pieceWeight(s) > 3.3;
 }
 
 // Letters and flats: levels in order, the mixed one last and left out at DSCF.
@@ -73,18 +73,18 @@ void parcels(const State& s, std::vector<PriceLine>& out, const PriceBlock* bloc
 }  // namespace
 
 std::vector<PriceLine> priceLinesOf(const State& s) {
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     const auto& t = s.priceTables;
     const int k = standardRowOffset(s);
     const bool pp = piecePound(s);
     std::vector<PriceLine> out;
-    const bool fssFlats = s.settings.MailTypeSettings.get(10) == "0";
+    const bool fssFlats = s.settings.MailTypeSettings.machinable();
     if (code == "SNML") lettersAndFlats(s, out, {"5D", "3D", "AD", "MD"}, &t.StandardLetterPrices.nonmachinable, 3);
     else if (code == "SML") {
         if (!pp) lettersAndFlats(s, out, {"AB", "MB"}, &t.StandardLetterPrices.machinable, 0);
     } else if (code == "SAL") lettersAndFlats(s, out, {"5B", "3B", "AB", "MB"}, &t.StandardLetterPrices.automation, 0);
     else if (code == "SNAF" || code == "SAF" || code == "SCOF") {
-        const bool permit = s.settings.StatementInfo.get(6) == "imprint";
+        const bool permit = s.settings.StatementInfo.permitImprint();
         if (code == "SCOF" && pp && permit) return out;
         if (code != "SNAF")
             lettersAndFlats(s, out, {"SB", "5B", "3B", "AB", "MB"}, &t.StandardNonletterPrices.barcodedFlats, 2);
@@ -125,9 +125,9 @@ std::vector<PriceLine> priceLinesOf(const State& s) {
 }
 
 double mailingPostage(State& s) {
-    const char cls = s.presort.mailTypeCode.empty() ? '\0' : s.presort.mailTypeCode[0];
+    const char cls = s.presort.mailTypeCode().empty() ? '\0' : s.presort.mailTypeCode()[0];
     s.prices.statementLines.clear();
-    s.prices.permitImprint = s.settings.StatementInfo.get(6) == "imprint";
+    s.prices.permitImprint = s.settings.StatementInfo.permitImprint();
     if (cls == 'P') return perbackcalc(s).netPostageDue.toDouble();
     if (cls == 'B') return bpmZoneCalc(s);
     Money total;
@@ -142,7 +142,7 @@ double mailingPostage(State& s) {
         }
     }
     // Nonbarcoded Standard parcels outside 5-digit containers pay the surcharge.
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     if (code == "SMKP" || code == "SIP" || (code == "SMP" && piecePound(s))) {
         const double surcharge = priceValue(s.priceTables.StandardPiecePoundPrices, standardRowOffset(s) + 8, 1);
         total += Money::rounded(surcharge * surchargepc(s), 6, 15);

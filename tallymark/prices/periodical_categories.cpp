@@ -23,7 +23,7 @@ const std::string& containerLevelOfPackage(const State& s, int32_t p) {
 
 std::string bundlerate(const State& s, int32_t pkgI) {
     const std::string& L = containerLevelOfPackage(s, pkgI);
-    if (s.presort.mailTypeCode == "PAL") {
+    if (s.presort.mailTypeCode() == "PAL") {
         if (is(L, {"MADC", "MAAD", "OMX"})) return "MMADC";
         if (is(L, {"ADC", "AADC"})) return "AADC";
         if (is(L, {"SCF", "3DG", "3DGS"})) return "33D";
@@ -58,7 +58,7 @@ std::string containerrate(const State& s, int32_t bagI) {
     else if (L == "FSS") code = is(E, {"DNDC", "DADC", "DFSS", "DSCF"}) ? "FS" + E : "FSO";
     else if (is(L, {"5DG", "5DGS"})) code = is(E, {"DNDC", "DADC", "DSCF", "DDU"}) ? "5" + E : "5O";
     if (code.back() == 'O') {
-        const std::string kind = s.settings.MailerSettings.get(4);
+        const std::string kind = s.settings.MailerSettings.entry();
         if (kind == "2") code += "ADC";
         else if (kind == "1") code += "SCF";
         else if (kind == "0") code += "PO";
@@ -70,7 +70,7 @@ std::string icrate(const State& s, int32_t bagI, int32_t pkgI) {
     const auto& t = s.sort;
     const auto c = static_cast<size_t>(bagI);
     const std::string& L = t.containerLevel.at(c);
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     if (code == "PAL") {
         if (is(L, {"5DG", "5DGS"})) return "5B";
         if (is(L, {"3DG", "3DGS"})) {
@@ -113,7 +113,7 @@ int32_t incountyPackage(State& s, int32_t pkgI, int32_t countI, const std::strin
         if (c <= 0) continue;
         const std::string code = icrate(s, t.packageContainer[static_cast<size_t>(pkgI)], pkgI);
         const char first = code.empty() ? '\0' : code[0];
-        if (s.presort.mailTypeCode == "PCOF" && t.zipGroupZip[static_cast<size_t>(g)] <= 0) {
+        if (s.presort.mailTypeCode() == "PCOF" && t.zipGroupZip[static_cast<size_t>(g)] <= 0) {
             if (first == 'B') it.inCountyBasicNonbarcodedPieces += c;
             else if (first == '3') it.inCounty3DigitNonbarcodedPieces += c;
             else if (first == '5') it.inCounty5DigitNonbarcodedPieces += c;
@@ -155,7 +155,7 @@ std::string bundlecharge(State& s, int32_t pkgI) {
     if (z.find("IC") == std::string::npos) result = "X";
     else if (z == "IC") result = "";
     else result = is(s.sort.packageLevel.at(static_cast<size_t>(pkgI)), {"5DG", "5DGS", "FSS"}) ? "" : "X";
-    if (s.presort.mailTypeCode == "PAL") {
+    if (s.presort.mailTypeCode() == "PAL") {
         const int32_t c = s.sort.packageContainer.at(static_cast<size_t>(pkgI));
         const std::string& type = s.sort.containerType.at(static_cast<size_t>(c));
         const int32_t n = s.sort.containerPieces.at(static_cast<size_t>(c));

@@ -52,7 +52,7 @@ std::vector<PeriodicalPieceLine> periodicalPieceLines(const std::string& code, b
 
 std::vector<int32_t> periodicalBundleCounts(State& s) {
     std::vector<int32_t> bundles(kPeriodicalBundleRows.size(), 0);
-    const bool letters = s.presort.mailTypeCode == "PAL";
+    const bool letters = s.presort.mailTypeCode() == "PAL";
     s.prices.index.refresh(s);
     for (int32_t c = 1; c < s.presort.nextContainer; ++c) {
         const std::vector<int32_t> packages = s.prices.index.packagesOf(c);

@@ -21,10 +21,10 @@ double poundsPerCopy(const State& s) {
     return Money::rounded(pieceWeight(s) / 16.0 + 0.000001, 4).toDouble();
 }
 
-double advertisingPercent(const State& s) { return common::decimalOr0(s.settings.PeriodicalSettings.get(2)); }
+double advertisingPercent(const State& s) { return common::decimalOr0(s.settings.PeriodicalSettings.advertisingText()); }
 
 bool noAdvertising(const State& s) {
-    const std::string cat = s.settings.MailTypeSettings.get(2);
+    const std::string cat = s.settings.MailTypeSettings.priceCategory();
     return advertisingPercent(s) <= 10 && (cat == "1" || cat == "2");
 }
 
@@ -39,7 +39,7 @@ PeriodicalPounds periodicalPounds(State& s) {
     const double w = poundsPerCopy(s);
     const double percent = advertisingPercent(s);
     const bool none = noAdvertising(s);
-    const int adRow = s.settings.MailTypeSettings.get(2) == "3" ? 2 : 1;
+    const int adRow = s.settings.MailTypeSettings.priceCategory() == "3" ? 2 : 1;
 
     PeriodicalPounds r;
     r.split = !(percent == 0 || none);

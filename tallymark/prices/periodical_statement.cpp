@@ -17,7 +17,7 @@ PeriodicalTotals perbackcalc(State& s) {
     const auto& pc = s.priceTables.PeriodicalPiecePrices;
     const auto& lb = s.priceTables.PeriodicalPoundPrices;
     const auto& mt = s.settings.MailTypeSettings;
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     auto row = [&](std::string count, std::string postage) {
         L.lineCount.push_back(std::move(count));
         L.linePostage.push_back(std::move(postage));
@@ -34,7 +34,7 @@ PeriodicalTotals perbackcalc(State& s) {
     // Outside-county piece lines (rows 29-38).
     double pieceTotal = 0;
     int written = 0;
-    for (const auto& line : periodicalPieceLines(code, mt.get(10) == "0")) {
+    for (const auto& line : periodicalPieceLines(code, mt.machinable())) {
         if (line.code) pieceTotal += ratecalc(s, 0, line.code, "", priceText(pc, line.row, line.col));
         else row("", "");
         ++written;
@@ -53,7 +53,7 @@ PeriodicalTotals perbackcalc(State& s) {
     const Money lessAdjustment = pieces - adjustment;
     row("", money4(lessAdjustment));
 
-    const bool fullService = mt.get(12) == "1" && mt.get(11) != "1";
+    const bool fullService = mt.fullService() && !mt.notBarcoded();
     Money fsDiscount;
     if (fullService) {
         int32_t copies = outside;
@@ -143,7 +143,7 @@ PeriodicalTotals perbackcalc(State& s) {
     // Totals.
     t.outsideCounty = t.poundCharges + t.pieceChargesNet + t.bundleCharges + t.containerCharges;
     Money base = t.pieceChargesNet + pounds.nonadTotal + t.bundleCharges + t.containerCharges;
-    const std::string cat = mt.get(2);
+    const std::string cat = mt.priceCategory();
     if ((cat == "0" || cat == "3") && (t.inCountyCents == Money() || outside > 4999)) base = Money();
     t.preferredDiscount = Money::rounded(base.toDouble() * 0.05 + 0.000001, 4);
     t.outsideLessDiscount = t.outsideCounty - t.preferredDiscount;

@@ -24,7 +24,7 @@ double priceValue(const PriceBlock& b, int row, int col) {
     return *v;
 }
 
-int standardRowOffset(const State& s) { return s.settings.MailTypeSettings.get(2) == "0" ? 0 : 10; }
+int standardRowOffset(const State& s) { return s.settings.MailTypeSettings.commercialPrices() ? 0 : 10; }
 
 int entryIndex(const std::string& entry) {
     if (entry == "None") return 1;
@@ -49,15 +49,15 @@ int ouncesStep(double w) {
 
 int firstClassStep(const State& s) {
     const auto& mt = s.settings.MailTypeSettings;
-    const std::string size = mt.get(3);
+    const std::string size = mt.sizeCategory();
     if (size == "0" || size == "1") {
         if (size == "1") return 5;
-        if (mt.get(4) == "0") return 1;
+        if (mt.minimumWeight()) return 1;
         const double w = pieceWeight(s);
         if (!(w > 0)) return 0;
         return w <= 1.0 ? 1 : w <= 2.0 ? 2 : w <= 3.0 ? 3 : 4;
     }
-    if (size == "2" && mt.get(4) == "0") return 1;
+    if (size == "2" && mt.minimumWeight()) return 1;
     return ouncesStep(pieceWeight(s));
 }
 
@@ -83,8 +83,7 @@ int periodicalPieceRow(const std::string& l) {
 
 std::string unpricedCategoryMessage(const State& s) {
     // The one category whose prices the tables lack: nonprofit marketing parcels.
-    const auto code = mailTypeCodeFor(s.settings.MailTypeSettings);
-    if (code && *code == "SMKP" && s.settings.MailTypeSettings.get(2) != "0")
+    if (mailTypeFor(s.settings.MailTypeSettings) == MailType::SMKP && !s.settings.MailTypeSettings.commercialPrices())
         return "Tallymark has no prices for Standard Mail nonprofit marketing parcels, so it cannot compute the "
                "postage of this mailing. The mailing is not sorted.\r\rChoose commercial prices, or prepare the "
                "mailing as irregular or machinable parcels, in Mailing Categories.";

@@ -24,8 +24,8 @@ double priceOf(const std::string& text, const std::string& priceCode) {
 
 int32_t countPieces(State& s, const std::string& priceCode, const std::string& entryCode) {
     const auto& t = s.sort;
-    const bool periodical = !s.presort.mailTypeCode.empty() && s.presort.mailTypeCode[0] == 'P';
-    const bool inCounty = periodical && s.settings.PeriodicalSettings.get(4) == "t";
+    const bool periodical = !s.presort.mailTypeCode().empty() && s.presort.mailTypeCode()[0] == 'P';
+    const bool inCounty = periodical && s.settings.PeriodicalSettings.inCountyPrices();
     int32_t n = 0;
     for (int32_t p = 1; p < s.presort.nextPackage; ++p) {
         const auto pi = static_cast<size_t>(p);
@@ -43,15 +43,15 @@ int32_t countPieces(State& s, const std::string& priceCode, const std::string& e
 }
 
 bool fullServiceLine(const State& s, const std::string& priceCode) {
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     return (code == "FAL" || code == "FAF" || code == "SAL" || code == "SAF" || code == "SCOF") &&
-           s.settings.MailTypeSettings.get(12) == "1" && priceCode.size() >= 2 && priceCode[1] == 'B';
+           s.settings.MailTypeSettings.fullService() && priceCode.size() >= 2 && priceCode[1] == 'B';
 }
 
 double ratecalc(State& s, uint8_t poundFlag, const std::string& priceCode, const std::string& entryCode,
                 const std::string& priceText) {
     auto& L = s.prices.statementLines;
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     const char cls = code.empty() ? '\0' : code[0];
     const bool periodical = cls == 'P';
     const int decimals = s.prices.permitImprint ? 4 : 3;
@@ -99,7 +99,7 @@ std::string pcrate(const State& s, const std::string& piecePrice, const std::str
 }
 
 double discountPerPiece(const State& s) {
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     const auto& t = s.priceTables;
     if (!code.empty() && code[0] == 'S')
         return priceValue(t.StandardLetterPrices.automation, standardRowOffset(s) + 4, 1);

@@ -30,11 +30,11 @@ std::string zoneFinder(const State& s, int32_t zipI) {
     const int32_t zip = zipI < 0 ? -zipI : zipI;
     const int32_t d = (zip % 100000) / 100;
     const auto& mailer = s.settings.MailerSettings;
-    const int32_t m = leadingInt(mailer.get(3)) / 100;
-    const std::string& code = s.presort.mailTypeCode;
+    const int32_t m = leadingInt(mailer.zip()) / 100;
+    const std::string& code = s.presort.mailTypeCode();
     std::string result;
     if (!code.empty() && code[0] == 'P') {
-        const std::string kind = mailer.get(4);
+        const std::string kind = mailer.entry();
         if (kind == "1") {
             const auto& chart = s.sortingTables[ST::scfchrt];
             if (chart.get(static_cast<size_t>(m)) == chart.get(static_cast<size_t>(d))) result = "SCF";
@@ -57,8 +57,8 @@ std::string zoneFinder(const State& s, int32_t zipI) {
 std::string zonepkg(State& s, int32_t pkgI, const std::string& pkgrateS, const std::string& bagentryS) {
     const auto& t = s.sort;
     auto& zt = s.prices.zoneTotals;
-    const bool periodical = !s.presort.mailTypeCode.empty() && s.presort.mailTypeCode[0] == 'P';
-    const bool inCountyClaimed = periodical && s.settings.PeriodicalSettings.get(4) == "t";
+    const bool periodical = !s.presort.mailTypeCode().empty() && s.presort.mailTypeCode()[0] == 'P';
+    const bool inCountyClaimed = periodical && s.settings.PeriodicalSettings.inCountyPrices();
     // Marks: IC, SCF, ADC, 1-2 (slot 2), 3..9.
     std::array<bool, 13> mark{};
     bool incomplete = false;
@@ -124,9 +124,9 @@ std::string zonepkg(State& s, int32_t pkgI, const std::string& pkgrateS, const s
 
 std::string zonelessWarning(State& s) {
     // Only Bound Printed Matter and Periodicals pay by zone.
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     if (code.empty() || (code[0] != 'B' && code[0] != 'P')) return {};
-    const bool inCountyClaimed = code[0] == 'P' && s.settings.PeriodicalSettings.get(4) == "t";
+    const bool inCountyClaimed = code[0] == 'P' && s.settings.PeriodicalSettings.inCountyPrices();
     std::set<int32_t> prefixes;
     for (int32_t g = 1; g <= s.presort.zipGroupCount; ++g) {
         const auto gi = static_cast<size_t>(g);

@@ -28,11 +28,7 @@ bool in(const std::string& x, std::initializer_list<const char*> set) {
 
 std::string containerWord(const std::string& type) { return type == "S" ? " sack" : " tray"; }
 
-bool heavyParcels(const State& s) {
-    bool ok = false;
-    const double oz = QString::fromStdString(s.settings.MailTypeSettings.get(5)).trimmed().toDouble(&ok);
-    return ok && oz >= 160;
-}
+bool heavyParcels(const State& s) { return s.settings.MailTypeSettings.pieceMicroOuncesOr0() >= 160 * kMillion; }
 
 int piecesOf(const State& s, int j) {
     const auto& v = s.sort.containerPieces;
@@ -53,7 +49,7 @@ struct Instruction {
 };
 
 Instruction instruction(const State& s, int j) {
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     const std::string level = at(s.sort.containerLevel, j);
     if (in(code, {"SML", "SAL", "FML", "FAL", "PAL"})) {
         const bool full = trayFull(s, j);
@@ -172,7 +168,7 @@ void sackheader(State& s, int j, std::string& word) {
     // than 126 points, or 210 for a tray or the traditional tag style.
     int p = r.penY;
     auto fits = [&](int top) {
-        const bool tall = container == " tray" || s.settings.TagFontSettings.get(7) == "1";
+        const bool tall = container == " tray" || s.settings.TagFontSettings.traditionalTags();
         const int room = std::max(u.dotsY(tall ? 210 : 126), geometry(s, j, top, say).bottom - top);
         return top + room <= printer.pageHeight();
     };
@@ -194,7 +190,7 @@ void sackheader(State& s, int j, std::string& word) {
     if (draw) drawTag(s, j, u.dotsX(155.52), g.picture, true);
 
     setFont(c, 13, false);
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     if (draw && code != "FML") {
         const int x = u.dotsX(414);
         const bool many = !code.empty() && (code[0] == 'S' || code[0] == 'B' || code[0] == 'L');

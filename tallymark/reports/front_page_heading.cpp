@@ -50,12 +50,6 @@ const std::map<std::string, std::string> kDescriptions = {
 char classLetter(const std::string& code) { return code.empty() ? ' ' : code[0]; }
 char lastLetter(const std::string& code) { return code.empty() ? ' ' : code.back(); }
 
-double numberOf(const std::string& t) {
-    bool ok = false;
-    const double v = QString::fromStdString(t).trimmed().toDouble(&ok);
-    return ok ? v : 0;
-}
-
 void setFont(Canvas& c, double size, bool bold = false, bool italic = false) {
     FontStyle f = c.font();
     f.pointSize = size;
@@ -105,15 +99,15 @@ std::string statementPartOf(const std::string& code) {
 }
 
 std::string classLine(const State& s) {
-    const std::string& code = s.presort.mailTypeCode;
-    const common::LineList& mt = s.settings.MailTypeSettings;
-    std::string t = classDescription(code, mt.get(3));
-    const std::string price = mt.get(2);
+    const std::string& code = s.presort.mailTypeCode();
+    const MailTypeFile& mt = s.settings.MailTypeSettings;
+    std::string t = classDescription(code, mt.sizeCategory());
+    const std::string price = mt.priceCategory();
     t += price == "0" ? " - Commercial" : price == "1" ? " - Nonprofit" : price == "2" ? " - Classroom" : " - Sci. of Ag.";
-    const bool heavy = numberOf(mt.get(5)) >= 160;
+    const bool heavy = mt.pieceOuncesOr0() >= 160;
     if (lastLetter(code) != 'L') {
         if (lastLetter(code) == 'F' || code == "PIP" || (code == "BIP" && !heavy))
-            t += " - " + mt.get(7) + " pcs. per 5\" stack.";
+            t += " - " + mt.stackPiecesText() + " pcs. per 5\" stack.";
     } else {
         const std::string type = s.sort.containerType.size() > 1 ? s.sort.containerType[1] : "";
         if (type == "1" || type == "2")
@@ -121,36 +115,36 @@ std::string classLine(const State& s) {
         else
             t += " - emm tray (" + std::to_string(s.trayCapacities.emmTrayCapacity) + " pcs. max. per emm tray.)";
     }
-    t += mt.get(4) != "0" ? " - " + mt.get(5) + " oz./pc." : " - Minimum wt.";
+    t += !mt.minimumWeight() ? " - " + mt.pieceWeightText() + " oz./pc." : " - Minimum wt.";
     return t;
 }
 
 namespace {
 
 std::string entryLine(const State& s) {
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     const char cls = classLetter(code);
-    std::string t = "Originating Zip: " + s.settings.MailerSettings.get(3);
+    std::string t = "Originating Zip: " + s.settings.MailerSettings.zip();
     if (cls != 'F') {
-        const std::string entry = s.settings.MailerSettings.get(4);
+        const std::string entry = s.settings.MailerSettings.entry();
         if (entry == "0") t += " - Local entry";
         else if (entry == "1") t += " - SCF entry";
         else if (entry == "2") t += cls == 'P' ? " - ADC entry" : " - NDC entry";
         if (cls == 'P') {
-            t += " - Advertising: " + s.settings.PeriodicalSettings.get(2) + "%";
-            if (s.settings.PeriodicalSettings.get(4) == "t") t += " - In-County Prices";
+            t += " - Advertising: " + s.settings.PeriodicalSettings.advertisingText() + "%";
+            if (s.settings.PeriodicalSettings.inCountyPrices()) t += " - In-County Prices";
         }
     }
     return t;
 }
 
 std::string formHint(const State& s) {
-    switch (classLetter(s.presort.mailTypeCode)) {
+    switch (classLetter(s.presort.mailTypeCode())) {
         case 'F': return "(Use Form 3600-FCM.)";
         case 'P': return "(Use Form 3541.)";
         case 'L':
         case 'B': return "(Use Form 3605.)";
-        case 'S': return s.settings.MailTypeSettings.get(2) == "0" ? "(Use Form 3602-R.)" : "(Use Form 3602-N.)";
+        case 'S': return s.settings.MailTypeSettings.commercialPrices() ? "(Use Form 3602-R.)" : "(Use Form 3602-N.)";
         default: return "";
     }
 }
@@ -167,8 +161,8 @@ void frontPage(State& s) {
     auto& u = r.Printout;
     auto& printer = *s.services.printer;
     Canvas& c = printer.canvas();
-    const std::string& code = s.presort.mailTypeCode;
-    const common::LineList& mt = s.settings.MailTypeSettings;
+    const std::string& code = s.presort.mailTypeCode();
+    const MailTypeFile& mt = s.settings.MailTypeSettings;
     const int W = printer.pageWidth();
 
     u.printThisPage = u.fromPage <= r.pageNumber && r.pageNumber <= u.toPage;
@@ -233,13 +227,13 @@ void frontPage(State& s) {
     };
     line("Processing Category:  " + processingCategory(code));
 
-    const double ounces = numberOf(mt.get(5));
+    const double ounces = mt.pieceOuncesOr0();
     if (classLetter(code) == 'P') {
         line("Weight per Copy for Issue: " + grouped(std::round(ounces / 16 * 10000) / 10000, 4) + " pounds");
-        line("Advertising Percentage in This Issue: " + s.settings.PeriodicalSettings.get(2) + "%");
+        line("Advertising Percentage in This Issue: " + s.settings.PeriodicalSettings.advertisingText() + "%");
     } else {
         const long long n = static_cast<long long>(s.counters.pieceCount) - s.counters.rejectCount;
-        if (mt.get(4) == "1") {
+        if (mt.weightEntered()) {
             const double perPiece = std::round(ounces / 16 * 10000) / 10000;
             line("Total Pieces: " + std::to_string(n) + "   Total Weight: " +
                  QString::number(static_cast<double>(n) * perPiece, 'f', 4).toStdString());
@@ -257,7 +251,7 @@ void frontPage(State& s) {
         common::textOut(c, u.dotsX(54), r.penY, count + " Sacks");
     } else if (first == "T") {
         common::textOut(c, u.dotsX(54), r.penY, count + " Flat Trays");
-    } else if (mt.get(8) != "0") {
+    } else if (!mt.mmTrays()) {
         common::textOut(c, u.dotsX(54), r.penY, count + " 2-Ft EMM Trays");
     } else {
         int oneFoot = 0;

@@ -35,19 +35,19 @@ std::string levelTextOf(const State& s, const std::string& code, const std::stri
 }  // namespace
 
 bool piecePoundStandard(const State& s) {
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     return !code.empty() && code[0] == 'S' && weightEntered(s) && pieceWeight(s) > 3.3;
 }
 
 bool piecePoundComputation(const State& s) {
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     return piecePoundStandard(s) || (!code.empty() && code[0] == 'B');
 }
 
-bool permitImprint(const State& s) { return s.settings.StatementInfo.get(6) == "imprint"; }
+bool permitImprint(const State& s) { return s.settings.StatementInfo.permitImprint(); }
 
 std::vector<FrontPageLine> frontPageLines(const State& s) {
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     std::vector<FrontPageLine> out;
     if (code.empty() || code[0] == 'B' || code[0] == 'P') return out;
     const bool firstClass = code[0] == 'F';
@@ -83,20 +83,20 @@ double retailprice(const State& s) {
     static const double kLetters[14] = {0, 0.485, 0.705, 0.925, 1.145, 1.86, 2.08, 2.30, 2.52, 2.74, 2.96, 3.18, 3.40, 3.62};
     static const double kFlatsRetail[14] = {0, 0.98, 1.20, 1.42, 1.64, 1.86, 2.08, 2.30, 2.52, 2.74, 2.96, 3.18, 3.40, 3.62};
     static const double kParcelsRetail[14] = {0, 2.54, 2.54, 2.54, 2.74, 2.94, 3.14, 3.34, 3.54, 3.74, 3.94, 4.14, 4.34, 4.54};
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     const auto& mt = s.settings.MailTypeSettings;
     const double w = pieceWeight(s);
     int ounces = 0;
-    if (mt.get(4) == "0")
+    if (mt.minimumWeight())
         ounces = 1;
-    else if (!mt.get(5).empty())
+    else if (!mt.pieceWeightText().empty())
         ounces = static_cast<int>(std::trunc(w - 0.00001)) + 1;
     // Outside the table no retail price applies, for letters too (a letter cannot weigh
     // that much; a price of the surcharge alone would be no comparison).
     if (ounces < 1 || ounces > 13) return 0;
-    const bool nonmachinableFlats = code == "SNAF" && mt.get(10) == "1";
+    const bool nonmachinableFlats = code == "SNAF" && mt.nonmachinable();
     if (codeIn(code, {"FAL", "FML", "SAL", "SML", "SNML"})) {
-        if (mt.get(3) == "1") return 0.35;
+        if (mt.sizeCategory() == "1") return 0.35;
         double p = ounces == 4 && w > 3.5 ? 1.64 : kLetters[ounces];
         if (code == "SNML") p += 0.22;
         return p;

@@ -48,7 +48,7 @@ const char* containerLevelOfRow(int k) {
 
 class PeriodicalFrontPage : FrontPagePen {
 public:
-    explicit PeriodicalFrontPage(State& s) : FrontPagePen(s), code_(s.presort.mailTypeCode) {}
+    explicit PeriodicalFrontPage(State& s) : FrontPagePen(s), code_(s.presort.mailTypeCode()) {}
 
     PeriodicalFrontTotals run() {
         partB();
@@ -77,7 +77,7 @@ private:
     const PriceBlock& pounds() const { return s_.priceTables.PeriodicalPoundPrices; }
     bool fullService() const {
         const auto& mt = s_.settings.MailTypeSettings;
-        return mt.get(12) == "1" && mt.get(11) != "1";
+        return mt.fullService() && !mt.notBarcoded();
     }
     static std::string money4(double v) { return moneyText(v, 4); }
     void heads(std::initializer_list<Heading> h) {
@@ -101,7 +101,7 @@ private:
         font(16);
         text(54, "Outside-County Piece Prices (Part C):");
         down(20);
-        const bool machinable = s_.settings.MailTypeSettings.get(10) == "0";
+        const bool machinable = s_.settings.MailTypeSettings.machinable();
         text(72, code_ == "PNAL" || code_ == "PAL" ? "Letters"
                  : code_ == "PIP"                  ? "Parcels"
                  : machinable                      ? "Machinable Flats"
@@ -391,7 +391,7 @@ private:
         };
         t_.partA = roundedAmount(partA_ + 0.000001, 2);
         const double outside = t_.partB + t_.partC + t_.partD + t_.partE;
-        t_.preferredDiscount = preferredPriceDiscount(s_.settings.MailTypeSettings.get(2), t_.partA, outsideCopies(),
+        t_.preferredDiscount = preferredPriceDiscount(s_.settings.MailTypeSettings.priceCategory(), t_.partA, outsideCopies(),
                                                       t_.nonadPounds + t_.partC + t_.partD + t_.partE);
         t_.outsideCents = roundedAmount(outside + 0.000001 - t_.preferredDiscount, 2);
         t_.total = t_.outsideCents + t_.partA;
@@ -418,8 +418,8 @@ private:
 }  // namespace
 
 std::vector<PeriodicalPieceRow> periodicalPieceRows(const State& s) {
-    const std::string& code = s.presort.mailTypeCode;
-    const bool machinable = s.settings.MailTypeSettings.get(10) == "0";
+    const std::string& code = s.presort.mailTypeCode();
+    const bool machinable = s.settings.MailTypeSettings.machinable();
     std::vector<PeriodicalPieceRow> rows;
     for (const PeriodicalPieceLine& l : periodicalPieceLines(code, machinable)) {
         if (!l.code) continue;

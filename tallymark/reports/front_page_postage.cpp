@@ -21,14 +21,26 @@ namespace {
 
 const char* const kPlusPounds = "  plus pounds";
 
-double settingNumber(const std::string& text, const std::string& what) { return frontPageNumber(text, what, "page"); }
-
+// The weight of one piece, which the pound lines need; the message quotes the line.
+double pieceOunces(const MailTypeFile& mt) {
+    if (!common::trim(mt.pieceWeightText()).empty()) {
+        try {
+            return static_cast<double>(mt.pieceMicroOunces()) / kMillion;
+        } catch (const common::SettingsDamaged&) {
+        }
+    }
+    throw NotANumber("The piece weight \"" + mt.pieceWeightText() +
+                     "\" is not a number. The postage on the first page of the instructions is not computed.");
+}
 
 class FrontPagePrinter : FrontPagePen {
 public:
     explicit FrontPagePrinter(State& s)
-        : FrontPagePen(s), code_(s.presort.mailTypeCode), cls_(code_.empty() ? '\0' : code_[0]),
-          imprint_(permitImprint(s)), d_(imprint_ ? 4 : 3) {}
+        : FrontPagePen(s),
+          code_(s.presort.mailTypeCode()),
+          cls_(code_.empty() ? '\0' : code_[0]),
+          imprint_(permitImprint(s)),
+          d_(imprint_ ? 4 : 3) {}
 
     FrontPageTotals run() {
         // A damaged amount is reported before anything of the computation is drawn.
@@ -83,7 +95,7 @@ private:
         const int32_t count = countPieces(s_, priceCode, entryCode);
         const bool plusPounds = levelText == kPlusPounds;
         double pounds = 0;
-        if (plusPounds) pounds = roundedAmount(settingNumber(s_.settings.MailTypeSettings.get(5), "piece weight") / 16, 4) * count;
+        if (plusPounds) pounds = roundedAmount(pieceOunces(s_.settings.MailTypeSettings) / 16, 4) * count;
         if (!continued) down(8);
         const auto price = common::parseDecimal(priceText);
         if (!price) throw NoPrice("The price \"" + priceText + "\" of the price category " + priceCode + " is not a number.");
@@ -213,7 +225,7 @@ private:
         text(72, "Part D Total");
         point(513, moneyText(total_, d_));
         const auto& mt = s_.settings.MailTypeSettings;
-        const bool display = mt.get(12) == "1" && mt.get(11) != "1";
+        const bool display = mt.fullService() && !mt.notBarcoded();
         if (display) {
             int64_t c = 0;
             for (int32_t p = 1; p < s_.presort.nextPackage; ++p) {
@@ -273,14 +285,14 @@ private:
             r_.penY = tallymark::extraslines(c_, unit, rows, r_.penY, t_.extrasTotal, d_);
         }
 
-        const std::string size = mt.get(3);
-        if (mt.get(12) == "1" && mt.get(11) != "1" && code_ != "SCOF" && size != "3" && size != "4" &&
+        const std::string size = mt.sizeCategory();
+        if (mt.fullService() && !mt.notBarcoded() && code_ != "SCOF" && size != "3" && size != "4" &&
             (cls_ == 'F' || cls_ == 'S')) {
             down(18);
             const int64_t n = static_cast<int64_t>(s_.counters.pieceCount) - s_.counters.rejectCount;
             const PriceBlock& b = cls_ == 'F' ? s_.priceTables.FirstClassPrices.lettersAutomation
                                               : s_.priceTables.StandardLetterPrices.automation;
-            const int row = cls_ == 'F' ? 6 : mt.get(2) == "0" ? 4 : 14;
+            const int row = cls_ == 'F' ? 6 : mt.commercialPrices() ? 4 : 14;
             text(90, "Display Only - Number of Pieces that Comply  " + std::to_string(n) + " x" + priceText(b, row, 1));
             point(513, moneyText(static_cast<double>(n) * priceValue(b, row, 1), d_));
             down(14);
@@ -333,7 +345,7 @@ private:
             }
             down(20);
             font(fontSize(), true);
-            text(36, mt.get(4) != "0" ? "Your savings, compared to First Class retail metered postage:"
+            text(36, !mt.minimumWeight() ? "Your savings, compared to First Class retail metered postage:"
                                       : "Your savings, compared to First Class retail postage, at least:");
             point(513, moneyText(savings, 2));
             font(fontSize(), false);
@@ -354,7 +366,7 @@ private:
 }  // namespace
 
 FrontPageTotals frontPagePostage(State& s) {
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     if (code.empty() || code[0] == 'P') return {};
     s.prices.permitImprint = permitImprint(s);
     try {

@@ -27,7 +27,7 @@ int printSetUp(State& s, TPrintSelectDlog& dlg) {
 namespace {
 
 bool firstClassParcels(const State& s) {
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     return code == "FMP" || code == "FIP";
 }
 
@@ -41,11 +41,11 @@ void prepareSelection(State& s) {
     m.caption = "Sorting is complete. Ready to print reports.";
     m.pdfwarninglabelVisible = true;
     m.CancelBtnCaption = "Skip Printing";
-    const common::LineList& prefs = s.settings.PrefsSettings;
-    m.statement = prefs.get(6) == "t";
-    m.SortReport = prefs.get(7) == "t";
-    m.QualReport = prefs.get(8) == "t";
-    m.TagReport = prefs.get(9) == "t";
+    const PrefsFile& prefs = s.settings.PrefsSettings;
+    m.statement = prefs.printChoice(0);
+    m.SortReport = prefs.printChoice(1);
+    m.QualReport = prefs.printChoice(2);
+    m.TagReport = prefs.printChoice(3);
 }
 
 void restoreSelection(PrintSelectModel& m) {
@@ -73,9 +73,9 @@ void MasterPrint(State& s, const std::vector<BatchReport>& rows) {
     s.freshSortFlag = 1;
     r.pageNumber = 0;
     r.reportPage = 0;
-    common::LineList& prefs = s.settings.PrefsSettings;
+    PrefsFile& prefs = s.settings.PrefsSettings;
     const bool boxes[4] = {m.statement, m.SortReport, m.QualReport, m.TagReport};
-    for (int i = 0; i < 4; ++i) prefs.set(static_cast<std::size_t>(6 + i), boxes[i] ? "t" : "f");
+    for (std::size_t i = 0; i < PrefsFile::kPrintChoices; ++i) prefs.setPrintChoice(i, boxes[i]);
     try {
         prefs.save(s.folders.SettingsFolder + "prefs.dat");
     } catch (const std::exception& e) {

@@ -35,17 +35,9 @@ bool isOneOf(const std::string& x, std::initializer_list<const char*> set) {
     return false;
 }
 
-double ouncesOf(const State& s) {
-    bool ok = false;
-    const double v = QString::fromStdString(s.settings.MailTypeSettings.get(5)).trimmed().toDouble(&ok);
-    return ok ? v : 0;
-}
+int flatColumns(const State& s) { return static_cast<int>(s.settings.MailTypeSettings.trayColumnsOr0()); }
 
-int flatColumns(const State& s) { return std::atoi(s.settings.MailTypeSettings.get(6).c_str()); }
-
-bool stackedFlats(const State& s) {
-    return isOneOf(s.presort.mailTypeCode, {"FAF", "FNAF"}) && flatColumns(s) > 1;
-}
+bool stackedFlats(const State& s) { return isOneOf(s.presort.mailTypeCode(), {"FAF", "FNAF"}) && flatColumns(s) > 1; }
 
 // Page break with room r points.
 void roomFor(State& s, double r) {
@@ -85,11 +77,11 @@ void body(State& s) {
     auto& r = s.reports;
     auto& u = r.Printout;
     Canvas& c = s.services.printer->canvas();
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     if (r.pageNumber <= u.fromPage) u.printThisPage = false;
     pageBreak(s, "sort");
     setFont(c, 16, true);
-    const std::string heading = bodyHeading(code, s.settings.MailTypeSettings.get(5));
+    const std::string heading = bodyHeading(code, s.settings.MailTypeSettings.pieceMicroOuncesOr0());
     if (u.printThisPage && !r.stopPrinting && !heading.empty()) common::textOut(c, u.dotsX(36), r.penY, heading);
     r.penY += u.dotsY(28);
     r.penX = 0;
@@ -143,7 +135,7 @@ void body(State& s) {
 void layout(State& s, int kind) {
     auto& r = s.reports;
     auto& u = r.Printout;
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     const bool periodicals = !code.empty() && code[0] == 'P';
     r.pageNumber = s.freshSortFlag ? r.pageNumber + 1 : 1;
     r.reportPage = 1;
@@ -180,15 +172,13 @@ void layout(State& s, int kind) {
             u.printThisPage = true;
         }
     }
-    if (!r.stopPrinting && (s.settings.PrefsSettings.get(1) == "0" || kind == 0)) rejects(s, kind);
+    if (!r.stopPrinting && (s.settings.PrefsSettings.printRejects() || kind == 0)) rejects(s, kind);
 }
 
 }  // namespace
 
-std::string bodyHeading(const std::string& code, const std::string& pieceWeight) {
-    bool ok = false;
-    const double oz = QString::fromStdString(pieceWeight).trimmed().toDouble(&ok);
-    const bool heavy = ok && oz >= 160;
+std::string bodyHeading(const std::string& code, long long pieceMicroOunces) {
+    const bool heavy = pieceMicroOunces >= 160 * kMillion;
     if (isOneOf(code, {"SNAF", "SAF", "SCOF", "PAF", "PNAF", "PIP", "PCOF", "BAF", "BNAF", "BCOF"}) ||
         (code == "BIP" && !heavy))
         return "Specific Sacking and Bundling Instructions for this Mailing:";
@@ -222,7 +212,7 @@ void pkgHeader(State& s, int k, const std::string& word) {
 
     roomFor(s, 100);
     if (r.stopPrinting || word == "none") return;
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     const int pieces = t.packagePieces[K];
     std::string middle = " of addresses in ";
     if (isOneOf(code, {"PCOF", "SCOF", "BCOF"}))
@@ -359,7 +349,7 @@ std::string instructionsSettingsProblem(const State& s, int kind) {
     try {
         common::settingDecimal(st.MailTypeSettings, "mailtype.dat", 5, 0, 1e6);
         common::settingInt(st.MailTypeSettings, "mailtype.dat", 6, 0, 99);
-        if (kind == 1 && !s.presort.mailTypeCode.empty() && s.presort.mailTypeCode[0] == 'P')
+        if (kind == 1 && !s.presort.mailTypeCode().empty() && s.presort.mailTypeCode()[0] == 'P')
             common::settingDecimal(st.PeriodicalSettings, "per.dat", 2, 0, 100);
     } catch (const common::SettingsDamaged& e) {
         return e.what();

@@ -9,7 +9,7 @@
 namespace tallymark {
 
 // The heading of the instructions' body by mail type; empty for First-Class flats.
-std::string bodyHeading(const std::string& mailTypeCode, const std::string& pieceWeight);
+std::string bodyHeading(const std::string& mailTypeCode, long long pieceMicroOunces);
 
 // A settings line the report reads that is not a number, as the warning that says so;
 // empty when the settings are sound.

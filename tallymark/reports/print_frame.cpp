@@ -86,8 +86,8 @@ void pageBreak(State& s, const std::string& title) {
 }
 
 std::string entrypoint(const State& s) {
-    const common::LineList& m = s.settings.MailerSettings;
-    const std::string zip = m.get(3);
+    const MailerFile& m = s.settings.MailerSettings;
+    const std::string zip = m.zip();
     if (zip.size() < 5) return "";
     const int p = prefixOf(zip);
     const SortingTables& t = s.sortingTables;
@@ -95,11 +95,11 @@ std::string entrypoint(const State& s) {
         const std::string* l = labelLine(list, n);
         return l ? *l : std::string();
     };
-    const std::string entry = m.get(4);
+    const std::string entry = m.entry();
     if (entry == "1") return line(t[ST::scflist], chartLine(t[ST::scfchrt], p));
     if (entry == "2") {
         std::string r;
-        if (!s.presort.mailTypeCode.empty() && s.presort.mailTypeCode[0] == 'P') {
+        if (!s.presort.mailTypeCode().empty() && s.presort.mailTypeCode()[0] == 'P') {
             r = line(t[ST::adclist], chartLine(t[ST::adcpchrt], p));
         } else if (const int n = chartValue(t[ST::asfchrt], p); n >= 1) {
             r = line(t[ST::asflist], n);
@@ -110,7 +110,7 @@ std::string entrypoint(const State& s) {
         if (head == "ADC" || head == "NDC" || head == "ASF") r.erase(0, std::min<std::size_t>(4, r.size()));
         return r;
     }
-    return m.get(1) + " " + m.get(2) + " " + zip;
+    return m.city() + " " + m.postOfficeState() + " " + zip;
 }
 
 void setBusyCursor(State& s, bool busy) {

@@ -24,8 +24,8 @@ class QualPrinter {
 public:
     explicit QualPrinter(State& s)
         : s_(s), r_(s.reports), u_(s.reports.Qual), printer_(*s.services.printer), c_(printer_.canvas()),
-          code_(s.presort.mailTypeCode) {
-        w_ = common::parseDecimal(s.settings.MailTypeSettings.get(5)).value_or(0);
+          code_(s.presort.mailTypeCode()) {
+        w_ = s.settings.MailTypeSettings.pieceOuncesOr0();
     }
 
     void layout() {
@@ -91,7 +91,7 @@ private:
                        const std::vector<std::pair<std::string, int64_t>>& lines, int64_t unlisted);
     // Periodicals flats whose summaries list FSS lines.
     bool fssLines() const {
-        return codeIn(code_, {"PAF", "PCOF"}) || (code_ == "PNAF" && s_.settings.MailTypeSettings.get(10) == "0");
+        return codeIn(code_, {"PAF", "PCOF"}) || (code_ == "PNAF" && s_.settings.MailTypeSettings.machinable());
     }
 
     bool periodical() const { return !code_.empty() && code_[0] == 'P'; }
@@ -108,7 +108,7 @@ private:
     // The room below the totals row's line that the totals row and the Price Summary take:
     // the row, the heading, the summary's lines, its TOTAL and the rule under it.
     double summaryRoom() const {
-        const double lines = static_cast<double>(qualSummaryLines(code_, w_, s_.settings.MailTypeSettings.get(10)).size());
+        const double lines = static_cast<double>(qualSummaryLines(code_, w_, s_.settings.MailTypeSettings.machinability()).size());
         const double need = 28 + 14 * (lines + 2) + 14;
         return need > 108 ? need : 108;
     }
@@ -152,7 +152,7 @@ private:
         if (r_.stopPrinting) return y;
         const auto& mts = s_.settings.MailTypeSettings;
         const int64_t accepted = s_.counters.pieceCount - s_.counters.rejectCount;
-        if (qualTooFewPieces(code_, accepted, s_.counters.nonbarcodedCount, mts.get(4), w_)) {
+        if (qualTooFewPieces(code_, accepted, s_.counters.nonbarcodedCount, mts.weightMode(), w_)) {
             setStyle(true);
             text(18, y, "THIS REPORT FOR DEMONSTRATION PURPOSES ONLY. - TOO FEW PIECES FOR PRESORT PRICES.");
             y += 28;
@@ -163,12 +163,12 @@ private:
         y += 14;
         text(36, y, "Report: USPS Qualification Report");
         text(250, y,
-             periodical() ? "Title: " + s_.settings.StatementInfo.get(49) : "Mailer: " + s_.settings.MailerSettings.get(5));
+             periodical() ? "Title: " + s_.settings.StatementInfo.publicationTitle() : "Mailer: " + s_.settings.MailerSettings.company());
         text(500, y, "Page " + std::to_string(r_.reportPage));
         y += 14;
         text(36, y, "Entry: " + entrypoint(s_));
         text(250, y,
-             periodical() ? "Pub. #: " + s_.settings.StatementInfo.get(46) : "Mail ID: " + s_.settings.MailerSettings.get(6));
+             periodical() ? "Pub. #: " + s_.settings.StatementInfo.publicationNumber() : "Mail ID: " + s_.settings.MailerSettings.jobId());
         y += 14;
         text(36, y, qualSortLine(code_, w_));
         text(250, y, "Date: " + shortDate(s_));
@@ -176,8 +176,8 @@ private:
         rule(y);
         y += 14;
         setStyle(true);
-        for (const QualText& t : qualHeadingRow1(code_, w_, mts.get(8))) heading(t, y);
-        for (const QualText& t : qualHeadingRow2(code_, w_, mts.get(8), mts.get(10))) heading(t, y + 14);
+        for (const QualText& t : qualHeadingRow1(code_, w_, mts.trayType())) heading(t, y);
+        for (const QualText& t : qualHeadingRow2(code_, w_, mts.trayType(), mts.machinability())) heading(t, y + 14);
         setStyle(false);
         return y + 14 + 20;
     }
@@ -357,7 +357,7 @@ private:
         text(36, y_, "TOTALS");
         setStyle(false);
         const auto& mts = s_.settings.MailTypeSettings;
-        for (const QualTotalCell& cell : qualTotalsRow(code_, w_, mts.get(10)))
+        for (const QualTotalCell& cell : qualTotalsRow(code_, w_, mts.machinability()))
             right(cell.x, y_, qualCount(total(cell.cat)));
         right(runningX(), y_, qualCount(running_));
         y_ += 28;
@@ -408,7 +408,7 @@ private:
             summaryLine("TOTAL Co-Sacked", running_, true);
             setStyle(false);
         } else {
-            const auto lines = qualSummaryLines(code_, w_, s_.settings.MailTypeSettings.get(10));
+            const auto lines = qualSummaryLines(code_, w_, s_.settings.MailTypeSettings.machinability());
             for (std::size_t k = 0; k < lines.size(); ++k)
                 summaryLine(lines[k].label, total(lines[k].cat), k + 1 == lines.size());
             setStyle(true);

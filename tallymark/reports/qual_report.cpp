@@ -7,7 +7,7 @@
 namespace tallymark {
 
 void qualification(State& s, int /*kind*/) {
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     if (code == "FMP" || code == "FIP" || code.empty()) return;
     if (!reportStart(s, s.reports.Qual, true)) return;
     QualPrinter q(s);

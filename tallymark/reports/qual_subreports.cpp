@@ -33,10 +33,10 @@ double QualPrinter::subheader() {
          : sheet_ == Sheet::Container ? "Report: USPS Container Report"
                                       : "Report: USPS Zone Report");
     const bool bpm = boundPrinted();
-    text(250, 86, bpm ? "Mailer: " + s_.settings.MailerSettings.get(5) : "Title: " + s_.settings.StatementInfo.get(49));
+    text(250, 86, bpm ? "Mailer: " + s_.settings.MailerSettings.company() : "Title: " + s_.settings.StatementInfo.publicationTitle());
     text(500, 86, "Page " + std::to_string(r_.reportPage - subreportBasePage_));
     text(36, 100, "Entry: " + entrypoint(s_));
-    text(250, 100, bpm ? "Mail ID: " + s_.settings.MailerSettings.get(6) : "Pub. #: " + s_.settings.StatementInfo.get(46));
+    text(250, 100, bpm ? "Mail ID: " + s_.settings.MailerSettings.jobId() : "Pub. #: " + s_.settings.StatementInfo.publicationNumber());
     text(36, 114, qualSortLine(code_, w_));
     text(250, 114, "Date: " + shortDate(s_));
     rule(128);
@@ -208,7 +208,7 @@ void QualPrinter::zonesummary(const std::string& reportTotal) {
                 }
         }
     };
-    const bool inCountyClaimed = s_.settings.PeriodicalSettings.get(4) == "t";
+    const bool inCountyClaimed = s_.settings.PeriodicalSettings.inCountyPrices();
     for (int32_t g = 1; g <= groups + 1 && groups >= 1; ++g) {
         if (g > groups) {
             block("");

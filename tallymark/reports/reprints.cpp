@@ -18,7 +18,7 @@ void PrintInstructions1Click(State& s) {
 
 void PntTags1Click(State& s) {
     const bool read = readTables(s, "labels");
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     if (code == "FIP" || code == "FMP") {
         common::platform::showInformation(s.ui(), "First Class parcels are not presorted, so sack tags are not used.");
     } else {
@@ -30,7 +30,7 @@ void PntTags1Click(State& s) {
 
 void PrintQualificationReport1Click(State& s) {
     const bool read = readTables(s, "complete");
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     if (code == "FIP" || code == "FMP") {
         common::platform::showInformation(s.ui(),
                                           "First Class parcels are not presorted and are all mailed at the same postage "

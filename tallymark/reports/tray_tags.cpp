@@ -54,7 +54,7 @@ bool parcelCode(const std::string& code) { return isOneOf(code, {"SMKP", "SIP", 
 
 FontStyle tagFont(const State& s, double size) {
     FontStyle f;
-    f.family = s.settings.TagFontSettings.get(1);
+    f.family = s.settings.TagFontSettings.family();
     if (f.family.empty()) f.family = "Arial";
     f.pointSize = size;
     return f;
@@ -74,7 +74,7 @@ void frame(Canvas& c, int left, int top, int right, int bottom, bool dashed) {
 // The company name's longest leading part that, upper-cased with the entry facility,
 // stays narrower than 117.9 points in the 8-point tag font.
 std::string imOriginLine(State& s, Canvas& c) {
-    const std::string company = s.settings.MailerSettings.get(5);
+    const std::string company = s.settings.MailerSettings.company();
     const std::string facility = entrypoint(s);
     const int limit = s.reports.Printout.dotsX(117.9);
     std::string line;
@@ -92,19 +92,20 @@ void traditionalTag(State& s, int j, int x0, int y0, bool picture) {
     const common::TagLines lines(c, u.dotsPerPointX, x0);
     const ContainerLabelParts label = tagLabel(s, j);
     const std::string key = TrayLabelKey(s, j);
+    const common::TagFontSizes sizes = tagFontSizes(s);
     int y = y0 + u.dotsY(7);
     if (!picture) y += u.dotsY(4);
     const int x = x0 + u.dotsX(14.4);
-    lines.destinationAndZip(x, y, label.destination, tagFont(s, tagFontSize(s, 2)), label.zipPart,
-                            tagFont(s, tagFontSize(s, 3)), x0 + u.dotsX(239.04));
+    lines.destinationAndZip(x, y, label.destination, tagFont(s, sizes.trayLeft), label.zipPart,
+                            tagFont(s, sizes.trayRight), x0 + u.dotsX(239.04));
     y += u.dotsY(15);
-    setTagFont(c, s, tagFontSize(s, 2));
+    setTagFont(c, s, sizes.trayLeft);
     lines.left(x, y, tagContentLine(s, j));
     y += u.dotsY(27);
     common::BarcodePen pen{c, u.dotsPerPointX, u.dotsPerPointY};
     common::interleave(pen, key, x0 + u.dotsX(15.48), y);
     y += u.dotsY(63);
-    const double bottom = tagFontSize(s, 4);
+    const double bottom = sizes.trayBottom;
     setTagFont(c, s, bottom);
     lines.keyAndOrigin(x0 + u.dotsX(28.8), y, labelHasZip(s, j) ? key : "", x0 + u.dotsX(162), entrypoint(s), x);
     y += u.dotsY(14);
@@ -122,8 +123,9 @@ void oneInchSackTag(State& s, int j, int x0, int y0) {
     common::interleave(pen, TrayLabelKey(s, j).substr(0, 8), x0 + u.dotsX(12.24), y);
     y += u.dotsY(4);
     const int x = x0 + u.dotsX(105.84);
-    const double left = tagFontSize(s, 5);
-    lines.destinationAndZip(x, y, label.destination, tagFont(s, left), label.zipPart, tagFont(s, tagFontSize(s, 6)),
+    const common::TagFontSizes sizes = tagFontSizes(s);
+    const double left = sizes.sackLeft;
+    lines.destinationAndZip(x, y, label.destination, tagFont(s, left), label.zipPart, tagFont(s, sizes.sackRight),
                             x0 + u.dotsX(241.2));
     setTagFont(c, s, left);
     y += u.dotsY(13);
@@ -144,7 +146,7 @@ void intelligentTag(State& s, int j, int x0, int y0) {
 
     // The ZIP and "AUTO" are fitted first: the lines beside them end short of them.
     const int zipX = x0 + u.dotsX(204.7536);
-    const bool automation = isOneOf(s.presort.mailTypeCode, {"FAL", "SAL", "SAF", "SCOF", "PAL", "PAF", "PCOF"});
+    const bool automation = isOneOf(s.presort.mailTypeCode(), {"FAL", "SAL", "SAF", "SCOF", "PAL", "PAF", "PCOF"});
     const common::TagLines::Corner corner =
         lines.fitCorner(zipX, label.zipPart, tagFont(s, 27), automation ? "AUTO" : "", tagFont(s, 19));
     const int zipLeft = corner.zipLeft, cornerLeft = corner.belowLeft;
@@ -160,7 +162,7 @@ void intelligentTag(State& s, int j, int x0, int y0) {
     const int originTop = y0 + u.dotsY(34.1136) - common::TagLines::half(common::RndTextHeight(c, origin));
     const int idX = x0 + u.dotsX(137.2536);
     lines.left(x, originTop, origin, lines.shortOf(idX));
-    lines.left(idX, originTop, s.settings.MailerSettings.get(7), lines.shortOf(cornerLeft));
+    lines.left(idX, originTop, s.settings.MailerSettings.mailerId(), lines.shortOf(cornerLeft));
 
     setTagFont(c, s, 27);
     lines.centred(zipX, y0 + u.dotsY(16.0992), corner.zip);
@@ -194,14 +196,14 @@ bool labelHasZip(const State& s, int j) {
 }
 
 TagLayout tagLayout(const State& s, int j) {
-    const std::string style = s.settings.TagFontSettings.get(7);
-    const std::string barcoding = s.settings.MailTypeSettings.get(11);
+    const std::string style = s.settings.TagFontSettings.tagStyle();
+    const std::string barcoding = s.settings.MailTypeSettings.barcoding();
     const bool sack = isSack(s, j);
     if (style == "0") {
         if (!sack) return TagLayout::Traditional;
         return barcoding == "1" ? TagLayout::OneInchSack : TagLayout::Intelligent;
     }
-    if (style == "1" && barcoding == "1" && !parcelCode(s.presort.mailTypeCode)) return TagLayout::Traditional;
+    if (style == "1" && barcoding == "1" && !parcelCode(s.presort.mailTypeCode())) return TagLayout::Traditional;
     return TagLayout::Intelligent;
 }
 
@@ -218,7 +220,7 @@ std::string tagTrayLine(const State& s, int j, TagLayout layout) {
 }
 
 std::string readableTrayNumber(const State& s, int j) {
-    const std::string mailerId = s.settings.MailerSettings.get(7);
+    const std::string mailerId = s.settings.MailerSettings.mailerId();
     if (const auto number = ImTrayLabelNumber(s, j)) return common::groupedTrayNumber(*number, mailerId.size());
     // A Mailer ID of another length makes no 24-digit number; it is printed as made.
     std::string key = TrayLabelKey(s, j);
@@ -227,10 +229,8 @@ std::string readableTrayNumber(const State& s, int j) {
                                    trayLabelSerial(traySerialAfter(s.presort.firstTrayNumber, j - 1), 9));
 }
 
-double tagFontSize(const State& s, std::size_t line) {
-    bool ok = false;
-    const double size = QString::fromStdString(s.settings.TagFontSettings.get(line)).trimmed().toDouble(&ok);
-    return std::nearbyint((ok && size > 0 ? size : 12) * 96.0 / 72.0);
+common::TagFontSizes tagFontSizes(const State& s) {
+    return common::TagFontSizes::read(s.settings.TagFontSettings, common::TagFontSizes::Reading::Decimal);
 }
 
 int drawTag(State& s, int j, int x0, int y0, bool picture) {
@@ -241,7 +241,7 @@ int drawTag(State& s, int j, int x0, int y0, bool picture) {
     const int bottom = y0 + u.dotsY(layout == TagLayout::OneInchSack ? 69.12 : 144);
     if (picture)
         frame(c, left, y0, right, bottom, false);
-    else if (s.settings.TagFontSettings.get(9) == "t")
+    else if (s.settings.TagFontSettings.drawBox())
         frame(c, left, y0, right, bottom, true);
     switch (layout) {
         case TagLayout::Traditional: traditionalTag(s, j, x0, y0, picture); break;
@@ -278,8 +278,8 @@ namespace {
 // Intelligent Mail tags need the Mailer ID and the company name; nonbarcoded mail on
 // traditional tags needs neither.
 bool needsMailerId(const State& s) {
-    const std::string& code = s.presort.mailTypeCode;
-    const bool exempt = s.settings.MailTypeSettings.get(11) == "1" && s.settings.TagFontSettings.get(7) != "2" &&
+    const std::string& code = s.presort.mailTypeCode();
+    const bool exempt = s.settings.MailTypeSettings.notBarcoded() && !s.settings.TagFontSettings.intelligentMailTags() &&
                         !isOneOf(code, {"SMKP", "SIP", "SMP", "LIP", "LMP"}) &&
                         (code.empty() || code[0] != 'B' || code == "BNAF");
     return !exempt;
@@ -346,7 +346,7 @@ void SackLabels(State& s) {
         return;
     }
     if (needsMailerId(s) &&
-        (s.settings.MailerSettings.get(5).empty() || s.settings.MailerSettings.get(7).empty())) {
+        (s.settings.MailerSettings.company().empty() || s.settings.MailerSettings.mailerId().empty())) {
         common::platform::showWarning(s.ui(),
                                       "You must fill in your USPS Mailer ID and your company name before you can "
                                       "print IMB tags. Please go to the Mailer Information screen under Settings to "
@@ -379,7 +379,7 @@ void SackLabels(State& s) {
     if (!unreadable.empty())
         common::platform::showWarning(s.ui(), "The labels of containers " + unreadable +
                                                   " end in no ZIP Code, so their tags carry no barcode.");
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     const bool sacks = isOneOf(code, {"SNAF", "SAF", "SCOF", "PNAF", "PIP", "PAF", "PCOF"}) ||
                        (!code.empty() && (code[0] == 'B' || code[0] == 'L'));
     printJob(

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/tag_font_sizes.h"
 #include "tallymark/state.h"
 
 namespace tallymark {
@@ -26,7 +27,7 @@ std::string tagTrayLine(const State& s, int j, TagLayout layout);
 // 9-digit Mailer ID, as it stands otherwise.
 std::string readableTrayNumber(const State& s, int j);
 // A tag font size of the settings (lines 2 to 6) as set on the canvas.
-double tagFontSize(const State& s, std::size_t line);
+common::TagFontSizes tagFontSizes(const State& s);
 
 // Draws container j's tag with its top-left corner at (x0, y0) dots. A picture (the
 // instructions' copy of the tag) always has a solid frame and leaves out the

@@ -23,7 +23,7 @@
 namespace tallymark {
 
 void splashTimerActions(State& s, const StartupCommands& c) {
-    if (s.welcomeTag == 0 && s.settings.PrefsSettings.get(11) == "t" && c.versionCheck) c.versionCheck();
+    if (s.welcomeTag == 0 && s.settings.PrefsSettings.checkVersionAtStart() && c.versionCheck) c.versionCheck();
     if (s.startupFailed) {
         EndApplication(s);
         return;
@@ -32,7 +32,7 @@ void splashTimerActions(State& s, const StartupCommands& c) {
 }
 
 void modeActions(State& s, const StartupCommands& c, bool wizard) {
-    if (s.settings.PrefsSettings.get(11) == "t" && c.versionCheck) c.versionCheck();
+    if (s.settings.PrefsSettings.checkVersionAtStart() && c.versionCheck) c.versionCheck();
     if (wizard) {
         if (c.sortWizard) c.sortWizard();
     } else if (c.sortDriver) {

@@ -31,9 +31,9 @@ std::array<Control*, 10> ExtrasModel::boxes() {
             &registered, &restricted, &rtnrcptmdse, &rtnrcpt, &rtnrcptelect};
 }
 
-void ExtrasModel::writeBoxes(common::LineList& e) {
+void ExtrasModel::writeBoxes(ExtrasFile& e) {
     auto b = boxes();
-    for (std::size_t i = 0; i < b.size(); ++i) e.set(i + 1, b[i]->checked ? "t" : "f");
+    for (std::size_t i = 0; i < b.size(); ++i) e.setService(i, b[i]->checked);
 }
 
 void ExtrasModel::valuefields() {
@@ -45,15 +45,15 @@ void ExtrasModel::load() {
     focusControl = uspstrack.enabled ? "uspstrack" : inslow.enabled ? "inslow" : "";
     const auto& e = state.settings.ExtrasSettings;
     auto b = boxes();
-    for (std::size_t i = 0; i < b.size(); ++i) b[i]->checked = e.get(i + 1) == "t";
-    InsuredVal.text = e.get(11);
-    RegisteredVal.text = e.get(12);
+    for (std::size_t i = 0; i < b.size(); ++i) b[i]->checked = e.service(i);
+    InsuredVal.text = e.insuredValue();
+    RegisteredVal.text = e.registeredValue();
 }
 
 void ExtrasModel::classSetup(bool save) {
     busy_ = 100;
     const auto& mt = state.settings.MailTypeSettings;
-    ParcelClass = parcelClassOf(mt.get(1), mt.get(3));
+    ParcelClass = parcelClassOf(mt.mailClass(), mt.sizeCategory());
     const std::string& pc = ParcelClass;
     if (pc == "FC") {
         off(rtnrcptmdse);
@@ -125,7 +125,7 @@ void ExtrasModel::classSetup(bool save) {
     busy_ = 0;
     if (save)
         commitSettings(state.settings.ExtrasSettings, kExtrasLines, "extras.dat",
-                       [&](common::LineList& e) { writeBoxes(e); });
+                       [&](ExtrasFile& e) { writeBoxes(e); });
 }
 
 void ExtrasModel::reapplyAndSave() {
@@ -356,10 +356,10 @@ bool ExtrasModel::confirm() {
             return false;
         }
     }
-    return commitSettings(state.settings.ExtrasSettings, kExtrasLines, "extras.dat", [&](common::LineList& e) {
+    return commitSettings(state.settings.ExtrasSettings, kExtrasLines, "extras.dat", [&](ExtrasFile& e) {
         writeBoxes(e);
-        e.set(11, InsuredVal.text);
-        e.set(12, RegisteredVal.text);
+        e.setInsuredValue(InsuredVal.text);
+        e.setRegisteredValue(RegisteredVal.text);
     });
 }
 

@@ -52,7 +52,7 @@ private:
     int busy_ = 0;  // the form's busy mark while rules run
     void fallback(std::initializer_list<const Control*> listed);
     // Lines 1-10 from the ten boxes.
-    void writeBoxes(common::LineList& e);
+    void writeBoxes(ExtrasFile& e);
 };
 
 // The two-letter class of a parcel mailing ("SM", "SN", "FC", "BP", "LW"), empty otherwise.

@@ -49,18 +49,18 @@ void MailTypeModel::init() {
 void MailTypeModel::load() {
     focusControl = "Mailclass";
     const auto& m = state.settings.MailTypeSettings;
-    Mailclass.setText(m.get(1));
-    pricecat.setText(m.get(2));
-    Sizecat.setText(m.get(3));
-    Weight.setText(m.get(4));
-    PcWt.text = m.get(5);
-    columns.text = m.get(6);
-    stack.text = m.get(7);
-    TrayType.setText(m.get(8));
-    sackMax.text = m.get(9);
-    machsort.setText(m.get(10));
-    Barcoding.setText(m.get(11));
-    BarcodeType.setText(m.get(12));
+    Mailclass.setText(m.mailClass());
+    pricecat.setText(m.priceCategory());
+    Sizecat.setText(m.sizeCategory());
+    Weight.setText(m.weightMode());
+    PcWt.text = m.pieceWeightText();
+    columns.text = m.trayColumnsText();
+    stack.text = m.stackPiecesText();
+    TrayType.setText(m.trayType());
+    sackMax.text = m.sackMaximumText();
+    machsort.setText(m.machinability());
+    Barcoding.setText(m.barcoding());
+    BarcodeType.setText(m.barcodeType());
 }
 
 void MailTypeModel::MailClassClick(int code) {

@@ -63,8 +63,8 @@ bool MailTypeModel::check() {
     }
     if (Weight.is(1)) {
         const auto& m = state.settings.MailTypeSettings;
-        const bool changed = std::to_string(cls) != m.get(1) || std::to_string(size) != m.get(3) ||
-                             PcWt.text != m.get(5) || std::to_string(machsort.get()) != m.get(10);
+        const bool changed = std::to_string(cls) != m.mailClass() || std::to_string(size) != m.sizeCategory() ||
+                             PcWt.text != m.pieceWeightText() || std::to_string(machsort.get()) != m.machinability();
         return checkWeight(changed);
     }
     return true;
@@ -144,24 +144,24 @@ bool MailTypeModel::checkWeight(bool changed) {
 bool MailTypeModel::confirm() {
     if (!check()) return false;
     const bool saved =
-        commitSettings(state.settings.MailTypeSettings, kMailTypeLines, "mailtype.dat", [&](common::LineList& m) {
+        commitSettings(state.settings.MailTypeSettings, kMailTypeLines, "mailtype.dat", [&](MailTypeFile& m) {
             // A disabled count is not checked; a text in it that no count could be keeps
             // the stored line, so it never reaches the capacities.
-            auto count = [&](const Control& c, std::size_t line) {
-                if (c.enabled || countOf(c.text) > 0) m.set(line, c.text);
+            auto count = [&](const Control& c, void (MailTypeFile::*setLine)(const std::string&)) {
+                if (c.enabled || countOf(c.text) > 0) (m.*setLine)(c.text);
             };
-            m.set(1, std::to_string(Mailclass.get()));
-            m.set(2, std::to_string(pricecat.get()));
-            m.set(3, std::to_string(Sizecat.get()));
-            m.set(4, std::to_string(Weight.get()));
-            m.set(5, PcWt.text);
-            count(columns, 6);
-            count(stack, 7);
-            m.set(8, std::to_string(TrayType.get()));
-            count(sackMax, 9);
-            m.set(10, std::to_string(machsort.get()));
-            m.set(11, std::to_string(Barcoding.get()));
-            m.set(12, std::to_string(BarcodeType.get()));
+            m.setMailClass(std::to_string(Mailclass.get()));
+            m.setPriceCategory(std::to_string(pricecat.get()));
+            m.setSizeCategory(std::to_string(Sizecat.get()));
+            m.setWeightMode(std::to_string(Weight.get()));
+            m.setPieceWeightText(PcWt.text);
+            count(columns, &MailTypeFile::setTrayColumnsText);
+            count(stack, &MailTypeFile::setStackPiecesText);
+            m.setTrayType(std::to_string(TrayType.get()));
+            count(sackMax, &MailTypeFile::setSackMaximumText);
+            m.setMachinability(std::to_string(machsort.get()));
+            m.setBarcoding(std::to_string(Barcoding.get()));
+            m.setBarcodeType(std::to_string(BarcodeType.get()));
         });
     if (!saved) return false;
     setuptraysizes(state);

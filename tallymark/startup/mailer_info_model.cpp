@@ -43,8 +43,8 @@ void MailerInfoModel::PostOfficeSetup() {
         return;
     }
     MlrSend[1].caption = "the " + listName(t[ST::scflist], v) + " scf";
-    if (mt.get(1) == "2") {
-        const bool aadc = mt.get(11) == "0" && mt.get(3) == "0";
+    if (mt.mailClass() == "2") {
+        const bool aadc = mt.barcoded() && mt.sizeCategory() == "0";
         const int32_t a = chartValue(t[aadc ? ST::aadschrt : ST::adcpchrt], p);
         if (a == 0) {
             MlrSend[2].caption = "No adc discount for " + z + ".";
@@ -70,13 +70,13 @@ void MailerInfoModel::PostOfficeSetup() {
 
 void MailerInfoModel::load() {
     const auto& m = state.settings.MailerSettings;
-    MlrCity.text = m.get(1);
-    MlrState.text = m.get(2);
-    MlrZip.text = m.get(3);
-    MlrSend.setText(m.get(4));
-    MlrCompany.text = m.get(5);
-    JobID.text = m.get(6);
-    MailerID.text = m.get(7);
+    MlrCity.text = m.city();
+    MlrState.text = m.postOfficeState();
+    MlrZip.text = m.zip();
+    MlrSend.setText(m.entry());
+    MlrCompany.text = m.company();
+    JobID.text = m.jobId();
+    MailerID.text = m.mailerId();
 }
 
 void MailerInfoModel::afterShow() {
@@ -90,7 +90,7 @@ bool MailerInfoModel::confirm() {
         warn("Sorry, your zip code must have all 5 digits.");
         return false;
     }
-    const bool required = !(state.settings.MailTypeSettings.get(11) == "1" && state.settings.TagFontSettings.get(7) != "2");
+    const bool required = !(state.settings.MailTypeSettings.notBarcoded() && !state.settings.TagFontSettings.intelligentMailTags());
     if (required) {
         if (MailerID.text.empty()) {
             warn("Since you have selected barcoding, or specified IMB full-service tray/sack tags, you must enter "
@@ -103,14 +103,14 @@ bool MailerInfoModel::confirm() {
         }
     }
     const bool saved =
-        commitSettings(state.settings.MailerSettings, kMailerLines, "mailer.dat", [&](common::LineList& m) {
-            m.set(1, MlrCity.text);
-            m.set(2, MlrState.text);
-            m.set(3, MlrZip.text);
-            m.set(4, std::to_string(MlrSend.get()));
-            m.set(5, MlrCompany.text);
-            m.set(6, JobID.text);
-            m.set(7, MailerID.text);
+        commitSettings(state.settings.MailerSettings, kMailerLines, "mailer.dat", [&](MailerFile& m) {
+            m.setCity(MlrCity.text);
+            m.setPostOfficeState(MlrState.text);
+            m.setZip(MlrZip.text);
+            m.setEntry(std::to_string(MlrSend.get()));
+            m.setCompany(MlrCompany.text);
+            m.setJobId(JobID.text);
+            m.setMailerId(MailerID.text);
         });
     if (!saved) return false;
     installLocalZoneChart(state);

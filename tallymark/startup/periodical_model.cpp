@@ -29,15 +29,15 @@ void PeriodicalModel::load() {
     focusControl = "NewsPer";
     if (frequency.empty()) frequency = frequencyChoices();
     const auto& p = state.settings.PeriodicalSettings;
-    AdPer.text = p.get(2);
-    InCounty.checked = p.get(4) == "t";
-    county.text = p.get(5);
+    AdPer.text = p.advertisingText();
+    InCounty.checked = p.inCountyPrices();
+    county.text = p.inCountyText();
     county.enabled = InCounty.checked;
-    Subscriber.set(p.get(6) == "1" ? 1 : 0);
+    Subscriber.set(p.subscribers() == "1" ? 1 : 0);
     for (std::size_t i = 0; i < frequency.size(); ++i)
-        if (frequency[i] == p.get(7)) frequencyIndex = static_cast<int>(i);
-    otherfreq.text = p.get(8);
-    SackMin.setText(p.get(12));
+        if (frequency[i] == p.frequency()) frequencyIndex = static_cast<int>(i);
+    otherfreq.text = p.otherFrequency();
+    SackMin.setText(p.sackMinimum());
 }
 
 void PeriodicalModel::afterShow() { setother(); }
@@ -57,15 +57,15 @@ bool PeriodicalModel::confirm() {
         warn("\"County code\" must be filled in if in-county prices are selected.");
         return false;
     }
-    return commitSettings(state.settings.PeriodicalSettings, kPeriodicalLines, "per.dat", [&](common::LineList& p) {
-        p.set(1, frequencyClass(frequencyIndex));
-        p.set(2, AdPer.text);
-        p.set(4, InCounty.checked ? "t" : "f");
-        p.set(5, county.text);
-        p.set(6, std::to_string(Subscriber.get()));
-        p.set(7, frequency[static_cast<std::size_t>(frequencyIndex)]);
-        p.set(8, otherfreq.text);
-        p.set(12, std::to_string(SackMin.get()));
+    return commitSettings(state.settings.PeriodicalSettings, kPeriodicalLines, "per.dat", [&](PeriodicalFile& p) {
+        p.setFrequencyClass(frequencyClass(frequencyIndex));
+        p.setAdvertisingText(AdPer.text);
+        p.setInCounty(InCounty.checked ? "t" : "f");
+        p.setInCountyText(county.text);
+        p.setSubscribers(std::to_string(Subscriber.get()));
+        p.setFrequency(frequency[static_cast<std::size_t>(frequencyIndex)]);
+        p.setOtherFrequency(otherfreq.text);
+        p.setSackMinimum(std::to_string(SackMin.get()));
     });
 }
 

@@ -5,13 +5,13 @@ namespace tallymark {
 void PrefsModel::load() {
     focusControl = "rejectRpt";
     const auto& p = state.settings.PrefsSettings;
-    rejectRpt.setText(p.get(1));
-    PrefOutput.setText(p.get(2));
-    savename.setText(p.get(3));
-    OutFormat.setText(p.get(4));
-    zip9only.setText(p.get(5));
-    optionalOrigin.checked = p.get(12) == "t";
-    FSSFacility.checked = p.get(13) == "t";
+    rejectRpt.setText(p.rejectListing());
+    PrefOutput.setText(p.output());
+    savename.setText(p.askName());
+    OutFormat.setText(p.fileFormat());
+    zip9only.setText(p.zip4Only());
+    optionalOrigin.checked = p.localThreeDigit();
+    FSSFacility.checked = p.fssFacilitySacks();
 }
 
 void PrefsModel::setUp() {
@@ -24,14 +24,14 @@ void PrefsModel::PrefOutputClick(int code) {
 }
 
 bool PrefsModel::confirm() {
-    return commitSettings(state.settings.PrefsSettings, kPrefsLines, "prefs.dat", [&](common::LineList& p) {
-        p.set(1, std::to_string(rejectRpt.get()));
-        p.set(2, std::to_string(PrefOutput.get()));
-        p.set(3, std::to_string(savename.get()));
-        p.set(4, std::to_string(OutFormat.get()));
-        p.set(5, std::to_string(zip9only.get()));
-        p.set(12, optionalOrigin.checked ? "t" : "f");
-        p.set(13, FSSFacility.checked ? "t" : "f");
+    return commitSettings(state.settings.PrefsSettings, kPrefsLines, "prefs.dat", [&](PrefsFile& p) {
+        p.setRejectListing(std::to_string(rejectRpt.get()));
+        p.setOutput(std::to_string(PrefOutput.get()));
+        p.setAskName(std::to_string(savename.get()));
+        p.setFileFormat(std::to_string(OutFormat.get()));
+        p.setZip4Only(std::to_string(zip9only.get()));
+        p.setLocalThreeDigit(optionalOrigin.checked);
+        p.setFssFacilitySacks(FSSFacility.checked);
     });
 }
 

@@ -31,18 +31,13 @@ bool SetupDialog::askNoOk(const std::string& text) const {
     return state.ui().message(MsgKind::Warning, text, Buttons::NoOk) == Answer::Ok;
 }
 
-bool SetupDialog::commitSettings(common::LineList& list, std::size_t lines, const std::string& name,
-                                 const std::function<void(common::LineList&)>& write) const {
-    common::LineList updated = list;
-    updated.padTo(lines);
-    write(updated);
+bool SetupDialog::saveSettings(const common::LineList& list, const std::string& name) const {
     try {
-        updated.save(state.folders.SettingsFolder + name);
+        list.save(state.folders.SettingsFolder + name);
     } catch (const FileError& e) {
         warn("Sorry, Tallymark could not save your settings in " + name + ": " + e.what());
         return false;
     }
-    list = std::move(updated);
     return true;
 }
 

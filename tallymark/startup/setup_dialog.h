@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "common/line_list.h"
@@ -94,8 +95,18 @@ protected:
     // Writes a copy of the settings list, padded to `lines`, saves it whole as
     // SettingsFolder + name and only then puts it in place; a failed save is reported,
     // leaves the list as it was and gives false.
-    bool commitSettings(common::LineList& list, std::size_t lines, const std::string& name,
-                        const std::function<void(common::LineList&)>& write) const;
+    template <class File>
+    bool commitSettings(File& list, std::size_t lines, const std::string& name,
+                        const std::function<void(std::type_identity_t<File>&)>& write) const {
+        File updated = list;
+        updated.padTo(lines);
+        write(updated);
+        if (!saveSettings(updated, name)) return false;
+        list = std::move(updated);
+        return true;
+    }
+    // Saves a settings file in SettingsFolder; false (and told) when it cannot.
+    bool saveSettings(const common::LineList& list, const std::string& name) const;
 
 private:
     std::string className_, helpPage_;

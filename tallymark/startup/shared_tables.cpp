@@ -76,7 +76,7 @@ void setupfiles(State& s) {
     s.settings.ExtrasSettings.padTo(kExtrasLines);
 
     // 8. Zone chart check.
-    const std::string& zip = s.settings.MailerSettings.get(3);
+    const std::string& zip = s.settings.MailerSettings.zip();
     if (!zip.empty()) {
         const common::LineList& chart = s.settings.LocalZoneChart;
         if (stamp != chart.get(1000) || zip.substr(0, 3) != chart.get(0)) installLocalZoneChart(s);

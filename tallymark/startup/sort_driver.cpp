@@ -21,9 +21,9 @@ const char* const kZip4Note = "Note that barcoded mailings of letters or flats r
 
 // Barcoded letters, cards or flats: the mailings that need ZIP+4 on every piece.
 bool barcodedLettersOrFlats(const State& s) {
-    const common::LineList& mt = s.settings.MailTypeSettings;
-    const std::string size = mt.get(3);
-    return mt.get(11) == "0" && size != "3" && size != "4";
+    const MailTypeFile& mt = s.settings.MailTypeSettings;
+    const std::string size = mt.sizeCategory();
+    return mt.barcoded() && size != "3" && size != "4";
 }
 
 std::string afterRemoving(const State& s) {
@@ -60,7 +60,7 @@ bool sortWhatWasRead(State& s, const SortHooks& hooks, bool quiet) {
     if (!SortSequence(s)) return false;
     s.freshSortFlag = 1;
     if (hooks.MasterPrint) hooks.MasterPrint(s);
-    if (s.settings.PrefsSettings.get(2) != "2" && hooks.OutFile) return hooks.OutFile(s);
+    if (s.settings.PrefsSettings.output() != "2" && hooks.OutFile) return hooks.OutFile(s);
     return true;
 }
 
@@ -84,8 +84,8 @@ std::string noValidPiecesMessage(const State& s) {
 }
 
 std::string minimumQuantityMessage(const State& s) {
-    const common::LineList& mt = s.settings.MailTypeSettings;
-    const std::string cls = mt.get(1), size = mt.get(3), weightMode = mt.get(4), barcoding = mt.get(11);
+    const MailTypeFile& mt = s.settings.MailTypeSettings;
+    const std::string cls = mt.mailClass(), size = mt.sizeCategory(), weightMode = mt.weightMode(), barcoding = mt.barcoding();
     const double w = pieceWeight(s);
     const int n = s.counters.pieceCount, r = s.counters.rejectCount, b = s.counters.nonbarcodedCount;
     const int v = n - r;
@@ -100,7 +100,7 @@ std::string minimumQuantityMessage(const State& s) {
         if (v < 300)
             m = (n < 300 ? std::string("This") : afterRemoving(s)) +
                 " mailing is too small for Bound Printer Matter presort, which requires 300 pieces per mailing.";
-    } else if (cls == "0" || cls == "4" || (cls == "1" && size == "4" && s.settings.StatementInfo.get(6) == "imprint")) {
+    } else if (cls == "0" || cls == "4" || (cls == "1" && size == "4" && s.settings.StatementInfo.permitImprint())) {
         // 200 pieces or 50 pounds (800 ounces).
         if (v < 200 && (weightMode == "0" || w * v < 800)) {
             const bool enoughRead = n >= 200 || (weightMode == "1" && w * n >= 800);

@@ -42,7 +42,7 @@ int periodicalsCaller(State& s, SetupDialogs& d, int fromWizard) { return call(s
 int PrefsCaller(State& s, SetupDialogs& d, int fromWizard) { return call(s, d.PrefDlog, fromWizard); }
 
 bool extrasAvailableFromMenu(const State& s) {
-    const std::string cls = s.settings.MailTypeSettings.get(1), size = s.settings.MailTypeSettings.get(3);
+    const std::string cls = s.settings.MailTypeSettings.mailClass(), size = s.settings.MailTypeSettings.sizeCategory();
     return (cls == "0" && (size == "3" || size == "4")) || ((cls == "1" || cls == "3") && size == "4") || cls == "4";
 }
 
@@ -57,7 +57,7 @@ int extrasCaller(State& s, SetupDialogs& d, int fromWizard) {
 }
 
 SetupDialog* statementDialogOf(const State& s, const SetupDialogs& d) {
-    const auto cls = common::parseInt(s.settings.MailTypeSettings.get(1));
+    const auto cls = common::parseInt(s.settings.MailTypeSettings.mailClass());
     if (!cls || *cls < 0 || *cls > 4 || !d.statementDialog) return nullptr;
     return d.statementDialog(static_cast<int>(*cls));
 }
@@ -74,9 +74,9 @@ void SortWizard(State& s, SetupDialogs& d) {
             case 1: result = MailTypeCaller(s, d, 1); break;
             case 2: result = MailerInfoCaller(s, d, 1); break;
             case 3:
-                if (mt.get(1) == "2") {
+                if (mt.mailClass() == "2") {
                     result = periodicalsCaller(s, d, 1);
-                } else if (mt.get(3) == "3" || mt.get(3) == "4") {
+                } else if (mt.sizeCategory() == "3" || mt.sizeCategory() == "4") {
                     result = extrasCaller(s, d, 1);
                 }
                 break;

@@ -10,18 +10,18 @@ void TagFontsModel::load() {
     FontSelect = printerFonts ? printerFonts() : std::vector<std::string>{};
     fontIndex = FontSelect.empty() ? -1 : 0;
     for (std::size_t i = 0; i < FontSelect.size(); ++i)
-        if (FontSelect[i] == f.get(1)) {
+        if (FontSelect[i] == f.family()) {
             fontIndex = static_cast<int>(i);
             break;
         }
-    trayleftfont.text = f.get(2);
-    trayrightfont.text = f.get(3);
-    traybtmfont.text = f.get(4);
-    sackleftfont.text = f.get(5);
-    sackrightfont.text = f.get(6);
-    SackTagSize.setText(f.get(7));
-    firsttray.text = f.get(8);
-    drawbox.checked = f.get(9) == "t";
+    trayleftfont.text = f.sizeText(0);
+    trayrightfont.text = f.sizeText(1);
+    traybtmfont.text = f.sizeText(2);
+    sackleftfont.text = f.sizeText(3);
+    sackrightfont.text = f.sizeText(4);
+    SackTagSize.setText(f.tagStyle());
+    firsttray.text = f.nextTraySerialText();
+    drawbox.checked = f.drawBox();
     focusControl = "trayleftfont";
 }
 
@@ -42,17 +42,14 @@ bool TagFontsModel::confirm() {
         warn("The starting serial number must be a number of up to 8 digits.");
         return false;
     }
-    return commitSettings(state.settings.TagFontSettings, kTagFontLines, "fonts.dat", [&](common::LineList& f) {
+    return commitSettings(state.settings.TagFontSettings, kTagFontLines, "fonts.dat", [&](TagFontFile& f) {
         if (GroupBox1.visible && fontIndex >= 0 && fontIndex < static_cast<int>(FontSelect.size()))
-            f.set(1, FontSelect[static_cast<std::size_t>(fontIndex)]);
-        f.set(2, trayleftfont.text);
-        f.set(3, trayrightfont.text);
-        f.set(4, traybtmfont.text);
-        f.set(5, sackleftfont.text);
-        f.set(6, sackrightfont.text);
-        f.set(7, std::to_string(SackTagSize.is(2) ? 2 : SackTagSize.is(1) ? 1 : 0));
-        f.set(8, firsttray.text);
-        f.set(9, drawbox.checked ? "t" : "f");
+            f.setFamily(FontSelect[static_cast<std::size_t>(fontIndex)]);
+        const Control* const sizeEdits[] = {&trayleftfont, &trayrightfont, &traybtmfont, &sackleftfont, &sackrightfont};
+        for (std::size_t i = 0; i < TagFontFile::kSizes; ++i) f.setSizeText(i, sizeEdits[i]->text);
+        f.setTagStyle(std::to_string(SackTagSize.is(2) ? 2 : SackTagSize.is(1) ? 1 : 0));
+        f.setNextTraySerialText(firsttray.text);
+        f.setDrawBox(drawbox.checked);
     });
 }
 

@@ -11,14 +11,14 @@ namespace {
 int32_t trunc32(double v) { return static_cast<int32_t>(std::trunc(v)); }
 }  // namespace
 
-TrayCapacities computeTrayCapacities(const common::LineList& mt) {
+TrayCapacities computeTrayCapacities(const MailTypeFile& mt) {
     const double S = stackPieces(mt);
     const long long C = trayColumns(mt);
     // Weights are compared and divided in millionths of an ounce: in floating point
     // 1120 / 4.48 comes out as 249, one piece short.
     const long long W = pieceMicroOunces(mt);
-    const bool weightEntered = mt.get(4) == "1" && !mt.get(5).empty();
-    const std::string cls = mt.get(1), size = mt.get(3), mach = mt.get(10);
+    const bool weightEntered = mt.weightEntered() && !mt.pieceWeightText().empty();
+    const std::string cls = mt.mailClass(), size = mt.sizeCategory(), mach = mt.machinability();
 
     TrayCapacities t;
     t.letterTrayCapacity = trunc32(S * 4.2 + 0.0001);
@@ -39,7 +39,7 @@ TrayCapacities computeTrayCapacities(const common::LineList& mt) {
     // 320 ounces = 20 pounds a package, for the kinds that have that limit.
     const bool packageLimit = (cls != "1" && size == "2") || (cls == "2" && size == "4") ||
                               (cls == "3" && size == "4" && mach == "1" && W < 160 * kMillion);
-    if (packageLimit && mt.get(4) == "1" && W > 0 && W * t.packageMaxPieces > package)
+    if (packageLimit && mt.weightEntered() && W > 0 && W * t.packageMaxPieces > package)
         t.packageMaxPieces = static_cast<int32_t>(package / W);
     return t;
 }

@@ -7,6 +7,6 @@ namespace tallymark {
 // count as 0; a damaged one is reported and leaves every capacity at 0.
 void setuptraysizes(State& s);
 // Throws common::SettingsDamaged when a number lies outside the range it can take.
-TrayCapacities computeTrayCapacities(const common::LineList& mailType);
+TrayCapacities computeTrayCapacities(const MailTypeFile& mailType);
 
 }  // namespace tallymark

@@ -16,9 +16,9 @@ std::string enc(const std::string& v) {
 std::string versionQuery(const State& s) {
     const auto& mt = s.settings.MailTypeSettings;
     return "pw=" + enc(s.versionServer.password) + "&force=f" + "&version=" + enc(s.programVersion) +
-           "&platform=MAC" + "&class=" + enc(mt.get(1)) + "&sizecat=" + enc(mt.get(3)) +
-           "&pricecat=" + enc(mt.get(2)) + "&barcoding=" + enc(mt.get(11)) +
-           "&entry=" + enc(s.settings.MailerSettings.get(4)) + "&tagsize=" + enc(s.settings.TagFontSettings.get(7));
+           "&platform=MAC" + "&class=" + enc(mt.mailClass()) + "&sizecat=" + enc(mt.sizeCategory()) +
+           "&pricecat=" + enc(mt.priceCategory()) + "&barcoding=" + enc(mt.barcoding()) +
+           "&entry=" + enc(s.settings.MailerSettings.entry()) + "&tagsize=" + enc(s.settings.TagFontSettings.tagStyle());
 }
 
 void loadVersionServer(State& s) {

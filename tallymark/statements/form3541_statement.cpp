@@ -69,7 +69,7 @@ std::string paddedPoundsPerPiece(double ounces) {
 
 namespace {
 
-const std::string& code(const StatementCopy& c) { return c.s.presort.mailTypeCode; }
+std::string code(const StatementCopy& c) { return c.s.presort.mailTypeCode(); }
 void field(StatementCopy& c, std::string_view edit) { printFieldAt(c, edit, statementFieldAt(c, edit)); }
 bool firstContainerIsSack(const State& s) {
     return s.presort.nextContainer > 1 && s.sort.containerType.size() > 1 && s.sort.containerType[1] == "S";
@@ -90,32 +90,32 @@ void form3541DrawPage(StatementCopy& c, const std::string& name) {
 
 void form3541FrontPage(StatementCopy& c) {
     const State& s = c.s;
-    const common::LineList& mt = s.settings.MailTypeSettings;
-    const common::LineList& ps = s.settings.PeriodicalSettings;
+    const MailTypeFile& mt = s.settings.MailTypeSettings;
+    const PeriodicalFile& ps = s.settings.PeriodicalSettings;
     const std::string& k = code(c);
     for (const char* e : {"title", "holder_name", "holder_caps", "holder_crid", "agent_phone", "agent_name",
                           "agent_address", "agent_citystzip", "agent_email", "agent_permit", "agent_crid",
                           "postoffice"})
         field(c, e);
-    printFieldAt(c, "postoffice_state", s.settings.MailerSettings.get(2));
-    printFieldAt(c, "postoffice_zip", s.settings.MailerSettings.get(3) + " " + "-");
+    printFieldAt(c, "postoffice_state", s.settings.MailerSettings.postOfficeState());
+    printFieldAt(c, "postoffice_zip", s.settings.MailerSettings.zip() + " " + "-");
     field(c, "postoffice_plus4");
 
     printFieldAt(c, "part_b", " X");
-    const std::string category = mt.get(2);
+    const std::string category = mt.priceCategory();
     const char* prices[] = {"price_regular", "price_nonprofit", "price_classroom", "price_agriculture"};
     if (category.size() == 1 && category[0] >= '0' && category[0] <= '3') printFieldAt(c, prices[category[0] - '0'], " X");
     printFieldAt(c, "consolidated", " X");
 
     for (const char* e : {"pub_no", "edition", "mailing_date", "issue_date"}) field(c, e);
-    printFieldAt(c, "frequency", ps.get(7).find("other") != std::string::npos ? ps.get(8) : ps.get(7));
+    printFieldAt(c, "frequency", ps.frequency().find("other") != std::string::npos ? ps.otherFrequency() : ps.frequency());
     field(c, "seq_no");
 
     const bool sacks = firstContainerIsSack(s);
     printFieldAt(c, !sacks ? "cat_letter" : k == "PIP" ? "cat_parcel" : "cat_flat", " X");
     printFieldAt(c, "pc_total", std::to_string(s.counters.pieceCount - s.counters.rejectCount));
-    if (mt.get(4) == "1") printFieldAt(c, "pc_wt", paddedPoundsPerPiece(common::decimalOr0(mt.get(5))));
-    printFieldAt(c, "advert_percent", ps.get(2));
+    if (mt.weightEntered()) printFieldAt(c, "pc_wt", paddedPoundsPerPiece(mt.pieceOuncesOr0()));
+    printFieldAt(c, "advert_percent", ps.advertisingText());
     printFieldAt(c, sacks ? "sacks" : "trays", std::to_string(s.presort.nextContainer - 1));
     if (k == "PAL" || k == "PAF" || k == "PCOF")
         for (const char* e : {"cass_month", "cass_day", "cass_year"}) field(c, e);
@@ -147,7 +147,7 @@ void mark(StatementCopy& c, double x, double y) {
 
 // The outside-county pounds, split into advertising and nonadvertising pounds or not.
 void outcopoundprint(StatementCopy& c) {
-    const bool subscribers = c.s.settings.PeriodicalSettings.get(6) == "0";
+    const bool subscribers = c.s.settings.PeriodicalSettings.allSubscribers();
     if (!splitPoundLayout(c.s)) {
         for (int i = 0; i < 3; ++i) {
             const double y = 606 + 14 * i;
@@ -196,12 +196,12 @@ void outcopoundprint(StatementCopy& c) {
 void periodicalBack(StatementCopy& c) {
     const State& s = c.s;
     const std::string& k = code(c);
-    const common::LineList& mt = s.settings.MailTypeSettings;
+    const MailTypeFile& mt = s.settings.MailTypeSettings;
     int n = 2;
     if (hasInCountyCopies(c)) {
         if (c.beginPage(n, "3541_p2")) {
             mark(c, 30, 60);
-            for (auto [row, line] : inCountyRows(k, mt.get(12) == "1")) c.backline(row, line, "PA");
+            for (auto [row, line] : inCountyRows(k, mt.fullService())) c.backline(row, line, "PA");
             c.footer();
         }
         ++n;
@@ -214,7 +214,7 @@ void periodicalBack(StatementCopy& c) {
     }
     if (c.beginPage(n++, "3541_p4")) {
         mark(c, 30, 59);
-        for (auto [row, line] : outsideCountyPieceRows(k, mt.get(10) == "0")) c.backline(row, line, "P");
+        for (auto [row, line] : outsideCountyPieceRows(k, mt.machinable())) c.backline(row, line, "P");
         c.footer();
     }
     // The bundle and container lines: only those with a count other than "0".

@@ -26,10 +26,10 @@ int ounceRow(double w) {
     return static_cast<int>(whole == w ? whole : whole + 1);
 }
 
-int firstClassLetterRow(const common::LineList& mt) {
-    if (mt.get(3) == "1") return 5;
-    const double w = common::decimalOr0(mt.get(5));
-    if (mt.get(4) == "0" || w <= 1) return 1;
+int firstClassLetterRow(const MailTypeFile& mt) {
+    if (mt.sizeCategory() == "1") return 5;
+    const double w = mt.pieceOuncesOr0();
+    if (mt.minimumWeight() || w <= 1) return 1;
     if (w <= 2) return 2;
     if (w <= 3) return 3;
     return 4;
@@ -37,10 +37,10 @@ int firstClassLetterRow(const common::LineList& mt) {
 
 namespace {
 
-int firstClassOunceRow(const std::string& code, const common::LineList& mt) {
+int firstClassOunceRow(const std::string& code, const MailTypeFile& mt) {
     const bool parcels = code == "FIP" || code == "FMP";
-    if (!parcels && mt.get(4) == "0") return 1;
-    return ounceRow(common::decimalOr0(mt.get(5)));
+    if (!parcels && mt.minimumWeight()) return 1;
+    return ounceRow(mt.pieceOuncesOr0());
 }
 
 const PriceBlock& blockOf(const State& s, const std::string& code) {
@@ -54,8 +54,8 @@ const PriceBlock& blockOf(const State& s, const std::string& code) {
 
 }  // namespace
 
-std::vector<FirstClassLine> firstClassLines(const std::string& code, const common::LineList& mt) {
-    const bool cards = mt.get(3) == "1";
+std::vector<FirstClassLine> firstClassLines(const std::string& code, const MailTypeFile& mt) {
+    const bool cards = mt.sizeCategory() == "1";
     const int letter = firstClassLetterRow(mt), ounce = firstClassOunceRow(code, mt);
     if (code == "FML") return {{"PRESORT", "None", letter, 1, cards ? 1 : 3}};
     if (code == "FAL") {
@@ -74,11 +74,11 @@ std::vector<FirstClassLine> firstClassLines(const std::string& code, const commo
     return {};
 }
 
-std::optional<std::string> statementWeightProblem(const std::string& code, const common::LineList& mt) {
+std::optional<std::string> statementWeightProblem(const std::string& code, const MailTypeFile& mt) {
     int rows = 0;
     std::string what;
     if (code == "FNAF" || code == "FAF") {
-        if (mt.get(4) == "0") return std::nullopt;
+        if (mt.minimumWeight()) return std::nullopt;
         rows = 13;
         what = "First-Class flats";
     } else if (code == "FIP" || code == "FMP") {
@@ -90,9 +90,9 @@ std::optional<std::string> statementWeightProblem(const std::string& code, const
     } else {
         return std::nullopt;
     }
-    const std::optional<double> w = common::parseDecimal(mt.get(5));
-    if (w && *w > 0 && ounceRow(*w) <= rows) return std::nullopt;
-    return "The weight of one piece on the Mailing Categories screen (\"" + mt.get(5) + "\") has no " + what +
+    const double w = mt.pieceOuncesOr0();
+    if (w > 0 && ounceRow(w) <= rows) return std::nullopt;
+    return "The weight of one piece on the Mailing Categories screen (\"" + mt.pieceWeightText() + "\") has no " + what +
            " price. Those prices are for pieces over 0 and up to " + std::to_string(rows) +
            " ounces. Please correct the weight before printing the postage statement.";
 }
@@ -116,7 +116,7 @@ void fieldAs(StatementCopy& c, std::string_view edit, std::string_view from) {
     printFieldAt(c, edit, statementFieldAt(c, from));
 }
 
-const std::string& code(const StatementCopy& c) { return c.s.presort.mailTypeCode; }
+std::string code(const StatementCopy& c) { return c.s.presort.mailTypeCode(); }
 bool parcels(const StatementCopy& c) { return code(c) == "FIP" || code(c) == "FMP"; }
 
 // Back pages of the form by name: title, part, the mark and the part total's box.
@@ -183,7 +183,7 @@ void form3600DrawPage(StatementCopy& c, const std::string& name) {
 
 void form3600FrontPage(StatementCopy& c) {
     const State& s = c.s;
-    const common::LineList& mt = s.settings.MailTypeSettings;
+    const MailTypeFile& mt = s.settings.MailTypeSettings;
     for (const char* e : {"holder_name", "holder_address", "holder_citystzip"}) field(c, e);
     fieldAs(c, "holder_email_long", "holder_email");
     for (const char* e : {"holder_caps", "holder_crid", "holder_phone", "agent_name", "agent_address",
@@ -197,8 +197,8 @@ void form3600FrontPage(StatementCopy& c) {
     printFieldAt(c, k == "FAL" || k == "FML" ? "cat_letter" : parcels(c) ? "cat_parcel" : "cat_flat", " x");
 
     const int accepted = s.counters.pieceCount - s.counters.rejectCount;
-    if (mt.get(4) == "1") {
-        const double ounces = common::decimalOr0(mt.get(5));
+    if (mt.weightEntered()) {
+        const double ounces = mt.pieceOuncesOr0();
         printFieldAt(c, "pc_wt", poundsPerPieceText(ounces));
         printFieldAt(c, "wt_total", totalWeightText(ounces, accepted));
     }
@@ -211,7 +211,7 @@ void form3600FrontPage(StatementCopy& c) {
         printFieldAt(c, "flat_trays", std::to_string(containers));
     } else if (first == "S") {
         printFieldAt(c, "sacks", std::to_string(containers));
-    } else if (mt.get(8) != "0") {
+    } else if (!mt.mmTrays()) {
         printFieldAt(c, "emm_trays", std::to_string(containers));
     } else {
         int oneFoot = 0;
@@ -221,7 +221,7 @@ void form3600FrontPage(StatementCopy& c) {
         printFieldAt(c, "two_foot_trays", std::to_string(containers - oneFoot));
     }
     field(c, "permit_no");
-    if (k == "FAL" || k == "FAF" || (parcels(c) && mt.get(11) != "1"))
+    if (k == "FAL" || k == "FAF" || (parcels(c) && !mt.notBarcoded()))
         for (const char* e : {"cass_month", "cass_day", "cass_year"}) field(c, e);
     for (const char* e : {"move_ancillary", "move_ncoa", "move_acs", "move_alternative", "move_multiple",
                           "move_onecode", "move_na"})
@@ -266,10 +266,10 @@ void firstClassBack(StatementCopy& c) {
         if (part == "A") c.rightAt(547, 442, total);
         else if (part == "B") c.rightAt(550, 702, total);
         else c.rightAt(549, 297, total);
-        const common::LineList& mt = c.s.settings.MailTypeSettings;
-        if (part == "A" && mt.get(12) == "1") {
+        const MailTypeFile& mt = c.s.settings.MailTypeSettings;
+        if (part == "A" && mt.fullService()) {
             const int n = c.s.counters.pieceCount - c.s.counters.rejectCount;
-            const bool cards = mt.get(3) == "1";
+            const bool cards = mt.sizeCategory() == "1";
             const auto& p = c.s.priceTables.FirstClassPrices;
             const double perPiece = k == "FAL" ? priceValue(p.lettersAutomation, 6, 1) : priceValue(p.flatsAutomation, 14, 1);
             const double y = k == "FAF" ? 533 : cards ? 504 : 518;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/line_list.h"
+#include "tallymark/settings/settings.h"
 #include "tallymark/statements/statement_print.h"
 
 namespace tallymark {
@@ -17,7 +18,7 @@ struct PriceTables;
 int ounceRow(double ounces);
 // The row of the letter blocks: 5 for cards, else by the piece weight (1 when it was not
 // entered).
-int firstClassLetterRow(const common::LineList& mailType);
+int firstClassLetterRow(const MailTypeFile& mailType);
 
 // One price line of a First-Class code: the pieces it counts, the cell that prices them
 // and the form line of its part it prints on.
@@ -26,11 +27,11 @@ struct FirstClassLine {
     int row = 0, col = 1;  // cell of the code's block
     int formLine = 0;
 };
-std::vector<FirstClassLine> firstClassLines(const std::string& code, const common::LineList& mailType);
+std::vector<FirstClassLine> firstClassLines(const std::string& code, const MailTypeFile& mailType);
 
 // Why the piece weight has no price row for the code, naming the weights that have one;
 // nothing when it has one (or the code is not priced by weight).
-std::optional<std::string> statementWeightProblem(const std::string& code, const common::LineList& mailType);
+std::optional<std::string> statementWeightProblem(const std::string& code, const MailTypeFile& mailType);
 
 extern const StatementForm kForm3600;
 extern const StatementSectionRun kFirstClass;

@@ -52,7 +52,7 @@ void printForm3602Front(common::platform::Canvas& canvas, const StatementGeometr
     canvas.setFillColor(Qt::black);
     FrontPrinter p(canvas, g);
     const StatementFieldTexts& f = in.fields;
-    const std::string category = in.mailType.get(2);
+    const std::string category = in.mailType.priceCategory();
     auto field = [&](int n) { p.put(statementFieldEdit(n), f[n]); };
 
     for (int n : {1, 2, 3}) field(n);
@@ -72,8 +72,8 @@ void printForm3602Front(common::platform::Canvas& canvas, const StatementGeometr
     }
     p.put(mark, " x");
 
-    if (in.mailType.get(4) == "1") {
-        const double ounces = common::decimalOr0(in.mailType.get(5));
+    if (in.mailType.weightEntered()) {
+        const double ounces = in.mailType.pieceOuncesOr0();
         p.put("pc_wt", pieceWeightDigits(ounces));
         p.put("wt_total", totalWeightText(ounces, in.acceptedPieces));
     }
@@ -84,7 +84,7 @@ void printForm3602Front(common::platform::Canvas& canvas, const StatementGeometr
     const int containers = in.nextContainer - 1;
     if (sacks) {
         p.put("sacks", std::to_string(containers));
-    } else if (in.mailType.get(8) != "0") {
+    } else if (!in.mailType.mmTrays()) {
         p.put("emm_trays", std::to_string(containers));
     } else {
         int oneFoot = 0;
@@ -97,7 +97,7 @@ void printForm3602Front(common::platform::Canvas& canvas, const StatementGeometr
 
     const std::string& code = in.mailTypeCode;
     const bool cass = code == "SAL" || code == "SAF" || code == "SCOF" ||
-                      (parcelCode && in.mailType.get(11) != "1");
+                      (parcelCode && !in.mailType.notBarcoded());
     if (cass)
         for (int n : {13, 14, 15}) field(n);
     for (int n : {45, 46, 47, 21, 22, 23, 24, 25, 26, 27}) field(n);

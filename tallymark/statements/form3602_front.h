@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/line_list.h"
+#include "tallymark/settings/settings.h"
 #include "common/platform/printer.h"
 #include "tallymark/presort/sort_tables.h"
 #include "tallymark/statements/statement_geometry.h"
@@ -15,7 +16,7 @@ namespace tallymark {
 
 struct Front3602Inputs {
     const StatementFieldTexts& fields;
-    const common::LineList& mailType;  // MailTypeSettings
+    const MailTypeFile& mailType;
     const SortTables& sort;
     int nextContainer = 1;
     int acceptedPieces = 0;  // pieceCount - rejectCount

@@ -55,7 +55,7 @@ std::vector<LightweightLine> lightweightLines(const std::string& code) {
 
 namespace {
 
-const std::string& code(const StatementCopy& c) { return c.s.presort.mailTypeCode; }
+std::string code(const StatementCopy& c) { return c.s.presort.mailTypeCode(); }
 bool flats(const StatementCopy& c) { return code(c) == "BNAF" || code(c) == "BAF" || code(c) == "BCOF"; }
 void field(StatementCopy& c, std::string_view edit) { printFieldAt(c, edit, statementFieldAt(c, edit)); }
 
@@ -147,7 +147,7 @@ void form3605DrawPage(StatementCopy& c, const std::string& name) {
 
 void form3605FrontPage(StatementCopy& c) {
     const State& s = c.s;
-    const common::LineList& mt = s.settings.MailTypeSettings;
+    const MailTypeFile& mt = s.settings.MailTypeSettings;
     const std::string& k = code(c);
     for (const char* e : {"holder_name", "holder_address", "holder_citystzip"}) field(c, e);
     printFieldAt(c, "holder_email_short", statementFieldAt(c, "holder_email"));
@@ -160,9 +160,9 @@ void form3605FrontPage(StatementCopy& c) {
     for (const char* e : {"postage_imprint", "postage_precancel", "postage_meter"}) field(c, e);
     printFieldAt(c, flats(c) ? "cat_flat" : (k == "LMP" || k == "BMP") ? "cat_mach" : "cat_irreg", " x");
 
-    const double ounces = common::decimalOr0(mt.get(5));
+    const double ounces = mt.pieceOuncesOr0();
     const int accepted = s.counters.pieceCount - s.counters.rejectCount;
-    if (mt.get(4) == "1") {
+    if (mt.weightEntered()) {
         printFieldAt(c, "pc_wt", poundsPerPieceText(ounces));
         printFieldAt(c, "wt_total", totalWeightText(ounces, accepted));
     }
@@ -214,7 +214,7 @@ void bpmBack(StatementCopy& c) {
         if (c.beginPage(3, "3605_p4")) {
             c.setFontSize(11);
             c.rightAt(559, 675, closingTotal(c));
-            if ((code(c) == "BAF" || code(c) == "BCOF") && c.s.settings.MailTypeSettings.get(12) == "1") {
+            if ((code(c) == "BAF" || code(c) == "BCOF") && c.s.settings.MailTypeSettings.fullService()) {
                 const int n = c.s.prices.bpmDiscountPieces;
                 c.textAt(380, 709, std::to_string(n));
                 const double perPiece = priceValue(c.s.priceTables.BoundPrintedMatterPrices.flatsPiece, 7);
@@ -241,7 +241,7 @@ void lightweightCompute(StatementCopy& c) {
     State& s = c.s;
     c.runningTotal = 0;
     c.formRows.clear();
-    const int row = ounceRow(common::decimalOr0(s.settings.MailTypeSettings.get(5)));
+    const int row = ounceRow(s.settings.MailTypeSettings.pieceOuncesOr0());
     for (const LightweightLine& l : lightweightLines(code(c))) {
         c.runningTotal += ratecalc(s, 0, l.level, l.entry, s.priceTables.ParcelSelectLightweightPrices.at(row, l.col));
         c.formRows.push_back(l.formLine);

@@ -4,7 +4,7 @@
 #include "common/print_text.h"
 #include "common/text.h"
 #include "tallymark/prices/number_text.h"
-#include "tallymark/startup/settings.h"
+#include "tallymark/settings/settings.h"
 
 namespace tallymark {
 
@@ -31,12 +31,12 @@ FrontTotals frontTotals(double subtotal, const FrontTotalsInputs& in) {
     if (t.feeAmount > 0) money("fee_amt", t.feeAmount + kNudge);
     t.netBase = t.roundedSubtotal - t.incentiveAmount + t.feeAmount;
 
-    const std::string& payment = in.info.get(6);
+    const std::string& payment = in.info.payment();
     if (payment == "imprint") {
         money("net_due", t.netBase);
         return t;
     }
-    const std::string& affixed = in.info.get(8);
+    const std::string& affixed = in.info.affixedChoice();
     double net = 0;
     if (affixed == "correct") {
         mark("affixed_correct", 10);
@@ -53,7 +53,7 @@ FrontTotals frontTotals(double subtotal, const FrontTotalsInputs& in) {
             plain("affixed_per", t.noLowestPrice ? "" : fixedText(per, 9, 3));
         } else {
             mark("affixed_neither", 12);
-            per = common::decimalOr0(in.info.get(15));
+            per = common::decimalOr0(in.info.affixedAmount());
             plain("affixed_pc", std::to_string(N));
             plain("affixed_per", fixedText(per + kNudge, 9, 3));
         }

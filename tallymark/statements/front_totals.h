@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/line_list.h"
+#include "tallymark/settings/settings.h"
 #include "common/platform/printer.h"
 #include "tallymark/statements/edit_field.h"
 #include "tallymark/statements/statement_geometry.h"
@@ -16,7 +17,7 @@ namespace tallymark {
 
 struct FrontTotalsInputs {
     const StatementFieldTexts& fields;
-    const common::LineList& info;  // StatementInfo
+    const StatementFile& info;
     double lowestPrice = 50.0;
     bool lowestPriceFound = false;  // some price line held pieces
     int pieces = 0;                 // pieceCount - rejectCount

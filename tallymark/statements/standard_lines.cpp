@@ -63,7 +63,7 @@ std::vector<StandardLine> standardLines(const State& s, const std::string& code,
     const Shape sh = shapeOf(code, barcoded);
     const auto& t = s.priceTables;
     const int R = standardRowOffset(s);
-    const std::string category = s.settings.MailTypeSettings.get(2);
+    const std::string category = s.settings.MailTypeSettings.priceCategory();
     const bool letters = code == "SAL" || code == "SNML" || code == "SML";
     const bool flats = code == "SAF" || code == "SNAF" || code == "SCOF";
     const bool barcodedFlats = code == "SAF" || (code == "SCOF" && barcoded);

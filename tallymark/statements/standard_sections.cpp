@@ -14,8 +14,8 @@ namespace tallymark {
 
 namespace {
 
-const std::string& code(const StatementCopy& c) { return c.s.presort.mailTypeCode; }
-bool fullService(const StatementCopy& c) { return c.s.settings.MailTypeSettings.get(12) == "1"; }
+std::string code(const StatementCopy& c) { return c.s.presort.mailTypeCode(); }
+bool fullService(const StatementCopy& c) { return c.s.settings.MailTypeSettings.fullService(); }
 bool threeRows(const StatementCopy& c) { return c.piecePoundRegime && c.permitImprint; }
 
 // Prices the lines and notes each new row's form row.
@@ -130,7 +130,7 @@ void coSackedBack(StatementCopy& c) {
         c.footer();
     };
     page(2, c.pages.part, "D", 0, split);
-    page(3, c.s.settings.MailTypeSettings.get(2) == "0" ? "3602r_p8" : "3602n_p8", "E", split, rows);
+    page(3, c.s.settings.MailTypeSettings.commercialPrices() ? "3602r_p8" : "3602n_p8", "E", split, rows);
 }
 
 // Parcels: SMKP on Part G, SMP on Part I, SIP on Part J, then the extra services.
@@ -144,7 +144,7 @@ void parcelsCompute(StatementCopy& c) {
     State& s = c.s;
     priceLines(c, standardLines(s, code(c), c.piecePoundRegime));
     const double price = priceValue(s.priceTables.StandardPiecePoundPrices,
-                                    s.settings.MailTypeSettings.get(2) == "0" ? 8 : 18, 1);
+                                    s.settings.MailTypeSettings.commercialPrices() ? 8 : 18, 1);
     const int N = surchargepc(s);
     c.runningTotal += N * price;
     const std::string n = std::to_string(N), middle = c.piecePoundRegime ? "0" : n;
@@ -256,7 +256,7 @@ void extrasprint(StatementCopy& c) {
     const std::string total = currencyText(c.extrasTotal + 0.000001, 9, c.priceDecimals);
     if (F) c.rightAt(544, 580, total);
     else if (BL) c.rightAt(558, 453, total);
-    else if (c.s.settings.MailTypeSettings.get(2) != "0") c.rightAt(561, 540, total);
+    else if (!c.s.settings.MailTypeSettings.commercialPrices()) c.rightAt(561, 540, total);
     else c.rightAt(561, 516, total);
     c.footer(F ? 5 : -8);
 }

@@ -7,7 +7,7 @@ namespace tallymark {
 Statement3541Model::Statement3541Model(State& state) : StatementDialogModel(state, form3541Fields()) {}
 
 void Statement3541Model::showRules() {
-    const bool barcoded = state_.settings.MailTypeSettings.get(11) != "1";
+    const bool barcoded = !state_.settings.MailTypeSettings.notBarcoded();
     for (const char* n : {"cass_month", "cass_day", "cass_year"}) edit(n).visible = barcoded;
 }
 

@@ -7,9 +7,9 @@ namespace tallymark {
 Statement3600Model::Statement3600Model(State& state) : StatementDialogModel(state, form3600Fields()) {}
 
 void Statement3600Model::showRules() {
-    const common::LineList& mt = state_.settings.MailTypeSettings;
-    const bool barcoded = mt.get(11) != "1";
-    const bool parcels = mt.get(3) == "3" || mt.get(3) == "4";
+    const MailTypeFile& mt = state_.settings.MailTypeSettings;
+    const bool barcoded = !mt.notBarcoded();
+    const bool parcels = mt.sizeCategory() == "3" || mt.sizeCategory() == "4";
     for (const char* n : {"cass_month", "cass_day", "cass_year"}) {
         edit(n).visible = barcoded;
         edit(n).style = parcels ? EditStyle::SkyBlue : EditStyle::Pink;

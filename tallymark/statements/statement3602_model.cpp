@@ -7,16 +7,16 @@ namespace tallymark {
 Statement3602Model::Statement3602Model(State& state) : StatementDialogModel(state, form3602Fields()) {}
 
 void Statement3602Model::showRules() {
-    const common::LineList& mt = state_.settings.MailTypeSettings;
-    nonprofitPage = mt.get(2) != "0";
+    const MailTypeFile& mt = state_.settings.MailTypeSettings;
+    nonprofitPage = !mt.commercialPrices();
     edit("holder_nonprofit").visible = edit("owner_nonprofit").visible = nonprofitPage;
     edit("holder_email_long").visible = !nonprofitPage;
     edit("holder_email_short").visible = nonprofitPage;
 
-    const bool barcoded = mt.get(11) != "1";
+    const bool barcoded = !mt.notBarcoded();
     for (const char* n : {"cass_month", "cass_day", "cass_year"}) edit(n).visible = barcoded;
 
-    const bool parcels = mt.get(3) == "3" || mt.get(3) == "4";
+    const bool parcels = mt.sizeCategory() == "3" || mt.sizeCategory() == "4";
     for (const char* n : {"cass_month", "cass_day", "cass_year"})
         edit(n).style = parcels ? EditStyle::SkyBlue : EditStyle::Pink;
     edit("ssf").visible = parcels;
@@ -27,8 +27,8 @@ void Statement3602Model::dataload() {
     const std::string email = info_.get(18);
     edit("holder_email_long").text = edit("holder_email_long").visible ? email : "";
     edit("holder_email_short").text = edit("holder_email_short").visible ? email : "";
-    const common::LineList& mt = state_.settings.MailTypeSettings;
-    if (mt.get(3) == "3" || mt.get(3) == "4") edit("ssf").visible = true;
+    const MailTypeFile& mt = state_.settings.MailTypeSettings;
+    if (mt.sizeCategory() == "3" || mt.sizeCategory() == "4") edit("ssf").visible = true;
     edit("ssf").text = info_.get(39);
 }
 

@@ -135,7 +135,7 @@ void loadData(State& s) {
             first = std::string();
         }
     }
-    loadStatementFields(s.statements.StatementFields, s.settings.StatementInfo, s.presort.mailTypeCode, first);
+    loadStatementFields(s.statements.StatementFields, s.settings.StatementInfo, s.presort.mailTypeCode(), first);
 }
 
 }  // namespace tallymark

@@ -1,5 +1,4 @@
-// The forms of the statement by the class letter of the mailing's code. A class that is
-// not listed makes the statement refuse to print with a message.
+// The form of the statement of each mail type.
 
 #include "tallymark/statements/form3541_statement.h"
 #include "tallymark/statements/form3600_statement.h"
@@ -9,15 +8,14 @@
 
 namespace tallymark {
 
-const StatementForm* statementFormFor(char classLetter) {
-    switch (classLetter) {
-    case 'S': return &kForm3602;
-    case 'F': return &kForm3600;
-    case 'B':
-    case 'L': return &kForm3605;
-    case 'P': return &kForm3541;
-    default: return nullptr;
+const StatementForm& statementFormFor(MailType type) {
+    switch (mailTypeRow(type).statementForm) {
+        case StatementFormKind::Form3602: return kForm3602;
+        case StatementFormKind::Form3600: return kForm3600;
+        case StatementFormKind::Form3605: return kForm3605;
+        case StatementFormKind::Form3541: break;
     }
+    return kForm3541;
 }
 
 }  // namespace tallymark

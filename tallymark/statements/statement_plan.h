@@ -5,6 +5,8 @@
 #include <string>
 
 #include "common/line_list.h"
+#include "tallymark/settings/settings.h"
+#include "tallymark/tables/mail_types.h"
 
 namespace tallymark {
 
@@ -13,30 +15,17 @@ struct StatementPages {
     std::string partLetter;           // statementPartLetter
 };
 
-// Nothing (empty front) for a code no statement is made for.
-StatementPages statementPagesFor(const std::string& mailTypeCode, const std::string& priceCategory);
+// The pages of a type in a price category ("0" regular).
+StatementPages statementPagesFor(MailType type, const std::string& priceCategory);
 
 // Piece and pound prices: Bound Printed Matter, or Standard Mail with a piece weight
 // entered above 3.3 ounces.
-bool piecePoundRegime(const std::string& mailTypeCode, const common::LineList& mailType);
+bool piecePoundRegime(MailType type, const MailTypeFile& mailType);
 
-enum class StatementSection {
-    None,
-    FrontOnly,  // the front page alone, without totals
-    StandardLetters,
-    StandardFlats,
-    StandardCoSackedFlats,
-    StandardParcels,
-    FirstClass,
-    BoundPrintedMatter,
-    Lightweight,
-    Periodicals,
-};
-
-StatementSection statementSectionFor(const std::string& mailTypeCode, bool piecePound);
+StatementSection statementSectionFor(MailType type, bool piecePound);
 
 // Why a code and regime have no section, for the mailer; empty when they have one.
-std::string noSectionMessage(const std::string& mailTypeCode, bool piecePound);
+std::string noSectionMessage(MailType type, bool piecePound);
 
 std::string statementFooter(const std::string& programVersion, const std::string& releaseDate);
 

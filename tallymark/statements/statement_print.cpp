@@ -81,10 +81,10 @@ std::string StatementCopy::money(double v) const { return currencyText(v + 0.000
 BackLineContext StatementCopy::lineContext() {
     BackLineContext c{canvas, g, classLetter, false, false, {}};
     c.classLetter = classLetter;
-    const common::LineList& mt = s.settings.MailTypeSettings;
-    c.weightOver3_3 = mt.get(4) == "1" && common::decimalOr0(mt.get(5)) > 3.3;
+    const MailTypeFile& mt = s.settings.MailTypeSettings;
+    c.weightOver3_3 = mt.weightEntered() && mt.pieceOuncesOr0() > 3.3;
     c.permitImprint = permitImprint;
-    c.periodicalLine6 = s.settings.PeriodicalSettings.get(6);
+    c.periodicalLine6 = s.settings.PeriodicalSettings.subscribers();
     return c;
 }
 
@@ -96,8 +96,6 @@ void StatementCopy::backline(int row, int line, const std::string& part) {
 
 namespace {
 
-char classOf(const State& s) { return s.presort.mailTypeCode.empty() ? '\0' : s.presort.mailTypeCode.front(); }
-
 std::string amountMessage(const std::string& what, const std::string& text) {
     return "The " + what + " on the Statement Information screen (\"" + text +
            "\") is not an amount such as 12.50. Please correct it before printing the postage statement.";
@@ -105,9 +103,10 @@ std::string amountMessage(const std::string& what, const std::string& text) {
 
 // The statement's page names in the order they print.
 std::vector<std::string> neededPages(const State& s) {
-    const StatementPages p = statementPagesFor(s.presort.mailTypeCode, s.settings.MailTypeSettings.get(2));
+    const MailType type = s.presort.type();
+    const StatementPages p = statementPagesFor(type, s.settings.MailTypeSettings.priceCategory());
     std::vector<std::string> names = {p.front, p.part};
-    if (s.presort.mailTypeCode == "SCOF") names.push_back(s.settings.MailTypeSettings.get(2) == "0" ? "3602r_p8" : "3602n_p8");
+    if (type == MailType::SCOF) names.push_back(s.settings.MailTypeSettings.commercialPrices() ? "3602r_p8" : "3602n_p8");
     if (!p.extras.empty()) names.push_back(p.extras);
     if (p.front == "3541_p1")
         for (const char* n : {"3541_p3", "3541_p4", "3541_p5", "3541_p6"}) names.push_back(n);
@@ -117,48 +116,49 @@ std::vector<std::string> neededPages(const State& s) {
 }  // namespace
 
 std::string statementPrecheck(const State& s) {
-    const std::string& code = s.presort.mailTypeCode;
-    const common::LineList& mt = s.settings.MailTypeSettings;
-    const common::LineList& info = s.settings.StatementInfo;
-    const StatementPages pages = statementPagesFor(code, mt.get(2));
-    const StatementForm* form = statementFormFor(classOf(s));
-    if (pages.front.empty() || !form)
+    const std::string code = s.presort.mailTypeCode();
+    const MailTypeFile& mt = s.settings.MailTypeSettings;
+    const StatementFile& info = s.settings.StatementInfo;
+    if (!s.presort.mailType)
         return "Tallymark cannot print a postage statement for this kind of mailing (" + code + ").";
-    const bool pp = piecePoundRegime(code, mt);
-    if (std::string m = noSectionMessage(code, pp); !m.empty()) return m;
-    if (!statementSectionRun(statementSectionFor(code, pp)))
+    const MailType type = *s.presort.mailType;
+    const StatementForm& form = statementFormFor(type);
+    const bool pp = piecePoundRegime(type, mt);
+    if (std::string m = noSectionMessage(type, pp); !m.empty()) return m;
+    if (!statementSectionRun(statementSectionFor(type, pp)))
         return "Tallymark cannot print a postage statement for this kind of mailing (" + code + ") yet.";
-    if (mt.get(4) == "1" && !common::parseDecimal(mt.get(5)))
-        return "The weight of one piece on the Mailing Categories screen (\"" + mt.get(5) +
+    if (mt.weightEntered() && !mt.pieceWeightGiven())
+        return "The weight of one piece on the Mailing Categories screen (\"" + mt.pieceWeightText() +
                "\") is not a number. Please correct it before printing the postage statement.";
     if (std::optional<std::string> m = statementWeightProblem(code, mt)) return *m;
     try {
         // An amount that counts as none (empty, zero or negative) is neither printed nor checked.
-        for (auto [line, what] : {std::pair{40, "incentive amount"}, std::pair{41, "fee amount"}})
-            if (statementAmount(info, line) > 0 && !amountRuleOk(info.get(line)))
-                return amountMessage(what, info.get(line));
+        if (info.incentive() > 0 && !amountRuleOk(info.incentiveText()))
+            return amountMessage("incentive amount", info.incentiveText());
+        if (info.fee() > 0 && !amountRuleOk(info.feeText())) return amountMessage("fee amount", info.feeText());
     } catch (const common::SettingsDamaged& e) {
         return e.what();
     }
-    if (info.get(6) != "imprint" && info.get(8) == "neither" && !amountRuleOk(info.get(15)))
-        return amountMessage("postage affixed per piece", info.get(15));
+    if (!info.permitImprint() && info.affixedChoice() == "neither" && !amountRuleOk(info.affixedAmount()))
+        return amountMessage("postage affixed per piece", info.affixedAmount());
     for (const std::string& name : neededPages(s))
-        if (!form->drawsPage(name)) return "Tallymark has no picture of the form page " + name + " to print the statement on.";
+        if (!form.drawsPage(name))
+            return "Tallymark has no picture of the form page " + name + " to print the statement on.";
     return unpricedCategoryMessage(s);
 }
 
 StatementCopy statementCopy(State& s, common::platform::Printer& printer, const StatementForm& form, double dotsPerPointX,
                             double dotsPerPointY) {
-    const std::string& code = s.presort.mailTypeCode;
-    const common::LineList& mt = s.settings.MailTypeSettings;
+    const MailType type = s.presort.type();
+    const MailTypeFile& mt = s.settings.MailTypeSettings;
     StatementCopy c{s, printer, printer.canvas(), form, statementGeometry(dotsPerPointX, dotsPerPointY)};
     c.dpi = dotsPerPointY * 72.0;
-    c.classLetter = classOf(s);
-    c.pages = statementPagesFor(code, mt.get(2));
-    c.permitImprint = s.settings.StatementInfo.get(6) == "imprint";
+    c.classLetter = classLetter(classOf(type));
+    c.pages = statementPagesFor(type, mt.priceCategory());
+    c.permitImprint = s.settings.StatementInfo.permitImprint();
     c.priceDecimals = c.permitImprint ? 4 : 3;
-    c.takesExtras = !code.empty() && code.back() == 'P' && code != "PIP";
-    c.piecePoundRegime = piecePoundRegime(code, mt);
+    c.takesExtras = shapeOf(type) == MailShape::Parcels && type != MailType::PIP;
+    c.piecePoundRegime = piecePoundRegime(type, mt);
     return c;
 }
 
@@ -166,7 +166,7 @@ void pstate(State& s) {
     auto& r = s.reports;
     auto& u = r.statement;
     s.prices.lowestPrice = 50.0;
-    s.prices.permitImprint = s.settings.StatementInfo.get(6) == "imprint";
+    s.prices.permitImprint = s.settings.StatementInfo.permitImprint();
     loadData(s);
 
     bool printRequested = false;
@@ -200,11 +200,11 @@ void pstate(State& s) {
     }
     if (!GetPrinterDPI(s, u, DpiVariant::Statement)) return;
 
-    const std::string& code = s.presort.mailTypeCode;
-    const common::LineList& mt = s.settings.MailTypeSettings;
-    const StatementForm& form = *statementFormFor(classOf(s));
-    const bool pp = piecePoundRegime(code, mt);
-    const StatementSectionRun& section = *statementSectionRun(statementSectionFor(code, pp));
+    const MailType type = s.presort.type();
+    const MailTypeFile& mt = s.settings.MailTypeSettings;
+    const StatementForm& form = statementFormFor(type);
+    const bool pp = piecePoundRegime(type, mt);
+    const StatementSectionRun& section = *statementSectionRun(statementSectionFor(type, pp));
     auto& printer = *s.services.printer;
 
     setBusyCursor(s, true);

@@ -106,8 +106,8 @@ struct StatementSectionRun {
 StatementCopy statementCopy(State& s, common::platform::Printer& printer, const StatementForm& form, double dotsPerPointX,
                             double dotsPerPointY);
 
-// The form of a class letter; nullptr for a class no form is built for.
-const StatementForm* statementFormFor(char classLetter);
+// The form a mail type's statement is printed on.
+const StatementForm& statementFormFor(MailType type);
 // The section's functions; nullptr when the section is not built.
 const StatementSectionRun* statementSectionRun(StatementSection section);
 

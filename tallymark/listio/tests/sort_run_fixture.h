@@ -47,7 +47,7 @@ struct SortRun : common::platform::testing::FreshHome {
                 if (!placed[static_cast<std::size_t>(n)]) expected.push_back({n, "00000", "00000", ""});
             columns = st.list.columns;
             kind = st.list.inputKind;
-            mailTypeCode = st.presort.mailTypeCode;
+            mailTypeCode = st.presort.mailTypeCode();
             wrote = OutFile(st);
             return wrote;
         };

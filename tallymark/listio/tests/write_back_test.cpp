@@ -28,7 +28,7 @@ using V = std::vector<std::string>;
 std::vector<Placement> scanWalk(const State& s) {
     const auto& P = s.pieces;
     const auto& T = s.sort;
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     const bool cosacked = code == "SCOF" || code == "PCOF" || code == "BCOF";
     const bool periodicals = code[0] == 'P' && s.settings.PeriodicalSettings.get(4) != "f";
     std::vector<char> taken(P.pieceZipKey.size(), 0);
@@ -349,7 +349,7 @@ TEST_F(SortInfo, LinesInListOrderInBothFormats) {
     EXPECT_TRUE(ui.saveRequests.empty());
 
     s.settings.PrefsSettings.set(4, "1");
-    s.presort.mailTypeCode = "SAL";
+    s.presort.mailType = MailType::SAL;
     s.arguments = {"list", "NOWARN"};
     EXPECT_EQ(writeSortInfoFile(s), WriteOutcome::Written);
     EXPECT_EQ(readFile(file), "00002\t00002\t00002\t\n00000\t00000\t00000\t\n00001\t00001\t00001\t\n");

@@ -31,7 +31,7 @@ inline void makeTables(State& s, const std::string& mailTypeCode, const std::vec
     for (const auto& c : containers) s.sort.appendContainer(c);
     for (const auto& p : packages) s.sort.appendPackage(p);
     for (const auto& g : groups) s.sort.appendZipGroup(g.zip, g.pieces, g.inCounty, g.package);
-    s.presort.mailTypeCode = mailTypeCode;
+    s.presort.mailType = mailTypeOf(mailTypeCode);
     s.presort.nextContainer = static_cast<int32_t>(containers.size()) + 1;
     s.presort.nextPackage = static_cast<int32_t>(packages.size()) + 1;
     s.presort.zipGroupCount = static_cast<int32_t>(groups.size());

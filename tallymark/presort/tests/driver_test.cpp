@@ -221,15 +221,16 @@ TEST_F(Driver, FootnotesAreUndoneWhenTheSortFails) {
 }
 
 TEST(Pipelines, EveryCodeHasOneStartingWithTheFiveDigitLevel) {
-    for (const char* code : kMailTypeCodes) {
-        const Pipeline p = pipelineFor(code);
+    for (const MailTypeRow& row : mailTypeTable()) {
+        const char* code = row.code;
+        const Pipeline p = pipelineFor(row.type);
         ASSERT_FALSE(p.steps.empty()) << code;
         EXPECT_EQ(p.steps.front().step, Step::dSort) << code;
         const Step last = p.steps.back().step;
         EXPECT_TRUE(last == Step::trayShuffle || last == Step::bagShuffle || last == Step::columnsplit) << code;
     }
-    EXPECT_EQ(pipelineFor("SMP").footnotes, (std::vector<std::string>{"PR", "BUFFALO"}));
-    EXPECT_TRUE(pipelineFor("FAL").footnotes.empty());
+    EXPECT_EQ(pipelineFor(MailType::SMP).footnotes, (std::vector<std::string>{"PR", "BUFFALO"}));
+    EXPECT_TRUE(pipelineFor(MailType::FAL).footnotes.empty());
 }
 
 TEST_F(Driver, EveryAcceptedPieceEndsInAContainer) {
@@ -252,7 +253,7 @@ std::vector<std::string> stepsRun(PresortFixture& f) {
     f.s.presort.packagedPieces = f.s.counters.rejectCount;
     f.s.presort.containerizedPieces = 0;
     std::vector<std::string> ran;
-    runPipeline(f.s, pipelineFor(f.s.presort.mailTypeCode), [&](Step step) { ran.push_back(stepName(step)); });
+    runPipeline(f.s, pipelineFor(f.s.presort.type()), [&](Step step) { ran.push_back(stepName(step)); });
     return ran;
 }
 

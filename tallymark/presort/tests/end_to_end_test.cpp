@@ -56,7 +56,7 @@ TEST_P(EndToEnd, SortsSavesAndReadsBack) {
     networkTables(f);
     addMailing(f);
     ASSERT_TRUE(SortSequence(f.s)) << (f.ui.messages.empty() ? "" : f.ui.messages[0].text);
-    EXPECT_EQ(f.s.presort.mailTypeCode, code);
+    EXPECT_EQ(f.s.presort.mailTypeCode(), code);
     EXPECT_GT(f.s.presort.nextContainer, 1);
     expectSound(f.s, {true, true});
 
@@ -84,7 +84,8 @@ TEST_P(EndToEnd, SortsSavesAndReadsBack) {
 INSTANTIATE_TEST_SUITE_P(Preparations, EndToEnd, ::testing::Values("SAL", "FNAF", "SAF", "LIP"));
 
 TEST(EndToEndDetail, TablesSoundAfterEveryStepOfEveryPipeline) {
-    for (const char* code : kMailTypeCodes) {
+    for (const MailTypeRow& row : mailTypeTable()) {
+        const char* code = row.code;
         PresortFixture f;
         f.setCode(code);
         f.setWeight("4");
@@ -94,7 +95,7 @@ TEST(EndToEndDetail, TablesSoundAfterEveryStepOfEveryPipeline) {
         f.s.sort.reset();
         f.s.presort.packagedPieces = f.s.counters.rejectCount;
         std::vector<std::string> ran;
-        runPipeline(f.s, pipelineFor(code), [&](Step step) {
+        runPipeline(f.s, pipelineFor(row.type), [&](Step step) {
             ran.push_back(stepName(step));
             expectSound(f.s);
         });

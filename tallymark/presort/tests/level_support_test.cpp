@@ -44,7 +44,7 @@ TEST(LevelEdit, SplitsAndOrderedContainersAsMadeRowByRow) {
     std::mt19937 rng(7);
     for (int round = 0; round < 2000; ++round) {
         State a;
-        a.presort.mailTypeCode = round % 2 ? "SML" : "SNML";  // both ways pkgSplit walks
+        a.presort.mailType = mailTypeOf(round % 2 ? "SML" : "SNML");  // both ways pkgSplit walks
         randomTables(a, rng);
         State b;
         b.sort = a.sort;

@@ -317,7 +317,7 @@ std::string expectedPackageLabel(const std::string& level, const std::string& de
 void checkAgainstRules(const PresortFixture& f, const Case& c) {
     const State& s = f.s;
     const SortTables& t = s.sort;
-    const std::string& code = s.presort.mailTypeCode;
+    const std::string& code = s.presort.mailTypeCode();
     const SortingTables& st = s.sortingTables;
     const bool parcelScf = code == "SMKP" || code == "SIP" || code == "LIP";
     const bool bundles = code.back() == 'F' || code == "SNML" || code == "PNAL" || code == "PIP";
@@ -446,5 +446,5 @@ TEST(Pipelines, EveryCodeReachesEveryLevelOfItsPipeline) {
             EXPECT_EQ(f.s.presort.containerizedPieces, f.accepted());
             checkAgainstRules(f, c);
         }
-    EXPECT_EQ(covered.size(), kMailTypeCodes.size());
+    EXPECT_EQ(covered.size(), kMailTypeCount);
 }

@@ -16,7 +16,7 @@
 #include "tallymark/presort/tests/code_settings.h"
 #include "tallymark/presort/sort_invariants.h"
 #include "tallymark/presort/sorting_tables.h"
-#include "tallymark/startup/settings.h"
+#include "tallymark/settings/settings.h"
 #include "tallymark/startup/tray_capacities.h"
 #include "tallymark/state.h"
 
@@ -89,7 +89,7 @@ struct PresortFixture {
                 mt.set(3, c.size);
                 mt.set(10, c.machinable);
                 mt.set(11, c.barcoding);
-                s.presort.mailTypeCode = code;
+                s.presort.mailType = mailTypeOf(code);
                 refreshCapacities();
                 return;
             }

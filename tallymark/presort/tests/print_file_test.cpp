@@ -17,7 +17,7 @@ struct PrintFile : ::testing::Test, PresortFixture {
         setCode(code);
         s.sort.reset();
         s.presort = {};
-        s.presort.mailTypeCode = code;
+        s.presort.mailType = mailTypeOf(code);
         for (int c = 1; c <= containers; ++c) {
             addPieces(10000 + c, 2, "CITY " + std::to_string(c));
             const int box = addContainer("5DG", "S", 2, std::to_string(10000 + c));
@@ -125,7 +125,7 @@ TEST_F(PrintFile, RoundTripGivesTheSameTables) {
     s.presort = {};
     ASSERT_TRUE(readTables(s, "complete"));
     EXPECT_TRUE(s.sort == saved);
-    EXPECT_EQ(s.presort.mailTypeCode, "SCOF");
+    EXPECT_EQ(s.presort.mailTypeCode(), "SCOF");
     EXPECT_EQ(s.presort.nextContainer, 4);
     EXPECT_EQ(s.presort.nextPackage, 4);
     EXPECT_EQ(s.presort.zipGroupCount, 3);

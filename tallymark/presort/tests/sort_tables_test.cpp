@@ -10,6 +10,10 @@
 using namespace tallymark;
 using namespace tallymark::testing;
 
+namespace {
+std::string codeOf(std::optional<MailType> type) { return type ? std::string(codeText(*type)) : "?"; }
+}  // namespace
+
 TEST(MailTypeCode, EachOfTheTwentyEightCombinations) {
     std::set<std::string> seen;
     for (const auto& c : kCodeSettings) {
@@ -19,11 +23,11 @@ TEST(MailTypeCode, EachOfTheTwentyEightCombinations) {
         mt.set(3, c.size);
         mt.set(10, c.machinable);
         mt.set(11, c.barcoding);
-        EXPECT_EQ(mailTypeCodeFor(mt).value_or("?"), c.code);
+        EXPECT_EQ(codeOf(mailTypeFor(mt)), c.code);
         seen.insert(c.code);
     }
     EXPECT_EQ(seen.size(), 28u);
-    for (const char* code : kMailTypeCodes) EXPECT_TRUE(seen.count(code)) << code;
+    for (const MailTypeRow& row : mailTypeTable()) EXPECT_TRUE(seen.count(row.code)) << row.code;
 }
 
 TEST(MailTypeCode, RowsDecidedByOtherLines) {
@@ -47,7 +51,7 @@ TEST(MailTypeCode, RowsDecidedByOtherLines) {
         mt.set(3, c.size);
         mt.set(10, c.mach);
         mt.set(11, c.bc);
-        EXPECT_EQ(mailTypeCodeFor(mt).value_or("?"), c.code) << c.cls << c.size << c.mach << c.bc;
+        EXPECT_EQ(codeOf(mailTypeFor(mt)), c.code) << c.cls << c.size << c.mach << c.bc;
     }
 }
 
@@ -67,7 +71,7 @@ TEST(MailTypeCode, CombinationsNoDialogSavesHaveNone) {
         mt.set(3, b[1]);
         mt.set(10, b[2]);
         mt.set(11, b[3]);
-        EXPECT_FALSE(mailTypeCodeFor(mt)) << b[0] << b[1] << b[3];
+        EXPECT_FALSE(mailTypeFor(mt)) << b[0] << b[1] << b[3];
     }
 }
 

@@ -213,7 +213,7 @@ TEST(TableEdit, SameResultAsThePrimitivesOneByOne) {
     std::mt19937 rng(2024);
     for (int round = 0; round < 2000; ++round) {
         State a;
-        a.presort.mailTypeCode = round % 2 ? "SAL" : "SAF";
+        a.presort.mailType = mailTypeOf(round % 2 ? "SAL" : "SAF");
         randomTables(a, rng);
         State b;
         b.sort = a.sort;

@@ -49,9 +49,10 @@ TEST(ContentIdentifiers, NumbersAndLines) {
 
 TEST(ContentIdentifiers, EveryLineFitsATag) {
     PricesFixture f;
-    for (const char* code : kMailTypeCodes)
+    for (const MailTypeRow& row : mailTypeTable())
         for (const char* level : kContainerLevels)
             for (const char* weekly : {"0", "1"}) {
+                const char* code = row.code;
                 f.setCode(code);
                 f.s.settings.PeriodicalSettings.set(1, weekly);
                 EXPECT_LE(cinVerbage(f.s, level).size(), 23u) << code << " " << level;

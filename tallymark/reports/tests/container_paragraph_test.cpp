@@ -16,7 +16,7 @@ using testing::ReportsFixture;
 
 struct ParagraphFixture : ReportsFixture {
     ParagraphFixture(const std::string& code) {
-        state.presort.mailTypeCode = code;
+        state.presort.mailType = mailTypeOf(code);
         state.settings.MailTypeSettings = common::LineList({"", "S", "0", "0", "0", "1", "1", "20", "0", "", "0", "0"});
         state.settings.MailerSettings = common::LineList({"", "COLUMBUS", "OH", "43215", "0", "Acme", "", "123456"});
         state.settings.TagFontSettings = common::LineList({"", "Arial", "12", "14", "10", "9", "11", "0", "1", "f"});

@@ -41,7 +41,7 @@ struct Batch : ReportsFixture {
     Batch() {
         g_printed = &printed;
         g_pagesEach = 1;
-        state.presort.mailTypeCode = "SNL";
+        state.presort.mailType = MailType::SNML;
         state.arguments = {"list.xls"};
     }
     ~Batch() { g_printed = nullptr; }
@@ -89,17 +89,20 @@ TEST(MasterPrint, SkipsAndGates) {
         int lastPage, pagesEach;
         std::vector<std::string> printed;
     } cases[] = {
-        {"first-class parcels", "FMP", "tttt", "", 9999, 1,
-         {"statement 1 from page 1", "instructions 1 from page 2"}},
-        {"last page reached by the statement", "SNL", "tttt", "", 3, 3, {"statement 1 from page 1"}},
-        {"gate between reports", "SNL", "fttt", "", 2, 1,
+        {"first-class parcels", "FMP", "tttt", "", 9999, 1, {"statement 1 from page 1", "instructions 1 from page 2"}},
+        {"last page reached by the statement", "SNML", "tttt", "", 3, 3, {"statement 1 from page 1"}},
+        {"gate between reports",
+         "SNML",
+         "fttt",
+         "",
+         2,
+         1,
          {"instructions 1 from page 1", "qualification 1 from page 2"}},
-        {"unselected reports", "SNL", "ftft", "nowarn", 9999, 1,
-         {"instructions 1 from page 1", "tags 1 from page 2"}},
+        {"unselected reports", "SNML", "ftft", "nowarn", 9999, 1, {"instructions 1 from page 1", "tags 1 from page 2"}},
     };
     for (const auto& c : cases) {
         Batch b;
-        b.state.presort.mailTypeCode = c.code;
+        b.state.presort.mailType = mailTypeOf(c.code);
         b.prefs(c.prefs);
         if (!c.arg.empty())
             b.state.arguments.push_back(c.arg);

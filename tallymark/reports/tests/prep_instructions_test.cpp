@@ -106,12 +106,12 @@ TEST(FrontPage, ClassLineForEveryCode) {
         {"PCOF", "0", "Periodical Co-Sacked Flats - Commercial - 20 pcs. per 5\" stack. - Minimum wt."},
     };
     for (const auto& c : cases) {
-        f.state.presort.mailTypeCode = c.code;
+        f.state.presort.mailType = mailTypeOf(c.code);
         mt.set(3, c.size);
         EXPECT_EQ(classLine(f.state), c.line) << c.code;
     }
     // Price categories, the EMM tray, a heavy BIP and an entered weight.
-    f.state.presort.mailTypeCode = "SAL";
+    f.state.presort.mailType = MailType::SAL;
     f.state.sort.containerType[1] = "E";
     mt.set(4, "1");
     for (auto [price, word] : std::vector<std::pair<std::string, std::string>>{
@@ -119,7 +119,7 @@ TEST(FrontPage, ClassLineForEveryCode) {
         mt.set(2, price);
         EXPECT_EQ(classLine(f.state), "Standard Automation Letters" + word + " - emm tray (600 pcs. max. per emm tray.) - 3.5 oz./pc.");
     }
-    f.state.presort.mailTypeCode = "BIP";
+    f.state.presort.mailType = MailType::BIP;
     mt.set(2, "0");
     mt.set(5, "160");
     EXPECT_EQ(classLine(f.state), "Bound Printed Matter Irregular Parcels - Commercial - 160 oz./pc.");
@@ -145,7 +145,7 @@ TEST(FrontPage, CategoriesAndStatementParts) {
 
 TEST(FrontPage, SummaryLinesAndPositions) {
     PrepFixture f;
-    f.state.presort.mailTypeCode = "SCOF";
+    f.state.presort.mailType = MailType::SCOF;
     f.container("S", "SCF", "COLUMBUS OH 432", 1);
     f.container("S", "MADC", "", 1);
     f.state.counters.pieceCount = 12;
@@ -172,7 +172,7 @@ TEST(FrontPage, SummaryLinesAndPositions) {
 
 TEST(FrontPage, LetterTrayBreakdownAndPeriodicalsLines) {
     PrepFixture f;
-    f.state.presort.mailTypeCode = "SAL";
+    f.state.presort.mailType = MailType::SAL;
     f.container("1", "5DG", "43215", 100);
     f.container("2", "5DG", "43216", 300);
     f.container("1", "5DG", "43217", 100);
@@ -181,7 +181,7 @@ TEST(FrontPage, LetterTrayBreakdownAndPeriodicalsLines) {
     EXPECT_NE(f.at("(1-Ft MM Trays: 2      2-Ft MM Trays: 1)"), "missing");
 
     PrepFixture p;
-    p.state.presort.mailTypeCode = "PAF";
+    p.state.presort.mailType = MailType::PAF;
     p.state.settings.MailTypeSettings.set(5, "3.5");
     p.state.settings.PeriodicalSettings.set(4, "t");
     p.container("S", "MADC", "", 1);
@@ -193,19 +193,19 @@ TEST(FrontPage, LetterTrayBreakdownAndPeriodicalsLines) {
 }
 
 TEST(Instructions, BodyHeadingsByCode) {
-    EXPECT_EQ(bodyHeading("SAF", ""), "Specific Sacking and Bundling Instructions for this Mailing:");
-    EXPECT_EQ(bodyHeading("BIP", "12"), "Specific Sacking and Bundling Instructions for this Mailing:");
-    EXPECT_EQ(bodyHeading("BIP", "160"), "Specific Sacking Instructions for this Mailing:");
-    EXPECT_EQ(bodyHeading("PNAL", ""), "Specific Traying and Bundling Instructions for this Mailing:");
-    EXPECT_EQ(bodyHeading("PAL", ""), "Specific Traying and Grouping Instructions for this Mailing:");
-    EXPECT_EQ(bodyHeading("FAL", ""), "Specific Traying Instructions for this Mailing:");
-    EXPECT_EQ(bodyHeading("LMP", ""), "Specific Sacking Instructions for this Mailing:");
-    EXPECT_EQ(bodyHeading("FAF", ""), "");
+    EXPECT_EQ(bodyHeading("SAF", 0), "Specific Sacking and Bundling Instructions for this Mailing:");
+    EXPECT_EQ(bodyHeading("BIP", 12 * kMillion), "Specific Sacking and Bundling Instructions for this Mailing:");
+    EXPECT_EQ(bodyHeading("BIP", 160 * kMillion), "Specific Sacking Instructions for this Mailing:");
+    EXPECT_EQ(bodyHeading("PNAL", 0), "Specific Traying and Bundling Instructions for this Mailing:");
+    EXPECT_EQ(bodyHeading("PAL", 0), "Specific Traying and Grouping Instructions for this Mailing:");
+    EXPECT_EQ(bodyHeading("FAL", 0), "Specific Traying Instructions for this Mailing:");
+    EXPECT_EQ(bodyHeading("LMP", 0), "Specific Sacking Instructions for this Mailing:");
+    EXPECT_EQ(bodyHeading("FAF", 0), "");
 }
 
 TEST(Instructions, BundlesInSacksInOrder) {
     PrepFixture f;
-    f.state.presort.mailTypeCode = "SNAF";
+    f.state.presort.mailType = MailType::SNAF;
     f.state.settings.MailTypeSettings.set(11, "1");
     f.state.settings.TagFontSettings = common::LineList({"", "Arial", "12", "14", "10", "9", "11", "0", "1", "f"});
     f.container("S", "ADC", "COLUMBUS OH 432", 7, "COLUMBUS OH 432", "DSCF");
@@ -266,7 +266,7 @@ TEST(Instructions, FlatTrayStacks) {
     };
     for (const auto& c : cases) {
         PrepFixture f;
-        f.state.presort.mailTypeCode = "FAF";
+        f.state.presort.mailType = MailType::FAF;
         f.state.settings.MailTypeSettings.set(6, "2");
         int total = 0;
         for (int p : c.pieces) total += p;
@@ -282,7 +282,7 @@ TEST(Instructions, FlatTrayStacks) {
 
 TEST(Instructions, RejectsListAndVerification) {
     PrepFixture f;
-    f.state.presort.mailTypeCode = "SAL";
+    f.state.presort.mailType = MailType::SAL;
     f.container("2", "5DG", "43215", 1);
     f.state.counters.pieceCount = 4;
     f.state.pieces.pieceZipKey = {0, -300000, 43215, -200123, 600456};
@@ -303,7 +303,7 @@ TEST(Instructions, RejectsListAndVerification) {
     EXPECT_EQ(f.at("3").substr(0, f.at("3").find(',')), std::to_string(767 - 27));
 
     PrepFixture none;
-    none.state.presort.mailTypeCode = "FAL";
+    none.state.presort.mailType = MailType::FAL;
     none.container("2", "5DG", "43215", 1);
     none.print(0);
     EXPECT_EQ(none.texts().back(), "No problems were noted.");
@@ -311,7 +311,7 @@ TEST(Instructions, RejectsListAndVerification) {
 
 TEST(Instructions, VerificationPage) {
     PrepFixture f;
-    f.state.presort.mailTypeCode = "SAL";
+    f.state.presort.mailType = MailType::SAL;
     f.state.counters.pieceCount = 4;
     f.state.pieces.pieceZipKey = {0, -300000, 43215, -200123, 600456};
     f.state.pieces.RejectedZips = {"", "123", "60045"};
@@ -331,7 +331,7 @@ TEST(Instructions, VerificationPage) {
 
     // From page 2 the page is laid out without drawing; the short list stays on page 1.
     PrepFixture later;
-    later.state.presort.mailTypeCode = "SAL";
+    later.state.presort.mailType = MailType::SAL;
     later.state.counters.pieceCount = 1;
     later.state.pieces.pieceZipKey = {0, -200123};
     later.state.pieces.RejectedZips = {"", "123"};
@@ -343,7 +343,7 @@ TEST(Instructions, VerificationPage) {
 
 TEST(Instructions, DamagedSettingsAreReportedBeforePrinting) {
     PrepFixture f;
-    f.state.presort.mailTypeCode = "SAL";
+    f.state.presort.mailType = MailType::SAL;
     f.container("2", "5DG", "43215", 1);
     f.state.settings.MailTypeSettings.set(5, "3,5 oz");
     printPrepInstructions(f.state, 1);
@@ -352,7 +352,7 @@ TEST(Instructions, DamagedSettingsAreReportedBeforePrinting) {
     EXPECT_TRUE(f.logged("begin").empty());
 
     PrepFixture p;
-    p.state.presort.mailTypeCode = "PAF";
+    p.state.presort.mailType = MailType::PAF;
     p.state.settings.PeriodicalSettings.set(2, "lots");
     EXPECT_NE(instructionsSettingsProblem(p.state, 1).find("per.dat"), std::string::npos);
     EXPECT_EQ(instructionsSettingsProblem(p.state, 0), "");
@@ -411,7 +411,7 @@ TEST(Instructions, EachPreparationPrintsToPdf) {
     };
     for (const auto& c : cases) {
         PrepFixture f;
-        f.state.presort.mailTypeCode = c.code;
+        f.state.presort.mailType = mailTypeOf(c.code);
         f.state.settings.MailTypeSettings.set(11, "1");
         f.state.settings.TagFontSettings = common::LineList({"", "Arial", "8", "8", "8", "8", "8", "0", "1", "f"});
         f.state.trayCapacities.letterTrayFullCount = 400;
@@ -441,7 +441,7 @@ TEST(Instructions, EachPreparationPrintsToPdf) {
 TEST(Instructions, ReprintFromThePrintFile) {
     PrepFixture f;
     f.state.folders.DataFolder = f.tmp.path().toStdString() + "/";
-    f.state.presort.mailTypeCode = "SNAF";
+    f.state.presort.mailType = MailType::SNAF;
     f.state.settings.TagFontSettings = common::LineList({"", "Arial", "12", "14", "10", "9", "11", "0", "1", "f"});
     f.state.settings.MailTypeSettings.set(11, "1");
     f.container("S", "5DG", "43215", 3, "COLUMBUS OH 43215", "None");
@@ -451,7 +451,7 @@ TEST(Instructions, ReprintFromThePrintFile) {
     f.state.counters.pieceCount = 3;
     saveTables(f.state);
     emptyTables(f.state);
-    f.state.presort.mailTypeCode.clear();
+    f.state.presort.mailTypeCode().clear();
     f.state.freshSortFlag = 1;
     f.ui.onPrintDialog(PrintDialogResult::Ok);
     PrintInstructions1Click(f.state);
@@ -470,7 +470,7 @@ TEST(Instructions, ReprintFromThePrintFile) {
 
 TEST(Instructions, VerifyingPrintsThroughTheBatchTable) {
     PrepFixture f;
-    f.state.presort.mailTypeCode = "FAL";
+    f.state.presort.mailType = MailType::FAL;
     f.ui.onPrintDialog(PrintDialogResult::Ok, {});
     PrintReport(f.state, 0);
     EXPECT_EQ(f.logged("title ").size(), 1u);

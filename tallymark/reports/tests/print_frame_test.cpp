@@ -132,15 +132,15 @@ TEST(PrintFrame, EntryFacility) {
     struct Case {
         std::string zip, entry, code, facility;
     } cases[] = {
-        {"1234", "1", "SNL", ""},
-        {"43215", "0", "SNL", "Columbus OH 43215"},
-        {"43215", "1", "SNL", "COLUMBUS OH 432"},
-        {"43215", "2", "SNL", "CINCINNATI OH 450"},  // ASF chart 0: the NDC chart and list
-        {"43215", "2", "PNF", "COLUMBUS OH 430"},
+        {"1234", "1", "SNML", ""},
+        {"43215", "0", "SNML", "Columbus OH 43215"},
+        {"43215", "1", "SNML", "COLUMBUS OH 432"},
+        {"43215", "2", "SNML", "CINCINNATI OH 450"},  // ASF chart 0: the NDC chart and list
+        {"43215", "2", "PNAF", "COLUMBUS OH 430"},
     };
     for (const auto& c : cases) {
         f.state.settings.MailerSettings = common::LineList({"", "Columbus", "OH", c.zip, c.entry});
-        f.state.presort.mailTypeCode = c.code;
+        f.state.presort.mailType = mailTypeOf(c.code);
         EXPECT_EQ(entrypoint(f.state), c.facility) << c.zip << " " << c.entry << " " << c.code;
     }
 }

@@ -25,7 +25,7 @@ struct TagFixture : ReportsFixture {
         state.settings.MailTypeSettings = common::LineList({"", "S", "0", "0", "0", "", "1", "20", "0", "", "0", "0"});
         state.settings.MailerSettings = common::LineList({"", "COLUMBUS", "OH", "43215", "0", "Acme Mailing", "", "123456"});
         state.settings.TagFontSettings = common::LineList({"", "Arial", "12", "14", "10", "9", "11", "0", "1", "f"});
-        state.presort.mailTypeCode = "SAL";
+        state.presort.mailType = MailType::SAL;
         state.presort.firstTrayNumber = 1;
         state.sort.reset();
     }
@@ -84,7 +84,7 @@ TEST(TrayTags, LayoutChoice) {
         TagFixture f;
         f.state.settings.TagFontSettings.set(7, c.style);
         f.state.settings.MailTypeSettings.set(11, c.barcoding);
-        f.state.presort.mailTypeCode = c.code;
+        f.state.presort.mailType = mailTypeOf(c.code);
         f.container(c.type, "3DG", "COLUMBUS OH 432", 10);
         EXPECT_EQ(tagLayout(f.state, 1), c.layout) << c.style << c.type << c.barcoding << c.code;
     }
@@ -160,7 +160,7 @@ TEST(TrayTags, TraditionalTagsInTwoColumns) {
 
 TEST(TrayTags, OneInchSackTags) {
     TagFixture f;
-    f.state.presort.mailTypeCode = "SNAF";
+    f.state.presort.mailType = MailType::SNAF;
     f.state.settings.MailTypeSettings.set(11, "1");
     f.state.settings.TagFontSettings.set(9, "t");
     f.container("S", "5DG", "COLUMBUS OH 43215", 40);
@@ -180,7 +180,7 @@ TEST(TrayTags, OneInchSackTags) {
 
 TEST(TrayTags, IntelligentMailSackTags) {
     TagFixture im;
-    im.state.presort.mailTypeCode = "SAF";
+    im.state.presort.mailType = MailType::SAF;
     im.container("S", "5DG", "COLUMBUS OH 43215", 40);
     im.ui.answer(Answer::Ok);
     im.ui.onPrintDialog(PrintDialogResult::Ok);
@@ -196,7 +196,7 @@ TEST(TrayTags, IntelligentMailSackTags) {
 
 TEST(TrayTags, OriginLineIsCutToItsWidth) {
     TagFixture f;
-    f.state.presort.mailTypeCode = "SAF";
+    f.state.presort.mailType = MailType::SAF;
     f.state.settings.MailerSettings.set(5, "The Very Long Company Name Of Ours");
     f.container("S", "5DG", "COLUMBUS OH 43215", 40);
     f.ui.answer(Answer::Ok);
@@ -245,7 +245,7 @@ TEST(TrayTags, PagesAndRange) {
 
 TEST(TrayTags, IntelligentMailTagsNeedAMailerId) {
     TagFixture f;
-    f.state.presort.mailTypeCode = "SAF";
+    f.state.presort.mailType = MailType::SAF;
     f.state.settings.MailerSettings.set(7, "");
     f.container("S", "5DG", "COLUMBUS OH 43215", 40);
     f.reprint();
@@ -258,7 +258,7 @@ TEST(TrayTags, IntelligentMailTagsNeedAMailerId) {
 // Nonbarcoded traditional tags need no Mailer ID; the stock prompt comes first.
 TEST(TrayTags, TraditionalTagsAskForTagStock) {
     TagFixture plain;
-    plain.state.presort.mailTypeCode = "SNAF";
+    plain.state.presort.mailType = MailType::SNAF;
     plain.state.settings.MailTypeSettings.set(11, "1");
     plain.state.settings.MailerSettings.set(7, "");
     plain.container("S", "5DG", "COLUMBUS OH 43215", 40);
@@ -307,7 +307,7 @@ TEST(TrayTags, LabelWithoutZipCodeHasNoBarcode) {
 TEST(TrayTags, ReprintOfFirstClassParcelsPrintsNoTags) {
     TagFixture f;
     f.state.folders.DataFolder = f.tmp.path().toStdString() + "/";
-    f.state.presort.mailTypeCode = "FMP";
+    f.state.presort.mailType = MailType::FMP;
     PntTags1Click(f.state);
     EXPECT_EQ(f.ui.texts().back(), "First Class parcels are not presorted, so sack tags are not used.");
     EXPECT_EQ(f.count("begin"), 0u);
@@ -315,7 +315,7 @@ TEST(TrayTags, ReprintOfFirstClassParcelsPrintsNoTags) {
 
 TEST(TrayTags, PrintedTagsScanBack) {
     TagFixture f;
-    f.state.presort.mailTypeCode = "SAF";
+    f.state.presort.mailType = MailType::SAF;
     f.state.settings.TagFontSettings.set(7, "0");
     f.container("2", "5DG", "COLUMBUS OH 43215", 40);
     f.container("S", "3DG", "COLUMBUS OH 432", 40);
@@ -354,7 +354,7 @@ TEST(TrayTags, LongLinesStayOnTheirCards) {
     };
     for (const Case& c : cases) {
         TagFixture f;
-        f.state.presort.mailTypeCode = c.code;
+        f.state.presort.mailType = mailTypeOf(c.code);
         f.state.settings.TagFontSettings.set(7, c.style);
         f.state.settings.MailTypeSettings.set(11, c.barcoding);
         f.state.settings.MailerSettings = common::LineList({"", "HOT SPRINGS NATIONAL PARK", "AR", "71901", "0",

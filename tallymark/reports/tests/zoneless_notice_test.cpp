@@ -18,7 +18,7 @@ using testing::ReportsFixture;
 // A Bound Printed Matter sort with ZIP groups to 100xx (zone 4) and 555xx (no zone).
 struct Zoneless : ReportsFixture {
     Zoneless() {
-        state.presort.mailTypeCode = "BMP";
+        state.presort.mailType = MailType::BMP;
         state.settings.LocalZoneChart.set(100, "4");
         group(10001, 5, 0);
         group(55501, 3, 0);
@@ -61,7 +61,7 @@ TEST(ZonelessNotice, OnlyClassesThatPayByZoneAreWarned) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.code) + " in-county " + std::to_string(c.inCountyOf555));
         Zoneless f;
-        f.state.presort.mailTypeCode = c.code;
+        f.state.presort.mailType = mailTypeOf(c.code);
         f.state.settings.PeriodicalSettings.set(4, c.inCountyClaimed ? "t" : "f");
         f.state.sort.zipGroupInCountyPieces[2] = c.inCountyOf555;
         EXPECT_EQ(zonelessWarning(f.state), c.warned ? kWarning : "");

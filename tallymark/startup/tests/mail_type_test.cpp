@@ -10,10 +10,11 @@ namespace {
 
 // Settings lines 1-12: class, price, size, weight mode, weight, columns, stack, tray,
 // sack maximum, machinability, barcoding, barcode type.
-struct MailType : SetupFixture {
+struct MailTypeScreen : SetupFixture {
     ExtrasModel extras{state};
     MailTypeModel m{state, &extras};
-    explicit MailType(std::vector<std::string> lines = {"0", "0", "0", "0", "1", "1", "50", "0", "70", "1", "1", "0"}) {
+    explicit MailTypeScreen(std::vector<std::string> lines = {"0", "0", "0", "0", "1", "1", "50", "0", "70", "1", "1",
+                                                              "0"}) {
         for (std::size_t i = 0; i < lines.size(); ++i) state.settings.MailTypeSettings.set(i + 1, lines[i]);
         state.settings.MailTypeSettings.save(settingsFolder() + "mailtype.dat");
         shown(m, 2);
@@ -30,7 +31,7 @@ struct MailType : SetupFixture {
 
 // Co-sacked Standard flats switched to First-Class, then to postcards.
 TEST(MailingCategories, CoSackedStandardFlatsToFirstClassThenPostcards) {
-    MailType f({"0", "0", "2", "0", "1", "1", "50", "0", "70", "1", "2", "0"});
+    MailTypeScreen f({"0", "0", "2", "0", "1", "1", "50", "0", "70", "1", "2", "0"});
     EXPECT_TRUE(f.m.Barcoding.is(2));
     EXPECT_TRUE(f.m.Barcoding[2].enabled);
     f.m.MailClassClick(1);
@@ -47,7 +48,7 @@ TEST(MailingCategories, CoSackedStandardFlatsToFirstClassThenPostcards) {
 
 // Commercial Standard cannot keep other parcels.
 TEST(MailingCategories, CommercialStandardCannotKeepOtherParcels) {
-    MailType f({"0", "0", "4", "1", "8", "1", "50", "0", "70", "1", "1", "0"});
+    MailTypeScreen f({"0", "0", "4", "1", "8", "1", "50", "0", "70", "1", "1", "0"});
     EXPECT_TRUE(f.m.Sizecat.is(3));
     EXPECT_FALSE(f.m.Sizecat[4].enabled);
     f.m.pricecatClick(1);
@@ -56,7 +57,7 @@ TEST(MailingCategories, CommercialStandardCannotKeepOtherParcels) {
 
 // Lightweight forces other parcels, commercial and the parcel captions.
 TEST(MailingCategories, LightweightForcesOtherCommercialParcels) {
-    MailType f({"0", "1", "0", "0", "1", "1", "50", "0", "70", "1", "1", "0"});
+    MailTypeScreen f({"0", "1", "0", "0", "1", "1", "50", "0", "70", "1", "1", "0"});
     f.m.MailClassClick(4);
     EXPECT_TRUE(f.m.Sizecat.is(4));
     EXPECT_TRUE(f.m.pricecat.is(0));
@@ -71,14 +72,14 @@ TEST(MailingCategories, LightweightForcesOtherCommercialParcels) {
 
 // Bound Printed Matter moves letters to flats.
 TEST(MailingCategories, BoundPrintedMatterMovesLettersToFlats) {
-    MailType f;
+    MailTypeScreen f;
     f.m.MailClassClick(3);
     EXPECT_TRUE(f.m.Sizecat.is(2));
 }
 
 // Periodicals parcels.
 TEST(MailingCategories, PeriodicalsParcels) {
-    MailType f({"2", "0", "4", "1", "8", "1", "50", "0", "70", "0", "0", "0"});
+    MailTypeScreen f({"2", "0", "4", "1", "8", "1", "50", "0", "70", "0", "0", "0"});
     EXPECT_TRUE(f.m.Barcoding.is(1));
     EXPECT_FALSE(f.m.Barcoding[0].enabled);
     EXPECT_FALSE(f.m.machsort[0].enabled);
@@ -91,7 +92,7 @@ TEST(MailingCategories, PeriodicalsParcels) {
 
 // Marketing parcels are nonmachinable whatever the barcoding; full service becomes basic.
 TEST(MailingCategories, MarketingParcelsAreNonmachinable) {
-    MailType f({"0", "0", "0", "0", "1", "1", "50", "0", "70", "0", "0", "1"});
+    MailTypeScreen f({"0", "0", "0", "0", "1", "1", "50", "0", "70", "0", "0", "1"});
     EXPECT_TRUE(f.m.BarcodeType.is(1));
     f.m.SizecatClick(3);
     EXPECT_TRUE(f.m.machsort.is(1));
@@ -107,14 +108,14 @@ TEST(MailingCategories, MarketingParcelsAreNonmachinable) {
 
 // Nonmachinable Periodicals flats: the thicker flats caption.
 TEST(MailingCategories, NonmachinablePeriodicalsFlatsCaption) {
-    MailType f({"2", "0", "2", "1", "8", "1", "50", "0", "70", "1", "1", "0"});
+    MailTypeScreen f({"2", "0", "2", "1", "8", "1", "50", "0", "70", "1", "1", "0"});
     EXPECT_NE(f.m.Sizecat[2].caption.find("1 1/4\" thick"), std::string::npos);
     f.m.machsortClick(0);
     EXPECT_EQ(f.m.Sizecat[2].caption, MailTypeModel::kFlatsCaption);
 }
 
 TEST(MailingCategories, WeightEditSelectsEnteredWeight) {
-    MailType f;
+    MailTypeScreen f;
     EXPECT_TRUE(f.m.Weight.is(0));
     f.m.PcWtClick();
     EXPECT_TRUE(f.m.Weight.is(1));
@@ -157,7 +158,7 @@ TEST(MailingCategories, WeightLimits) {
     };
     for (const auto& c : cases) {
         const std::string price = c.cls == "0" && c.size == "4" ? "1" : "0";
-        MailType f({c.cls, price, c.size, "1", c.weight, "1", "50", "0", "40", c.mach, c.barcoding, "0"});
+        MailTypeScreen f({c.cls, price, c.size, "1", c.weight, "1", "50", "0", "40", c.mach, c.barcoding, "0"});
         int r = 0;
         const auto texts = f.confirm(&r);
         const std::string what = c.cls + "/" + c.size + "/" + c.barcoding + "/" + c.mach + " " + c.weight;
@@ -190,7 +191,7 @@ TEST(MailingCategories, SackAndCountChecks) {
         {"0", "0", "2", "+5", "40", "\"Pieces in a stack 5\" high\" must be filled in."},
     };
     for (const auto& c : cases) {
-        MailType f({c.cls, c.price, c.size, "1", "8", "1", c.stack, "0", c.sack, "1", "1", "0"});
+        MailTypeScreen f({c.cls, c.price, c.size, "1", "8", "1", c.stack, "0", c.sack, "1", "1", "0"});
         int r = 0;
         const auto texts = f.confirm(&r);
         const std::string what = c.cls + "/" + c.size + " " + c.stack + " " + c.sack;
@@ -201,7 +202,7 @@ TEST(MailingCategories, SackAndCountChecks) {
             EXPECT_TRUE(texts.empty()) << what << ": " << (texts.empty() ? "" : texts[0]);
         }
     }
-    MailType f({"1", "0", "2", "1", "8", "", "50", "0", "40", "0", "0", "0"});
+    MailTypeScreen f({"1", "0", "2", "1", "8", "", "50", "0", "40", "0", "0", "0"});
     EXPECT_EQ(f.confirm(), std::vector<std::string>{
                                "\"Columns of pcs that fit in a 1st Cl. flats tray\" must be filled in."});
 }
@@ -209,7 +210,7 @@ TEST(MailingCategories, SackAndCountChecks) {
 // No to the light-weight question keeps the dialog open without more messages.
 TEST(MailingCategories, NoToALightWeightKeepsTheDialogOpen) {
     const std::string light = "You have entered a weight less than 0.10 ounces.";
-    MailType f({"0", "0", "0", "1", "0.05", "1", "50", "0", "70", "1", "1", "0"});
+    MailTypeScreen f({"0", "0", "0", "1", "0.05", "1", "50", "0", "70", "1", "1", "0"});
     f.ui.answer(Answer::No);
     int r = 0;
     const auto texts = f.confirm(&r);
@@ -221,7 +222,7 @@ TEST(MailingCategories, NoToALightWeightKeepsTheDialogOpen) {
 
 // The machinable-parcel questions come only after a change.
 TEST(MailingCategories, MachinableParcelQuestionsOnlyAfterAChange) {
-    MailType f({"0", "1", "4", "1", "4", "1", "50", "0", "40", "0", "1", "0"});
+    MailTypeScreen f({"0", "1", "4", "1", "4", "1", "50", "0", "40", "0", "1", "0"});
     int r = 0;
     EXPECT_TRUE(f.confirm(&r).empty());
     EXPECT_EQ(r, mrOk);
@@ -240,7 +241,7 @@ TEST(MailingCategories, MachinableParcelQuestionsOnlyAfterAChange) {
 }
 
 TEST(MailingCategories, SavingWritesEveryLineAndTheCapacities) {
-    MailType f({"1", "0", "0", "0", "", "1", "60", "0", "70", "0", "0", "0"});
+    MailTypeScreen f({"1", "0", "0", "0", "", "1", "60", "0", "70", "0", "0", "0"});
     f.m.columns.text = "";   // disabled for letters: the stored count stays
     f.m.sackMax.text = "x";  // disabled as well
     ASSERT_EQ(f.m.press(mrOk), mrOk);
@@ -251,7 +252,7 @@ TEST(MailingCategories, SavingWritesEveryLineAndTheCapacities) {
 }
 
 TEST(MailingCategories, ConfirmedParcelsBringTheExtrasInLine) {
-    MailType f({"0", "0", "3", "1", "8", "1", "50", "0", "40", "1", "1", "0"});
+    MailTypeScreen f({"0", "0", "3", "1", "8", "1", "50", "0", "40", "1", "1", "0"});
     for (std::size_t i = 1; i <= 10; ++i) f.state.settings.ExtrasSettings.set(i, "t");
     ASSERT_EQ(f.m.press(mrOk), mrOk);
     const auto s = f.saved("extras.dat");

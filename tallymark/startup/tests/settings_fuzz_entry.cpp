@@ -111,7 +111,7 @@ std::string runSettingsReaders(const std::uint8_t* data, std::size_t size, const
     s.presort.nextContainer = 1 + static_cast<int32_t>(size % 5);
     for (int32_t c = 1; c < s.presort.nextContainer; ++c) s.sort.appendContainer({"ADC", "", "S", "", 0, "None"});
     s.presort.nextPackage = 1;
-    s.presort.mailTypeCode = "SAF";
+    s.presort.mailType = MailType::SAF;
     try {
         saveTables(s);
     } catch (const common::SettingsDamaged&) {

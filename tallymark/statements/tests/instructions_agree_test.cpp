@@ -22,7 +22,7 @@ FrontPageTotals instructions(SampleStatement& f) {
     u.dotsPerPointX = u.dotsPerPointY = static_cast<float>(kDpp);
     u.printThisPage = true;
     f.s.reports.stopPrinting = false;
-    f.s.reports.statementPart = statementPagesFor(f.s.presort.mailTypeCode, f.s.settings.MailTypeSettings.get(2)).partLetter;
+    f.s.reports.statementPart = statementPagesFor(f.s.presort.type(), f.s.settings.MailTypeSettings.get(2)).partLetter;
     f.s.reports.penY = 0;
     return frontPagePostage(f.s);
 }
@@ -33,12 +33,12 @@ FrontTotals statement(SampleStatement& f) {
     s.prices.lowestPrice = 50.0;
     s.prices.permitImprint = s.settings.StatementInfo.get(6) == "imprint";
     loadData(s);
-    const std::string& code = s.presort.mailTypeCode;
-    const bool pp = piecePoundRegime(code, s.settings.MailTypeSettings);
-    StatementCopy c = statementCopy(s, f.printer, *statementFormFor(code[0]), kDpp, kDpp);
+    const MailType type = s.presort.type();
+    const bool pp = piecePoundRegime(type, s.settings.MailTypeSettings);
+    StatementCopy c = statementCopy(s, f.printer, statementFormFor(type), kDpp, kDpp);
     s.prices.statementLines.clear();
     if (c.takesExtras) c.extrasTotal = statementExtrascalc(s, c.priceDecimals, c.statementExtrasRows);
-    statementSectionRun(statementSectionFor(code, pp))->compute(c);
+    statementSectionRun(statementSectionFor(type, pp))->compute(c);
     const FrontTotalsInputs in{s.statements.StatementFields, s.settings.StatementInfo, s.prices.lowestPrice,
                                s.prices.lowestPrice < 50.0, s.counters.pieceCount - s.counters.rejectCount};
     return frontTotals(c.frontSubtotal, in);

@@ -153,7 +153,7 @@ TEST(StatementLayout, NoWordOverprintsAnotherOrLeavesThePage) {
 std::set<std::string> pictureTexts(SampleStatement& f) {
     common::platform::RecordingPrinter pictures;
     pictures.selectResolution({300, 300});
-    const StatementForm& form = *statementFormFor(f.s.presort.mailTypeCode[0]);
+    const StatementForm& form = statementFormFor(f.s.presort.type());
     StatementCopy c = statementCopy(f.s, pictures, form, kDpp, kDpp);
     std::vector<std::string> names;
     for (int n = 1; n <= 15; ++n)

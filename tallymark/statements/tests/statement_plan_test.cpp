@@ -5,6 +5,12 @@
 namespace tallymark::testing {
 namespace {
 
+// The pages of a code as read from a file; none for a text that is no code.
+StatementPages pagesOf(const char* code, const char* category) {
+    const std::optional<MailType> type = mailTypeOf(code);
+    return type ? statementPagesFor(*type, category) : StatementPages{};
+}
+
 TEST(StatementPages, EveryCodeByPriceCategory) {
     struct Case {
         const char *code, *category, *front, *part, *extras, *letter;
@@ -29,7 +35,7 @@ TEST(StatementPages, EveryCodeByPriceCategory) {
         {"XYZ", "0", "", "", "", ""},
     };
     for (const Case& c : cases) {
-        const StatementPages p = statementPagesFor(c.code, c.category);
+        const StatementPages p = pagesOf(c.code, c.category);
         EXPECT_EQ(p.front, c.front) << c.code;
         EXPECT_EQ(p.part, c.part) << c.code;
         EXPECT_EQ(p.extras, c.extras) << c.code;
@@ -42,30 +48,32 @@ TEST(StatementRegime, WeightAboveThreePointThreeOunces) {
     mt.padTo(13);
     mt.set(4, "1");
     mt.set(5, "3.3");
-    EXPECT_FALSE(piecePoundRegime("SAL", mt));
+    EXPECT_FALSE(piecePoundRegime(MailType::SAL, mt));
     mt.set(5, "3.31");
-    EXPECT_TRUE(piecePoundRegime("SAL", mt));
-    EXPECT_FALSE(piecePoundRegime("FAL", mt));
+    EXPECT_TRUE(piecePoundRegime(MailType::SAL, mt));
+    EXPECT_FALSE(piecePoundRegime(MailType::FAL, mt));
     mt.set(4, "0");
-    EXPECT_FALSE(piecePoundRegime("SAL", mt));
-    EXPECT_TRUE(piecePoundRegime("BMP", mt));
+    EXPECT_FALSE(piecePoundRegime(MailType::SAL, mt));
+    EXPECT_TRUE(piecePoundRegime(MailType::BMP, mt));
 }
 
 TEST(StatementSections, DispatchAndTheCombinationsWithoutPrices) {
     using S = StatementSection;
-    EXPECT_EQ(statementSectionFor("SAL", true), S::StandardLetters);
-    EXPECT_EQ(statementSectionFor("SML", false), S::StandardLetters);
-    EXPECT_EQ(statementSectionFor("SCOF", true), S::StandardCoSackedFlats);
-    EXPECT_EQ(statementSectionFor("SMP", true), S::StandardParcels);
-    EXPECT_EQ(statementSectionFor("SIP", false), S::StandardParcels);
-    EXPECT_EQ(statementSectionFor("LIP", false), S::Lightweight);
-    EXPECT_EQ(statementSectionFor("PCOF", false), S::Periodicals);
-    EXPECT_EQ(statementSectionFor("SML", true), S::FrontOnly);
-    EXPECT_EQ(statementSectionFor("SMP", false), S::FrontOnly);
-    EXPECT_EQ(statementSectionFor("BAL", true), S::None);
-    EXPECT_NE(noSectionMessage("BAL", true), "");
-    EXPECT_EQ(noSectionMessage("SML", true), "");
-    EXPECT_EQ(noSectionMessage("SAL", false), "");
+    EXPECT_EQ(statementSectionFor(MailType::SAL, true), S::StandardLetters);
+    EXPECT_EQ(statementSectionFor(MailType::SML, false), S::StandardLetters);
+    EXPECT_EQ(statementSectionFor(MailType::SCOF, true), S::StandardCoSackedFlats);
+    EXPECT_EQ(statementSectionFor(MailType::SMP, true), S::StandardParcels);
+    EXPECT_EQ(statementSectionFor(MailType::SIP, false), S::StandardParcels);
+    EXPECT_EQ(statementSectionFor(MailType::LIP, false), S::Lightweight);
+    EXPECT_EQ(statementSectionFor(MailType::PCOF, false), S::Periodicals);
+    EXPECT_EQ(statementSectionFor(MailType::SML, true), S::FrontOnly);
+    EXPECT_EQ(statementSectionFor(MailType::SMP, false), S::FrontOnly);
+    EXPECT_EQ(statementSectionFor(MailType::BAF, false), S::None);
+    EXPECT_FALSE(mailTypeOf("BAL"));
+    EXPECT_EQ(noSectionMessage(MailType::BAF, false),
+              "Tallymark cannot print a postage statement for this kind of mailing (BAF).");
+    EXPECT_EQ(noSectionMessage(MailType::SML, true), "");
+    EXPECT_EQ(noSectionMessage(MailType::SAL, false), "");
 }
 
 TEST(StatementFooter, Text) {

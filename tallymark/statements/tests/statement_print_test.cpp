@@ -186,7 +186,7 @@ TEST(StatementPrint, FrontPageAloneWithoutTotals) {
 TEST(StatementPrint, EveryPageTheStandardCodesNeedIsDrawn) {
     for (const char* code : {"SAL", "SML", "SNML", "SAF", "SNAF", "SCOF", "SMKP", "SMP", "SIP"})
         for (const char* category : {"0", "1"}) {
-            const StatementPages p = statementPagesFor(code, category);
+            const StatementPages p = statementPagesFor(*mailTypeOf(code), category);
             EXPECT_TRUE(form3602DrawsPage(p.front)) << p.front;
             EXPECT_TRUE(form3602DrawsPage(p.part)) << p.part;
             if (!p.extras.empty()) {
@@ -194,7 +194,7 @@ TEST(StatementPrint, EveryPageTheStandardCodesNeedIsDrawn) {
             }
         }
     EXPECT_FALSE(form3602DrawsPage("3602r_p9"));
-    EXPECT_EQ(statementFormFor('S'), &kForm3602);
+    EXPECT_EQ(&statementFormFor(MailType::SAL), &kForm3602);
 }
 
 // The rows each section leaves in StatementLines, and where they print.
@@ -221,7 +221,7 @@ TEST(StandardSections, RowsByCodeAndLayout) {
         SampleStatement f(c.code, c.ounces, c.category, c.payment);
         StatementCopy copy = statementCopy(f.s, f.printer, kForm3602, kDpp, kDpp);
         f.s.prices.statementLines.clear();
-        statementSectionRun(statementSectionFor(c.code, copy.piecePoundRegime))->compute(copy);
+        statementSectionRun(statementSectionFor(*mailTypeOf(c.code), copy.piecePoundRegime))->compute(copy);
         const auto& L = f.s.prices.statementLines;
         EXPECT_EQ(L.lineCount.size(), c.rows);
         EXPECT_EQ(L.lineAmount.size(), c.rows);

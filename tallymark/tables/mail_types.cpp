@@ -1,0 +1,230 @@
+#include "tallymark/tables/mail_types.h"
+
+#include <algorithm>
+
+namespace tallymark {
+
+namespace {
+
+using T = MailType;
+using C = MailClass;
+using Sh = MailShape;
+using B = Barcoding;
+using Pr = Preparation;
+using Pl = PresortPipeline;
+using Sc = FiveDigitSchemes;
+using O = OwnLevelPricing;
+using Lo = LocalThreeDigit;
+using M3 = ThreeDigitMinimum;
+using Fc = FirstClassBlock;
+using F = StatementFormKind;
+using Se = StatementSection;
+
+// Pages of Standard Mail, first the regular, then the nonprofit price category.
+#define STANDARD_PAGES(part, letter)                                                       \
+    {                                                                                      \
+        {"3602r_p1", "3602r_" part, "", letter}, { "3602n_p1", "3602n_" part, "", letter } \
+    }
+#define STANDARD_PARCEL_PAGES(part, letter)                                                \
+    {                                                                                      \
+        {"3602r_p1", part, "3602r_p14", letter}, { "3602n_p1", part, "3602n_p15", letter } \
+    }
+#define SAME_PAGES(front, part, extras, letter)                        \
+    {                                                                  \
+        {front, part, extras, letter}, { front, part, extras, letter } \
+    }
+
+constexpr std::array<MailTypeRow, kMailTypeCount> kRows = {{
+    // type, code, class, shape, barcoding, preparation, pipeline, 5-digit schemes, strict split,
+    // own-level pricing, local 3-digit, 3-digit minimum, First-Class block, form, pages,
+    // piece section, piece-and-pound section
+    {T::SAL, "SAL", C::Standard, Sh::Letters, B::Barcoded, Pr::LooseLetterTrays, Pl::AutomationLetters, Sc::CityState,
+     true, O::Never, Lo::Never, M3::Standard, Fc::None, F::Form3602, STANDARD_PAGES("p2", "A."), Se::StandardLetters,
+     Se::StandardLetters},
+    {T::SML, "SML", C::Standard, Sh::Letters, B::Nonbarcoded, Pr::LooseLetterTrays, Pl::StandardMachinableLetters,
+     Sc::L007, true, O::Never, Lo::WhenPreferred, M3::LocalRuleOnly, Fc::None, F::Form3602, STANDARD_PAGES("p3", "B."),
+     Se::StandardLetters, Se::FrontOnly},
+    {T::SNML, "SNML", C::Standard, Sh::Letters, B::Nonbarcoded, Pr::BundlesInTrays, Pl::StandardNonmachinableLetters,
+     Sc::L007, false, O::Never, Lo::WhenPreferred, M3::NonmachinableLetters, Fc::None, F::Form3602,
+     STANDARD_PAGES("p3", "B."), Se::StandardLetters, Se::StandardLetters},
+    {T::SAF, "SAF", C::Standard, Sh::Flats, B::Barcoded, Pr::BundlesInSacks, Pl::SackedFlats, Sc::L007, false,
+     O::Always, Lo::Always, M3::Standard, Fc::None, F::Form3602, STANDARD_PAGES("p7", "D."), Se::StandardFlats,
+     Se::StandardFlats},
+    {T::SNAF, "SNAF", C::Standard, Sh::Flats, B::Nonbarcoded, Pr::BundlesInSacks, Pl::SackedFlats, Sc::L007, false,
+     O::Never, Lo::WhenPreferred, M3::Standard, Fc::None, F::Form3602, STANDARD_PAGES("p8", "E."), Se::StandardFlats,
+     Se::StandardFlats},
+    {T::SCOF, "SCOF", C::Standard, Sh::Flats, B::CoSacked, Pr::BundlesInSacks, Pl::SackedFlats, Sc::L007, false,
+     O::BarcodedPackagesOnly, Lo::Always, M3::Standard, Fc::None, F::Form3602, STANDARD_PAGES("p7", "D and E."),
+     Se::StandardCoSackedFlats, Se::StandardCoSackedFlats},
+    {T::SMKP,
+     "SMKP",
+     C::Standard,
+     Sh::Parcels,
+     B::Nonbarcoded,
+     Pr::LooseParcelSacks,
+     Pl::MarketingParcels,
+     Sc::L606,
+     false,
+     O::Never,
+     Lo::Never,
+     M3::Standard,
+     Fc::None,
+     F::Form3602,
+     {{"3602r_p1", "3602r_p12", "3602r_p14", "G."}, {"3602n_p1", "3602n_p12", "3602n_p15", "G."}},
+     Se::StandardParcels,
+     Se::StandardParcels},
+    {T::SMP, "SMP", C::Standard, Sh::Parcels, B::Nonbarcoded, Pr::LooseParcelSacks, Pl::MachinableParcels, Sc::L606,
+     false, O::Never, Lo::Never, M3::Standard, Fc::None, F::Form3602, STANDARD_PARCEL_PAGES("3602n_p14", "I."),
+     Se::FrontOnly, Se::StandardParcels},
+    {T::SIP, "SIP", C::Standard, Sh::Parcels, B::Nonbarcoded, Pr::LooseParcelSacks, Pl::IrregularParcels, Sc::L606,
+     false, O::Never, Lo::Never, M3::Standard, Fc::None, F::Form3602, STANDARD_PARCEL_PAGES("3602n_p14", "J."),
+     Se::StandardParcels, Se::StandardParcels},
+
+    {T::FAL, "FAL", C::FirstClass, Sh::Letters, B::Barcoded, Pr::LooseLetterTrays, Pl::FirstClassAutomationLetters,
+     Sc::CityState, true, O::Never, Lo::Never, M3::Standard, Fc::LettersAutomation, F::Form3600,
+     SAME_PAGES("3600fcm_p1", "3600fcm_p2", "3600fcm_p6", "A."), Se::FirstClass, Se::None},
+    {T::FML, "FML", C::FirstClass, Sh::Letters, B::Nonbarcoded, Pr::LooseLetterTrays, Pl::FirstClassMachinableLetters,
+     Sc::L007, false, O::Never, Lo::Always, M3::LocalRuleOnly, Fc::LettersMachinable, F::Form3600,
+     SAME_PAGES("3600fcm_p1", "3600fcm_p3", "3600fcm_p6", "B."), Se::FirstClass, Se::None},
+    {T::FAF, "FAF", C::FirstClass, Sh::Flats, B::Barcoded, Pr::BundlesInTrays, Pl::FirstClassAutomationFlats, Sc::L007,
+     false, O::Always, Lo::Always, M3::FlatTray, Fc::FlatsAutomation, F::Form3600,
+     SAME_PAGES("3600fcm_p1", "3600fcm_p2", "3600fcm_p6", "A."), Se::FirstClass, Se::None},
+    {T::FNAF, "FNAF", C::FirstClass, Sh::Flats, B::Nonbarcoded, Pr::BundlesInTrays, Pl::FirstClassNonautomationFlats,
+     Sc::L007, false, O::Never, Lo::Always, M3::FlatTray, Fc::FlatsNonautomation, F::Form3600,
+     SAME_PAGES("3600fcm_p1", "3600fcm_p3", "3600fcm_p6", "B."), Se::FirstClass, Se::None},
+    {T::FMP, "FMP", C::FirstClass, Sh::Parcels, B::Nonbarcoded, Pr::LooseParcelSacks, Pl::FirstClassParcels, Sc::L007,
+     false, O::Never, Lo::Never, M3::Standard, Fc::Parcels, F::Form3600,
+     SAME_PAGES("3600fcm_p1", "3600fcm_p4", "3600fcm_p6", "C. "), Se::FirstClass, Se::None},
+    {T::FIP, "FIP", C::FirstClass, Sh::Parcels, B::Nonbarcoded, Pr::LooseParcelSacks, Pl::FirstClassParcels, Sc::L007,
+     false, O::Never, Lo::Never, M3::Standard, Fc::Parcels, F::Form3600,
+     SAME_PAGES("3600fcm_p1", "3600fcm_p4", "3600fcm_p6", "C. "), Se::FirstClass, Se::None},
+
+    {T::PAL, "PAL", C::Periodicals, Sh::Letters, B::Barcoded, Pr::LooseLetterTrays, Pl::PeriodicalAutomationLetters,
+     Sc::CityState, false, O::Never, Lo::Never, M3::Standard, Fc::None, F::Form3541,
+     SAME_PAGES("3541_p1", "3541_p2", "", "B."), Se::Periodicals, Se::None},
+    {T::PNAL, "PNAL", C::Periodicals, Sh::Letters, B::Nonbarcoded, Pr::BundlesInTrays,
+     Pl::PeriodicalNonautomationLetters, Sc::L007, false, O::Always, Lo::Always, M3::PeriodicalLetters, Fc::None,
+     F::Form3541, SAME_PAGES("3541_p1", "3541_p2", "", "B."), Se::Periodicals, Se::None},
+    {T::PAF, "PAF", C::Periodicals, Sh::Flats, B::Barcoded, Pr::BundlesInSacks, Pl::PeriodicalSacks, Sc::L007, false,
+     O::Always, Lo::Never, M3::PeriodicalSack, Fc::None, F::Form3541, SAME_PAGES("3541_p1", "3541_p2", "", "B."),
+     Se::Periodicals, Se::None},
+    {T::PNAF, "PNAF", C::Periodicals, Sh::Flats, B::Nonbarcoded, Pr::BundlesInSacks, Pl::PeriodicalSacks, Sc::L007,
+     false, O::Always, Lo::Never, M3::PeriodicalSack, Fc::None, F::Form3541, SAME_PAGES("3541_p1", "3541_p2", "", "B."),
+     Se::Periodicals, Se::None},
+    {T::PCOF, "PCOF", C::Periodicals, Sh::Flats, B::CoSacked, Pr::BundlesInSacks, Pl::PeriodicalSacks, Sc::L007, false,
+     O::Always, Lo::Never, M3::PeriodicalSack, Fc::None, F::Form3541, SAME_PAGES("3541_p1", "3541_p2", "", "B."),
+     Se::Periodicals, Se::None},
+    {T::PIP, "PIP", C::Periodicals, Sh::Parcels, B::Nonbarcoded, Pr::BundlesInSacks, Pl::PeriodicalSacks, Sc::L007,
+     false, O::Always, Lo::Never, M3::PeriodicalSack, Fc::None, F::Form3541, SAME_PAGES("3541_p1", "3541_p2", "", "B."),
+     Se::Periodicals, Se::None},
+
+    {T::BAF, "BAF", C::BoundPrintedMatter, Sh::Flats, B::Barcoded, Pr::BundlesInSacks, Pl::SackedFlats, Sc::L007, false,
+     O::Always, Lo::Never, M3::Standard, Fc::None, F::Form3605, SAME_PAGES("3605_p1", "3605_p3", "", "A."), Se::None,
+     Se::BoundPrintedMatter},
+    {T::BNAF, "BNAF", C::BoundPrintedMatter, Sh::Flats, B::Nonbarcoded, Pr::BundlesInSacks, Pl::SackedFlats, Sc::L007,
+     false, O::Always, Lo::Never, M3::Standard, Fc::None, F::Form3605, SAME_PAGES("3605_p1", "3605_p3", "", "A."),
+     Se::None, Se::BoundPrintedMatter},
+    {T::BCOF, "BCOF", C::BoundPrintedMatter, Sh::Flats, B::CoSacked, Pr::BundlesInSacks, Pl::SackedFlats, Sc::L007,
+     false, O::Always, Lo::Never, M3::Standard, Fc::None, F::Form3605, SAME_PAGES("3605_p1", "3605_p3", "", "A."),
+     Se::None, Se::BoundPrintedMatter},
+    {T::BMP, "BMP", C::BoundPrintedMatter, Sh::Parcels, B::Nonbarcoded, Pr::LooseParcelSacks,
+     Pl::BoundMachinableParcels, Sc::L606, false, O::Always, Lo::Never, M3::Standard, Fc::None, F::Form3605,
+     SAME_PAGES("3605_p1", "3605_p4", "3605_p9", "A."), Se::None, Se::BoundPrintedMatter},
+    {T::BIP, "BIP", C::BoundPrintedMatter, Sh::Parcels, B::Nonbarcoded, Pr::LooseParcelSacks, Pl::BoundIrregularParcels,
+     Sc::L606, false, O::Always, Lo::Never, M3::Standard, Fc::None, F::Form3605,
+     SAME_PAGES("3605_p1", "3605_p4", "3605_p9", "A."), Se::None, Se::BoundPrintedMatter},
+    {T::LMP, "LMP", C::Lightweight, Sh::Parcels, B::Nonbarcoded, Pr::LooseParcelSacks, Pl::MachinableParcels, Sc::L606,
+     false, O::Never, Lo::Never, M3::Standard, Fc::None, F::Form3605, SAME_PAGES("3605_p1", "3605_p8", "3605_p9", "E."),
+     Se::Lightweight, Se::None},
+    {T::LIP, "LIP", C::Lightweight, Sh::Parcels, B::Nonbarcoded, Pr::LooseParcelSacks, Pl::IrregularParcels, Sc::L606,
+     false, O::Never, Lo::Never, M3::Standard, Fc::None, F::Form3605, SAME_PAGES("3605_p1", "3605_p8", "3605_p9", "E."),
+     Se::Lightweight, Se::None},
+}};
+
+#undef STANDARD_PAGES
+#undef STANDARD_PARCEL_PAGES
+#undef SAME_PAGES
+
+constexpr bool rowsInEnumOrder() {
+    for (std::size_t i = 0; i < kRows.size(); ++i)
+        if (static_cast<std::size_t>(kRows[i].type) != i) return false;
+    return true;
+}
+static_assert(rowsInEnumOrder(), "one row per type, in the order of the enumeration");
+
+}  // namespace
+
+const std::array<MailTypeRow, kMailTypeCount>& mailTypeTable() { return kRows; }
+
+const MailTypeRow& mailTypeRow(MailType t) { return kRows.at(static_cast<std::size_t>(t)); }
+
+std::string_view codeText(MailType t) { return mailTypeRow(t).code; }
+
+std::optional<MailType> mailTypeOf(std::string_view code) {
+    const auto it = std::find_if(kRows.begin(), kRows.end(), [&](const MailTypeRow& r) { return code == r.code; });
+    if (it == kRows.end()) return std::nullopt;
+    return it->type;
+}
+
+char classLetter(MailClass c) {
+    static constexpr char letters[] = {'S', 'F', 'P', 'B', 'L'};
+    return letters[static_cast<std::size_t>(c)];
+}
+
+char shapeLetter(MailShape s) {
+    static constexpr char letters[] = {'L', 'F', 'P'};
+    return letters[static_cast<std::size_t>(s)];
+}
+
+MailClass classOf(MailType t) { return mailTypeRow(t).mailClass; }
+MailShape shapeOf(MailType t) { return mailTypeRow(t).shape; }
+
+bool inSacks(MailType t) {
+    const Preparation p = mailTypeRow(t).preparation;
+    return p == Preparation::BundlesInSacks || p == Preparation::LooseParcelSacks;
+}
+
+bool inFlatTrays(MailType t) {
+    const MailTypeRow& row = mailTypeRow(t);
+    return row.shape == MailShape::Flats && row.preparation == Preparation::BundlesInTrays;
+}
+
+bool inLooseParcelSacks(MailType t) { return mailTypeRow(t).preparation == Preparation::LooseParcelSacks; }
+
+bool needsPieceWeight(MailType t) { return inLooseParcelSacks(t) && classOf(t) != MailClass::BoundPrintedMatter; }
+
+bool isCoSacked(MailType t) { return mailTypeRow(t).barcoding == Barcoding::CoSacked; }
+
+std::optional<MailType> mailTypeFor(const MailTypeFile& mt) {
+    const std::string cls = mt.mailClass(), size = mt.sizeCategory(), mach = mt.machinability(), bc = mt.barcoding();
+    const bool machinable = mach == "0";
+    const bool barcoded = bc == "0";
+    auto byBarcoding3 = [&](T a, T n, T co) -> std::optional<T> {
+        if (bc == "0") return a;
+        if (bc == "1") return n;
+        if (bc == "2") return co;
+        return std::nullopt;
+    };
+    if (cls == "0") {
+        if (size == "0") return barcoded ? T::SAL : (machinable ? T::SML : T::SNML);
+        if (size == "2") return byBarcoding3(T::SAF, T::SNAF, T::SCOF);
+        if (size == "3") return T::SMKP;
+        if (size == "4") return machinable ? T::SMP : T::SIP;
+    } else if (cls == "1") {
+        if (size == "0" || size == "1") return barcoded ? T::FAL : T::FML;
+        if (size == "2") return barcoded ? T::FAF : T::FNAF;
+        if (size == "4") return machinable ? T::FMP : T::FIP;
+    } else if (cls == "2") {
+        if (size == "0") return barcoded ? T::PAL : T::PNAL;
+        if (size == "2") return byBarcoding3(T::PAF, T::PNAF, T::PCOF);
+        if (size == "4") return T::PIP;
+    } else if (cls == "3") {
+        if (size == "2") return byBarcoding3(T::BAF, T::BNAF, T::BCOF);
+        if (size == "4") return machinable ? T::BMP : T::BIP;
+    } else if (cls == "4") {
+        return machinable ? T::LMP : T::LIP;
+    }
+    return std::nullopt;
+}
+
+}  // namespace tallymark
