@@ -11,7 +11,6 @@
 #include <sstream>
 
 #include "common/platform/files.h"
-#include "common/platform/page_painting.h"
 #include "common/platform/ui.h"
 
 namespace common::platform {
@@ -36,9 +35,16 @@ void Printer::selectNearestResolution(Resolution want) {
 
 namespace {
 
-// Draws on a QPainter, or hands the calls to a document drawn on its own thread; point
-// sizes follow the device measured. The font and its metrics are made once per font
-// change, not once per text: a report page draws hundreds.
+QFont qfont(const FontStyle& f) {
+    QFont font(QString::fromStdString(f.family));
+    font.setPointSizeF(fontSizeInPoints(f.pointSize > 0 ? f.pointSize : 1));
+    font.setBold(f.bold);
+    font.setItalic(f.italic);
+    return font;
+}
+
+// Draws on a QPainter; point sizes follow the painter's device. The font and its metrics
+// are made once per font change, not once per text: a report page draws hundreds.
 class PainterCanvas : public Canvas {
 public:
     PainterCanvas(QPainter& painter, QPaintDevice* device) : painter_(painter), device_(device) {}
@@ -46,7 +52,7 @@ public:
     void setFont(const FontStyle& f) override {
         if (!(f == font_)) {
             font_ = f;
-            qfont_ = qtFont(f);
+            qfont_ = qfont(f);
             metrics_.reset();
         }
         applyFont();
@@ -57,7 +63,7 @@ public:
         stroke_ = c;
         thickness_ = thickness;
     }
-    void setDashed(bool dashed) override { dashed_ = dashed; }
+    void setDashed(bool dashed) override { style_ = dashed ? Qt::DashLine : Qt::SolidLine; }
     double textWidth(const std::string& text) override {
         return metrics().horizontalAdvance(QString::fromStdString(text));
     }
@@ -66,35 +72,29 @@ public:
         return metrics().height();
     }
     void drawText(double x, double y, const std::string& text) override {
-        draw(TextOp{QPointF(x, y + metrics().ascent()), QString::fromStdString(text), fill_});
+        painter_.setPen(fill_);
+        painter_.drawText(QPointF(x, y + metrics().ascent()), QString::fromStdString(text));
     }
     void drawLine(double x1, double y1, double x2, double y2) override {
-        draw(LineOp{QLineF(x1, y1, x2, y2), stroke_, thickness_, dashed_});
+        painter_.setPen(QPen(QBrush(stroke_), thickness_, style_, Qt::SquareCap, Qt::BevelJoin));
+        painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
     }
-    void drawRect(const QRectF& r) override { draw(OutlineOp{r, stroke_, thickness_, dashed_}); }
-    void fillRect(const QRectF& r) override { draw(FillOp{r, fill_}); }
-    void drawImage(const QRectF& target, const QImage& image) override { draw(ImageOp{target, image}); }
+    void drawRect(const QRectF& r) override {
+        painter_.setPen(QPen(QBrush(stroke_), thickness_, style_, Qt::SquareCap, Qt::BevelJoin));
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawRect(r);
+    }
+    void fillRect(const QRectF& r) override { painter_.fillRect(r, fill_); }
+    void drawImage(const QRectF& target, const QImage& image) override { painter_.drawImage(target, image); }
     void applyFont() {
-        if (document_)
-            document_->add(FontOp{font_});
-        else if (painter_.isActive())
-            painter_.setFont(qfont_);
+        if (painter_.isActive()) painter_.setFont(qfont_);
     }
     void setDevice(QPaintDevice* device) {
         device_ = device;
         metrics_.reset();
     }
-    // Calls go to this document until it is set back to none.
-    void setDocument(DocumentPainter* document) { document_ = document; }
 
 private:
-    void draw(PaintOp op) {
-        if (document_)
-            document_->add(std::move(op));
-        else
-            paint(painter_, nullptr, op);
-    }
-
     // The device's resolution may change between documents; metrics follow it.
     const QFontMetricsF& metrics() {
         const int dpi = device_->logicalDpiY();
@@ -107,29 +107,18 @@ private:
 
     QPainter& painter_;
     QPaintDevice* device_;
-    DocumentPainter* document_ = nullptr;
     FontStyle font_;
-    QFont qfont_ = qtFont(FontStyle{});
+    QFont qfont_ = qfont(FontStyle{});
     std::optional<QFontMetricsF> metrics_;
     int metricsDpi_ = 0;
     QColor fill_ = Qt::black, stroke_ = Qt::black;
     double thickness_ = 1;
-    bool dashed_ = false;
+    Qt::PenStyle style_ = Qt::SolidLine;
 };
 
-// A PDF folder's document is drawn on a thread of its own while the program lays out its
-// next pages. Documents are drawn one after another on the one Qt printer, as the system
-// printer's are, so each PDF comes out as it would drawn directly. `waitForEachDocument`
-// keeps a document's end until its file is written, for callers that read it back at
-// once; otherwise the next document's beginning, or the printer's end, waits for it.
 class QtPrinter : public Printer {
 public:
-    QtPrinter(std::string pdfFolder, bool waitForEachDocument)
-        : pdfFolder_(std::move(pdfFolder)), waitForEachDocument_(waitForEachDocument), canvas_(painter_, nullptr) {}
-    ~QtPrinter() override {
-        if (current_) endDocument();
-        document_.reset();
-    }
+    explicit QtPrinter(std::string pdfFolder) : pdfFolder_(std::move(pdfFolder)), canvas_(painter_, nullptr) {}
 
     bool available() const override {
         return !pdfFolder_.empty() || !QPrinterInfo::defaultPrinter().isNull();
@@ -142,7 +131,6 @@ public:
     }
     Resolution resolution() const override { return {qp().resolution(), qp().resolution()}; }
     void selectResolution(Resolution r) override {
-        settle();
         if (r.x > 0) qp().setResolution(r.x);
     }
     int pageWidth() const override { return qp().pageLayout().paintRectPixels(qp().resolution()).width(); }
@@ -151,74 +139,45 @@ public:
     QRectF paperRectPoints() const override { return qp().pageLayout().fullRect(QPageLayout::Point); }
 
     void setTitle(const std::string& title) override {
-        settle();
         title_ = title;
         qp().setDocName(QString::fromStdString(title));
     }
     bool beginDocument() override {
-        if (pdfFolder_.empty()) {
+        if (!pdfFolder_.empty()) {
+            if (!makeFolders(pdfFolder_)) {
+                failure_ = "the folder \"" + pdfFolder_ + "\" for its PDF file cannot be made";
+                return false;
+            }
+            std::string name = title_.empty() ? "print" : title_;
+            for (char& c : name)
+                if (c == '/' || c == '\\' || c == ':') c = '-';
+            std::string path;
+            for (int n = 1;; ++n) {
+                path = pdfFolder_ + "/" + name + (n > 1 ? " " + std::to_string(n) : "") + ".pdf";
+                if (!fileExists(path)) break;
+            }
+            qp().setOutputFileName(QString::fromStdString(path));
+            failure_ = "the PDF file \"" + path + "\" cannot be written";
+        } else {
             failure_ = "the printer \"" + qp().printerName().toStdString() + "\" did not accept it";
-            if (!painter_.begin(&qp())) return false;
-            canvas_.applyFont();
-            return true;
         }
-        settle();
-        if (!makeFolders(pdfFolder_)) {
-            failure_ = "the folder \"" + pdfFolder_ + "\" for its PDF file cannot be made";
-            return false;
-        }
-        std::string name = title_.empty() ? "print" : title_;
-        for (char& c : name)
-            if (c == '/' || c == '\\' || c == ':') c = '-';
-        std::string path;
-        for (int n = 1;; ++n) {
-            path = pdfFolder_ + "/" + name + (n > 1 ? " " + std::to_string(n) : "") + ".pdf";
-            if (!fileExists(path)) break;
-        }
-        failure_ = "the PDF file \"" + path + "\" cannot be written";
-        // Begun here, so that a file that cannot be written is known at once.
-        qp().setOutputFileName(QString::fromStdString(path));
         if (!painter_.begin(&qp())) return false;
-        document_ = std::make_unique<DocumentPainter>(qp(), painter_);
-        current_ = document_.get();
-        canvas_.setDocument(current_);
         canvas_.applyFont();
         return true;
     }
     std::string beginFailure() const override { return failure_; }
-    void newPage() override {
-        if (current_)
-            current_->add(NewPageOp{});
-        else
-            qp().newPage();
-    }
+    void newPage() override { qp().newPage(); }
     void endDocument() override {
-        if (current_) {
-            canvas_.setDocument(nullptr);
-            current_->finish();
-            current_ = nullptr;
-            if (waitForEachDocument_) document_.reset();
-            return;
-        }
         if (painter_.isActive()) painter_.end();
     }
     Canvas& canvas() override {
         qp();
         return canvas_;
     }
-    QPrinter* qtPrinter() override {
-        settle();
-        return &qp();
-    }
+    QPrinter* qtPrinter() override { return &qp(); }
     bool printsToFolder() const override { return !pdfFolder_.empty(); }
 
 private:
-    // The painter and the printer are the last document's until it is written; whatever
-    // changes them waits for that.
-    void settle() {
-        if (!current_) document_.reset();
-    }
-
     // The system's printer is looked up when a run first prints, not at start-up.
     QPrinter& qp() const {
         if (!printer_) {
@@ -235,14 +194,11 @@ private:
     }
 
     std::string pdfFolder_;
-    bool waitForEachDocument_;
     std::string title_;
     std::string failure_;
     mutable std::unique_ptr<QPrinter> printer_;
     QPainter painter_;
     mutable PainterCanvas canvas_;
-    std::unique_ptr<DocumentPainter> document_;
-    DocumentPainter* current_ = nullptr;  // the document being laid out
 };
 
 std::string fmt(double v) {
@@ -274,7 +230,7 @@ ImageCanvas::ImageCanvas(QImage& image, double dpi) {
 ImageCanvas::~ImageCanvas() = default;
 Canvas& ImageCanvas::canvas() { return impl_->canvas; }
 
-std::unique_ptr<Printer> pdfFolderPrinter(const std::string& folder) { return std::make_unique<QtPrinter>(folder, true); }
+std::unique_ptr<Printer> pdfFolderPrinter(const std::string& folder) { return std::make_unique<QtPrinter>(folder); }
 
 std::vector<std::string> installedPrinters() {
     std::vector<std::string> out;
@@ -285,7 +241,7 @@ std::vector<std::string> installedPrinters() {
 std::string defaultPrinterName() { return QPrinterInfo::defaultPrinterName().toStdString(); }
 
 std::unique_ptr<Printer> defaultPrinter(const RunSettings& run) {
-    return std::make_unique<QtPrinter>(run.pdfPrinterFolder, false);
+    return std::make_unique<QtPrinter>(run.pdfPrinterFolder);
 }
 
 std::string startDocument(Printer& printer, const std::string& title) {
