@@ -3,6 +3,7 @@
 // Tag Fonts dialogs apply when OK is pressed.
 
 #include <string>
+#include <utility>
 
 #include "common/line_list.h"
 
@@ -29,6 +30,21 @@ struct TagFontSizes {
     // One size text as drawn; a text that reads as no size, or as 0 or less, prints at 12
     // rather than invisibly.
     static double drawn(const std::string& text, Reading how);
+};
+
+// The head both programs' fonts.dat share: the family (line 1) and the five sizes (lines
+// 2-6: tray left, right, bottom; one-inch sack left, right) as typed. What follows differs.
+class TagFontLines : public LineList {
+public:
+    using LineList::LineList;
+    TagFontLines() = default;
+    TagFontLines(LineList l) : LineList(std::move(l)) {}
+
+    std::string family() const { return get(1); }
+    void setFamily(const std::string& v) { set(1, v); }
+    static constexpr std::size_t kSizes = 5;
+    std::string sizeText(std::size_t i) const { return get(2 + i); }
+    void setSizeText(std::size_t i, const std::string& v) { set(2 + i, v); }
 };
 
 }  // namespace common

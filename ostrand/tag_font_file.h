@@ -9,16 +9,10 @@
 
 namespace ostrand {
 
-class TagFontFile : public common::LineList {
+class TagFontFile : public common::TagFontLines {
 public:
-    using LineList::LineList;
-    TagFontFile() = default;
-    TagFontFile(LineList l) : LineList(std::move(l)) {}
+    using TagFontLines::TagFontLines;
 
-    std::string family() const { return get(1); }
-    static constexpr std::size_t kSizes = 5;
-    std::string sizeText(std::size_t i) const { return get(2 + i); }
-    void setSizeText(std::size_t i, const std::string& v) { set(2 + i, v); }
     common::TagFontSizes sizes() const {
         return common::TagFontSizes::read(*this, common::TagFontSizes::Reading::LeadingWholeNumber);
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/line_list.h"
+#include "common/tag_font_sizes.h"
 #include "common/settings_number.h"
 #include "common/text.h"
 
@@ -279,16 +280,10 @@ public:
 };
 
 // fonts.dat: the tag fonts and the tray serials.
-class TagFontFile : public common::LineList {
+class TagFontFile : public common::TagFontLines {
 public:
-    using LineList::LineList;
-    TagFontFile() = default;
-    TagFontFile(LineList l) : LineList(std::move(l)) {}
+    using TagFontLines::TagFontLines;
 
-    std::string family() const { return get(1); }
-    // Size i (0-4: tray left, right, bottom; one-inch sack left, right) as typed.
-    static constexpr std::size_t kSizes = 5;
-    std::string sizeText(std::size_t i) const { return get(2 + i); }
     // Tag style "0" one-inch sack tags, "1" traditional, "2" Intelligent Mail tags.
     std::string tagStyle() const { return get(7); }
     bool traditionalTags() const { return get(7) == "1"; }
@@ -300,8 +295,6 @@ public:
     std::string drawBoxText() const { return get(9); }
     bool drawBox() const { return get(9) == "t"; }
 
-    void setFamily(const std::string& v) { set(1, v); }
-    void setSizeText(std::size_t i, const std::string& v) { set(2 + i, v); }
     void setTagStyle(const std::string& v) { set(7, v); }
     void setNextTraySerialText(const std::string& v) { set(8, v); }
     void setDrawBox(bool on) { set(9, on ? "t" : "f"); }
