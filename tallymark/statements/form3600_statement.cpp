@@ -45,10 +45,15 @@ int firstClassOunceRow(const std::string& code, const MailTypeFile& mt) {
 
 const PriceBlock& blockOf(const State& s, const std::string& code) {
     const auto& p = s.priceTables.FirstClassPrices;
-    if (code == "FML") return p.lettersMachinable;
-    if (code == "FAL") return p.lettersAutomation;
-    if (code == "FNAF") return p.flatsNonautomation;
-    if (code == "FAF") return p.flatsAutomation;
+    const auto type = mailTypeOf(code);
+    switch (type ? mailTypeRow(*type).firstClassBlock : FirstClassBlock::None) {
+        case FirstClassBlock::LettersMachinable: return p.lettersMachinable;
+        case FirstClassBlock::LettersAutomation: return p.lettersAutomation;
+        case FirstClassBlock::FlatsNonautomation: return p.flatsNonautomation;
+        case FirstClassBlock::FlatsAutomation: return p.flatsAutomation;
+        case FirstClassBlock::Parcels:
+        case FirstClassBlock::None: break;
+    }
     return p.parcels;
 }
 
