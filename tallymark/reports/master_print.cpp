@@ -1,7 +1,6 @@
 #include "tallymark/reports/master_print.h"
 
-#include <exception>
-
+#include "common/platform/files.h"
 #include "common/platform/printer.h"
 #include "common/text.h"
 #include "tallymark/reports/print_frame.h"
@@ -78,7 +77,7 @@ void MasterPrint(State& s, const std::vector<BatchReport>& rows) {
     for (std::size_t i = 0; i < PrefsFile::kPrintChoices; ++i) prefs.setPrintChoice(i, boxes[i]);
     try {
         prefs.save(s.folders.SettingsFolder + "prefs.dat");
-    } catch (const std::exception& e) {
+    } catch (const common::platform::FileError& e) {
         // The choices stand for this batch; the next one starts from the file as it was.
         common::platform::showError(s.ui(), e.what());
     }
