@@ -248,9 +248,9 @@ void bagShuffle(State& s) {
     const int32_t capSplit = std::min(limits.packageMinimum, maxPieces);
 
     TableEdit edit(s);
-    for (int32_t c = 1; c <= edit.originalContainers(); ++c)
-        for (std::size_t j = 0; j < edit.chain(c).size(); ++j) {
-            const int32_t sack = edit.chain(c)[j];
+    for (int32_t original = 1; original <= edit.originalContainers(); ++original)
+        for (std::size_t j = 0; j < edit.chain(original).size(); ++j) {
+            const int32_t sack = edit.chain(original)[j];
             const std::string& level = edit.boxLevel(sack);
             const int32_t pieces = edit.boxPieces(sack);
             if (periodicals) periodicalSackLimits(s, level, pieces, limits);

@@ -244,9 +244,9 @@ void threeDigitPriceLevels(State& s, const ThreeDigitParameters& prm) {
             if (level != "3DG" && level != "3DGS") continue;
             t.packageRateLevel[p] = ownLevelRate(code, level, t.packageNonbarcoded[p] == "1");
         } else {
-            const int32_t c = t.packageContainer[p];
-            if (level == "FSS" || c < 1 || t.containerLevel[c] != "3DG") continue;
-            t.packageRateLevel[p] = containerRate(code, t.containerPieces[c], prm);
+            const int32_t box = t.packageContainer[p];
+            if (level == "FSS" || box < 1 || t.containerLevel[box] != "3DG") continue;
+            t.packageRateLevel[p] = containerRate(code, t.containerPieces[box], prm);
         }
     }
 }
@@ -294,12 +294,12 @@ std::vector<SchemeKeyPackages> freePackagesBySchemeKey(const State& s, SchemeKey
 
 // A tray for a scheme key whose packages reach the tray minimum (all of them go in), or
 // else for those of its packages that lie in the entry SCF.
-void schemeTray(State& s, const SchemeKeyPackages& k, int32_t trayMinimum, const std::string& letter,
+void schemeTray(State& s, const SchemeKeyPackages& group, int32_t trayMinimum, const std::string& letter,
                 NewContainers& trays) {
     SortTables& t = s.sort;
     const common::LineList& trayChart = s.sortingTables[ST::tdscchrt];
     int64_t all = 0, local = 0;
-    for (int32_t p : k.packages) {
+    for (int32_t p : group.packages) {
         all += t.packagePieces[p];
         if (inEntryScf(s, prefixOf(t.packageDestination[p]))) local += t.packagePieces[p];
     }
@@ -307,20 +307,20 @@ void schemeTray(State& s, const SchemeKeyPackages& k, int32_t trayMinimum, const
     if (!whole && local == 0) return;
 
     ContainerRow row;
-    const std::string* scheme = labelLine(s.sortingTables[ST::tdsclist], chartValue(trayChart, k.key));
-    if (chartValue(trayChart, k.key) != 0 && scheme) {
+    const std::string* scheme = labelLine(s.sortingTables[ST::tdsclist], chartValue(trayChart, group.key));
+    if (chartValue(trayChart, group.key) != 0 && scheme) {
         row.level = "3DGS";
         row.label = *scheme;
     } else {
         row.level = "3DG";
-        row.label = threeDigitLabel(s, static_cast<int32_t>(k.key), pad3(k.key));
+        row.label = threeDigitLabel(s, static_cast<int32_t>(group.key), pad3(group.key));
     }
     row.destination = starKey(row.label);
     row.pieces = static_cast<int32_t>(whole ? all : local);
     row.type = letter == "E" ? "E" : typeFor(s, "2", row.pieces);
     row.entryLevel = entryDisc(s, row.level, row.destination);
     const int32_t box = trays.make(row, keyValue(row.destination));
-    for (int32_t p : k.packages)
+    for (int32_t p : group.packages)
         if (whole || inEntryScf(s, prefixOf(t.packageDestination[p]))) t.packageContainer[p] = box;
     s.presort.containerizedPieces += row.pieces;
 }
@@ -330,10 +330,10 @@ void schemeTrayPriceLevels(State& s) {
     const MailType code = s.presort.type();
     SortTables& t = s.sort;
     for (int32_t p = 1; p < s.presort.nextPackage; ++p) {
-        const int32_t c = t.packageContainer[p];
-        if (!t.packageRateLevel[p].empty() || c < 1) continue;
-        if (t.containerLevel[c] != "3DG" && t.containerLevel[c] != "3DGS") continue;
-        t.packageRateLevel[p] = t.containerPieces[c] < 150 && code != MailType::PAL ? "AB" : "3B";
+        const int32_t box = t.packageContainer[p];
+        if (!t.packageRateLevel[p].empty() || box < 1) continue;
+        if (t.containerLevel[box] != "3DG" && t.containerLevel[box] != "3DGS") continue;
+        t.packageRateLevel[p] = t.containerPieces[box] < 150 && code != MailType::PAL ? "AB" : "3B";
     }
 }
 
@@ -436,7 +436,8 @@ void threeSchemeSortTray(State& s) {
 
     // Trays by scheme key, decided at the first free package of each key.
     NewContainers trays(ps.nextContainer - 1);
-    for (const SchemeKeyPackages& k : freePackagesBySchemeKey(s, keys)) schemeTray(s, k, trayMinimum, letter, trays);
+    for (const SchemeKeyPackages& group : freePackagesBySchemeKey(s, keys))
+        schemeTray(s, group, trayMinimum, letter, trays);
     trays.commit(s);
 
     schemeTrayPriceLevels(s);

@@ -167,15 +167,16 @@ Money chargeRows(StatementRows& rows, const PeriodicalChargeRow* cells, const Pr
 }
 
 // The outside-county total, the preferred price discount and the net postage due.
-void periodicalTotals(const State& s, PeriodicalTotals& t, Money nonadvertisingPounds, int32_t outside) {
-    t.outsideCounty = t.poundCharges + t.pieceChargesNet + t.bundleCharges + t.containerCharges;
-    Money base = t.pieceChargesNet + nonadvertisingPounds + t.bundleCharges + t.containerCharges;
+void periodicalTotals(const State& s, PeriodicalTotals& totals, Money nonadvertisingPounds, int32_t outside) {
+    totals.outsideCounty =
+        totals.poundCharges + totals.pieceChargesNet + totals.bundleCharges + totals.containerCharges;
+    Money base = totals.pieceChargesNet + nonadvertisingPounds + totals.bundleCharges + totals.containerCharges;
     const std::string category = s.settings.MailTypeSettings.priceCategory();
-    if ((category == "0" || category == "3") && (t.inCountyCents == Money() || outside > 4999)) base = Money();
-    t.preferredDiscount = Money::rounded(base.toDouble() * 0.05 + 0.000001, 4);
-    t.outsideLessDiscount = t.outsideCounty - t.preferredDiscount;
-    t.outsideCents = Money::rounded(t.outsideLessDiscount.toDouble() + 0.000001, 2);
-    t.netPostageDue = t.outsideCents + t.inCountyCents;
+    if ((category == "0" || category == "3") && (totals.inCountyCents == Money() || outside > 4999)) base = Money();
+    totals.preferredDiscount = Money::rounded(base.toDouble() * 0.05 + 0.000001, 4);
+    totals.outsideLessDiscount = totals.outsideCounty - totals.preferredDiscount;
+    totals.outsideCents = Money::rounded(totals.outsideLessDiscount.toDouble() + 0.000001, 2);
+    totals.netPostageDue = totals.outsideCents + totals.inCountyCents;
 }
 
 }  // namespace
@@ -183,29 +184,29 @@ void periodicalTotals(const State& s, PeriodicalTotals& t, Money nonadvertisingP
 PeriodicalTotals perbackcalc(State& s) {
     const MailTypeFile& mt = s.settings.MailTypeSettings;
     StatementRows rows(s.prices.statementLines);
-    PeriodicalTotals t;
+    PeriodicalTotals totals;
 
     // Pound charges (rows 0-28).
     const PeriodicalPounds pounds = periodicalPounds(s);
     appendPoundRows(s, pounds);
-    t.poundCharges = pounds.total();
+    totals.poundCharges = pounds.total();
 
     // Outside-county pieces (rows 29-43).
     const int32_t outside = s.counters.pieceCount - s.counters.rejectCount - s.prices.zoneTotals.zoneInCountyPieces;
     const bool fullService = mt.fullService() && !mt.notBarcoded();
-    t.pieceChargesNet = outsideCountyPieceCharges(s, rows, outside, fullService);
+    totals.pieceChargesNet = outsideCountyPieceCharges(s, rows, outside, fullService);
 
     // In-county (rows 44-57).
-    t.inCountyCents = inCountyCharges(s, rows, fullService);
+    totals.inCountyCents = inCountyCharges(s, rows, fullService);
 
     // Bundles (rows 58-73) and containers (rows 74-115).
-    t.bundleCharges =
+    totals.bundleCharges =
         chargeRows(rows, kPeriodicalBundleRows.data(), s.priceTables.PeriodicalBundlePrices, periodicalBundleCounts(s));
-    t.containerCharges = chargeRows(rows, kPeriodicalContainerRows.data(), s.priceTables.PeriodicalContainerPrices,
-                                    periodicalContainerCounts(s));
+    totals.containerCharges = chargeRows(rows, kPeriodicalContainerRows.data(), s.priceTables.PeriodicalContainerPrices,
+                                         periodicalContainerCounts(s));
 
-    periodicalTotals(s, t, pounds.nonadTotal, outside);
-    return t;
+    periodicalTotals(s, totals, pounds.nonadTotal, outside);
+    return totals;
 }
 
 }  // namespace tallymark
