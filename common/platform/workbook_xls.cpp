@@ -509,6 +509,7 @@ private:
 
     // What the reading of a sheet carries from one record to the next.
     struct SheetRead {
+        explicit SheetRead(Biff8Sheet& s) : sheet(s) {}
         Biff8Sheet& sheet;
         // A formula whose text result follows in a STRING record.
         bool pending = false;
@@ -526,7 +527,7 @@ private:
         if (pos >= n_ || !next(pos, r) || r.type != 0x0809 || r.len < 4 || u16(r.d + 2) != 0x0010)
             throw damaged("the sheet \"" + sheet.name + "\" cannot be found");
         sheet.streamAt = offset;
-        SheetRead read{sheet};
+        SheetRead read(sheet);
         int depth = 0;
         while (next(pos, r)) {
             if (r.type == 0x0809) {  // an embedded chart
