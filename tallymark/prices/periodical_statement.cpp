@@ -17,7 +17,7 @@ PeriodicalTotals perbackcalc(State& s) {
     const auto& pc = s.priceTables.PeriodicalPiecePrices;
     const auto& lb = s.priceTables.PeriodicalPoundPrices;
     const auto& mt = s.settings.MailTypeSettings;
-    const std::string& code = s.presort.mailTypeCode();
+    const std::optional<MailType> code = s.presort.mailType;
     auto row = [&](std::string count, std::string postage) {
         L.lineCount.push_back(std::move(count));
         L.linePostage.push_back(std::move(postage));
@@ -57,7 +57,7 @@ PeriodicalTotals perbackcalc(State& s) {
     Money fsDiscount;
     if (fullService) {
         int32_t copies = outside;
-        if (code == "PCOF") {
+        if (code == MailType::PCOF) {
             copies = 0;
             for (int32_t p = 1; p < s.presort.nextPackage; ++p) {
                 const std::string& r = s.sort.packageRateLevel[static_cast<size_t>(p)];
@@ -78,7 +78,7 @@ PeriodicalTotals perbackcalc(State& s) {
     const Money icPoundCharge = as4(priceValue(lb, 4, 1) * icPounds);
     row(std::to_string(zt.zoneInCountyPieces), std::to_string(icPounds));
     row("", money4(icPoundCharge));
-    const int col = code == "PAL" ? 1 : (code == "PAF" || code == "PCOF") ? 3 : 2;
+    const int col = code == MailType::PAL ? 1 : (code == MailType::PAF || code == MailType::PCOF) ? 3 : 2;
     int32_t icCount = 0;
     Money icPieces;
     auto icLine = [&](int32_t n, int priceRow, int priceCol) {
@@ -90,7 +90,7 @@ PeriodicalTotals perbackcalc(State& s) {
     icLine(ic.inCountyBasicPieces, 7, col);
     icLine(ic.inCounty3DigitPieces, 6, col);
     icLine(ic.inCounty5DigitPieces, 5, col);
-    if (code == "PCOF") {
+    if (code == MailType::PCOF) {
         icLine(ic.inCountyBasicNonbarcodedPieces, 7, 2);
         icLine(ic.inCounty3DigitNonbarcodedPieces, 6, 2);
         icLine(ic.inCounty5DigitNonbarcodedPieces, 5, 2);
@@ -105,7 +105,7 @@ PeriodicalTotals perbackcalc(State& s) {
     row("0", money4(lessDdu));
     Money icFs;
     if (fullService) {
-        const int32_t copies = code == "PCOF" ? ic.inCountyBasicPieces + ic.inCounty3DigitPieces + ic.inCounty5DigitPieces
+        const int32_t copies = code == MailType::PCOF ? ic.inCountyBasicPieces + ic.inCounty3DigitPieces + ic.inCounty5DigitPieces
                                               : zt.zoneInCountyPieces;
         icFs = as4(priceValue(lb, 4, 2) * copies);
         row(std::to_string(copies), money4(icFs));
