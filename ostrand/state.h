@@ -17,6 +17,7 @@
 #include "common/progress_display.h"
 #include "common/shell.h"
 #include "common/text_records.h"
+#include "ostrand/prefs_file.h"
 #include "ostrand/tag_font_file.h"
 
 namespace ostrand {
@@ -145,7 +146,7 @@ struct State {
     // Splash state: 0 splash, 1 About box.
     int welcomeTag = 0;
 
-    common::LineList OstrandPrefsSettings;    // prefs.dat
+    PrefsFile OstrandPrefsSettings;           // prefs.dat
     TagFontFile OstrandTagFontSettings;       // fonts.dat
     common::LineList SecondaryDesignators;
 

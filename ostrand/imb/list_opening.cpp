@@ -341,13 +341,13 @@ bool fileReader(State& s) {
         request.title = "Find the file that holds your mailing list:";
         request.filter = kOpenListFilter;
         if (common::platform::openNoticeNeeded(s.ui().systemVersionText())) request.notice = "Mavericks User Notice";
-        const std::string last = s.OstrandPrefsSettings.get(prefs_line::kLastList);
+        const std::string last = s.OstrandPrefsSettings.lastList();
         request.directory =
             last.empty() ? s.folders.DocumentsFolder : std::filesystem::path(last).parent_path().string();
         path = s.ui().openFileName(request).value_or("");
         if (path == "*.*") path.clear();
         if (!path.empty() && path != last) {
-            s.OstrandPrefsSettings.set(prefs_line::kLastList, path);
+            s.OstrandPrefsSettings.setLastList(path);
             savePrefs(s);
         }
     }

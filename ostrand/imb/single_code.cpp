@@ -53,7 +53,7 @@ void SingleCodeModel::chooseReplyType(int type) {
 void SingleCodeModel::setMailerID(const std::string& text) {
     mailerID = text;
     // Only a whole Mailer ID replaces the one the barcodes, tags and placards use.
-    if (common::isMailerId(mailerID)) s_.OstrandPrefsSettings.set(prefs_line::kMailerId, mailerID);
+    if (common::isMailerId(mailerID)) s_.OstrandPrefsSettings.setMailerId(mailerID);
     CreateCode();
 }
 void SingleCodeModel::setZip(const std::string& text) {

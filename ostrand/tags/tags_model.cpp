@@ -29,7 +29,7 @@ std::string trayValue(const std::string& tray) {
 TagsModel::TagsModel(State& s, const MailChoice& m) : mail(m), s_(s) {}
 
 void TagsModel::FormShow() {
-    const std::string mailerId = s_.OstrandPrefsSettings.get(prefs_line::kMailerId);
+    const std::string mailerId = s_.OstrandPrefsSettings.mailerId();
     if (Tag == 1) {
         trayVisible = false;
         tagKind = "T";
@@ -147,7 +147,7 @@ bool TagsModel::CheckTags() {
     }
     // The tray numbers typed before the Mailer ID changed may be too long for it now.
     if (im) {
-        const std::size_t width = trayNumberLength(s_.OstrandPrefsSettings.get(prefs_line::kMailerId));
+        const std::size_t width = trayNumberLength(s_.OstrandPrefsSettings.mailerId());
         for (int n = 1; n <= kTagRows; ++n) {
             const std::string& t = rows[n - 1].tray;
             if (t.empty()) continue;

@@ -2,9 +2,11 @@
 // The writers of the sort results, one for each kind of output, and the routine that
 // chooses among them after a sort.
 
+#include <optional>
 #include <string>
 
 #include "tallymark/state.h"
+#include "tallymark/tables/mail_types.h"
 
 namespace tallymark {
 
@@ -40,11 +42,11 @@ std::string openOutputFile(State& s);
 bool workbookHeaderRow(const State& s);
 // A workbook list whose rows are put into presort order (not an .xls past 32767 records).
 bool workbookReordered(const State& s);
-// "SAL", "SML", "FAL", "PAL": automation letters carry no endorsement.
-bool automationLetters(const std::string& mailTypeCode);
+// Letters the automation equipment sorts (barcoded, or machinable Standard) carry no endorsement.
+bool automationLetters(std::optional<MailType> type);
 
 // The Pave output's parts, for the hand-offs and tests.
-std::string paveCategoryCode(const std::string& mailTypeCode);
+std::string paveCategoryCode(std::optional<MailType> type);
 
 // Shared by the writers: the progress caption and the first envelope picture.
 void startWriterProgress(State& s, const std::string& caption);

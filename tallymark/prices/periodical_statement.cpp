@@ -1,5 +1,6 @@
 #include "tallymark/prices/periodical_statement.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,7 +41,7 @@ double outsideCountyPieceLines(State& s, StatementRows& rows) {
     const PriceBlock& piecePrices = s.priceTables.PeriodicalPiecePrices;
     double pieceTotal = 0;
     int written = 0;
-    for (const auto& line : periodicalPieceLines(s.presort.mailTypeCode(), s.settings.MailTypeSettings.machinable())) {
+    for (const auto& line : periodicalPieceLines(s.presort.mailType, s.settings.MailTypeSettings.machinable())) {
         if (line.code)
             pieceTotal += ratecalc(s, 0, line.code, "", priceText(piecePrices, line.row, line.col));
         else
@@ -87,7 +88,7 @@ Money outsideCountyPieceCharges(State& s, StatementRows& rows, int32_t outside, 
     const Money lessAdjustment = pieces - adjustment;
     rows.add("", money4(lessAdjustment));
 
-    const int32_t copies = s.presort.mailTypeCode() == "PCOF" ? barcodedOutsideCopies(s) : outside;
+    const int32_t copies = s.presort.mailType == MailType::PCOF ? barcodedOutsideCopies(s) : outside;
     const Money net = lessAdjustment - fullServiceDiscount(s, rows, fullService, copies);
     rows.add("", money4(net));
     return net;
@@ -96,10 +97,10 @@ Money outsideCountyPieceCharges(State& s, StatementRows& rows, int32_t outside, 
 // The in-county piece lines by level (the nonbarcoded ones for PCOF, else zero rows);
 // returns their postage.
 Money inCountyPieceLines(State& s, StatementRows& rows) {
-    const std::string& code = s.presort.mailTypeCode();
+    const std::optional<MailType> code = s.presort.mailType;
     const PriceBlock& piecePrices = s.priceTables.PeriodicalPiecePrices;
     const InCountyTotals& inCounty = s.prices.inCountyTotals;
-    const int col = code == "PAL" ? 1 : (code == "PAF" || code == "PCOF") ? 3 : 2;
+    const int col = code == MailType::PAL ? 1 : (code == MailType::PAF || code == MailType::PCOF) ? 3 : 2;
     int32_t count = 0;
     Money postage;
     auto line = [&](int32_t n, int priceRow, int priceCol) {
@@ -111,7 +112,7 @@ Money inCountyPieceLines(State& s, StatementRows& rows) {
     line(inCounty.inCountyBasicPieces, 7, col);
     line(inCounty.inCounty3DigitPieces, 6, col);
     line(inCounty.inCounty5DigitPieces, 5, col);
-    if (code == "PCOF") {
+    if (code == MailType::PCOF) {
         line(inCounty.inCountyBasicNonbarcodedPieces, 7, 2);
         line(inCounty.inCounty3DigitNonbarcodedPieces, 6, 2);
         line(inCounty.inCounty5DigitNonbarcodedPieces, 5, 2);
@@ -139,7 +140,7 @@ Money inCountyCharges(State& s, StatementRows& rows, bool fullService) {
     const Money lessDdu = pieces - dduDiscount;
     rows.add("0", money4(lessDdu));
     const int32_t copies =
-        s.presort.mailTypeCode() == "PCOF"
+        s.presort.mailType == MailType::PCOF
             ? inCounty.inCountyBasicPieces + inCounty.inCounty3DigitPieces + inCounty.inCounty5DigitPieces
             : inCountyPieces;
     const Money net = lessDdu - fullServiceDiscount(s, rows, fullService, copies);

@@ -185,8 +185,8 @@ private:
     std::string versionLine(bool stamp) const {
         std::string version = "Tallymark Mac v" + s_.programVersion + " released " + s_.releaseDate;
         const auto& zc = s_.settings.LocalZoneChart;
-        if (stamp && zc.count() > 1000 && !zc.get(1000).empty()) {
-            const std::string e = zc.get(1000);
+        if (stamp && !zc.editionStamp().empty()) {
+            const std::string e = zc.editionStamp();
             version += " ZAP ZC" + (e.size() > 4 ? e.substr(4, 8) : std::string()) + e.substr(0, 4);
         }
         return version;

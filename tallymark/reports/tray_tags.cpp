@@ -263,15 +263,7 @@ int pictureTextTop(const State& s, int j, int y0) {
     return y0 + u.dotsY(114.9156) + u.dotsY(14) - u.dotsY(35);
 }
 
-std::string tagSettingsProblem(const State& s) {
-    try {
-        for (std::size_t line = 2; line <= 6; ++line)
-            common::settingDecimal(s.settings.TagFontSettings, "fonts.dat", line, 1, 999, 12);
-    } catch (const common::SettingsDamaged& e) {
-        return e.what();
-    }
-    return "";
-}
+std::string tagSettingsProblem(const State& s) { return s.settings.TagFontSettings.sizesProblem(); }
 
 namespace {
 

@@ -78,8 +78,8 @@ void setupfiles(State& s) {
     // Zone chart check.
     const std::string& zip = s.settings.MailerSettings.zip();
     if (!zip.empty()) {
-        const common::LineList& chart = s.settings.LocalZoneChart;
-        if (stamp != chart.get(1000) || zip.substr(0, 3) != chart.get(0)) installLocalZoneChart(s);
+        const ZoneChartFile& chart = s.settings.LocalZoneChart;
+        if (!chart.builtFor(stamp, zip)) installLocalZoneChart(s);
     }
 
     // The piece and sort tables hold their row 0 only.

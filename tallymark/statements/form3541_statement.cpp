@@ -54,8 +54,8 @@ std::vector<std::pair<int, int>> inCountyRows(const std::string& code, bool full
 
 bool splitPoundLayout(const State& s) { return !(advertisingPercent(s) == 0 || noAdvertising(s)); }
 
-std::string form3541Footer(const std::string& version, const std::string& releaseDate, const common::LineList& chart) {
-    const std::string stamp = chart.get(1000);
+std::string form3541Footer(const std::string& version, const std::string& releaseDate, const ZoneChartFile& chart) {
+    const std::string stamp = chart.editionStamp();
     if (stamp.empty()) return statementFooter(version, releaseDate);
     const std::string rotated = (stamp.size() > 4 ? stamp.substr(4, 8) : "") + stamp.substr(0, 4);
     return "Tallymark Mac Vers. " + version + " - Rel. " + releaseDate + " Facsimile ZAP ZC" + rotated;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/line_list.h"
+#include "tallymark/settings/settings.h"
 #include "tallymark/statements/statement_print.h"
 
 namespace tallymark {
@@ -24,7 +25,7 @@ bool splitPoundLayout(const State& s);
 // The front page's footer: the zone-chart edition stamp (its first four characters
 // moved to its end) when the chart has one, else the footer of every page.
 std::string form3541Footer(const std::string& programVersion, const std::string& releaseDate,
-                           const common::LineList& localZoneChart);
+                           const ZoneChartFile& localZoneChart);
 
 // `pc_wt`: pounds per piece with 4 decimals, blank-padded on the left to 7 characters.
 std::string paddedPoundsPerPiece(double ounces);
