@@ -3,6 +3,7 @@
 #include "common/platform/files.h"
 #include "common/platform/printer.h"
 #include "common/text.h"
+#include "tallymark/reports/mailing_type.h"
 #include "tallymark/reports/print_frame.h"
 #include "tallymark/reports/print_select_dlog.h"
 #include "tallymark/reports/report_start.h"
@@ -25,15 +26,10 @@ int printSetUp(State& s, TPrintSelectDlog& dlg) {
 
 namespace {
 
-bool firstClassParcels(const State& s) {
-    const std::string& code = s.presort.mailTypeCode();
-    return code == "FMP" || code == "FIP";
-}
-
 // The selection as the batch shows it, and back to its plain state afterwards.
 void prepareSelection(State& s) {
     PrintSelectModel& m = s.reports.PrintSelectDlog;
-    const bool parcels = firstClassParcels(s);
+    const bool parcels = firstClassParcels(s.presort.mailType);
     m.SortReportVisible = m.ReportSelectVisible = true;
     m.QualReportVisible = m.TagReportVisible = !parcels;
     m.NoQualLabelVisible = parcels;
@@ -91,7 +87,7 @@ void MasterPrint(State& s, const std::vector<BatchReport>& rows) {
     r.batchLastPage = batch.toPage;
     r.batchCopies = batch.copies;
 
-    const bool parcels = firstClassParcels(s);
+    const bool parcels = firstClassParcels(s.presort.mailType);
     for (int copy = 1; copy <= r.batchCopies; ++copy) {
         for (const BatchReport& row : rows) {
             if (prefs.get(static_cast<std::size_t>(row.prefsLine)) != "t") continue;

@@ -1,0 +1,19 @@
+#pragma once
+// Questions the reports ask of the mailing's type, which is none before a type is chosen.
+
+#include <initializer_list>
+#include <optional>
+
+#include "tallymark/tables/mail_types.h"
+
+namespace tallymark {
+
+inline bool typeIn(std::optional<MailType> t, std::initializer_list<MailType> types) { return t && codeIn(*t, types); }
+inline bool classIs(std::optional<MailType> t, MailClass c) { return t && classOf(*t) == c; }
+inline bool shapeIs(std::optional<MailType> t, MailShape s) { return t && shapeOf(*t) == s; }
+// First-Class parcels are not presorted: they have no tags, qualification report or body.
+inline bool firstClassParcels(std::optional<MailType> t) {
+    return classIs(t, MailClass::FirstClass) && shapeIs(t, MailShape::Parcels);
+}
+
+}  // namespace tallymark
