@@ -15,9 +15,9 @@ namespace tallymark {
 
 // (row of StatementLines, form line) of the outside-county piece page, in printing order;
 // machinable is MailTypeSettings line 10 "0".
-std::vector<std::pair<int, int>> outsideCountyPieceRows(const std::string& code, bool machinable);
+std::vector<std::pair<int, int>> outsideCountyPieceRows(MailType type, bool machinable);
 // (row, form line) of the in-county page; fullService is MailTypeSettings line 12 "1".
-std::vector<std::pair<int, int>> inCountyRows(const std::string& code, bool fullService);
+std::vector<std::pair<int, int>> inCountyRows(MailType type, bool fullService);
 
 // The pound page's layout: split into advertising and nonadvertising pounds, or not.
 bool splitPoundLayout(const State& s);
