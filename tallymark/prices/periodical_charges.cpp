@@ -51,10 +51,6 @@ std::vector<PeriodicalPieceLine> periodicalPieceLines(std::optional<MailType> co
     return {};
 }
 
-std::vector<PeriodicalPieceLine> periodicalPieceLines(const std::string& code, bool machinable) {
-    return periodicalPieceLines(mailTypeOf(code), machinable);
-}
-
 std::vector<int32_t> periodicalBundleCounts(State& s) {
     std::vector<int32_t> bundles(kPeriodicalBundleRows.size(), 0);
     const bool letters = s.presort.mailType == MailType::PAL;

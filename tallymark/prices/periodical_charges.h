@@ -23,8 +23,6 @@ struct PeriodicalPieceLine {
 };
 // The lines of a code in the form's order (ten rows for co-sacked flats, five for the others).
 std::vector<PeriodicalPieceLine> periodicalPieceLines(std::optional<MailType> code, bool machinable);
-// The same for a code's text, while the printed pages still hold the code as text.
-std::vector<PeriodicalPieceLine> periodicalPieceLines(const std::string& code, bool machinable);
 
 // A bundle or container price category and its price cell; row 0: carried free.
 struct PeriodicalChargeRow {

@@ -422,10 +422,9 @@ private:
 }  // namespace
 
 std::vector<PeriodicalPieceRow> periodicalPieceRows(const State& s) {
-    const std::string& code = s.presort.mailTypeCode();
     const bool machinable = s.settings.MailTypeSettings.machinable();
     std::vector<PeriodicalPieceRow> rows;
-    for (const PeriodicalPieceLine& l : periodicalPieceLines(code, machinable)) {
+    for (const PeriodicalPieceLine& l : periodicalPieceLines(s.presort.mailType, machinable)) {
         if (!l.code) continue;
         const std::string priceCode = l.code;
         const char level = priceCode[0];
