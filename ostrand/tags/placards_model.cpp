@@ -8,7 +8,8 @@
 #include "common/tag_barcodes.h"
 #include "common/text.h"
 #include "ostrand/imb/single_code.h"
-#include "ostrand/startup/startup.h"
+#include "ostrand/imb/tracking_code.h"
+#include "ostrand/settings.h"
 
 namespace ostrand {
 

@@ -4,7 +4,8 @@
 
 #include "common/text.h"
 #include "ostrand/imb/single_code.h"
-#include "ostrand/startup/startup.h"
+#include "ostrand/imb/tracking_code.h"
+#include "ostrand/settings.h"
 #include "ostrand/tags/tag_printing.h"
 
 namespace ostrand {
