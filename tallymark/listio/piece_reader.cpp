@@ -242,10 +242,10 @@ void inputRdr(State& s, const std::string& path, int recordCount, int fieldCount
             for (int stage : envelopeStagesDue(i, recordCount, passed)) readerEnvelope(s, stage);
 
         if (text) {
-            std::string record(line < list.textLines.size() ? list.textLines[line] : std::string_view());
+            const std::string_view record = line < list.textLines.size() ? list.textLines[line] : std::string_view();
             ++line;
             common::parseAsciiRecord(fieldCount, record, fields, kind, list.inputEncoding);
-            P.pieceText.push_back(std::move(record));
+            P.pieceText.push_back(record);
         } else if (kind == common::kKindDbase) {
             if (!dbf.read(i, raw)) {  // the file changed under us: what is left is not read
                 unread = recordCount - i + 1;
@@ -279,6 +279,7 @@ void inputRdr(State& s, const std::string& path, int recordCount, int fieldCount
         if (inCounty) ++s.counters.inCountyCount;
     }
     dbf.close();
+    if (text) P.pieceTextSource = list.textLines.text();
     list.textLines.clear();
     s.counters.pieceCount -= s.counters.deletedRecordCount + unread;
     if (display) display->busyCursor = false;
