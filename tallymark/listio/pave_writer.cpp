@@ -58,7 +58,7 @@ std::string paveCategoryCode(std::optional<MailType> type) {
 namespace {
 
 std::string paveHeaderLine(const State& s, const QDate& today) {
-    const std::string& header = s.pieces.pieceText.empty() ? std::string() : s.pieces.pieceText[0];
+    const std::string_view header = s.pieces.pieceText.empty() ? std::string_view() : s.pieces.pieceText[0];
     std::string h = fit(header, kPaveHeaderWidth);
     h += "20" + today.toString("yyMMdd").toStdString();
     h += " ";
@@ -147,7 +147,7 @@ WriteOutcome writePaveOutput(State& s) {
 
     const auto& P = s.pieces;
     auto lead = [&](std::int32_t n) {
-        const std::string& text = static_cast<std::size_t>(n) < P.pieceText.size() ? P.pieceText[n] : std::string();
+        const std::string_view text = static_cast<std::size_t>(n) < P.pieceText.size() ? P.pieceText[n] : std::string_view();
         return fit(text, kPaveRecordWidth) + std::string(43, ' ') + entryZip + std::string(58, ' ');
     };
     std::int32_t running = 0;
@@ -162,7 +162,8 @@ WriteOutcome writePaveOutput(State& s) {
     progress.finish();
 
     common::platform::writeFileAtomic(path, out);
-    s.pieces.pieceText.assign(s.pieces.pieceText.size(), std::string());
+    s.pieces.pieceText.assign(s.pieces.pieceText.size(), std::string_view());
+    s.pieces.pieceTextSource.reset();
     return WriteOutcome::Written;
 }
 

@@ -228,13 +228,13 @@ public:
 
     // Record i's fields (up to column highest for dBASE); a text record's line goes to
     // pieceText.
-    RecordRead read(int i, int highest, std::vector<std::string>& fields, std::vector<std::string>& pieceText) {
+    RecordRead read(int i, int highest, std::vector<std::string>& fields, std::vector<std::string_view>& pieceText) {
         const std::string& kind = list_.inputKind;
         if (text_) {
-            std::string record(line_ < list_.textLines.size() ? list_.textLines[line_] : std::string_view());
+            const std::string_view record = line_ < list_.textLines.size() ? list_.textLines[line_] : std::string_view();
             ++line_;
             common::parseAsciiRecord(fieldCount_, record, fields, kind, list_.inputEncoding);
-            pieceText.push_back(std::move(record));
+            pieceText.push_back(record);
         } else if (kind == common::kKindDbase) {
             if (!dbf_.read(i, raw_)) return RecordRead::FileChanged;
             if (!common::dbfRecordLive(raw_)) return RecordRead::Deleted;
@@ -356,6 +356,7 @@ void inputRdr(State& s, const std::string& path, int recordCount, int fieldCount
         maker.add(s, fields, i);
     }
     records.close();
+    if (records.text()) s.pieces.pieceTextSource = list.textLines.text();
     list.textLines.clear();
     finishReading(s, path, unread);
 }
