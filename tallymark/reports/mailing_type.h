@@ -1,5 +1,6 @@
 #pragma once
-// Questions the reports ask of the mailing's type, which is none before a type is chosen.
+// Questions the reports ask of the mailing's type, which is none before a type is chosen
+// (classIs and shapeIs are the table's own).
 
 #include <initializer_list>
 #include <optional>
@@ -9,8 +10,6 @@
 namespace tallymark {
 
 inline bool typeIn(std::optional<MailType> t, std::initializer_list<MailType> types) { return t && codeIn(*t, types); }
-inline bool classIs(std::optional<MailType> t, MailClass c) { return t && classOf(*t) == c; }
-inline bool shapeIs(std::optional<MailType> t, MailShape s) { return t && shapeOf(*t) == s; }
 // First-Class parcels are not presorted: they have no tags, qualification report or body.
 inline bool firstClassParcels(std::optional<MailType> t) {
     return classIs(t, MailClass::FirstClass) && shapeIs(t, MailShape::Parcels);
