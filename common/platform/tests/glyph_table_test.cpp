@@ -52,7 +52,7 @@ TEST(GlyphTable, LaysOutPlainTextAsQtShapesIt) {
         const QFont onDevice(font, &device);
         for (const std::string& text : kTexts) {
             const QString q = QString::fromStdString(text);
-            const std::string where = font.family().toStdString() + " " + std::to_string(font.pointSizeF()) + ": " + text;
+            const std::string where = font.family().toStdString() + " " + QString::number(font.pointSizeF(), 'f', 6).toStdString() + ": " + text;
             QGlyphRun run;
             if (table.width(text) < 0) {
                 EXPECT_FALSE(table.layout(text, run)) << where;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <fstream>
 #include <sstream>
 
@@ -39,12 +40,19 @@ std::string cellsText(const std::vector<QualSummaryLine>& v) {
     return out;
 }
 
+// The weight text in millionths of an ounce, read the same in every locale.
+long long microOunces(const std::string& w) {
+    double v = 0;
+    std::from_chars(w.data(), w.data() + w.size(), v);
+    return static_cast<long long>(v * 1000000 + 0.5);
+}
+
 void qualDecisions(std::ostream& o, MailType t) {
     o << " group " << static_cast<int>(qualGroup(t)) << " parcel " << isParcelCode(t) << " letter "
       << isLetterProper(t) << "\n";
     o << " total label " << qualSummaryTotalLabel(t) << " footnote " << qualFootnoteSection(t) << "\n";
     for (const char* w : kWeights) {
-        const long long micro = static_cast<long long>(std::stod(w) * 1000000 + 0.5);
+        const long long micro = microOunces(w);
         o << " w " << w << " sort " << qualSortLine(t, micro) << "\n";
         for (const char* l8 : {"0", "1"}) {
             o << "  l8 " << l8 << " row1" << cellsText(qualHeadingRow1(t, micro, l8)) << "\n";
