@@ -56,7 +56,7 @@ std::string paveCategoryCode(const std::string& mailTypeCode) {
 
 namespace {
 
-std::string paveHeaderLine(const State& s, const QDate& today) {
+std::string paveHeaderLine(const ListLayer& s, const QDate& today) {
     const std::string& header = s.pieces.pieceText.empty() ? std::string() : s.pieces.pieceText[0];
     const std::string& code = s.presort.mailTypeCode();
     std::string h = fit(header, kPaveHeaderWidth);
@@ -71,7 +71,7 @@ std::string paveHeaderLine(const State& s, const QDate& today) {
     return h;
 }
 
-std::string pavePieceBlock(const State& s, const Placement& p, std::int32_t running) {
+std::string pavePieceBlock(const ListLayer& s, const Placement& p, std::int32_t running) {
     const auto& T = s.sort;
     const std::string& code = s.presort.mailTypeCode();
     const auto j = static_cast<std::size_t>(p.container), k = static_cast<std::size_t>(p.package),
@@ -129,7 +129,7 @@ std::string pavePieceBlock(const State& s, const Placement& p, std::int32_t runn
 
 }  // namespace
 
-WriteOutcome writePaveOutput(State& s) {
+WriteOutcome writePaveOutput(ListLayer& s) {
     startWriterProgress(s, "Sorted File");
     ListState& list = s.list;
     std::string path = list.inputFilePath;

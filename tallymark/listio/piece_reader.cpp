@@ -66,7 +66,7 @@ void cityAndState(const ListColumns& c, const std::vector<std::string>& fields, 
 
 }  // namespace
 
-void readSetUp(State& s) {
+void readSetUp(ListLayer& s) {
     s.counters.pieceCount = 0;
     s.counters.rejectCount = 0;
     s.counters.nonbarcodedCount = 0;
@@ -79,7 +79,7 @@ void readSetUp(State& s) {
     }
 }
 
-ZipRules ZipRules::from(const State& s) {
+ZipRules ZipRules::from(const ListLayer& s) {
     ZipRules r;
     const auto& mt = s.settings.MailTypeSettings;
     const std::string size = mt.sizeCategory();
@@ -92,11 +92,11 @@ ZipRules ZipRules::from(const State& s) {
     return r;
 }
 
-std::int32_t badZipFinder(State& s, std::string& zip, int record) {
+std::int32_t badZipFinder(ListLayer& s, std::string& zip, int record) {
     return badZipFinder(s, ZipRules::from(s), zip, record);
 }
 
-std::int32_t badZipFinder(State& s, const ZipRules& rules, std::string& t, int record) {
+std::int32_t badZipFinder(ListLayer& s, const ZipRules& rules, std::string& t, int record) {
     while (t.size() >= 2 && t.front() == ' ') t.erase(t.begin());
     while (t.size() >= 2 && t.back() == ' ') t.pop_back();
     const std::size_t len = charLength(t);
@@ -163,7 +163,7 @@ std::string pieceCityStateOf(const ListColumns& c, const std::vector<std::string
     return out;
 }
 
-void inCountyQuestion(State& s) {
+void inCountyQuestion(ListLayer& s) {
     auto& per = s.settings.PeriodicalSettings;
     if (!per.inCountyPrices() || s.settings.MailTypeSettings.mailClass() != "2") return;
     auto& n = s.counters;
@@ -182,7 +182,7 @@ void inCountyQuestion(State& s) {
     n.inCountyCount = 0;
 }
 
-void inputRdr(State& s, const std::string& path, int recordCount, int fieldCount) {
+void inputRdr(ListLayer& s, const std::string& path, int recordCount, int fieldCount) {
     ListState& list = s.list;
     const std::string& kind = list.inputKind;
     auto* display = s.services.progress;

@@ -22,7 +22,7 @@ void showDocumentIcon(common::ProgressDisplay& display) {
                             QPoint(20, 90), QPoint(20, 10)}));
 }
 
-void readerEnvelope(State& s, int stage) { common::Envelope(s.services.progress, s.ui(), stage); }
+void readerEnvelope(ListLayer& s, int stage) { common::Envelope(s.services.progress, s.ui(), stage); }
 
 std::vector<int> envelopeStagesDue(long long i, long long n, int& passed) {
     std::vector<int> due;

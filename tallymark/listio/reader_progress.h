@@ -3,7 +3,7 @@
 // envelope picture that paces the work.
 
 #include "common/progress_display.h"
-#include "tallymark/state.h"
+#include "tallymark/listio/list_layer.h"
 
 namespace tallymark {
 
@@ -12,7 +12,7 @@ void showDocumentIcon(common::ProgressDisplay& display);
 
 // Shows the envelope picture at a stage (5 first, 0 last) and waits for one tick of the
 // progress timer through the UI seam.
-void readerEnvelope(State& s, int stage);
+void readerEnvelope(ListLayer& s, int stage);
 
 // The envelope stages due once record i of n has been read, given the number of stages
 // passed so far (1 after the first picture); advances `passed`. Stages 4, 3, 2, 1 and 0

@@ -46,7 +46,7 @@ int columnFromLine(const std::string& text) {
 
 }  // namespace
 
-VerifySettings VerifySettings::from(const State& s) {
+VerifySettings VerifySettings::from(const ListLayer& s) {
     VerifySettings v;
     const auto& mt = s.settings.MailTypeSettings;
     v.mailClass = mt.mailClass();

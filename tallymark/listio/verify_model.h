@@ -11,7 +11,7 @@
 #include "common/platform/ui.h"
 #include "tallymark/listio/list_records.h"
 #include "tallymark/listio/list_state.h"
-#include "tallymark/state.h"
+#include "tallymark/listio/list_layer.h"
 
 namespace tallymark {
 
@@ -41,7 +41,7 @@ struct VerifySettings {
     std::string inCountyPrices;  // PeriodicalSettings line 4
     std::string helpFolder;
 
-    static VerifySettings from(const State& s);
+    static VerifySettings from(const ListLayer& s);
 };
 
 struct ChoiceBox {

@@ -26,7 +26,7 @@ int64_t keyValue(const std::string& key) {
 // threeSchemeFinder of every prefix 1..999, worked out once per level.
 class SchemeKeys {
 public:
-    explicit SchemeKeys(const State& s) : s_(s) {}
+    explicit SchemeKeys(const PresortLayer& s) : s_(s) {}
     const std::string& of(int32_t prefix) {
         const auto i = static_cast<std::size_t>(std::clamp(prefix, 0, 999));
         if (!known_[i]) {
@@ -37,7 +37,7 @@ public:
     }
 
 private:
-    const State& s_;
+    const PresortLayer& s_;
     std::array<std::string, 1000> keys_;
     std::array<bool, 1000> known_{};
 };
@@ -54,14 +54,14 @@ std::string groupKey(SchemeKeys& keys, bool scheme, int32_t zip) {
 }
 
 // The tag line of a 3-digit tray or sack: the area's name, a blank and the prefix.
-std::string threeDigitLabel(const State& s, int32_t prefix, const std::string& destination) {
+std::string threeDigitLabel(const PresortLayer& s, int32_t prefix, const std::string& destination) {
     const std::string* name = labelLine(s.sortingTables[ST::tdlist], chartValue(s.sortingTables[ST::tdchrt], prefix));
     return (name ? *name : std::string()) + " " + destination;
 }
 
 }  // namespace
 
-std::string threeSchemeFinder(const State& s, const std::string& prefix) {
+std::string threeSchemeFinder(const PresortLayer& s, const std::string& prefix) {
     const bool bundles = isBundledFlats(s.presort.type());
     const common::LineList& chart = s.sortingTables[bundles ? ST::tdbndlchrt : ST::tdscchrt];
     const common::LineList& list = s.sortingTables[bundles ? ST::tdbndllist : ST::tdsclist];
@@ -71,7 +71,7 @@ std::string threeSchemeFinder(const State& s, const std::string& prefix) {
     return line ? starKey(*line) : prefix;
 }
 
-ThreeDigitParameters threeDigitParameters(const State& s) {
+ThreeDigitParameters threeDigitParameters(const PresortLayer& s) {
     const MailType code = s.presort.type();
     const MailTypeFile& mt = s.settings.MailTypeSettings;
     const TrayCapacities& tc = s.trayCapacities;
@@ -114,7 +114,7 @@ ThreeDigitParameters threeDigitParameters(const State& s) {
     return p;
 }
 
-void threeSort(State& s) {
+void threeSort(PresortLayer& s) {
     const MailType code = s.presort.type();
     SortTables& t = s.sort;
     PresortState& ps = s.presort;
@@ -267,7 +267,7 @@ void threeSort(State& s) {
     progress.finish();
 }
 
-void threeSchemeSortTray(State& s) {
+void threeSchemeSortTray(PresortLayer& s) {
     const MailType code = s.presort.type();
     SortTables& t = s.sort;
     PresortState& ps = s.presort;

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "tallymark/presort/presort_common.h"
+#include "tallymark/prices/prices_layer.h"
 
 namespace tallymark {
 namespace {
@@ -197,7 +198,7 @@ const LineRow kLines[] = {
 };
 
 // True for the first number or line of a pair.
-bool firstOfPair(const State& s) {
+bool firstOfPair(const PricesLayer& s) {
     const std::string& code = s.presort.mailTypeCode();
     if (code == "SMKP") return pieceWeight(s) >= 6.0;
     return s.settings.PeriodicalSettings.weekly();
@@ -211,7 +212,7 @@ std::string_view lineGroup(const std::string& l) {
 
 }  // namespace
 
-std::string cinCode(const State& s, const std::string& bagLevelS) {
+std::string cinCode(const PricesLayer& s, const std::string& bagLevelS) {
     const std::string& code = s.presort.mailTypeCode();
     const char cls = code.empty() ? '\0' : code[0];
     int number = 0;
@@ -235,7 +236,7 @@ std::string cinCode(const State& s, const std::string& bagLevelS) {
     return (number ? std::to_string(number) : std::string()) + processing;
 }
 
-std::string cinVerbage(const State& s, const std::string& bagLevelS) {
+std::string cinVerbage(const PricesLayer& s, const std::string& bagLevelS) {
     const std::string& code = s.presort.mailTypeCode();
     const char cls = code.empty() ? '\0' : code[0];
     std::string line;

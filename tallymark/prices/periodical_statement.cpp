@@ -8,11 +8,11 @@
 #include "tallymark/prices/periodical_pounds.h"
 #include "tallymark/prices/price_cells.h"
 #include "tallymark/prices/price_lines.h"
-#include "tallymark/state.h"
+#include "tallymark/prices/prices_layer.h"
 
 namespace tallymark {
 
-PeriodicalTotals perbackcalc(State& s) {
+PeriodicalTotals perbackcalc(PricesLayer& s) {
     auto& L = s.prices.statementLines;
     const auto& pc = s.priceTables.PeriodicalPiecePrices;
     const auto& lb = s.priceTables.PeriodicalPoundPrices;

@@ -98,7 +98,7 @@ std::string statementPartOf(const std::string& code) {
     return "";
 }
 
-std::string classLine(const State& s) {
+std::string classLine(const ReportsLayer& s) {
     const std::string& code = s.presort.mailTypeCode();
     const MailTypeFile& mt = s.settings.MailTypeSettings;
     std::string t = classDescription(code, mt.sizeCategory());
@@ -121,7 +121,7 @@ std::string classLine(const State& s) {
 
 namespace {
 
-std::string entryLine(const State& s) {
+std::string entryLine(const ReportsLayer& s) {
     const std::string& code = s.presort.mailTypeCode();
     const char cls = classLetter(code);
     std::string t = "Originating Zip: " + s.settings.MailerSettings.zip();
@@ -138,7 +138,7 @@ std::string entryLine(const State& s) {
     return t;
 }
 
-std::string formHint(const State& s) {
+std::string formHint(const ReportsLayer& s) {
     switch (classLetter(s.presort.mailTypeCode())) {
         case 'F': return "(Use Form 3600-FCM.)";
         case 'P': return "(Use Form 3541.)";
@@ -156,7 +156,7 @@ std::string grouped(double v, int decimals) {
 
 }  // namespace
 
-void frontPage(State& s) {
+void frontPage(ReportsLayer& s) {
     auto& r = s.reports;
     auto& u = r.Printout;
     auto& printer = *s.services.printer;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tallymark/state.h"
+#include "tallymark/reports/reports_layer.h"
 
 namespace tallymark {
 
@@ -14,10 +14,10 @@ std::string classDescription(const std::string& mailTypeCode, const std::string&
 std::string processingCategory(const std::string& mailTypeCode);
 std::string statementPartOf(const std::string& mailTypeCode);
 // The settings line under "Software Settings:" that names the class.
-std::string classLine(const State& s);
+std::string classLine(const ReportsLayer& s);
 
 // Lays out the heading of the page; for the instructions also the summary, leaving penY
 // below the computation heading and statementPart set.
-void frontPage(State& s);
+void frontPage(ReportsLayer& s);
 
 }  // namespace tallymark

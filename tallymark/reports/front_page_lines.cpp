@@ -7,7 +7,7 @@
 #include "tallymark/presort/presort_common.h"
 #include "tallymark/prices/mailing_postage.h"
 #include "tallymark/prices/number_text.h"
-#include "tallymark/state.h"
+#include "tallymark/reports/reports_layer.h"
 
 namespace tallymark {
 namespace {
@@ -22,7 +22,7 @@ const Texts kAutoLetters = {{"5B", "5-Digit"}, {"3B", "3-Digit"}, {"AB", "AADC"}
 const Texts kAutoLetterLines = {
     {"5B", "5-Digit Letter"}, {"3B", "3-Digit Letter"}, {"AB", "AADC Letter"}, {"MB", "Mixed AADC Letter"}};
 
-std::string levelTextOf(const State& s, const std::string& code, const std::string& level, bool secondOfFip) {
+std::string levelTextOf(const ReportsLayer& s, const std::string& code, const std::string& level, bool secondOfFip) {
     if (code == "SML") return level == "AB" ? "AADC" : "Mixed AADC";
     if (code == "SAL") return (piecePoundStandard(s) ? kAutoLetters : kAutoLetterLines).at(level);
     if (code == "FAL") return kAutoLetters.at(level);
@@ -34,19 +34,19 @@ std::string levelTextOf(const State& s, const std::string& code, const std::stri
 
 }  // namespace
 
-bool piecePoundStandard(const State& s) {
+bool piecePoundStandard(const ReportsLayer& s) {
     const std::string& code = s.presort.mailTypeCode();
     return !code.empty() && code[0] == 'S' && weightEntered(s) && pieceWeight(s) > 3.3;
 }
 
-bool piecePoundComputation(const State& s) {
+bool piecePoundComputation(const ReportsLayer& s) {
     const std::string& code = s.presort.mailTypeCode();
     return piecePoundStandard(s) || (!code.empty() && code[0] == 'B');
 }
 
-bool permitImprint(const State& s) { return s.settings.StatementInfo.permitImprint(); }
+bool permitImprint(const ReportsLayer& s) { return s.settings.StatementInfo.permitImprint(); }
 
-std::vector<FrontPageLine> frontPageLines(const State& s) {
+std::vector<FrontPageLine> frontPageLines(const ReportsLayer& s) {
     const std::string& code = s.presort.mailTypeCode();
     std::vector<FrontPageLine> out;
     if (code.empty() || code[0] == 'B' || code[0] == 'P') return out;
@@ -79,7 +79,7 @@ std::vector<FrontPageLine> frontPageLines(const State& s) {
     return out;
 }
 
-double retailprice(const State& s) {
+double retailprice(const ReportsLayer& s) {
     static const double kLetters[14] = {0, 0.485, 0.705, 0.925, 1.145, 1.86, 2.08, 2.30, 2.52, 2.74, 2.96, 3.18, 3.40, 3.62};
     static const double kFlatsRetail[14] = {0, 0.98, 1.20, 1.42, 1.64, 1.86, 2.08, 2.30, 2.52, 2.74, 2.96, 3.18, 3.40, 3.62};
     static const double kParcelsRetail[14] = {0, 2.54, 2.54, 2.54, 2.74, 2.94, 3.14, 3.34, 3.54, 3.74, 3.94, 4.14, 4.34, 4.54};

@@ -7,13 +7,13 @@
 
 #include "common/print_frame.h"
 #include "tallymark/reports/print_frame.h"
-#include "tallymark/state.h"
+#include "tallymark/reports/reports_layer.h"
 
 namespace tallymark {
 
 class FrontPagePen {
 public:
-    explicit FrontPagePen(State& s)
+    explicit FrontPagePen(ReportsLayer& s)
         : s_(s), r_(s.reports), u_(s.reports.Printout), c_(s.services.printer->canvas()) {}
 
 protected:
@@ -48,7 +48,7 @@ protected:
         if (draw()) c_.drawLine(u_.dotsX(54), r_.penY, u_.dotsX(540), r_.penY);
     }
 
-    State& s_;
+    ReportsLayer& s_;
     ReportsState& r_;
     common::PrintUnit& u_;
     common::platform::Canvas& c_;

@@ -48,7 +48,7 @@ const char* containerLevelOfRow(int k) {
 
 class PeriodicalFrontPage : FrontPagePen {
 public:
-    explicit PeriodicalFrontPage(State& s) : FrontPagePen(s), code_(s.presort.mailTypeCode()) {}
+    explicit PeriodicalFrontPage(ReportsLayer& s) : FrontPagePen(s), code_(s.presort.mailTypeCode()) {}
 
     PeriodicalFrontTotals run() {
         partB();
@@ -417,7 +417,7 @@ private:
 
 }  // namespace
 
-std::vector<PeriodicalPieceRow> periodicalPieceRows(const State& s) {
+std::vector<PeriodicalPieceRow> periodicalPieceRows(const ReportsLayer& s) {
     const std::string& code = s.presort.mailTypeCode();
     const bool machinable = s.settings.MailTypeSettings.machinable();
     std::vector<PeriodicalPieceRow> rows;
@@ -438,7 +438,7 @@ std::vector<PeriodicalPieceRow> periodicalPieceRows(const State& s) {
     return rows;
 }
 
-double nonadvertisingPercentage(const State& s) { return noAdvertising(s) ? 100.0 : 100.0 - advertisingPercent(s); }
+double nonadvertisingPercentage(const ReportsLayer& s) { return noAdvertising(s) ? 100.0 : 100.0 - advertisingPercent(s); }
 
 double preferredPriceDiscount(const std::string& priceCategory, double partACents, int64_t outsideCopies,
                               double base) {
@@ -464,7 +464,7 @@ std::string containerEntryColumn(const std::string& code) {
     return "";
 }
 
-PeriodicalFrontTotals frontPagePeriodicals(State& s) {
+PeriodicalFrontTotals frontPagePeriodicals(ReportsLayer& s) {
     try {
         return PeriodicalFrontPage(s).run();
     } catch (const common::platform::UserError& e) {

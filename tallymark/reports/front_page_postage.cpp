@@ -35,7 +35,7 @@ double pieceOunces(const MailTypeFile& mt) {
 
 class FrontPagePrinter : FrontPagePen {
 public:
-    explicit FrontPagePrinter(State& s)
+    explicit FrontPagePrinter(ReportsLayer& s)
         : FrontPagePen(s),
           code_(s.presort.mailTypeCode()),
           cls_(code_.empty() ? '\0' : code_[0]),
@@ -365,7 +365,7 @@ private:
 
 }  // namespace
 
-FrontPageTotals frontPagePostage(State& s) {
+FrontPageTotals frontPagePostage(ReportsLayer& s) {
     const std::string& code = s.presort.mailTypeCode();
     if (code.empty() || code[0] == 'P') return {};
     s.prices.permitImprint = permitImprint(s);

@@ -13,7 +13,7 @@ namespace tallymark {
 
 using common::platform::mrOk;
 
-int printSetUp(State& s, TPrintSelectDlog& dlg) {
+int printSetUp(ReportsLayer& s, TPrintSelectDlog& dlg) {
     PrintSelectModel& m = dlg.model();
     for (;;) {
         m.FormShow(common::platform::installedPrinters(), common::platform::defaultPrinterName());
@@ -26,13 +26,13 @@ int printSetUp(State& s, TPrintSelectDlog& dlg) {
 
 namespace {
 
-bool firstClassParcels(const State& s) {
+bool firstClassParcels(const ReportsLayer& s) {
     const std::string& code = s.presort.mailTypeCode();
     return code == "FMP" || code == "FIP";
 }
 
 // The selection as the batch shows it, and back to its plain state afterwards.
-void prepareSelection(State& s) {
+void prepareSelection(ReportsLayer& s) {
     PrintSelectModel& m = s.reports.PrintSelectDlog;
     const bool parcels = firstClassParcels(s);
     m.SortReportVisible = m.ReportSelectVisible = true;
@@ -56,7 +56,7 @@ void restoreSelection(PrintSelectModel& m) {
 
 }  // namespace
 
-void MasterPrint(State& s, const std::vector<BatchReport>& rows) {
+void MasterPrint(ReportsLayer& s, const std::vector<BatchReport>& rows) {
     auto& r = s.reports;
     r.printFailed = false;
     PrintSelectModel& m = r.PrintSelectDlog;

@@ -22,7 +22,7 @@ using common::platform::FontStyle;
 // One copy of the report being laid out.
 class QualPrinter {
 public:
-    explicit QualPrinter(State& s)
+    explicit QualPrinter(ReportsLayer& s)
         : s_(s), r_(s.reports), u_(s.reports.Qual), printer_(*s.services.printer), c_(printer_.canvas()),
           code_(s.presort.mailTypeCode()) {
         w_ = s.settings.MailTypeSettings.pieceOuncesOr0();
@@ -438,7 +438,7 @@ private:
                  ".");
     }
 
-    State& s_;
+    ReportsLayer& s_;
     ReportsState& r_;
     common::PrintUnit& u_;
     common::platform::Printer& printer_;

@@ -6,7 +6,7 @@
 
 namespace tallymark {
 
-void qualification(State& s, int /*kind*/) {
+void qualification(ReportsLayer& s, int /*kind*/) {
     const std::string& code = s.presort.mailTypeCode();
     if (code == "FMP" || code == "FIP" || code.empty()) return;
     if (!reportStart(s, s.reports.Qual, true)) return;

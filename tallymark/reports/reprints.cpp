@@ -9,14 +9,14 @@
 
 namespace tallymark {
 
-void PrintInstructions1Click(State& s) {
+void PrintInstructions1Click(ReportsLayer& s) {
     const bool read = readTables(s, "complete");
     s.freshSortFlag = 0;
     if (read) PrintReport(s, 1);
     emptyTables(s);
 }
 
-void PntTags1Click(State& s) {
+void PntTags1Click(ReportsLayer& s) {
     const bool read = readTables(s, "labels");
     const std::string& code = s.presort.mailTypeCode();
     if (code == "FIP" || code == "FMP") {
@@ -28,7 +28,7 @@ void PntTags1Click(State& s) {
     emptyTables(s);
 }
 
-void PrintQualificationReport1Click(State& s) {
+void PrintQualificationReport1Click(ReportsLayer& s) {
     const bool read = readTables(s, "complete");
     const std::string& code = s.presort.mailTypeCode();
     if (code == "FIP" || code == "FMP") {

@@ -11,7 +11,7 @@
 #include "common/print_text.h"
 #include "common/text.h"
 #include "tallymark/prices/periodical_pounds.h"
-#include "tallymark/state.h"
+#include "tallymark/statements/statements_layer.h"
 #include "tallymark/statements/form3541_fields.h"
 #include "tallymark/statements/form3541_page.h"
 #include "tallymark/statements/form3602_front.h"
@@ -52,7 +52,7 @@ std::vector<std::pair<int, int>> inCountyRows(const std::string& code, bool full
     return out;
 }
 
-bool splitPoundLayout(const State& s) { return !(advertisingPercent(s) == 0 || noAdvertising(s)); }
+bool splitPoundLayout(const StatementsLayer& s) { return !(advertisingPercent(s) == 0 || noAdvertising(s)); }
 
 std::string form3541Footer(const std::string& version, const std::string& releaseDate, const common::LineList& chart) {
     const std::string stamp = chart.get(1000);
@@ -71,7 +71,7 @@ namespace {
 
 std::string code(const StatementCopy& c) { return c.s.presort.mailTypeCode(); }
 void field(StatementCopy& c, std::string_view edit) { printFieldAt(c, edit, statementFieldAt(c, edit)); }
-bool firstContainerIsSack(const State& s) {
+bool firstContainerIsSack(const StatementsLayer& s) {
     return s.presort.nextContainer > 1 && s.sort.containerType.size() > 1 && s.sort.containerType[1] == "S";
 }
 
@@ -89,7 +89,7 @@ void form3541DrawPage(StatementCopy& c, const std::string& name) {
 }
 
 void form3541FrontPage(StatementCopy& c) {
-    const State& s = c.s;
+    const StatementsLayer& s = c.s;
     const MailTypeFile& mt = s.settings.MailTypeSettings;
     const PeriodicalFile& ps = s.settings.PeriodicalSettings;
     const std::string& k = code(c);
@@ -194,7 +194,7 @@ void outcopoundprint(StatementCopy& c) {
 }
 
 void periodicalBack(StatementCopy& c) {
-    const State& s = c.s;
+    const StatementsLayer& s = c.s;
     const std::string& k = code(c);
     const MailTypeFile& mt = s.settings.MailTypeSettings;
     int n = 2;

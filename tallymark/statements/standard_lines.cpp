@@ -6,7 +6,7 @@
 #include "tallymark/prices/number_text.h"
 #include "tallymark/prices/price_cells.h"
 #include "tallymark/prices/price_lines.h"
-#include "tallymark/state.h"
+#include "tallymark/statements/statements_layer.h"
 #include "tallymark/statements/statement_print.h"
 
 namespace tallymark {
@@ -59,7 +59,7 @@ int formRow(const Shape& sh, std::size_t k, bool piecePound) {
 
 }  // namespace
 
-std::vector<StandardLine> standardLines(const State& s, const std::string& code, bool piecePound, bool barcoded) {
+std::vector<StandardLine> standardLines(const StatementsLayer& s, const std::string& code, bool piecePound, bool barcoded) {
     const Shape sh = shapeOf(code, barcoded);
     const auto& t = s.priceTables;
     const int R = standardRowOffset(s);
@@ -112,7 +112,7 @@ std::vector<StandardLine> standardLines(const State& s, const std::string& code,
 }
 
 void priceStandardLine(StatementCopy& c, const StandardLine& l) {
-    State& s = c.s;
+    StatementsLayer& s = c.s;
     if (!c.piecePoundRegime) {
         c.runningTotal += ratecalc(s, 0, l.level, l.entry, l.perPiece);
     } else if (!c.permitImprint) {
@@ -132,7 +132,7 @@ void priceStandardLine(StatementCopy& c, const StandardLine& l) {
     }
 }
 
-std::pair<int, double> fullServiceDiscount(const State& s, int first, int last) {
+std::pair<int, double> fullServiceDiscount(const StatementsLayer& s, int first, int last) {
     const auto& L = s.prices.statementLines;
     int pieces = 0;
     for (int r = first; r < last && r < static_cast<int>(L.lineDiscount.size()); ++r) {
