@@ -115,3 +115,31 @@ void drawSticker(ProgressDisplay* d, const std::string& text, const QColor& colo
 }
 
 }  // namespace common
+
+namespace common {
+
+void drawDocumentIcon(QImage& image) {
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    // The folded corner.
+    p.setPen(QPen(QColor(0, 0, 0), 1, Qt::SolidLine));
+    p.setBrush(QColor(255, 255, 255));
+    p.drawPolygon(QPolygon({QPoint(60, 10), QPoint(60, 30), QPoint(80, 30), QPoint(60, 10)}));
+    // The page.
+    p.setPen(QPen(QColor(0, 0, 0), 2, Qt::SolidLine));
+    p.setBrush(QColor(255, 255, 128));
+    p.drawPolygon(QPolygon({QPoint(20, 10), QPoint(60, 10), QPoint(60, 30), QPoint(80, 30), QPoint(80, 90),
+                            QPoint(20, 90), QPoint(20, 10)}));
+}
+
+std::vector<int> envelopeStagesDue(long long i, long long n, int& passed) {
+    std::vector<int> due;
+    if (n <= 0) return due;
+    while (passed < 6 && static_cast<double>(i) * 5.0 / static_cast<double>(n) >= passed) {
+        ++passed;
+        due.push_back(6 - passed);
+    }
+    return due;
+}
+
+}  // namespace common

@@ -7,7 +7,9 @@
 // pixel inside an outline exactly covers its interior.
 
 #include <QColor>
+#include <QImage>
 #include <string>
+#include <vector>
 
 #include "common/platform/ui.h"
 #include "common/progress_display.h"
@@ -28,6 +30,15 @@ void Envelope(ProgressDisplay* d, platform::Ui& ui, int stage);
 // over what is there.
 void EnvelopeFront(ProgressDisplay& d, int stage);
 void EnvelopeBack(ProgressDisplay& d, int stage);
+
+// The document beside the envelopes while a list is read or written: a page with a
+// folded corner, drawn into the image over whatever it held.
+void drawDocumentIcon(QImage& image);
+
+// The envelope stages due once record i of n has been read, given the number of stages
+// passed so far (1 after the first picture); advances `passed`. Stages 4, 3, 2, 1 and 0
+// fall due as a fifth, two fifths ... and all of the records are reached.
+std::vector<int> envelopeStagesDue(long long i, long long n, int& passed);
 
 // Redraws Image2 as a sticker of the colour with barcode-like bars, puts the text into
 // Stckr and shows it. Without a display nothing happens.

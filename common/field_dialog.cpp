@@ -16,6 +16,13 @@ QPushButton* namedButton(QWidget* parent, const char* name, const char* text) {
     return b;
 }
 
+QLabel* namedLabel(QWidget* parent, const char* name, const char* text) {
+    auto* l = new QLabel(QString::fromUtf8(text), parent);
+    l->setObjectName(name);
+    l->setWordWrap(true);
+    return l;
+}
+
 void showChoiceBox(QComboBox& combo, const std::vector<std::string>& items, int selected, bool enabled) {
     const QSignalBlocker block(&combo);
     combo.clear();

@@ -8,10 +8,12 @@
 #include <QDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "common/field_choices.h"
 #include "common/platform/form_dialog.h"
 #include "common/platform/ui.h"
 
@@ -32,6 +34,9 @@ protected:
 // A push button with its object name; a focused button is the default button while it
 // has the focus.
 QPushButton* namedButton(QWidget* parent, const char* name, const char* text);
+
+// A word-wrapped label with its object name.
+QLabel* namedLabel(QWidget* parent, const char* name, const char* text);
 
 // Refills a choice box with the model's items and selection; no signal reaches the model.
 void showChoiceBox(QComboBox& combo, const std::vector<std::string>& items, int selected, bool enabled);
@@ -59,6 +64,42 @@ std::pair<ClearLabel*, QComboBox*> fieldChoiceBox(QDialog& dialog, Model& model,
     });
     return {label, combo};
 }
+
+// One choice box of a dialog: the model's box number, the object names of the box and
+// its caption, and the caption.
+struct FieldBoxDef {
+    int box;
+    const char* name;
+    const char* labelName;
+    const char* caption;
+};
+
+// The choice boxes of a field identification dialog and their captions, by box number.
+template <std::size_t N>
+class FieldChoiceBoxes {
+public:
+    std::array<QComboBox*, N> boxes{};
+    std::array<ClearLabel*, N> labels{};
+
+protected:
+    // Makes the box of `def` and its caption in `parent` and keeps them; the caller
+    // places them.
+    template <class Model>
+    std::pair<ClearLabel*, QComboBox*> makeBox(QDialog& dialog, Model& model, const FieldBoxDef& def,
+                                               QWidget* parent, std::function<void()> refresh) {
+        auto made = fieldChoiceBox(dialog, model, def.box, parent, def.name, def.labelName, def.caption,
+                                   std::move(refresh));
+        labels[def.box] = made.first;
+        boxes[def.box] = made.second;
+        return made;
+    }
+
+    // Each box shows its choice's items, selection and enabling.
+    void showBoxes(const std::array<FieldChoice, N>& choices) {
+        for (std::size_t b = 0; b < N; ++b)
+            showChoiceBox(*boxes[b], choices[b].items, choices[b].selected, choices[b].enabled);
+    }
+};
 
 // The buttons of a field identification dialog.
 struct FieldDialogButtons {

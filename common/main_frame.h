@@ -43,4 +43,20 @@ protected:
     virtual void endApplication() = 0;
 };
 
+// The frame over a program's state, which gives the frame its UI seam (ui()), help folder
+// (folders.HelpFolder) and welcome window's mark (welcomeTag, 1 for the About box).
+template <class State>
+class StateFrame : public MainFrame {
+public:
+    StateFrame(State& state, const QString& title, int designWidth, int designHeight)
+        : MainFrame(title, designWidth, designHeight), state_(state) {}
+
+protected:
+    platform::Ui& frameUi() override { return state_.ui(); }
+    std::string helpFolder() const override { return state_.folders.HelpFolder; }
+    void markAboutBox() override { state_.welcomeTag = 1; }
+
+    State& state_;
+};
+
 }  // namespace common

@@ -67,6 +67,8 @@ public:
     std::string_view front() const { return lines_.front(); }
     std::vector<std::string_view>::const_iterator begin() const { return lines_.begin(); }
     std::vector<std::string_view>::const_iterator end() const { return lines_.end(); }
+    // The text the lines are views of, to keep those views valid past this list.
+    const std::shared_ptr<const std::string>& text() const { return text_; }
     // Lets the text go.
     void clear();
 

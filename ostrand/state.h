@@ -2,7 +2,6 @@
 // Everything Ostrand keeps between commands: one object, owned by the program (or a
 // test), passed by reference to every routine.
 
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "common/line_list.h"
+#include "common/list_state.h"
 #include "common/platform/clock.h"
 #include "common/platform/printer.h"
 #include "common/platform/ui.h"
@@ -17,6 +17,7 @@
 #include "common/progress_display.h"
 #include "common/shell.h"
 #include "common/text_records.h"
+#include "ostrand/prefs_file.h"
 #include "ostrand/tag_font_file.h"
 
 namespace ostrand {
@@ -56,7 +57,7 @@ struct Folders {
 
 // The columns of a barcoding run: 0-based field numbers, -1 for none, in the order of
 // the transfer lines 4 to 11.
-struct ImbColumns {
+struct ImbColumns : common::ColumnMap<ImbColumns, 8> {
     int zip5Column = -1;
     int zip4Column = -1;
     int zipColumn = -1;
@@ -66,51 +67,27 @@ struct ImbColumns {
     int barcodeColumn = -1;
     int serialColumn = -1;
 
-    static constexpr int kCount = 8;
-    int& operator[](int i) { return (&zip5Column)[i]; }
-    int operator[](int i) const { return (&zip5Column)[i]; }
-    int highest() const {
-        int h = -1;
-        for (int i = 0; i < kCount; ++i) h = std::max(h, (*this)[i]);
-        return h;
-    }
     bool operator==(const ImbColumns&) const = default;
 };
 
 // Transfer lines between the list opening and the field identification dialog.
-inline constexpr int kTransferKind = 0, kTransferPath = 1, kTransferRecords = 2, kTransferFields = 3,
-                     kTransferFirstColumn = 4, kTransferLineCount = 12;
+using common::kTransferFields;
+using common::kTransferFirstColumn;
+using common::kTransferKind;
+using common::kTransferPath;
+using common::kTransferRecords;
+inline constexpr int kTransferLineCount = 12;
 
 using WorkbookOpener = std::function<std::unique_ptr<common::platform::Workbook>(const std::string& path)>;
 
-// The mailing list of the current barcoding run.
-struct ListState {
-    // One of the kinds of common/text_records.h; empty while no list can be used.
-    std::string inputKind;
-    common::TextEncoding inputEncoding = common::TextEncoding::Utf8;
-    bool inputByteOrderMark = false;
-    // The list's line break, kept when the list is rewritten.
-    std::string inputLineEnd = "\n";
+// The mailing list of the current barcoding run: the list both programs read, with the
+// whole dBase table as read once at opening and the barcoding run's columns.
+struct ListState : common::ListState {
+    ListState() : common::ListState(common::TextEncoding::Utf8) {}
 
-    // Workbook lists: the open workbook and the chosen sheet (from 1; "" for none).
-    std::unique_ptr<common::platform::Workbook> inputWorkbook;
-    std::string inputSheetName;
-    int inputSheetIndex = 0;
-
-    // dBase lists: field widths by field number 1..n (entry 0 unused), field names,
-    // the layout, and the whole table as read once at opening.
-    std::vector<int> DbfFieldLengths;
-    std::vector<std::string> dbfFieldNames;
-    int dbfHeaderLength = 0;
-    int dbfRecordLength = 0;
     std::string dbfBytes;
 
-    // Text and Pave lists: the decoded lines, read once at opening.
-    common::TextLines textLines;
-
     std::string path;
-    int recordCount = 0;
-    int fieldCount = 0;
     ImbColumns columns;
     // The 12 transfer lines: kind, path, records, fields and the eight columns.
     common::LineList ListTransfer;
@@ -145,7 +122,7 @@ struct State {
     // Splash state: 0 splash, 1 About box.
     int welcomeTag = 0;
 
-    common::LineList OstrandPrefsSettings;    // prefs.dat
+    PrefsFile OstrandPrefsSettings;           // prefs.dat
     TagFontFile OstrandTagFontSettings;       // fonts.dat
     common::LineList SecondaryDesignators;
 

@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "common/platform/files.h"
+#include "common/platform/glyph_table.h"
 #include "common/platform/ui.h"
 
 namespace common::platform {
@@ -43,17 +44,21 @@ QFont qfont(const FontStyle& f) {
     return font;
 }
 
-// Draws on a QPainter; point sizes follow the painter's device. The font and its metrics
-// are made once per font change, not once per text: a report page draws hundreds.
+// Draws on a QPainter; point sizes follow the painter's device. The font, its metrics and
+// its glyph table are made once per font, not once per text: a report page draws hundreds.
 class PainterCanvas : public Canvas {
 public:
-    PainterCanvas(QPainter& painter, QPaintDevice* device) : painter_(painter), device_(device) {}
+    // glyphRuns: plain text is drawn from the glyph table rather than shaped by Qt again
+    // (what a PDF page receives is the same); the on-screen canvas leaves it to Qt.
+    PainterCanvas(QPainter& painter, QPaintDevice* device, bool glyphRuns)
+        : painter_(painter), device_(device), glyphRuns_(glyphRuns) {}
 
     void setFont(const FontStyle& f) override {
         if (!(f == font_)) {
             font_ = f;
             qfont_ = qfont(f);
             metrics_.reset();
+            table_ = nullptr;
         }
         applyFont();
     }
@@ -65,6 +70,7 @@ public:
     }
     void setDashed(bool dashed) override { style_ = dashed ? Qt::DashLine : Qt::SolidLine; }
     double textWidth(const std::string& text) override {
+        if (const int64_t w = table().width(text); w >= 0) return static_cast<double>(w) / 64;
         return metrics().horizontalAdvance(QString::fromStdString(text));
     }
     double textHeight(const std::string& text) override {
@@ -73,7 +79,12 @@ public:
     }
     void drawText(double x, double y, const std::string& text) override {
         painter_.setPen(fill_);
-        painter_.drawText(QPointF(x, y + metrics().ascent()), QString::fromStdString(text));
+        const QPointF at(x, y + metrics().ascent());
+        if (text.empty()) return;  // Qt draws nothing and writes nothing for it either
+        if (glyphRuns_ && table().layout(text, run_))
+            painter_.drawGlyphRun(at, run_);
+        else
+            painter_.drawText(at, QString::fromStdString(text));
     }
     void drawLine(double x1, double y1, double x2, double y2) override {
         painter_.setPen(QPen(QBrush(stroke_), thickness_, style_, Qt::SquareCap, Qt::BevelJoin));
@@ -92,6 +103,8 @@ public:
     void setDevice(QPaintDevice* device) {
         device_ = device;
         metrics_.reset();
+        tables_.clear();
+        table_ = nullptr;
     }
 
 private:
@@ -104,13 +117,32 @@ private:
         }
         return *metrics_;
     }
+    // The current font's glyph table at the device's resolution. A run uses a handful of
+    // fonts; the sizes a shrunk value tries are many, so only the latest few are kept.
+    GlyphTable& table() {
+        const int dpi = device_->logicalDpiY();
+        if (table_ && tablesDpi_ == dpi) return *table_;
+        if (tablesDpi_ != dpi) tables_.clear();
+        tablesDpi_ = dpi;
+        for (auto& [style, t] : tables_)
+            if (style == font_) return *(table_ = t.get());
+        constexpr std::size_t kKept = 24;
+        if (tables_.size() >= kKept) tables_.erase(tables_.begin());
+        tables_.emplace_back(font_, std::make_unique<GlyphTable>(qfont_, device_));
+        return *(table_ = tables_.back().second.get());
+    }
 
     QPainter& painter_;
     QPaintDevice* device_;
+    bool glyphRuns_;
     FontStyle font_;
     QFont qfont_ = qfont(FontStyle{});
     std::optional<QFontMetricsF> metrics_;
     int metricsDpi_ = 0;
+    std::vector<std::pair<FontStyle, std::unique_ptr<GlyphTable>>> tables_;
+    GlyphTable* table_ = nullptr;
+    int tablesDpi_ = 0;
+    QGlyphRun run_;
     QColor fill_ = Qt::black, stroke_ = Qt::black;
     double thickness_ = 1;
     Qt::PenStyle style_ = Qt::SolidLine;
@@ -118,7 +150,7 @@ private:
 
 class QtPrinter : public Printer {
 public:
-    explicit QtPrinter(std::string pdfFolder) : pdfFolder_(std::move(pdfFolder)), canvas_(painter_, nullptr) {}
+    explicit QtPrinter(std::string pdfFolder) : pdfFolder_(std::move(pdfFolder)), canvas_(painter_, nullptr, true) {}
 
     bool available() const override {
         return !pdfFolder_.empty() || !QPrinterInfo::defaultPrinter().isNull();
@@ -212,7 +244,7 @@ std::string colorText(const QColor& c) { return c.name(QColor::HexArgb).toStdStr
 }  // namespace
 
 struct ImageCanvas::Impl {
-    Impl(QImage& image) : painter(&image), canvas(painter, &image) {
+    Impl(QImage& image) : painter(&image), canvas(painter, &image, false) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setRenderHint(QPainter::TextAntialiasing);
         canvas.applyFont();

@@ -143,120 +143,87 @@ struct Section {
     bool isDate = false;
 };
 
-Section tokenize(std::string_view s) {
-    Section sec;
+void addLiteral(std::vector<Token>& toks, std::string_view text) {
+    if (!toks.empty() && toks.back().kind == Tok::Lit)
+        toks.back().text += text;
+    else
+        toks.push_back({Tok::Lit, std::string(text)});
+}
+
+// A bracketed code from s[i] on: elapsed time, a currency, a condition; colours and other
+// codes show nothing. Returns the index past it.
+size_t readBracket(Section& sec, std::string_view s, size_t i) {
     auto& toks = sec.tokens;
-    auto lit = [&](std::string_view text) {
-        if (!toks.empty() && toks.back().kind == Tok::Lit)
-            toks.back().text += text;
-        else
-            toks.push_back({Tok::Lit, std::string(text)});
-    };
-    size_t i = 0;
-    while (i < s.size()) {
-        char c = s[i];
-        char lc = lower(c);
-        if (c == '"') {
-            size_t end = s.find('"', i + 1);
-            if (end == std::string_view::npos) end = s.size();
-            lit(s.substr(i + 1, end - i - 1));
-            i = end + 1;
-        } else if (c == '\\') {
-            if (i + 1 < s.size()) lit(s.substr(i + 1, 1));
-            i += 2;
-        } else if (c == '_') {
-            lit(" ");
-            i += 2;
-        } else if (c == '*') {
-            i += 2;
-        } else if (c == '[') {
-            size_t end = s.find(']', i);
-            if (end == std::string_view::npos) end = s.size();
-            std::string_view in = s.substr(i + 1, end - i - 1);
-            i = end + 1;
-            if (in.empty()) continue;
-            char f = lower(in[0]);
-            bool allSame = std::all_of(in.begin(), in.end(), [&](char x) { return lower(x) == f; });
-            if (allSame && f == 'h') {
-                toks.push_back({Tok::ElapsedH, "", int(in.size())});
-            } else if (allSame && f == 'm') {
-                toks.push_back({Tok::ElapsedM, "", int(in.size())});
-            } else if (allSame && f == 's') {
-                toks.push_back({Tok::ElapsedS, "", int(in.size())});
-            } else if (in[0] == '$') {
-                // Currency and locale: "[$€-407]" shows "€".
-                size_t dash = in.find('-');
-                lit(in.substr(1, dash == std::string_view::npos ? std::string_view::npos : dash - 1));
-            } else if (in[0] == '<' || in[0] == '>' || in[0] == '=') {
-                size_t k = 0;
-                while (k < in.size() && (in[k] == '<' || in[k] == '>' || in[k] == '=')) ++k;
-                sec.condition.present = true;
-                sec.condition.op = std::string(in.substr(0, k));
-                sec.condition.value = parseDouble(in.substr(k));
-            }
-            // Colours and other bracketed codes show nothing.
-        } else if (c == '0' || c == '#' || c == '?') {
-            toks.push_back({c == '0' ? Tok::Zero : c == '#' ? Tok::Hash : Tok::Quest});
-            ++i;
-        } else if (c == '.') {
-            // After seconds, ".0" is a fraction of a second.
-            bool afterSecond = false;
-            for (auto it = toks.rbegin(); it != toks.rend(); ++it) {
-                if (it->kind == Tok::Lit) continue;
-                afterSecond = it->kind == Tok::Second || it->kind == Tok::ElapsedS;
-                break;
-            }
-            size_t k = i + 1;
-            while (k < s.size() && s[k] == '0') ++k;
-            if (afterSecond && k > i + 1) {
-                toks.push_back({Tok::FracSec, "", int(k - i - 1)});
-                i = k;
-            } else {
-                toks.push_back({Tok::Point});
-                ++i;
-            }
-        } else if (c == ',') {
-            toks.push_back({Tok::Comma});
-            ++i;
-        } else if (c == '%') {
-            toks.push_back({Tok::Pct});
-            ++i;
-        } else if (lc == 'e' && i + 1 < s.size() && (s[i + 1] == '+' || s[i + 1] == '-')) {
-            Token t{Tok::Exp};
-            t.plus = s[i + 1] == '+';
-            size_t k = i + 2;
-            while (k < s.size() && (s[k] == '0' || s[k] == '#')) {
-                if (s[k] == '0') ++t.n;
-                ++k;
-            }
-            toks.push_back(t);
-            i = k;
-        } else if (startsWithNoCase(s, i, "general")) {
-            toks.push_back({Tok::General});
-            i += 7;
-        } else if (startsWithNoCase(s, i, "am/pm")) {
-            toks.push_back({Tok::AmPm, "AM/PM"});
-            i += 5;
-        } else if (startsWithNoCase(s, i, "a/p")) {
-            toks.push_back({Tok::AmPm, "A/P"});
-            i += 3;
-        } else if (lc == 'y' || lc == 'm' || lc == 'd' || lc == 'h' || lc == 's') {
-            size_t k = i;
-            while (k < s.size() && lower(s[k]) == lc) ++k;
-            Tok kind = lc == 'y' ? Tok::Year : lc == 'm' ? Tok::Month : lc == 'd' ? Tok::Day
-                     : lc == 'h' ? Tok::Hour : Tok::Second;
-            toks.push_back({kind, "", int(k - i)});
-            i = k;
-        } else if (c == '@') {
-            toks.push_back({Tok::At});
-            ++i;
-        } else {
-            // Any other character (UTF-8 bytes included) stands for itself.
-            lit(s.substr(i, 1));
-            ++i;
-        }
+    size_t end = s.find(']', i);
+    if (end == std::string_view::npos) end = s.size();
+    std::string_view in = s.substr(i + 1, end - i - 1);
+    if (in.empty()) return end + 1;
+    char f = lower(in[0]);
+    bool allSame = std::all_of(in.begin(), in.end(), [&](char x) { return lower(x) == f; });
+    if (allSame && f == 'h') {
+        toks.push_back({Tok::ElapsedH, "", int(in.size())});
+    } else if (allSame && f == 'm') {
+        toks.push_back({Tok::ElapsedM, "", int(in.size())});
+    } else if (allSame && f == 's') {
+        toks.push_back({Tok::ElapsedS, "", int(in.size())});
+    } else if (in[0] == '$') {
+        // Currency and locale: "[$€-407]" shows "€".
+        size_t dash = in.find('-');
+        addLiteral(toks, in.substr(1, dash == std::string_view::npos ? std::string_view::npos : dash - 1));
+    } else if (in[0] == '<' || in[0] == '>' || in[0] == '=') {
+        size_t k = 0;
+        while (k < in.size() && (in[k] == '<' || in[k] == '>' || in[k] == '=')) ++k;
+        sec.condition.present = true;
+        sec.condition.op = std::string(in.substr(0, k));
+        sec.condition.value = parseDouble(in.substr(k));
     }
-    // "m" next to hours or seconds means minutes.
+    return end + 1;
+}
+
+// A decimal point at s[i], or after seconds ".0" as a fraction of a second. Returns the
+// index past it.
+size_t readPoint(std::vector<Token>& toks, std::string_view s, size_t i) {
+    bool afterSecond = false;
+    for (auto it = toks.rbegin(); it != toks.rend(); ++it) {
+        if (it->kind == Tok::Lit) continue;
+        afterSecond = it->kind == Tok::Second || it->kind == Tok::ElapsedS;
+        break;
+    }
+    size_t k = i + 1;
+    while (k < s.size() && s[k] == '0') ++k;
+    if (afterSecond && k > i + 1) {
+        toks.push_back({Tok::FracSec, "", int(k - i - 1)});
+        return k;
+    }
+    toks.push_back({Tok::Point});
+    return i + 1;
+}
+
+// An exponent "E+" or "E-" at s[i] with its digit places. Returns the index past it.
+size_t readExponent(std::vector<Token>& toks, std::string_view s, size_t i) {
+    Token t{Tok::Exp};
+    t.plus = s[i + 1] == '+';
+    size_t k = i + 2;
+    while (k < s.size() && (s[k] == '0' || s[k] == '#')) {
+        if (s[k] == '0') ++t.n;
+        ++k;
+    }
+    toks.push_back(t);
+    return k;
+}
+
+// A run of one date or time letter (lower case lc) at s[i]. Returns the index past it.
+size_t readDatePart(std::vector<Token>& toks, std::string_view s, size_t i, char lc) {
+    size_t k = i;
+    while (k < s.size() && lower(s[k]) == lc) ++k;
+    Tok kind = lc == 'y' ? Tok::Year : lc == 'm' ? Tok::Month : lc == 'd' ? Tok::Day
+             : lc == 'h' ? Tok::Hour : Tok::Second;
+    toks.push_back({kind, "", int(k - i)});
+    return k;
+}
+
+// "m" next to hours or seconds means minutes.
+void markMinutes(std::vector<Token>& toks) {
     for (size_t k = 0; k < toks.size(); ++k) {
         if (toks[k].kind != Tok::Month || toks[k].n > 2) continue;
         bool minute = false;
@@ -272,6 +239,64 @@ Section tokenize(std::string_view s) {
         }
         if (minute) toks[k].kind = Tok::Minute;
     }
+}
+
+Section tokenize(std::string_view s) {
+    Section sec;
+    auto& toks = sec.tokens;
+    size_t i = 0;
+    while (i < s.size()) {
+        char c = s[i];
+        char lc = lower(c);
+        if (c == '"') {
+            size_t end = s.find('"', i + 1);
+            if (end == std::string_view::npos) end = s.size();
+            addLiteral(toks, s.substr(i + 1, end - i - 1));
+            i = end + 1;
+        } else if (c == '\\') {
+            if (i + 1 < s.size()) addLiteral(toks, s.substr(i + 1, 1));
+            i += 2;
+        } else if (c == '_') {
+            addLiteral(toks, " ");
+            i += 2;
+        } else if (c == '*') {
+            i += 2;
+        } else if (c == '[') {
+            i = readBracket(sec, s, i);
+        } else if (c == '0' || c == '#' || c == '?') {
+            toks.push_back({c == '0' ? Tok::Zero : c == '#' ? Tok::Hash : Tok::Quest});
+            ++i;
+        } else if (c == '.') {
+            i = readPoint(toks, s, i);
+        } else if (c == ',') {
+            toks.push_back({Tok::Comma});
+            ++i;
+        } else if (c == '%') {
+            toks.push_back({Tok::Pct});
+            ++i;
+        } else if (lc == 'e' && i + 1 < s.size() && (s[i + 1] == '+' || s[i + 1] == '-')) {
+            i = readExponent(toks, s, i);
+        } else if (startsWithNoCase(s, i, "general")) {
+            toks.push_back({Tok::General});
+            i += 7;
+        } else if (startsWithNoCase(s, i, "am/pm")) {
+            toks.push_back({Tok::AmPm, "AM/PM"});
+            i += 5;
+        } else if (startsWithNoCase(s, i, "a/p")) {
+            toks.push_back({Tok::AmPm, "A/P"});
+            i += 3;
+        } else if (lc == 'y' || lc == 'm' || lc == 'd' || lc == 'h' || lc == 's') {
+            i = readDatePart(toks, s, i, lc);
+        } else if (c == '@') {
+            toks.push_back({Tok::At});
+            ++i;
+        } else {
+            // Any other character (UTF-8 bytes included) stands for itself.
+            addLiteral(toks, s.substr(i, 1));
+            ++i;
+        }
+    }
+    markMinutes(toks);
     sec.isDate = std::any_of(toks.begin(), toks.end(), [](const Token& t) { return isDateToken(t.kind); });
     return sec;
 }

@@ -507,14 +507,10 @@ private:
         return c;
     }
 
-    // The cells of a worksheet substream, each with the records it came from.
-    void readSheet(uint32_t offset, Biff8Sheet& sheet) {
-        size_t pos = offset;
-        Rec r;
-        if (pos >= n_ || !next(pos, r) || r.type != 0x0809 || r.len < 4 || u16(r.d + 2) != 0x0010)
-            throw damaged("the sheet \"" + sheet.name + "\" cannot be found");
-        sheet.streamAt = offset;
-        int depth = 0;
+    // What the reading of a sheet carries from one record to the next.
+    struct SheetRead {
+        explicit SheetRead(Biff8Sheet& s) : sheet(s) {}
+        Biff8Sheet& sheet;
         // A formula whose text result follows in a STRING record.
         bool pending = false;
         unsigned pendingRow = 0, pendingCol = 0;
@@ -522,8 +518,18 @@ private:
         // text result, a text's CONTINUE records).
         Biff8Cell* carried = nullptr;
         std::vector<std::pair<unsigned, uint32_t>> rowRecords;
+    };
+
+    // The cells of a worksheet substream, each with the records it came from.
+    void readSheet(uint32_t offset, Biff8Sheet& sheet) {
+        size_t pos = offset;
+        Rec r;
+        if (pos >= n_ || !next(pos, r) || r.type != 0x0809 || r.len < 4 || u16(r.d + 2) != 0x0010)
+            throw damaged("the sheet \"" + sheet.name + "\" cannot be found");
+        sheet.streamAt = offset;
+        SheetRead read(sheet);
+        int depth = 0;
         while (next(pos, r)) {
-            const size_t at = pos - 4 - r.len;
             if (r.type == 0x0809) {  // an embedded chart
                 ++depth;
                 continue;
@@ -533,107 +539,149 @@ private:
                 continue;
             }
             if (depth > 0) continue;
-            if (carried && (r.type == 0x04BC || r.type == 0x0221 || r.type == 0x0236 || r.type == 0x0207 || r.type == 0x003C)) {
-                carried->rawLen = uint32_t(pos - carried->rawAt);
+            if (read.carried && (r.type == 0x04BC || r.type == 0x0221 || r.type == 0x0236 || r.type == 0x0207 || r.type == 0x003C)) {
+                read.carried->rawLen = uint32_t(pos - read.carried->rawAt);
             } else {
-                carried = nullptr;
+                read.carried = nullptr;
             }
-            const unsigned char* d = r.d;
-            const size_t len = pos - at;
-            switch (r.type) {
-                case 0x0208:  // ROW
-                    if (r.len >= 16) rowRecords.emplace_back(u16(d), uint32_t(at));
-                    break;
-                case 0x0201:  // BLANK
-                    if (r.len >= 6) put(sheet, u16(d), u16(d + 2), u16(d + 4), Biff8Cell{}, Biff8Cell::Raw::Blank);
-                    break;
-                case 0x00BE:  // MULBLANK
-                    if (r.len >= 6) {
-                        unsigned row = u16(d), col = u16(d + 2);
-                        for (size_t k = 4; k + 2 <= size_t(r.len) - 2; k += 2, ++col)
-                            put(sheet, row, col, u16(d + k), Biff8Cell{}, Biff8Cell::Raw::Blank);
-                    }
-                    break;
-                case 0x0203:  // NUMBER
-                    if (r.len >= 14) put(sheet, u16(d), u16(d + 2), u16(d + 4), number(f64(d + 6)), Biff8Cell::Raw::Record, at, len);
-                    break;
-                case 0x027E:  // RK
-                    if (r.len >= 10) put(sheet, u16(d), u16(d + 2), u16(d + 4), number(rkValue(u32(d + 6))), Biff8Cell::Raw::Record, at, len);
-                    break;
-                case 0x00BD:  // MULRK
-                    if (r.len >= 6) {
-                        unsigned row = u16(d), col = u16(d + 2);
-                        for (size_t k = 4; k + 6 <= size_t(r.len) - 2; k += 6, ++col)
-                            put(sheet, row, col, u16(d + k), number(rkValue(u32(d + k + 2))), Biff8Cell::Raw::MulRk,
-                                at + 4 + k, 6);
-                    }
-                    break;
-                case 0x00FD:  // LABELSST
-                    if (r.len >= 10) {
-                        uint32_t isst = u32(d + 6);
-                        if (isst >= sst_.size())
-                            throw damaged("a cell of the sheet \"" + sheet.name + "\" names a text missing from its string table");
-                        Biff8Cell c;
-                        c.kind = Kind::Text;
-                        c.text = sst_[isst];
-                        put(sheet, u16(d), u16(d + 2), u16(d + 4), std::move(c), Biff8Cell::Raw::Record, at, len);
-                    }
-                    break;
-                case 0x0204:  // LABEL
-                case 0x00D6:  // RSTRING
-                    if (r.len >= 8) {
-                        Biff8Cell c;
-                        c.kind = Kind::Text;
-                        c.text = cellString(pos, r, 6);
-                        carried = put(sheet, u16(d), u16(d + 2), u16(d + 4), std::move(c), Biff8Cell::Raw::Record, at, len);
-                    }
-                    break;
-                case 0x0205:  // BOOLERR
-                    if (r.len >= 8) {
-                        Biff8Cell c;
-                        c.kind = d[7] ? Kind::Error : Kind::Bool;
-                        c.code = d[6];
-                        if (c.kind == Kind::Error) c.text = errorText(d[6]);
-                        put(sheet, u16(d), u16(d + 2), u16(d + 4), std::move(c), Biff8Cell::Raw::Record, at, len);
-                    }
-                    break;
-                case 0x0006:  // FORMULA: its cached result
-                    if (r.len >= 14) {
-                        const unsigned char* v = d + 6;
-                        Biff8Cell c;
-                        pending = false;
-                        if (u16(v + 6) != 0xFFFF) {
-                            c = number(f64(v));
-                        } else if (v[0] == 0) {  // a text, in the STRING record that follows
-                            c.kind = Kind::Text;
-                            pending = true;
-                            pendingRow = u16(d);
-                            pendingCol = u16(d + 2);
-                        } else if (v[0] == 1) {
-                            c.kind = Kind::Bool;
-                            c.code = v[2] ? 1 : 0;
-                        } else if (v[0] == 2) {
-                            c.kind = Kind::Error;
-                            c.code = v[2];
-                            c.text = errorText(v[2]);
-                        } else {
-                            c.kind = Kind::Text;  // an empty text
-                        }
-                        carried = put(sheet, u16(d), u16(d + 2), u16(d + 4), std::move(c), Biff8Cell::Raw::Record, at, len);
-                    }
-                    break;
-                case 0x0207:  // STRING: the text of the formula before it
-                    if (pending) {
-                        std::string text = cellString(pos, r, 0);
-                        spend(text.size());
-                        sheet.rows[pendingRow][pendingCol].text = std::move(text);
-                        pending = false;
-                    }
-                    break;
-                default: break;
-            }
+            readCellRecord(read, pos, r);
         }
-        // Rows that hold nothing but their ROW record (a height, a format) are kept too.
+        keepRowRecords(sheet, read.rowRecords);
+    }
+
+    // One record of a sheet that ends at pos.
+    void readCellRecord(SheetRead& read, size_t pos, const Rec& r) {
+        const size_t at = pos - 4 - r.len;
+        const size_t len = pos - at;
+        switch (r.type) {
+            case 0x0208:  // ROW
+                if (r.len >= 16) read.rowRecords.emplace_back(u16(r.d), uint32_t(at));
+                break;
+            case 0x0201:  // BLANK
+            case 0x00BE:  // MULBLANK
+            case 0x0203:  // NUMBER
+            case 0x027E:  // RK
+            case 0x00BD:  // MULRK
+                readNumberCell(read.sheet, r, at, len);
+                break;
+            case 0x00FD:  // LABELSST
+            case 0x0204:  // LABEL
+            case 0x00D6:  // RSTRING
+            case 0x0205:  // BOOLERR
+                readTextCell(read, pos, r, at, len);
+                break;
+            case 0x0006:  // FORMULA: its cached result
+                if (r.len >= 14) readFormula(read, r, at, len);
+                break;
+            case 0x0207:  // STRING: the text of the formula before it
+                if (read.pending) {
+                    std::string text = cellString(pos, r, 0);
+                    spend(text.size());
+                    read.sheet.rows[read.pendingRow][read.pendingCol].text = std::move(text);
+                    read.pending = false;
+                }
+                break;
+            default: break;
+        }
+    }
+
+    // Blank and number cells.
+    void readNumberCell(Biff8Sheet& sheet, const Rec& r, size_t at, size_t len) {
+        const unsigned char* d = r.d;
+        switch (r.type) {
+            case 0x0201:  // BLANK
+                if (r.len >= 6) put(sheet, u16(d), u16(d + 2), u16(d + 4), Biff8Cell{}, Biff8Cell::Raw::Blank);
+                break;
+            case 0x00BE:  // MULBLANK
+                if (r.len >= 6) {
+                    unsigned row = u16(d), col = u16(d + 2);
+                    for (size_t k = 4; k + 2 <= size_t(r.len) - 2; k += 2, ++col)
+                        put(sheet, row, col, u16(d + k), Biff8Cell{}, Biff8Cell::Raw::Blank);
+                }
+                break;
+            case 0x0203:  // NUMBER
+                if (r.len >= 14) put(sheet, u16(d), u16(d + 2), u16(d + 4), number(f64(d + 6)), Biff8Cell::Raw::Record, at, len);
+                break;
+            case 0x027E:  // RK
+                if (r.len >= 10) put(sheet, u16(d), u16(d + 2), u16(d + 4), number(rkValue(u32(d + 6))), Biff8Cell::Raw::Record, at, len);
+                break;
+            case 0x00BD:  // MULRK
+                if (r.len >= 6) {
+                    unsigned row = u16(d), col = u16(d + 2);
+                    for (size_t k = 4; k + 6 <= size_t(r.len) - 2; k += 6, ++col)
+                        put(sheet, row, col, u16(d + k), number(rkValue(u32(d + k + 2))), Biff8Cell::Raw::MulRk,
+                            at + 4 + k, 6);
+                }
+                break;
+            default: break;
+        }
+    }
+
+    // Text, boolean and error cells.
+    void readTextCell(SheetRead& read, size_t pos, const Rec& r, size_t at, size_t len) {
+        const unsigned char* d = r.d;
+        switch (r.type) {
+            case 0x00FD:  // LABELSST
+                if (r.len >= 10) {
+                    uint32_t isst = u32(d + 6);
+                    if (isst >= sst_.size())
+                        throw damaged("a cell of the sheet \"" + read.sheet.name + "\" names a text missing from its string table");
+                    Biff8Cell c;
+                    c.kind = Kind::Text;
+                    c.text = sst_[isst];
+                    put(read.sheet, u16(d), u16(d + 2), u16(d + 4), std::move(c), Biff8Cell::Raw::Record, at, len);
+                }
+                break;
+            case 0x0204:  // LABEL
+            case 0x00D6:  // RSTRING
+                if (r.len >= 8) {
+                    Biff8Cell c;
+                    c.kind = Kind::Text;
+                    c.text = cellString(pos, r, 6);
+                    read.carried = put(read.sheet, u16(d), u16(d + 2), u16(d + 4), std::move(c), Biff8Cell::Raw::Record, at, len);
+                }
+                break;
+            case 0x0205:  // BOOLERR
+                if (r.len >= 8) {
+                    Biff8Cell c;
+                    c.kind = d[7] ? Kind::Error : Kind::Bool;
+                    c.code = d[6];
+                    if (c.kind == Kind::Error) c.text = errorText(d[6]);
+                    put(read.sheet, u16(d), u16(d + 2), u16(d + 4), std::move(c), Biff8Cell::Raw::Record, at, len);
+                }
+                break;
+            default: break;
+        }
+    }
+
+    // A formula cell with its cached result; a text result comes in the next STRING record.
+    void readFormula(SheetRead& read, const Rec& r, size_t at, size_t len) {
+        const unsigned char* d = r.d;
+        const unsigned char* v = d + 6;
+        Biff8Cell c;
+        read.pending = false;
+        if (u16(v + 6) != 0xFFFF) {
+            c = number(f64(v));
+        } else if (v[0] == 0) {  // a text, in the STRING record that follows
+            c.kind = Kind::Text;
+            read.pending = true;
+            read.pendingRow = u16(d);
+            read.pendingCol = u16(d + 2);
+        } else if (v[0] == 1) {
+            c.kind = Kind::Bool;
+            c.code = v[2] ? 1 : 0;
+        } else if (v[0] == 2) {
+            c.kind = Kind::Error;
+            c.code = v[2];
+            c.text = errorText(v[2]);
+        } else {
+            c.kind = Kind::Text;  // an empty text
+        }
+        read.carried = put(read.sheet, u16(d), u16(d + 2), u16(d + 4), std::move(c), Biff8Cell::Raw::Record, at, len);
+    }
+
+    // Rows that hold nothing but their ROW record (a height, a format) are kept too.
+    void keepRowRecords(Biff8Sheet& sheet, const std::vector<std::pair<unsigned, uint32_t>>& rowRecords) {
         for (const auto& [row, recordAt] : rowRecords)
             if (row >= sheet.rows.size()) {
                 spend((size_t(row) + 1 - sheet.rows.size()) * sizeof(sheet.rows[0]));

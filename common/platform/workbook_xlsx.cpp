@@ -830,7 +830,7 @@ private:
     void readSheetData(XmlScanner& x, ReadSheet& s, const Damaged& damaged) const {
         const size_t level = x.depth();
         int lastRow = 0;
-        std::string value, inlineText, type;
+        CellText text;
         for (;;) {
             XmlScanner::Token t = x.next();
             if (t == XmlScanner::Token::End && x.depth() < level) return;
@@ -839,104 +839,130 @@ private:
                 x.skipElement();
                 continue;
             }
-            int row = lastRow + 1;
-            std::string_view attr;
-            if (x.attribute("r", attr) && !parseInt(attr, row)) throw damaged("has a bad row number");
-            if (row <= lastRow || row > kMaxRows) throw damaged("has its rows out of order");
-            lastRow = row;
-            RowSpan span{row, std::uint32_t(x.tokenOffset()), 0};
-            const auto first = std::uint32_t(s.cells.size());
-            const size_t rowLevel = x.depth();
-            int lastCol = 0;
-            for (;;) {
-                XmlScanner::Token u = x.next();
-                if (u == XmlScanner::Token::End && x.depth() < rowLevel) break;
-                if (u != XmlScanner::Token::Start) continue;
-                if (x.name() != "c") {
-                    x.skipElement();
-                    continue;
-                }
-                int col = lastCol + 1, r = 0;
-                if (x.attribute("r", attr) && (!parseRef(attr, col, r) || col == 0))
-                    throw damaged("has a bad cell reference");
-                if (col <= lastCol) throw damaged("has its cells out of order");
-                lastCol = col;
-                if (!span.minCol) span.minCol = std::uint16_t(col);
-                span.maxCol = std::uint16_t(col);
-                // Kept past the scanner's next token, which may move its buffer.
-                std::string_view typeAttr;
-                x.attribute("t", typeAttr);
-                type.assign(typeAttr);
-                std::uint32_t style = 0;
-                if (x.attribute("s", attr)) std::from_chars(attr.data(), attr.data() + attr.size(), style);
-                bool hasValue = false, hasInline = false;
-                value.clear();
-                inlineText.clear();
-                const size_t cellLevel = x.depth();
-                for (;;) {
-                    XmlScanner::Token k = x.next();
-                    if (k == XmlScanner::Token::End && x.depth() < cellLevel) break;
-                    if (k != XmlScanner::Token::Start) continue;
-                    if (x.name() == "v") {
-                        hasValue = true;
-                        x.appendElementText(value);
-                    } else if (x.name() == "is") {
-                        hasInline = true;
-                        readStringItem(x, inlineText);
-                    } else {
-                        if (x.name() == "f") span.formula = true;
-                        x.skipElement();
-                    }
-                }
-                ReadCell cell{};
-                cell.col = std::uint16_t(col);
-                cell.style = style;
-                if (type == "inlineStr") {
-                    if (!hasInline) continue;
-                    cell.kind = CellKind::Text;
-                    cell.text = s.keep(decodeEscapes(inlineText));
-                } else if (!hasValue) {
-                    continue;
-                } else if (type == "s") {
-                    int idx = -1;
-                    if (!parseInt(value, idx) || idx < 0 || size_t(idx) >= sharedStrings_.size()) continue;
-                    cell.kind = CellKind::Shared;
-                    cell.index = std::uint32_t(idx);
-                } else if (type == "b") {
-                    cell.kind = CellKind::Bool;
-                    cell.index = value == "1" || value == "true" ? 1 : 0;
-                } else if (type == "str") {
-                    cell.kind = CellKind::Text;
-                    cell.text = s.keep(value);
-                } else if (value.empty()) {
-                    continue;
-                } else if (type == "e") {
-                    cell.kind = CellKind::Text;
-                    cell.text = s.keep(value);
-                } else if (type == "d") {
-                    cell.kind = CellKind::Date;
-                    cell.text = s.keep(value);
-                } else {
-                    double number = 0;
-                    auto res = std::from_chars(value.data(), value.data() + value.size(), number);
-                    if (res.ec == std::errc() && res.ptr == value.data() + value.size()) {
-                        cell.kind = CellKind::Number;
-                        cell.number = number;
-                    } else {
-                        cell.kind = CellKind::Text;
-                        cell.text = s.keep(value);
-                    }
-                }
-                s.cells.push_back(cell);
-                s.usedCols = std::max(s.usedCols, col);
-            }
-            if (s.cells.size() > first) {
-                s.rows.push_back({row, first});
-                s.usedRows = row;
-            }
-            span.end = std::uint32_t(x.offset());
-            s.spans.push_back(span);
+            readRow(x, s, lastRow, text, damaged);
         }
+    }
+
+    // A cell's parts as read, kept from cell to cell so their buffers are reused.
+    struct CellText {
+        std::string value, inlineText, type;
+        bool hasValue = false, hasInline = false;
+    };
+
+    // One <row>: its cells with a value go to the store, its span always.
+    template <class Damaged>
+    void readRow(XmlScanner& x, ReadSheet& s, int& lastRow, CellText& text, const Damaged& damaged) const {
+        int row = lastRow + 1;
+        std::string_view attr;
+        if (x.attribute("r", attr) && !parseInt(attr, row)) throw damaged("has a bad row number");
+        if (row <= lastRow || row > kMaxRows) throw damaged("has its rows out of order");
+        lastRow = row;
+        RowSpan span{row, std::uint32_t(x.tokenOffset()), 0};
+        const auto first = std::uint32_t(s.cells.size());
+        const size_t rowLevel = x.depth();
+        int lastCol = 0;
+        for (;;) {
+            XmlScanner::Token u = x.next();
+            if (u == XmlScanner::Token::End && x.depth() < rowLevel) break;
+            if (u != XmlScanner::Token::Start) continue;
+            if (x.name() != "c") {
+                x.skipElement();
+                continue;
+            }
+            int col = lastCol + 1, r = 0;
+            if (x.attribute("r", attr) && (!parseRef(attr, col, r) || col == 0))
+                throw damaged("has a bad cell reference");
+            if (col <= lastCol) throw damaged("has its cells out of order");
+            lastCol = col;
+            if (!span.minCol) span.minCol = std::uint16_t(col);
+            span.maxCol = std::uint16_t(col);
+            ReadCell cell{};
+            cell.col = std::uint16_t(col);
+            if (x.attribute("s", attr)) std::from_chars(attr.data(), attr.data() + attr.size(), cell.style);
+            if (readCellText(x, text)) span.formula = true;
+            if (!storeCell(s, text, cell)) continue;
+            s.cells.push_back(cell);
+            s.usedCols = std::max(s.usedCols, col);
+        }
+        if (s.cells.size() > first) {
+            s.rows.push_back({row, first});
+            s.usedRows = row;
+        }
+        span.end = std::uint32_t(x.offset());
+        s.spans.push_back(span);
+    }
+
+    // The type, value and inline text of the <c> element the scanner stands on; true when
+    // it holds a formula.
+    static bool readCellText(XmlScanner& x, CellText& text) {
+        // Kept past the scanner's next token, which may move its buffer.
+        std::string_view typeAttr;
+        x.attribute("t", typeAttr);
+        text.type.assign(typeAttr);
+        text.hasValue = text.hasInline = false;
+        text.value.clear();
+        text.inlineText.clear();
+        bool formula = false;
+        const size_t cellLevel = x.depth();
+        for (;;) {
+            XmlScanner::Token k = x.next();
+            if (k == XmlScanner::Token::End && x.depth() < cellLevel) break;
+            if (k != XmlScanner::Token::Start) continue;
+            if (x.name() == "v") {
+                text.hasValue = true;
+                x.appendElementText(text.value);
+            } else if (x.name() == "is") {
+                text.hasInline = true;
+                readStringItem(x, text.inlineText);
+            } else {
+                if (x.name() == "f") formula = true;
+                x.skipElement();
+            }
+        }
+        return formula;
+    }
+
+    // The cell's kind and value by its type; false for a cell that holds no value.
+    bool storeCell(ReadSheet& s, const CellText& text, ReadCell& cell) const {
+        const std::string& type = text.type;
+        const std::string& value = text.value;
+        if (type == "inlineStr") {
+            if (!text.hasInline) return false;
+            cell.kind = CellKind::Text;
+            cell.text = s.keep(decodeEscapes(text.inlineText));
+        } else if (!text.hasValue) {
+            return false;
+        } else if (type == "s") {
+            int idx = -1;
+            if (!parseInt(value, idx) || idx < 0 || size_t(idx) >= sharedStrings_.size()) return false;
+            cell.kind = CellKind::Shared;
+            cell.index = std::uint32_t(idx);
+        } else if (type == "b") {
+            cell.kind = CellKind::Bool;
+            cell.index = value == "1" || value == "true" ? 1 : 0;
+        } else if (type == "str") {
+            cell.kind = CellKind::Text;
+            cell.text = s.keep(value);
+        } else if (value.empty()) {
+            return false;
+        } else if (type == "e") {
+            cell.kind = CellKind::Text;
+            cell.text = s.keep(value);
+        } else if (type == "d") {
+            cell.kind = CellKind::Date;
+            cell.text = s.keep(value);
+        } else {
+            double number = 0;
+            auto res = std::from_chars(value.data(), value.data() + value.size(), number);
+            if (res.ec == std::errc() && res.ptr == value.data() + value.size()) {
+                cell.kind = CellKind::Number;
+                cell.number = number;
+            } else {
+                cell.kind = CellKind::Text;
+                cell.text = s.keep(value);
+            }
+        }
+        return true;
     }
 
     std::string textOf(const ReadSheet& s, const ReadCell& c) const {

@@ -1,7 +1,5 @@
 #include "ostrand/imb/barcoding_run.h"
 
-#include <QPainter>
-#include <QPolygon>
 #include <memory>
 #include <optional>
 
@@ -13,7 +11,8 @@
 #include "ostrand/imb/delivery_point.h"
 #include "ostrand/imb/encoder.h"
 #include "ostrand/imb/list_records.h"
-#include "ostrand/startup/startup.h"
+#include "ostrand/imb/tracking_code.h"
+#include "ostrand/settings.h"
 #include "common/dbase.h"
 
 namespace ostrand {
@@ -40,19 +39,6 @@ std::string couldNotSave(const std::string& path) {
     return "Sorry, Ostrand could not save the barcodes in the file " + fileName(path) +
            ". It may be open in another application, locked or marked read-only. You may correct the problem and "
            "re-run the file.";
-}
-
-// The document picture beside the envelopes: a page with a folded corner.
-void drawDocumentIcon(QImage& image) {
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    p.setPen(QPen(Qt::black, 1));
-    p.setBrush(Qt::white);
-    p.drawPolygon(QPolygon({QPoint(60, 10), QPoint(60, 30), QPoint(80, 30)}));
-    p.setPen(QPen(Qt::black, 2));
-    p.setBrush(QColor(0xFF, 0xFF, 0x80));
-    p.drawPolygon(QPolygon({QPoint(20, 10), QPoint(60, 10), QPoint(60, 30), QPoint(80, 30), QPoint(80, 90),
-                            QPoint(20, 90), QPoint(20, 10)}));
 }
 
 // Text list lines as the list's kind writes them.
@@ -305,7 +291,7 @@ common::ProgressDisplay* showRunProgress(State& s) {
         d->windowVisible = true;
         d->image1Visible = true;
         d->busyCursor = true;
-        drawDocumentIcon(d->Image2);
+        common::drawDocumentIcon(d->Image2);
         d->refresh();
         ui.processEvents();
         d->BottomLabel = {common::lower(fileName(s.list.path)), true};
@@ -319,10 +305,7 @@ common::ProgressDisplay* showRunProgress(State& s) {
 
 // The envelope moves on a stage at each fifth of the records.
 void advanceEnvelope(common::ProgressDisplay* d, common::platform::Ui& ui, int n, int recordCount, int& stage) {
-    while (stage <= 5 && static_cast<long long>(stage) * recordCount <= 5LL * n) {
-        common::Envelope(d, ui, 5 - stage);
-        ++stage;
-    }
+    for (const int due : common::envelopeStagesDue(n, recordCount, stage)) common::Envelope(d, ui, due);
 }
 
 // Readers, one per list kind: the record's fields, and what its writer needs.

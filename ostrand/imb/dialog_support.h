@@ -17,12 +17,7 @@ using common::platform::Confirmable;
 
 using common::namedButton;
 
-inline QLabel* namedLabel(QWidget* parent, const char* name, const char* text) {
-    auto* l = new QLabel(QString::fromUtf8(text), parent);
-    l->setObjectName(name);
-    l->setWordWrap(true);
-    return l;
-}
+using common::namedLabel;
 
 // A label kept on one line.
 inline QLabel* plainLabel(QWidget* parent, const char* name, const char* text) {

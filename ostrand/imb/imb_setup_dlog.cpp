@@ -42,65 +42,83 @@ QCheckBox* check(const char* name, const char* caption) {
     return c;
 }
 
-}  // namespace
+// The parts of the form that only its layout needs.
+struct SetupParts {
+    QLabel* title = nullptr;
+    QLabel* intro = nullptr;
+    QLabel* mailerLabel = nullptr;
+    QGroupBox* classBox = nullptr;
+    QGroupBox* serviceBox = nullptr;
+    QGroupBox* saveBox = nullptr;
+    QGroupBox* acsBox = nullptr;
+    QGroupBox* serialBox = nullptr;
+};
 
-TImbSetUpDlog::TImbSetUpDlog(ImbSetupModel& model, QWidget* parent) : FormDialog(parent), model_(model) {
-    formDialog(*this, "ImbSetUpDlog", "Intelligent Barcode Setup");
+// The title, the note on accuracy and the Mailer ID.
+void makeHeading(TImbSetUpDlog& d, SetupParts& p) {
+    p.title = heading(&d, "Label3", "Intelligent Mail Barcode Setup", 14);
+    p.title->setAlignment(Qt::AlignCenter);
+    p.intro = namedLabel(&d, "Label2", "This information must be accurate to get correct Intelligent Mail Barcodes.");
+    p.intro->setStyleSheet("color: navy;");
+    p.intro->setAlignment(Qt::AlignCenter);
+    p.mailerLabel = plainLabel(&d, "Label1", "Enter your USPS Mailer ID:");
+    d.MailerID = digitEdit(&d, "MailerID", 9);
+}
 
-    auto* title = heading(this, "Label3", "Intelligent Mail Barcode Setup", 14);
-    title->setAlignment(Qt::AlignCenter);
-    auto* intro = namedLabel(this, "Label2",
-                             "This information must be accurate to get correct Intelligent Mail Barcodes.");
-    intro->setStyleSheet("color: navy;");
-    intro->setAlignment(Qt::AlignCenter);
-    auto* mailerLabel = plainLabel(this, "Label1", "Enter your USPS Mailer ID:");
-    MailerID = digitEdit(this, "MailerID", 9);
-
-    auto* classBox = group("mailClass", "Choose your class of mail:");
+// Class, service, where barcodes go, the barcodes file's name, OELs and tracing.
+void makeLeftColumn(TImbSetUpDlog& d, SetupParts& p) {
+    p.classBox = group("mailClass", "Choose your class of mail:");
     const RadioDef classDefs[] = {{"firstClass", "First Class", 0, 0},
-                                    {"StandardClass", "Standard Class", 1, 0},
-                                    {"PeriodicalClass", "Periodical Class", 0, 1},
-                                    {"BoundPrinted", "Bound Printed", 1, 1}};
-    radios(classBox, classDefs, classRadios);
+                                  {"StandardClass", "Standard Class", 1, 0},
+                                  {"PeriodicalClass", "Periodical Class", 0, 1},
+                                  {"BoundPrinted", "Bound Printed", 1, 1}};
+    radios(p.classBox, classDefs, d.classRadios);
 
-    auto* serviceBox = group("service", "Choose your IMB service option:");
+    p.serviceBox = group("service", "Choose your IMB service option:");
     const RadioDef serviceDefs[] = {
         {"Basic", "Basic Service", 0, 0}, {"Full", "Full Service", 1, 0}, {"Nonauto", "Nonautomation", 0, 1}};
-    radios(serviceBox, serviceDefs, serviceRadios);
+    radios(p.serviceBox, serviceDefs, d.serviceRadios);
 
-    auto* saveBox = group("SaveMode", "Where should barcodes be saved?");
+    p.saveBox = group("SaveMode", "Where should barcodes be saved?");
     const RadioDef saveDefs[] = {{"AddToFile", "Add them to my file.", 0, 0},
-                                   {"SeparateFile", "Create a separate file of barcodes.", 1, 0}};
-    radios(saveBox, saveDefs, saveModeRadios);
+                                 {"SeparateFile", "Create a separate file of barcodes.", 1, 0}};
+    radios(p.saveBox, saveDefs, d.saveModeRadios);
 
-    FileName = group("FileName", "Name of barcodes-only file, if chosen:");
+    d.FileName = group("FileName", "Name of barcodes-only file, if chosen:");
     const RadioDef nameDefs[] = {{"PresetName", "Name the file \"barcode.txt\".", 0, 0},
-                                   {"AskForName", "Ask for a file name.", 1, 0}};
-    radios(FileName, nameDefs, fileNameRadios);
+                                 {"AskForName", "Ask for a file name.", 1, 0}};
+    radios(d.FileName, nameDefs, d.fileNameRadios);
 
-    oels = check("oels", "Check if mailng flats using OELs.");
-    IMBTracing = check("IMBTracing", "Check if using IMB Tracing.");
+    d.oels = check("oels", "Check if mailng flats using OELs.");
+    d.IMBTracing = check("IMBTracing", "Check if using IMB Tracing.");
+}
 
-    auto* acsBox = group("acsType", "Choose your address correction type:");
+// Address correction, notification and secure destruction.
+void makeRightColumn(TImbSetUpDlog& d, SetupParts& p) {
+    p.acsBox = group("acsType", "Choose your address correction type:");
     const RadioDef acsDefs[] = {{"NoACS", "No Address Corrections", 0, 0},
-                                  {"ManualACS", "Manual Corrections - printed endorsement", 1, 0},
-                                  {"TraditionalACS", "Traditional - keyline above address", 2, 0},
-                                  {"OneCodeACS", "One-Code - tracking in barcode, no keyline", 3, 0},
-                                  {"FullServiceACS", "Full-Service - One-Code +full-service IMB", 4, 0}};
-    radios(acsBox, acsDefs, acsRadios);
+                                {"ManualACS", "Manual Corrections - printed endorsement", 1, 0},
+                                {"TraditionalACS", "Traditional - keyline above address", 2, 0},
+                                {"OneCodeACS", "One-Code - tracking in barcode, no keyline", 3, 0},
+                                {"FullServiceACS", "Full-Service - One-Code +full-service IMB", 4, 0}};
+    radios(p.acsBox, acsDefs, d.acsRadios);
 
-    notification = group("notification", "Choose your address notification option:");
+    d.notification = group("notification", "Choose your address notification option:");
     const RadioDef notDefs[] = {{"ASR1", "Address Service Requested - Option 1", 0, 0},
-                                  {"ASR2", "Address Service Requested - Option 2", 1, 0},
-                                  {"CSR1", "Change Service Requested - Option1", 2, 0},
-                                  {"CSR2", "Change Service Requested - Option 2", 3, 0},
-                                  {"RSR2", "Return Service Requested - Option 2", 4, 0},
-                                  {"TRSR2", "Temporary Return Svc. Req. - Option 2", 5, 0}};
-    radios(notification, notDefs, notificationRadios);
+                                {"ASR2", "Address Service Requested - Option 2", 1, 0},
+                                {"CSR1", "Change Service Requested - Option1", 2, 0},
+                                {"CSR2", "Change Service Requested - Option 2", 3, 0},
+                                {"RSR2", "Return Service Requested - Option 2", 4, 0},
+                                {"TRSR2", "Temporary Return Svc. Req. - Option 2", 5, 0}};
+    radios(d.notification, notDefs, d.notificationRadios);
 
-    SecureDestruction = check("SecureDestruction", "Check if using Secure Destruction. (USPS pre-approval required.)");
+    d.SecureDestruction =
+        check("SecureDestruction", "Check if using Secure Destruction. (USPS pre-approval required.)");
+}
 
-    auto* serialBox = group("serialType", "Chose your mailpiece serial number option:");
+// The serial number option, the first serial and the buttons.
+void makeSerialAndButtons(TImbSetUpDlog& d, SetupParts& p) {
+    p.serialBox = group("serialType", "Chose your mailpiece serial number option:");
     const RadioDef serialDefs[] = {
         {"UniqueAddress",
          "Unique serial for each address in each mailing (req. for full-service over 10,000 pcs.)", 0, 0},
@@ -108,66 +126,92 @@ TImbSetUpDlog::TImbSetUpDlog(ImbSetupModel& model, QWidget* parent) : FormDialog
          0},
         {"SerialsInFile", "Use serials that are in my address file. (You must manually meet full-service reqs.)", 2,
          0}};
-    radios(serialBox, serialDefs, serialRadios);
+    radios(p.serialBox, serialDefs, d.serialRadios);
 
-    serialLabel = plainLabel(this, "serialLabel", "First serial number for this mailing:");
-    serialNo = digitEdit(this, "serialNo", 9);
+    d.serialLabel = plainLabel(&d, "serialLabel", "First serial number for this mailing:");
+    d.serialNo = digitEdit(&d, "serialNo", 9);
 
-    HelpBtn = namedButton(this, "HelpBtn", "Help");
-    cancelBtn = namedButton(this, "cancelBtn", "Cancel");
-    nextBtn = namedButton(this, "nextBtn", "Next");
+    d.HelpBtn = namedButton(&d, "HelpBtn", "Help");
+    d.cancelBtn = namedButton(&d, "cancelBtn", "Cancel");
+    d.nextBtn = namedButton(&d, "nextBtn", "Next");
+}
 
-    auto* mailerRow = new QHBoxLayout;
-    mailerRow->addStretch();
-    mailerRow->addWidget(mailerLabel);
-    mailerRow->addWidget(MailerID);
-    mailerRow->addStretch();
+QHBoxLayout* centredRow(std::initializer_list<QWidget*> widgets) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QWidget* w : widgets) row->addWidget(w);
+    row->addStretch();
+    return row;
+}
 
+// The two columns of groups side by side.
+QHBoxLayout* columnsLayout(TImbSetUpDlog& d, const SetupParts& p) {
     auto* left = new QVBoxLayout;
-    for (QWidget* w : {static_cast<QWidget*>(classBox), static_cast<QWidget*>(serviceBox),
-                       static_cast<QWidget*>(saveBox), static_cast<QWidget*>(FileName),
-                       static_cast<QWidget*>(oels), static_cast<QWidget*>(IMBTracing)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(p.classBox), static_cast<QWidget*>(p.serviceBox), static_cast<QWidget*>(p.saveBox),
+          static_cast<QWidget*>(d.FileName), static_cast<QWidget*>(d.oels), static_cast<QWidget*>(d.IMBTracing)})
         left->addWidget(w);
     left->addStretch();
     auto* right = new QVBoxLayout;
-    right->addWidget(acsBox);
-    right->addWidget(notification);
-    right->addWidget(SecureDestruction);
+    right->addWidget(p.acsBox);
+    right->addWidget(d.notification);
+    right->addWidget(d.SecureDestruction);
     right->addStretch();
     auto* columns = new QHBoxLayout;
     columns->addLayout(left);
     columns->addLayout(right);
+    return columns;
+}
 
+void arrange(TImbSetUpDlog& d, const SetupParts& p) {
     auto* serialRow = new QHBoxLayout;
-    serialRow->addWidget(serialLabel);
-    serialRow->addWidget(serialNo);
+    serialRow->addWidget(d.serialLabel);
+    serialRow->addWidget(d.serialNo);
     serialRow->addStretch();
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(HelpBtn);
-    buttons->addWidget(cancelBtn);
-    buttons->addWidget(nextBtn);
+    buttons->addWidget(d.HelpBtn);
+    buttons->addWidget(d.cancelBtn);
+    buttons->addWidget(d.nextBtn);
 
-    auto* form = new QVBoxLayout(this);
-    form->addWidget(title);
-    form->addWidget(intro);
-    form->addLayout(mailerRow);
-    form->addLayout(columns);
-    form->addWidget(serialBox);
+    auto* form = new QVBoxLayout(&d);
+    form->addWidget(p.title);
+    form->addWidget(p.intro);
+    form->addLayout(centredRow({p.mailerLabel, d.MailerID}));
+    form->addLayout(columnsLayout(d, p));
+    form->addWidget(p.serialBox);
     form->addLayout(serialRow);
     form->addLayout(buttons);
+}
+
+void setTabs(TImbSetUpDlog& d) {
+    QWidget::setTabOrder(d.MailerID, d.serialNo);
+    QWidget::setTabOrder(d.serialNo, d.HelpBtn);
+    QWidget::setTabOrder(d.HelpBtn, d.cancelBtn);
+    QWidget::setTabOrder(d.cancelBtn, d.nextBtn);
+    QWidget::setTabOrder(d.nextBtn, d.IMBTracing);
+    QWidget::setTabOrder(d.IMBTracing, d.oels);
+}
+
+}  // namespace
+
+TImbSetUpDlog::TImbSetUpDlog(ImbSetupModel& model, QWidget* parent) : FormDialog(parent), model_(model) {
+    formDialog(*this, "ImbSetUpDlog", "Intelligent Barcode Setup");
+    SetupParts parts;
+    makeHeading(*this, parts);
+    makeLeftColumn(*this, parts);
+    makeRightColumn(*this, parts);
+    makeSerialAndButtons(*this, parts);
+    arrange(*this, parts);
     // The serial label's longest text decides its width, so a later text is not cut.
     serialLabel->setMinimumWidth(serialLabel->sizeHint().width());
     common::fitToText(*this);
+    setTabs(*this);
+    connectControls();
+}
 
-    setTabOrder(MailerID, serialNo);
-    setTabOrder(serialNo, HelpBtn);
-    setTabOrder(HelpBtn, cancelBtn);
-    setTabOrder(cancelBtn, nextBtn);
-    setTabOrder(nextBtn, IMBTracing);
-    setTabOrder(IMBTracing, oels);
-
+void TImbSetUpDlog::connectControls() {
     // The change handlers act on the user's own clicks only.
     auto onToggle = [this](QRadioButton* r, auto action) {
         connect(r, &QRadioButton::toggled, this, [this, action](bool on) {

@@ -53,6 +53,9 @@ public slots:
     void HelpBtnClick();
 
 private:
+    // Each control forwards the user's own changes to the model.
+    void connectControls();
+
     ImbSetupModel& model_;
     bool updating_ = false;
 };

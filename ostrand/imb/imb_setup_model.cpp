@@ -2,7 +2,8 @@
 
 #include "common/mailer_id.h"
 #include "common/text.h"
-#include "ostrand/startup/startup.h"
+#include "ostrand/imb/tracking_code.h"
+#include "ostrand/settings.h"
 
 namespace ostrand {
 

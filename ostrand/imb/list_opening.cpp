@@ -1,13 +1,16 @@
 #include "ostrand/imb/list_opening.h"
 
+#include <array>
 #include <filesystem>
 
 #include "common/list_opening.h"
+#include "common/list_records.h"
 #include "common/platform/files.h"
 #include "common/text.h"
 #include "ostrand/imb/barcoding_run.h"
 #include "ostrand/imb/list_records.h"
-#include "ostrand/startup/startup.h"
+#include "ostrand/imb/tracking_code.h"
+#include "ostrand/settings.h"
 #include "ostrand/imb/verify_imb_dlog.h"
 #include "ostrand/imb/verify_imb_model.h"
 #include "common/dbase.h"
@@ -42,14 +45,7 @@ void measureText(State& s, const std::string& path) {
         common::asciiType(s.ui(), kProgram, path, L.inputEncoding, &file, nullptr, common::kOstrandTextRules);
     if (kind.empty()) return;
     L.inputKind = kind;
-    L.inputByteOrderMark = file.byteOrderMark;
-    L.inputLineEnd = file.lineEnd;
-    L.textLines = std::move(file.lines);
-    L.fieldCount =
-        common::AsciiFldCtr(s.ui(), kProgram, L.textLines, kind, L.inputEncoding, common::kOstrandTextRules);
-    if (L.fieldCount == 0) return;
-    const int header = common::hasHeaderLine(kind) ? 1 : 0;
-    L.recordCount = std::max(0, static_cast<int>(L.textLines.size()) - header);
+    common::measureTextList(s.ui(), kProgram, L, file, common::kOstrandTextRules);
 }
 
 void measureDbase(State& s, const std::string& path) {
@@ -79,12 +75,7 @@ void measureDbase(State& s, const std::string& path) {
         return;
     }
     L.dbfBytes = std::move(bytes);
-    L.DbfFieldLengths = layout.lengths;
-    L.dbfFieldNames = layout.names;
-    L.dbfHeaderLength = layout.headerLength;
-    L.dbfRecordLength = layout.recordLength;
-    L.fieldCount = layout.fieldCount();
-    L.recordCount = static_cast<int>(layout.recordCount);
+    common::takeDbfLayout(L, layout);
 }
 
 // Opens the workbook, chooses its sheet (the one a hand-off names, when there is one) and
@@ -133,22 +124,11 @@ void measurePave(State& s, const std::string& path) {
 // no such record.
 bool sampleFields(const ListState& L, int pass, std::vector<std::string>& fields) {
     fields.clear();
-    if (common::isTextKind(L.inputKind)) {
-        const std::size_t line = static_cast<std::size_t>(pass) + (common::hasHeaderLine(L.inputKind) ? 1 : 0);
-        if (line >= L.textLines.size()) return false;
-        common::parseAsciiRecord(L.fieldCount, L.textLines[line], fields, L.inputKind, L.inputEncoding,
-                                 common::kOstrandTextRules);
-        return true;
-    }
+    if (common::isTextKind(L.inputKind)) return common::textRecord(L, pass + 1, fields, common::kOstrandTextRules);
     if (L.inputKind == common::kKindDbase) return listRecord(L, 1, fields);  // the first record, every pass
     if (L.inputKind == common::kKindExcel) return pass + 1 <= L.recordCount && listRecord(L, pass + 1, fields);
     return false;
 }
-
-struct HeaderWords {
-    int ImbColumns::*column;
-    std::vector<const char*> words;
-};
 
 }  // namespace
 
@@ -156,22 +136,9 @@ void columnsFromHeaderNames(const std::vector<std::string>& rawNames, ImbColumns
     std::vector<std::string> names;
     names.reserve(rawNames.size());
     for (const auto& n : rawNames) names.push_back(common::upper(common::trim(n)));
-    auto find = [&](const char* word) {
-        for (std::size_t i = 0; i < names.size(); ++i)
-            if (names[i] == word) return static_cast<int>(i);
-        return -1;
-    };
     // Each word found sets its column: of two words of one group the later one wins.
-    auto apply = [&](int& column, std::initializer_list<const char*> words) {
-        bool found = false;
-        for (const char* w : words) {
-            const int i = find(w);
-            if (i >= 0) {
-                column = i;
-                found = true;
-            }
-        }
-        return found;
+    const auto apply = [&](int& column, const std::vector<const char*>& words) {
+        return common::columnByHeaderWords(names, column, words);
     };
     const bool zip4Found = apply(c.zip4Column, {"ZIP4", "MNSZIP4", "PLUS4_CODE"});
     if (zip4Found)
@@ -260,21 +227,19 @@ void identifyColumns(State& s) {
         const bool bar = L.inputKind == common::kKindBar;
         // A list of fewer than three records is judged by the records it has: a missing
         // one repeats the first one's candidates.
-        SampleCandidates pass[3];
+        std::array<SampleCandidates, 3> pass;
         std::vector<std::string> fields;
         for (int k = 0; k < 3; ++k)
             pass[k] = sampleFields(L, k, fields) ? examineSample(fields, c, nineDigit, bar) : pass[0];
-        auto vote = [&](int& column, int SampleCandidates::*m) {
-            if (column == -1) column = common::bestGuess(pass[0].*m, pass[1].*m, pass[2].*m);
-        };
-        vote(c.zip5Column, &SampleCandidates::zip5);
-        vote(c.zip4Column, &SampleCandidates::zip4);
-        vote(c.zipColumn, &SampleCandidates::zip);
-        vote(c.deliveryPointColumn, &SampleCandidates::deliveryPoint);
-        vote(c.addressColumn, &SampleCandidates::address);
-        vote(c.endorsementColumn, &SampleCandidates::endorsement);
-        vote(c.barcodeColumn, &SampleCandidates::barcode);
-        vote(c.serialColumn, &SampleCandidates::serial);
+        common::voteColumns(c, pass,
+                            {{&ImbColumns::zip5Column, &SampleCandidates::zip5},
+                             {&ImbColumns::zip4Column, &SampleCandidates::zip4},
+                             {&ImbColumns::zipColumn, &SampleCandidates::zip},
+                             {&ImbColumns::deliveryPointColumn, &SampleCandidates::deliveryPoint},
+                             {&ImbColumns::addressColumn, &SampleCandidates::address},
+                             {&ImbColumns::endorsementColumn, &SampleCandidates::endorsement},
+                             {&ImbColumns::barcodeColumn, &SampleCandidates::barcode},
+                             {&ImbColumns::serialColumn, &SampleCandidates::serial}});
     }
 
     if (c.deliveryPointColumn != -1) c.addressColumn = -1;
@@ -284,16 +249,7 @@ void identifyColumns(State& s) {
         c.zipColumn = -1;
 }
 
-void fillListTransfer(State& s) {
-    ListState& L = s.list;
-    common::LineList& t = L.ListTransfer;
-    t.clear();
-    t.append(L.inputKind);
-    t.append(L.path);
-    t.append(std::to_string(L.recordCount));
-    t.append(std::to_string(L.fieldCount));
-    for (int i = 0; i < ImbColumns::kCount; ++i) t.append(std::to_string(L.columns[i]));
-}
+void fillListTransfer(State& s) { common::fillTransferLines(s.list.ListTransfer, s.list, s.list.path, s.list.columns); }
 
 void measureList(State& s, const std::string& path) {
     ListState& L = s.list;
@@ -341,13 +297,13 @@ bool fileReader(State& s) {
         request.title = "Find the file that holds your mailing list:";
         request.filter = kOpenListFilter;
         if (common::platform::openNoticeNeeded(s.ui().systemVersionText())) request.notice = "Mavericks User Notice";
-        const std::string last = s.OstrandPrefsSettings.get(prefs_line::kLastList);
+        const std::string last = s.OstrandPrefsSettings.lastList();
         request.directory =
             last.empty() ? s.folders.DocumentsFolder : std::filesystem::path(last).parent_path().string();
         path = s.ui().openFileName(request).value_or("");
         if (path == "*.*") path.clear();
         if (!path.empty() && path != last) {
-            s.OstrandPrefsSettings.set(prefs_line::kLastList, path);
+            s.OstrandPrefsSettings.setLastList(path);
             savePrefs(s);
         }
     }

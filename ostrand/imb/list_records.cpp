@@ -1,6 +1,7 @@
 #include "ostrand/imb/list_records.h"
 
 #include "common/dbase.h"
+#include "common/list_records.h"
 
 namespace ostrand {
 
@@ -12,13 +13,6 @@ std::string piece(std::string_view s, std::size_t at, std::size_t length) {
 }
 
 }  // namespace
-
-std::optional<std::string_view> textRecordLine(const ListState& list, int r) {
-    if (r < 1) return std::nullopt;
-    const std::size_t line = static_cast<std::size_t>(r - 1) + (common::hasHeaderLine(list.inputKind) ? 1 : 0);
-    if (line >= list.textLines.size()) return std::nullopt;
-    return list.textLines[line];
-}
 
 void paveFields(std::string_view record, std::vector<std::string>& fields) {
     fields.resize(4);
@@ -44,17 +38,8 @@ std::size_t dbfFieldOffset(const ListState& list, int column) {
 }
 
 bool listFieldNames(const ListState& list, std::vector<std::string>& fields) {
-    const std::string& kind = list.inputKind;
-    if (common::isTextKind(kind)) {
-        if (list.textLines.empty()) return false;
-        std::string_view splitAs = kind;
-        if (kind == common::kKindMerge) splitAs = common::kKindMergeIndex;
-        if (kind == common::kKindTabMerge) splitAs = common::kKindTabMergeIndex;
-        common::parseAsciiRecord(list.fieldCount, list.textLines.front(), fields, splitAs, list.inputEncoding,
-                                 common::kOstrandTextRules);
-        return true;
-    }
-    if (kind == common::kKindDbase) {
+    if (common::isTextKind(list.inputKind)) return common::headerFieldNames(list, fields, common::kOstrandTextRules);
+    if (list.inputKind == common::kKindDbase) {
         fields = list.dbfFieldNames;
         return true;
     }
@@ -63,12 +48,7 @@ bool listFieldNames(const ListState& list, std::vector<std::string>& fields) {
 
 bool listRecord(const ListState& list, int r, std::vector<std::string>& fields) {
     const std::string& kind = list.inputKind;
-    if (common::isTextKind(kind)) {
-        const std::optional<std::string_view> line = textRecordLine(list, r);
-        if (!line) return false;
-        common::parseAsciiRecord(list.fieldCount, *line, fields, kind, list.inputEncoding, common::kOstrandTextRules);
-        return true;
-    }
+    if (common::isTextKind(kind)) return common::textRecord(list, r, fields, common::kOstrandTextRules);
     if (kind == common::kKindDbase) {
         const std::string_view raw = dbfRecord(list, r);
         if (raw.empty()) return false;
@@ -76,12 +56,7 @@ bool listRecord(const ListState& list, int r, std::vector<std::string>& fields) 
         common::cutDbfFields(raw, list.DbfFieldLengths, list.fieldCount - 1, fields);
         return true;
     }
-    if (kind == common::kKindExcel) {
-        if (!list.inputWorkbook || r < 1 || r > list.recordCount) return false;
-        fields.assign(static_cast<std::size_t>(std::max(list.fieldCount, 0)), std::string());
-        for (int c = 1; c <= list.fieldCount; ++c) fields[c - 1] = list.inputWorkbook->cellText(r, c);
-        return true;
-    }
+    if (kind == common::kKindExcel) return common::sheetRecord(list, r, list.recordCount, fields);
     if (kind == common::kKindPave) {
         // Line 0 is the header record.
         if (r < 1 || static_cast<std::size_t>(r) >= list.textLines.size()) return false;

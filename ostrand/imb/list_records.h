@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/list_records.h"
 #include "ostrand/state.h"
 
 namespace ostrand {
@@ -24,8 +25,7 @@ bool listFieldNames(const ListState& list, std::vector<std::string>& fields);
 // untrimmed), row r of the sheet, or the r-th Pave record. False when there is none.
 bool listRecord(const ListState& list, int r, std::vector<std::string>& fields);
 
-// The line of text record r (from 1), or nullptr.
-std::optional<std::string_view> textRecordLine(const ListState& list, int r);
+using common::textRecordLine;
 
 // The four fields of a Pave record: characters 1-108, the ZIP, the +4 and the
 // delivery point.

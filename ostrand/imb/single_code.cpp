@@ -5,7 +5,8 @@
 
 #include "common/mailer_id.h"
 #include "common/text.h"
-#include "ostrand/startup/startup.h"
+#include "ostrand/imb/tracking_code.h"
+#include "ostrand/settings.h"
 
 namespace ostrand {
 
@@ -53,7 +54,7 @@ void SingleCodeModel::chooseReplyType(int type) {
 void SingleCodeModel::setMailerID(const std::string& text) {
     mailerID = text;
     // Only a whole Mailer ID replaces the one the barcodes, tags and placards use.
-    if (common::isMailerId(mailerID)) s_.OstrandPrefsSettings.set(prefs_line::kMailerId, mailerID);
+    if (common::isMailerId(mailerID)) s_.OstrandPrefsSettings.setMailerId(mailerID);
     CreateCode();
 }
 void SingleCodeModel::setZip(const std::string& text) {

@@ -50,7 +50,16 @@ private:
 
 TsingleCodeDlog::TsingleCodeDlog(SingleCodeModel& model, QWidget* parent) : FormDialog(parent), model_(model) {
     formDialog(*this, "singleCodeDlog", "Create a Single Reply Mail Barcode");
+    QGroupBox* replyBox = makeReplyTypeBox();
+    const CodeLabels labels = makeCodeFields();
+    makeButtons();
+    arrange(replyBox, labels);
+    common::fitToText(*this);
+    setTabs();
+    connectControls();
+}
 
+QGroupBox* TsingleCodeDlog::makeReplyTypeBox() {
     auto* box = new QGroupBox("What type of reply mail are you sending?", this);
     box->setObjectName("ReplyType");
     auto* boxGrid = new QGridLayout(box);
@@ -78,55 +87,65 @@ TsingleCodeDlog::TsingleCodeDlog(SingleCodeModel& model, QWidget* parent) : Form
     MIDbased->setObjectName("MIDbased");
     boxGrid->addWidget(MIDbased, 2, 1);
 
-    auto* mailerLabel = plainLabel(this, "Label2", "USPS Mailer ID (9 or 6 digits):");
+    return box;
+}
+
+TsingleCodeDlog::CodeLabels TsingleCodeDlog::makeCodeFields() {
+    CodeLabels f;
+    f.mailerLabel = plainLabel(this, "Label2", "USPS Mailer ID (9 or 6 digits):");
     mailerID = digitEdit(this, "mailerID", 9);
     imbtracing = new QCheckBox("Check if using IMB Tracing", this);
     imbtracing->setObjectName("imbtracing");
-    auto* zipLabel = plainLabel(this, "ZipLabel", "9-digit zip code:");
+    f.zipLabel = plainLabel(this, "ZipLabel", "9-digit zip code:");
     Zip = digitEdit(this, "Zip", 5);
-    auto* dash = plainLabel(this, "DashLabel", "-");
+    f.dash = plainLabel(this, "DashLabel", "-");
     zip4 = digitEdit(this, "zip4", 4);
-    auto* dpLabel = plainLabel(this, "Label1", "2-digit Delivery-Point Code:");
+    f.dpLabel = plainLabel(this, "Label1", "2-digit Delivery-Point Code:");
     dp = digitEdit(this, "dp", 2);
     // Edits as wide as the digits they take, with room for the frame.
     const std::pair<QLineEdit*, int> widths[] = {{mailerID, 9}, {Zip, 5}, {zip4, 4}, {dp, 2}};
     for (auto [edit, digits] : widths)
         edit->setFixedWidth(edit->fontMetrics().horizontalAdvance(QString(digits + 2, QLatin1Char('0'))) + 8);
-    auto* sequenceLabel = plainLabel(this, "SequenceLabel", "Barcode characters:");
+    f.sequenceLabel = plainLabel(this, "SequenceLabel", "Barcode characters:");
     barcode = new QLineEdit(this);
     barcode->setObjectName("barcode");
     barcode->setReadOnly(true);
     barcode->setFont(QFont("Arial Narrow", 10));
     barcode->setMinimumWidth(barcode->fontMetrics().horizontalAdvance(QString(static_cast<qsizetype>(kImbBarCount) + 2, QLatin1Char('F'))));
-    auto* barcodeLabel = plainLabel(this, "barcodelabel", "Barcode:");
+    f.barcodeLabel = plainLabel(this, "barcodelabel", "Barcode:");
     bars_ = new BarsView(model_.barcode, this);
-    auto* copyinfo = namedLabel(this, "copyinfo",
-                                "To copy, copy the set of 65 letters from the \"barcode characters\" box, paste them "
-                                "into your document, then change their font to Quillet12, set at 12 pt.");
+    f.copyinfo = namedLabel(this, "copyinfo",
+                            "To copy, copy the set of 65 letters from the \"barcode characters\" box, paste them "
+                            "into your document, then change their font to Quillet12, set at 12 pt.");
+    return f;
+}
 
+void TsingleCodeDlog::makeButtons() {
     HelpBtn = namedButton(this, "HelpBtn", "Help");
     ClearBtn = namedButton(this, "ClearBtn", "Clear");
     PrintBtn = namedButton(this, "PrintBtn", "Print Code");
     PrintBtn->setEnabled(false);
     CloseBtn = namedButton(this, "CloseBtn", "Close");
+}
 
+void TsingleCodeDlog::arrange(QGroupBox* box, const CodeLabels& f) {
     auto* mailerRow = new QHBoxLayout;
-    mailerRow->addWidget(mailerLabel);
+    mailerRow->addWidget(f.mailerLabel);
     mailerRow->addWidget(mailerID);
     mailerRow->addSpacing(12);
     mailerRow->addWidget(imbtracing);
     mailerRow->addStretch();
     auto* zipRow = new QHBoxLayout;
-    zipRow->addWidget(zipLabel);
+    zipRow->addWidget(f.zipLabel);
     zipRow->addWidget(Zip);
-    zipRow->addWidget(dash);
+    zipRow->addWidget(f.dash);
     zipRow->addWidget(zip4);
     zipRow->addSpacing(12);
-    zipRow->addWidget(dpLabel);
+    zipRow->addWidget(f.dpLabel);
     zipRow->addWidget(dp);
     zipRow->addStretch();
     auto* barsRow = new QHBoxLayout;
-    barsRow->addWidget(barcodeLabel);
+    barsRow->addWidget(f.barcodeLabel);
     barsRow->addWidget(bars_);
     barsRow->addStretch();
     auto* buttons = new QHBoxLayout;
@@ -136,21 +155,24 @@ TsingleCodeDlog::TsingleCodeDlog(SingleCodeModel& model, QWidget* parent) : Form
     form->addWidget(box);
     form->addLayout(mailerRow);
     form->addLayout(zipRow);
-    form->addWidget(sequenceLabel);
+    form->addWidget(f.sequenceLabel);
     form->addWidget(barcode);
     form->addLayout(barsRow);
-    form->addWidget(copyinfo);
+    form->addWidget(f.copyinfo);
     form->addStretch();
     form->addLayout(buttons);
-    common::fitToText(*this);
+}
 
+void TsingleCodeDlog::setTabs() {
     setTabOrder(mailerID, Zip);
     setTabOrder(Zip, zip4);
     setTabOrder(zip4, dp);
     setTabOrder(dp, ClearBtn);
     setTabOrder(ClearBtn, PrintBtn);
     setTabOrder(PrintBtn, CloseBtn);
+}
 
+void TsingleCodeDlog::connectControls() {
     // Plain calls, not a pointer-to-member call in one shared slot: GCC's null check of such
     // a call reads the object from its virtual-call path only and reports a null pointer.
     connect(mailerID, &QLineEdit::textEdited, this, &TsingleCodeDlog::mailerIDEdited);

@@ -10,6 +10,7 @@
 #include "ostrand/imb/single_code.h"
 
 class QCheckBox;
+class QGroupBox;
 class QRadioButton;
 
 namespace ostrand {
@@ -44,6 +45,25 @@ public slots:
     void HelpBtnClick();
 
 private:
+    // The labels only the layout needs.
+    struct CodeLabels {
+        QLabel* mailerLabel = nullptr;
+        QLabel* zipLabel = nullptr;
+        QLabel* dash = nullptr;
+        QLabel* dpLabel = nullptr;
+        QLabel* sequenceLabel = nullptr;
+        QLabel* barcodeLabel = nullptr;
+        QLabel* copyinfo = nullptr;
+    };
+    QGroupBox* makeReplyTypeBox();
+    // The Mailer ID, ZIP and delivery-point edits, the barcode characters and bars.
+    CodeLabels makeCodeFields();
+    void makeButtons();
+    void arrange(QGroupBox* replyBox, const CodeLabels& labels);
+    void setTabs();
+    // The edits, boxes and buttons forward the user's own changes to the model.
+    void connectControls();
+
     void mailerIDEdited(const QString& t);
     void ZipEdited(const QString& t);
     void zip4Edited(const QString& t);

@@ -8,19 +8,9 @@
 #include <string_view>
 
 #include "common/line_list.h"
+#include "ostrand/prefs_file.h"
 
 namespace ostrand {
-
-// OstrandPrefsSettings lines that the tracking code reads.
-namespace prefs_line {
-constexpr std::size_t kMailerId = 9;
-constexpr std::size_t kMailClass = 11;
-constexpr std::size_t kImbService = 12;
-constexpr std::size_t kAcsType = 13;
-constexpr std::size_t kImbTracing = 14;
-constexpr std::size_t kNotification = 22;
-constexpr std::size_t kSecureDestruction = 23;
-}  // namespace prefs_line
 
 // The setup choices that pick a service type identifier, as the IMb setup dialog
 // stores them. A value outside its range gives no identifier when it is needed.

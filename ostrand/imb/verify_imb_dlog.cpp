@@ -12,40 +12,67 @@ namespace ostrand {
 
 namespace {
 
-struct BoxDef {
-    int box;
-    const char* name;
-    const char* labelName;
-    const char* caption;
+struct PlacedBox {
+    common::FieldBoxDef def;
     int row;
     bool captionAbove;  // a long caption takes the whole row above its box
 };
 
 // Rows within GroupBox1 (read boxes) or within GroupBox2 (written boxes).
-const BoxDef kReadBoxes[] = {
-    {fbZip9, "zip9", "zipLabel", "Complete Zip Code:", 1, false},
-    {fbZip5, "zip5", "Zip5Label", "First 5 Digits:", 3, false},
-    {fbZip4, "zip4", "Zip4Label", "Last 4 Digits:", 4, false},
-    {fbDp, "dp", "dpLabel",
-     "(For best results): 2-Digit Delivery Point Field, or 3-Digit Delivery Point with Check Digit:", 5, true},
-    {fbAddress, "address", "addressLabel", "OR:     Address Field:", 7, false},
-    {fbSerialRead, "serialread", "serialreadlabel", "Serial Number Field:", 9, false},
-    {fbOel, "OEL", "LabelOEL", "Optional Endorsement (OEL) Field:", 10, false},
+const PlacedBox kReadBoxes[] = {
+    {{fbZip9, "zip9", "zipLabel", "Complete Zip Code:"}, 1, false},
+    {{fbZip5, "zip5", "Zip5Label", "First 5 Digits:"}, 3, false},
+    {{fbZip4, "zip4", "Zip4Label", "Last 4 Digits:"}, 4, false},
+    {{fbDp, "dp", "dpLabel",
+      "(For best results): 2-Digit Delivery Point Field, or 3-Digit Delivery Point with Check Digit:"},
+     5,
+     true},
+    {{fbAddress, "address", "addressLabel", "OR:     Address Field:"}, 7, false},
+    {{fbSerialRead, "serialread", "serialreadlabel", "Serial Number Field:"}, 9, false},
+    {{fbOel, "OEL", "LabelOEL", "Optional Endorsement (OEL) Field:"}, 10, false},
 };
-const BoxDef kWrittenBoxes[] = {
-    {fbBarcode, "barcode", "barcodeLabel", "Barcode Field:", 1, false},
-    {fbSerialWrite, "serialwrite", "serialwritelabel", "Serial Number Field:", 2, false},
+const PlacedBox kWrittenBoxes[] = {
+    {{fbBarcode, "barcode", "barcodeLabel", "Barcode Field:"}, 1, false},
+    {{fbSerialWrite, "serialwrite", "serialwritelabel", "Serial Number Field:"}, 2, false},
 };
 
 }  // namespace
 
 TVerifyIMBDlog::TVerifyIMBDlog(VerifyImbModel& model, QWidget* parent) : FormDialog(parent), model_(model) {
+    styleDialog();
+    // Made in the order the focus passes through them.
+    const std::vector<QWidget*> top = introduction();
+    QGroupBox* read = readGroup();
+    QGroupBox* written = writeGroup();
+    QGroupBox* selector = recordSelector();
+    QHBoxLayout* buttons = commandButtons();
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(written);
+    right->addStretch();
+    right->addWidget(selector);
+    auto* columns = new QHBoxLayout;
+    columns->addWidget(read, 1);
+    columns->addLayout(right, 1);
+    auto* form = new QVBoxLayout(this);
+    for (QWidget* w : top) form->addWidget(w);
+    form->addLayout(columns);
+    form->addLayout(buttons);
+    common::fitToText(*this);
+
+    common::connectFieldButtons(*this, model_, {prevbtn, nextbtn, HelpBtn, ClearBtn, CancelBtn, okBtn},
+                                [this] { showModel(); });
+}
+
+void TVerifyIMBDlog::styleDialog() {
     formDialog(*this, "VerifyIMBDlog");
     QPalette pal = palette();
     pal.setColor(QPalette::Window, QColor(0xEC, 0xE9, 0xD8));
     setPalette(pal);
     setAutoFillBackground(true);
+}
 
+std::vector<QWidget*> TVerifyIMBDlog::introduction() {
     auto* title = heading(this, "Label7", "Field Identification for this File", 14);
     title->setAlignment(Qt::AlignCenter);
     auto* intro = namedLabel(this, "Label2",
@@ -66,88 +93,78 @@ TVerifyIMBDlog::TVerifyIMBDlog(VerifyImbModel& model, QWidget* parent) : FormDia
         this, "Label3",
         "Note that Ostrand can read your zip codes either from a single field containing the entire zip "
         "code, or from two separate fields containing the first five digits and the last four digits. ");
+    return {title, intro, found, fileTypeLabel, explain, zipNote};
+}
 
-    auto* group1 = new QGroupBox(this);
-    group1->setObjectName("GroupBox1");
-    auto* readGrid = new QGridLayout(group1);
-    readGrid->addWidget(
-        namedLabel(group1, "Label17", "These are fields in your data file that contain information that Ostrand will read:"),
+void TVerifyIMBDlog::placeBox(const common::FieldBoxDef& def, int row, bool captionAbove, QWidget* group,
+                              QGridLayout* grid) {
+    auto [label, combo] = makeBox(*this, model_, def, group, [this] { showModel(); });
+    label->setWordWrap(true);
+    // Long field names widen the list, not the dialog.
+    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    combo->setMinimumContentsLength(12);
+    if (captionAbove) {
+        grid->addWidget(label, row, 0, 1, 2);
+        grid->addWidget(combo, row + 1, 1);
+    } else {
+        grid->addWidget(label, row, 0);
+        grid->addWidget(combo, row, 1);
+    }
+}
+
+QGroupBox* TVerifyIMBDlog::readGroup() {
+    auto* group = new QGroupBox(this);
+    group->setObjectName("GroupBox1");
+    auto* grid = new QGridLayout(group);
+    grid->addWidget(
+        namedLabel(group, "Label17", "These are fields in your data file that contain information that Ostrand will read:"),
         0, 0, 1, 2);
-    readGrid->addWidget(namedLabel(group1, "Label14", "OR:"), 2, 0);
-    readGrid->addWidget(
-        namedLabel(group1, "Label12", "(if you don't have delivery point codes and none of your addresses have unit numbers)"),
+    grid->addWidget(namedLabel(group, "Label14", "OR:"), 2, 0);
+    grid->addWidget(
+        namedLabel(group, "Label12", "(if you don't have delivery point codes and none of your addresses have unit numbers)"),
         8, 0, 1, 2);
+    for (const PlacedBox& b : kReadBoxes) placeBox(b.def, b.row, b.captionAbove, group, grid);
+    return group;
+}
 
+QGroupBox* TVerifyIMBDlog::writeGroup() {
     GroupBox2 = new QGroupBox(this);
     GroupBox2->setObjectName("GroupBox2");
-    auto* writeGrid = new QGridLayout(GroupBox2);
+    auto* grid = new QGridLayout(GroupBox2);
     OutfieldsLabel = namedLabel(GroupBox2, "OutfieldsLabel",
                                 "These are fields that Ostrand will fill in. MAKE SURE they do not contain data that "
                                 "you do not want to erase.");
-    writeGrid->addWidget(OutfieldsLabel, 0, 0, 1, 2);
+    grid->addWidget(OutfieldsLabel, 0, 0, 1, 2);
     barcodeBlank = namedLabel(GroupBox2, "barcodeBlank", "(If left blank, new fields will be added.)");
-    writeGrid->addWidget(barcodeBlank, 3, 0, 1, 2);
+    grid->addWidget(barcodeBlank, 3, 0, 1, 2);
+    for (const PlacedBox& b : kWrittenBoxes) placeBox(b.def, b.row, b.captionAbove, GroupBox2, grid);
+    return GroupBox2;
+}
 
-    const auto refresh = [this] { showModel(); };
-    auto makeBox = [&](const BoxDef& def, QWidget* parent, QGridLayout* grid) {
-        auto [label, combo] =
-            common::fieldChoiceBox(*this, model_, def.box, parent, def.name, def.labelName, def.caption, refresh);
-        label->setWordWrap(true);
-        // Long field names widen the list, not the dialog.
-        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-        combo->setMinimumContentsLength(12);
-        if (def.captionAbove) {
-            grid->addWidget(label, def.row, 0, 1, 2);
-            grid->addWidget(combo, def.row + 1, 1);
-        } else {
-            grid->addWidget(label, def.row, 0);
-            grid->addWidget(combo, def.row, 1);
-        }
-        boxes[def.box] = combo;
-        labels[def.box] = label;
-    };
-    for (const BoxDef& def : kReadBoxes) makeBox(def, group1, readGrid);
-    for (const BoxDef& def : kWrittenBoxes) makeBox(def, GroupBox2, writeGrid);
-
+QGroupBox* TVerifyIMBDlog::recordSelector() {
     auto* selector = new QGroupBox("Record Selector:", this);
     selector->setObjectName("GroupBox3");
-    auto* selectorGrid = new QGridLayout(selector);
-    auto* viewing = plainLabel(selector, "Label4", "Record being viewed:");
-    selectorGrid->addWidget(viewing, 0, 0);
+    auto* grid = new QGridLayout(selector);
+    grid->addWidget(plainLabel(selector, "Label4", "Record being viewed:"), 0, 0);
     CurrentRecordLabel = plainLabel(selector, "CurrentRecordLabel", "");
-    selectorGrid->addWidget(CurrentRecordLabel, 0, 1);
+    grid->addWidget(CurrentRecordLabel, 0, 1);
     prevbtn = namedButton(selector, "prevbtn", "prev");
     prevbtn->setEnabled(false);
-    selectorGrid->addWidget(prevbtn, 1, 0);
+    grid->addWidget(prevbtn, 1, 0);
     nextbtn = namedButton(selector, "nextbtn", "next");
-    selectorGrid->addWidget(nextbtn, 1, 1);
+    grid->addWidget(nextbtn, 1, 1);
+    return selector;
+}
 
+QHBoxLayout* TVerifyIMBDlog::commandButtons() {
     HelpBtn = namedButton(this, "HelpBtn", "Help");
     ClearBtn = namedButton(this, "ClearBtn", "Clear Selections");
     CancelBtn = namedButton(this, "CancelBtn", "Cancel");
     okBtn = namedButton(this, "okBtn", "Finish");
-
-    auto* right = new QVBoxLayout;
-    right->addWidget(GroupBox2);
-    right->addStretch();
-    right->addWidget(selector);
-    auto* columns = new QHBoxLayout;
-    columns->addWidget(group1, 1);
-    columns->addLayout(right, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     for (QPushButton* b : {HelpBtn, ClearBtn, CancelBtn, okBtn}) buttons->addWidget(b);
-
-    auto* form = new QVBoxLayout(this);
-    for (QWidget* w : {static_cast<QWidget*>(title), static_cast<QWidget*>(intro), static_cast<QWidget*>(found),
-                       static_cast<QWidget*>(fileTypeLabel), static_cast<QWidget*>(explain),
-                       static_cast<QWidget*>(zipNote)})
-        form->addWidget(w);
-    form->addLayout(columns);
-    form->addLayout(buttons);
-    common::fitToText(*this);
-
-    common::connectFieldButtons(*this, model_, {prevbtn, nextbtn, HelpBtn, ClearBtn, CancelBtn, okBtn}, refresh);
+    return buttons;
 }
 
 void TVerifyIMBDlog::showModel() {
@@ -161,12 +178,10 @@ void TVerifyIMBDlog::showModel() {
     GroupBox2->setVisible(m.outfieldsVisible);
     prevbtn->setEnabled(m.prevEnabled);
     nextbtn->setEnabled(m.nextEnabled);
+    showBoxes(m.boxes);
     for (int b = 0; b < kVerifyImbBoxCount; ++b) {
-        const ImbChoiceBox& box = m.boxes[b];
-        QComboBox* combo = boxes[b];
-        common::showChoiceBox(*combo, box.items, box.selected, box.enabled);
-        combo->setVisible(box.visible);
-        labels[b]->setVisible(box.visible);
+        boxes[b]->setVisible(m.boxes[b].visible);
+        labels[b]->setVisible(m.boxes[b].visible);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "common/platform/form_dialog.h"
 #include <QLabel>
 #include <array>
+#include <vector>
 
 #include "common/field_dialog.h"
 #include "common/platform/ui.h"
@@ -12,11 +13,16 @@
 #include "ostrand/imb/verify_imb_model.h"
 
 class QComboBox;
+class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 
 namespace ostrand {
 
-class TVerifyIMBDlog : public common::platform::FormDialog, public common::platform::ModalDialog, public Confirmable {
+class TVerifyIMBDlog : public common::platform::FormDialog,
+                       public common::platform::ModalDialog,
+                       public Confirmable,
+                       public common::FieldChoiceBoxes<kVerifyImbBoxCount> {
     Q_OBJECT
 public:
     explicit TVerifyIMBDlog(VerifyImbModel& model, QWidget* parent = nullptr);
@@ -28,8 +34,6 @@ public:
     int confirmUnattended() override;
     void showModel();
 
-    std::array<QComboBox*, kVerifyImbBoxCount> boxes{};
-    std::array<common::ClearLabel*, kVerifyImbBoxCount> labels{};
     QLabel* fileTypeLabel = nullptr;
     QLabel* CurrentRecordLabel = nullptr;
     QLabel* barcodeBlank = nullptr;
@@ -43,6 +47,16 @@ public:
     QPushButton* okBtn = nullptr;
 
 private:
+    void styleDialog();
+    // The title and the explanations above the boxes, top to bottom.
+    std::vector<QWidget*> introduction();
+    QGroupBox* readGroup();
+    QGroupBox* writeGroup();
+    QGroupBox* recordSelector();
+    QHBoxLayout* commandButtons();
+    // A box with its caption beside it, or on the whole row above it.
+    void placeBox(const common::FieldBoxDef& def, int row, bool captionAbove, QWidget* group, QGridLayout* grid);
+
     VerifyImbModel& model_;
 };
 

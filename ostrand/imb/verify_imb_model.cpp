@@ -2,7 +2,8 @@
 
 #include "common/text.h"
 #include "ostrand/imb/list_records.h"
-#include "ostrand/startup/startup.h"
+#include "ostrand/imb/tracking_code.h"
+#include "ostrand/settings.h"
 
 namespace ostrand {
 
@@ -11,11 +12,6 @@ namespace {
 constexpr int kColumnOfBox[kVerifyImbBoxCount] = {2, 0, 1, 3, 4, 7, 5, 6, 7};
 
 bool isSerialBox(int box) { return box == fbSerialRead || box == fbSerialWrite; }
-
-int transferNumber(const common::LineList& t, int line) {
-    const auto n = common::parseInt(t.get(static_cast<std::size_t>(line)));
-    return n && *n >= -1 && *n < 1000000 ? static_cast<int>(*n) : -1;
-}
 
 }  // namespace
 
@@ -62,9 +58,7 @@ std::optional<std::string> finishRuleFailure(const State& s, const ImbColumns& c
     return std::nullopt;
 }
 
-bool VerifyImbModel::startsOnRecord() const {
-    return kind == common::kKindTab || kind == common::kKindComma || kind == common::kKindExcel;
-}
+bool VerifyImbModel::startsOnRecord() const { return common::startsOnRecord(kind); }
 
 void VerifyImbModel::setBoxColumn(int box, int column) {
     columns[columnOfBox(box)] = column;
@@ -72,18 +66,7 @@ void VerifyImbModel::setBoxColumn(int box, int column) {
 }
 
 void VerifyImbModel::fillBoxes() {
-    for (int b = 0; b < kVerifyImbBoxCount; ++b) {
-        ImbChoiceBox& box = boxes[b];
-        box.items = fieldTexts;
-        if (box.notNeeded) {
-            if (box.items.empty()) box.items.emplace_back();
-            box.items[0] = kNotNeeded;
-            box.selected = 0;
-            continue;
-        }
-        const int column = columns[columnOfBox(b)];
-        box.selected = column >= 0 && column < static_cast<int>(box.items.size()) ? column : -1;
-    }
+    for (int b = 0; b < kVerifyImbBoxCount; ++b) common::fillChoice(boxes[b], fieldTexts, columns[columnOfBox(b)]);
 }
 
 void VerifyImbModel::FormShow() {
@@ -93,12 +76,13 @@ void VerifyImbModel::FormShow() {
     const common::LineList& p = s_.OstrandPrefsSettings;
     prevEnabled = false;
     nextEnabled = true;
-    kind = t.get(kTransferKind);
-    path = t.get(kTransferPath);
-    recordCount = static_cast<int>(common::intOr0(t.get(kTransferRecords)));
-    fieldCount = static_cast<int>(common::intOr0(t.get(kTransferFields)));
+    const common::TransferredList list = common::TransferredList::read(t);
+    kind = list.kind;
+    path = list.path;
+    recordCount = list.recordCount;
+    fieldCount = list.fieldCount;
 
-    for (int i = 0; i < ImbColumns::kCount; ++i) columns[i] = transferNumber(t, kTransferFirstColumn + i);
+    for (int i = 0; i < ImbColumns::kCount; ++i) columns[i] = common::transferColumn(t.get(kTransferFirstColumn + i));
     if (s_.handoffMode) {
         // Tallymark's confirmed columns replace the guess; a field that is not a usable
         // column number leaves the guess.
@@ -112,8 +96,8 @@ void VerifyImbModel::FormShow() {
         take(columns.endorsementColumn, handoff_field::kEndorsementColumn);
     }
 
-    caption = path;
-    fileTypeLabel = t.get(kTransferRecords) + " Records - Format: " + kind;
+    caption = list.caption;
+    fileTypeLabel = list.fileTypeLabel;
 
     fieldTexts.clear();
     if (startsOnRecord()) {
@@ -129,7 +113,7 @@ void VerifyImbModel::FormShow() {
     for (auto& box : boxes) box = ImbChoiceBox{};
     if (p.get(prefs_line::kOels) != "t") {
         boxes[fbOel].enabled = false;
-        boxes[fbOel].notNeeded = true;
+        boxes[fbOel].marked = true;
         columns.endorsementColumn = -1;
     }
     fillBoxes();
@@ -156,7 +140,7 @@ void VerifyImbModel::next() {
     fieldTexts = std::move(fields);
     fillBoxes();
     ++currentRecord;
-    currentRecordLabel = "Record " + std::to_string(currentRecord);
+    currentRecordLabel = common::recordViewLabel(currentRecord);
     nextEnabled = currentRecord != recordCount;
     prevEnabled = true;
 }
@@ -172,7 +156,7 @@ void VerifyImbModel::prev() {
     fieldTexts = std::move(fields);
     fillBoxes();
     --currentRecord;
-    currentRecordLabel = currentRecord == 0 ? "Field List" : "Record " + std::to_string(currentRecord);
+    currentRecordLabel = common::recordViewLabel(currentRecord);
     nextEnabled = true;
     prevEnabled = currentRecord > first;
 }
@@ -180,7 +164,7 @@ void VerifyImbModel::prev() {
 void VerifyImbModel::clearBox(int box) {
     if (box < 0 || box >= kVerifyImbBoxCount) return;
     ImbChoiceBox& b = boxes[box];
-    if (b.notNeeded) return;  // keeps its mark; its column is -1 already
+    if (b.marked) return;  // keeps its mark; its column is -1 already
     b.selected = -1;
     columns[columnOfBox(box)] = -1;
     if (isSerialBox(box)) boxes[fbSerialRead].selected = boxes[fbSerialWrite].selected = -1;
@@ -193,11 +177,11 @@ void VerifyImbModel::choose(int box, int item) {
     if (isSerialBox(box)) boxes[fbSerialRead].selected = boxes[fbSerialWrite].selected = item;
     // One field, one use.
     for (int b = 0; b < kVerifyImbBoxCount; ++b) {
-        if (b == box || (isSerialBox(b) && isSerialBox(box)) || boxes[b].notNeeded) continue;
+        if (b == box || (isSerialBox(b) && isSerialBox(box)) || boxes[b].marked) continue;
         if (boxes[b].selected == item) clearBox(b);
     }
     auto clear = [&](int b) {
-        if (!boxes[b].notNeeded) clearBox(b);
+        if (!boxes[b].marked) clearBox(b);
     };
     switch (box) {
         case fbZip9:
@@ -214,7 +198,7 @@ void VerifyImbModel::choose(int box, int item) {
 
 void VerifyImbModel::clearSelections() {
     for (int b = 0; b < kVerifyImbBoxCount; ++b) {
-        if (b == fbOel && boxes[b].notNeeded) continue;
+        if (b == fbOel && boxes[b].marked) continue;
         boxes[b].selected = -1;
         columns[columnOfBox(b)] = -1;
     }

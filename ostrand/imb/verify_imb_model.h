@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/field_choices.h"
 #include "ostrand/state.h"
 
 namespace ostrand {
@@ -29,13 +30,7 @@ enum VerifyImbBox : int {
 // The column (index into ImbColumns) that a box chooses.
 int columnOfBox(int box);
 
-struct ImbChoiceBox {
-    std::vector<std::string> items;
-    int selected = -1;  // item number, -1 for none
-    bool enabled = true;
-    bool visible = true;
-    bool notNeeded = false;  // shows "* not needed *"
-};
+using ImbChoiceBox = common::FieldChoice;
 
 // The first of the Finish checks that the columns fail, or nothing when they pass.
 // Without the dialog (NOSTOP) the same checks guard the run.
@@ -43,7 +38,7 @@ std::optional<std::string> finishRuleFailure(const State& s, const ImbColumns& c
 
 class VerifyImbModel {
 public:
-    static constexpr const char* kNotNeeded = "* not needed *";
+    static constexpr const char* kNotNeeded = common::kNotNeeded;
 
     explicit VerifyImbModel(State& s) : s_(s) {}
 

@@ -9,8 +9,7 @@
 #include <iostream>
 
 #include "common/platform/files.h"
-#include "common/platform/run_settings.h"
-#include "common/platform/unattended_ui.h"
+#include "common/platform/qt_program.h"
 #include "ostrand/startup/commands.h"
 #include "ostrand/imb/dialog_support.h"
 #include "ostrand/startup/main_window.h"
@@ -50,22 +49,14 @@ Printer* QtPrintService::printer() {
 }
 
 int runOstrand(int argc, char** argv) {
-    QApplication::setApplicationName("Ostrand");
-    QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName("Ostrand");
-    QApplication::setQuitOnLastWindowClosed(false);
-
-    common::platform::ignoreFileSizeSignal();
-    const RunSettings run = readRunSettings(kUnattendedVariable);
+    QtProgram program("Ostrand", argc, argv, kUnattendedVariable);
     State state;
-    for (int i = 1; i < argc; ++i) state.arguments.emplace_back(argv[i]);
-    QtUi qtUi("Ostrand");
-    UnattendedUi unattended(qtUi, std::cerr);
-    const bool batch = run.unattended;
-    SystemClock clock;
-    QtPrintService print(run);
-    state.services.ui = batch ? static_cast<Ui*>(&unattended) : &qtUi;
-    state.services.clock = &clock;
+    state.arguments = program.arguments;
+    QtUi& qtUi = program.qtUi;
+    const bool batch = program.run.unattended;
+    QtPrintService print(program.run);
+    state.services.ui = batch ? static_cast<Ui*>(&program.unattended) : &qtUi;
+    state.services.clock = &program.clock;
     state.services.print = &print;
 
     TMainWindow mainWindow(state);
@@ -90,7 +81,7 @@ int runOstrand(int argc, char** argv) {
     });
     state.welcomeTag = 0;
     welcome.FormShow();
-    const int rc = app.exec();
+    const int rc = program.app.exec();
     return rc != 0 ? rc : state.exitCode;
 }
 

@@ -10,7 +10,7 @@
 
 namespace ostrand {
 
-TMainWindow::TMainWindow(State& state) : MainFrame("Ostrand", 472, 251), state_(state) {
+TMainWindow::TMainWindow(State& state) : StateFrame(state, "Ostrand", 472, 251) {
     TopLabel = addLabel("TopLabel", "Calculating Barcodes For", QRect(240, 32, 196, 16), 13, true);
     BottomLabel = addLabel("BottomLabel", "", QRect(224, 171, 228, 46), 13, true);
     Image1 = addImage("Image1", QPoint(6, 49), 200);

@@ -7,7 +7,7 @@
 
 namespace ostrand {
 
-class TMainWindow : public common::MainFrame {
+class TMainWindow : public common::StateFrame<State> {
     Q_OBJECT
 public:
     explicit TMainWindow(State& state);
@@ -20,14 +20,10 @@ public slots:
     void OneAddressataTime1Click();
 
 protected:
-    common::platform::Ui& frameUi() override { return state_.ui(); }
-    std::string helpFolder() const override { return state_.folders.HelpFolder; }
-    void markAboutBox() override { state_.welcomeTag = 1; }
     void endApplication() override;
 
 private:
     void buildMenus();
-    State& state_;
 };
 
 }  // namespace ostrand

@@ -79,43 +79,10 @@ bool initialization(State& s, const UserPaths& paths) {
 }
 
 void migratePrefsSettings(State& s, std::size_t loadedLineCount) {
-    common::LineList& p = s.OstrandPrefsSettings;
-    namespace pl = prefs_line;
-
-    // A: layouts of fewer than 25 lines get the newer lines with fresh values.
-    if (loadedLineCount < pl::kLineCount) {
-        p.padTo(22);
-        const char* fresh[] = {"000000000", "1", "1", "0", "0", "f", "f", "0", "0", "f", "2", "1"};
-        for (std::size_t i = 0; i < std::size(fresh); ++i) p.set(9 + i, fresh[i]);
-        if (loadedLineCount < 19) {
-            // The oldest layout kept its choices one line higher.
-            p.set(8, p.get(6));
-            p.set(6, p.get(5));
-            p.set(5, p.get(4));
-            p.set(4, p.get(3));
-            p.set(3, p.get(2));
-            p.set(2, p.get(1));
-            p.set(pl::kMigrated, "1");
-        }
-        if (p.count() < 23) p.append("0");
-        if (p.count() < 24) p.append("f");
-        if (p.count() < 25) p.append("f");
-        savePrefs(s);
-    }
-    // B: the notification option was once a yes/no line.
-    if (p.get(pl::kNotification) == "t" || p.get(pl::kNotification) == "f") {
-        p.set(pl::kNotification, "0");
-        savePrefs(s);
-    }
-    // C: the serial options 1 and 2 swapped places once.
-    if (!p.get(pl::kMigrationMarker).empty()) {
-        p.set(pl::kMigrationMarker, "");
-        if (p.get(pl::kSerialOption) == "2")
-            p.set(pl::kSerialOption, "1");
-        else if (p.get(pl::kSerialOption) == "1")
-            p.set(pl::kSerialOption, "2");
-        savePrefs(s);
-    }
+    PrefsFile& p = s.OstrandPrefsSettings;
+    if (p.upgradeLayout(loadedLineCount)) savePrefs(s);
+    if (p.resetYesNoNotification()) savePrefs(s);
+    if (p.swapOldSerialOptions()) savePrefs(s);
 }
 
 void setupfiles(State& s) {
@@ -173,24 +140,6 @@ void HandoffToOstrand(State& s) {
     if (s.handoffLines.empty()) return;
     s.HandoffFields = common::LineList(splitHandoffLine(s.handoffLines.at(0)));
     s.handoffMode = true;
-}
-
-std::optional<int> handoffNumber(const State& s, int field) {
-    const auto n = common::parseInt(s.HandoffFields.get(static_cast<std::size_t>(field)));
-    if (!n || *n < -1 || *n > 1000000) return std::nullopt;
-    return static_cast<int>(*n);
-}
-
-bool savePrefs(State& s) {
-    const std::string path = s.folders.OstrandDataFolder + "prefs.dat";
-    try {
-        s.OstrandPrefsSettings.save(path);
-        return true;
-    } catch (const FileError&) {
-        showWarning(s.ui(), "Sorry, Ostrand could not save its settings in " + path +
-                                ". The folder may be locked or marked read-only.");
-        return false;
-    }
 }
 
 void EndApplication(State& s) {

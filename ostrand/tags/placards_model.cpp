@@ -8,7 +8,8 @@
 #include "common/tag_barcodes.h"
 #include "common/text.h"
 #include "ostrand/imb/single_code.h"
-#include "ostrand/startup/startup.h"
+#include "ostrand/imb/tracking_code.h"
+#include "ostrand/settings.h"
 
 namespace ostrand {
 
@@ -21,7 +22,7 @@ PlacardsModel::PlacardsModel(State& s, const MailChoice& m) : mail(m), s_(s) {}
 void PlacardsModel::FormShow() {
     if (Tag != 0) {
         periodicalwarn = false;
-        placardMaxLength = static_cast<int>(containerIdLength(s_.OstrandPrefsSettings.get(prefs_line::kMailerId)));
+        placardMaxLength = static_cast<int>(containerIdLength(s_.OstrandPrefsSettings.mailerId()));
         contentsItems = placardContentsList(mail.code);
         const int c = mail.code;
         periodicalwarn = c == pln || c == pla || c == plan || c == pfn || c == pfa || c == pfc || c == ppi;
@@ -80,7 +81,7 @@ bool PlacardsModel::CheckTags() {
         return false;
     }
     // The container ID typed before the Mailer ID changed may be too long for it now.
-    const std::size_t width = containerIdLength(s_.OstrandPrefsSettings.get(prefs_line::kMailerId));
+    const std::size_t width = containerIdLength(s_.OstrandPrefsSettings.mailerId());
     const bool plain = std::all_of(placard1.begin(), placard1.end(),
                                    [](char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z'); });
     if (placard1.size() > width || !plain) {

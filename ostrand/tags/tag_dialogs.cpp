@@ -54,6 +54,21 @@ void closesOnEscape(common::platform::FormDialog& d, std::initializer_list<QPush
 
 // ---- Mail Type
 
+namespace {
+
+// The rows of the mail-type grid, their captions and the names of their Parcels labels
+// (Open and Distribute has none), and the grid's columns.
+const char* const kTypeRows[] = {"First Class", "Standard", "Periodicals", "Open and Distribute",
+                                 "Bound Printed Matter"};
+const char* const kTypeRowCaptions[] = {
+    "First Class:", "Standard:", "Periodicals:", "Open and Distribute:", "Bound Printed Matter:"};
+const char* const kParcelsLabels[] = {"FCMParcelsLabel", "StdParcelsLabel", "PerParcelsLabel", "", "BPMParcelsLabel"};
+const char* const kTypeColumns[] = {"Letters", "Flats", "Parcels"};
+constexpr int kOpenAndDistributeRow = 3;
+constexpr int kPeriodicalsRow = 2;
+
+}  // namespace
+
 TmailclassDlog::TmailclassDlog(MailTypeModel& model, QWidget* parent) : FormDialog(parent), model_(model) {
     formDialog(*this, "mailclassDlog", "Mail Type");
     auto* top = new QVBoxLayout(this);
@@ -61,61 +76,77 @@ TmailclassDlog::TmailclassDlog(MailTypeModel& model, QWidget* parent) : FormDial
 
     group_ = new QButtonGroup(this);
     group_->setExclusive(true);
+    top->addLayout(makeMailTypeGrid());
+    top->addLayout(makeMailerFields());
+
+    auto* help = namedButton(this, "HelpBtn", "Help");
+    auto* cancel = namedButton(this, "cancelBtn", "Cancel");
+    nextBtn = namedButton(this, "nextBtn", "Next");
+    top->addLayout(buttonRow({help, cancel, nextBtn}));
+    connectControls(help, cancel);
+}
+
+QGridLayout* TmailclassDlog::makeMailTypeGrid() {
     auto* grid = new QGridLayout;
-    const char* rowsOrder[] = {"First Class", "Standard", "Periodicals", "Open and Distribute",
-                               "Bound Printed Matter"};
-    const char* rowLabels[] = {"First Class:", "Standard:", "Periodicals:", "Open and Distribute:",
-                               "Bound Printed Matter:"};
-    const char* parcelsLabels[] = {"FCMParcelsLabel", "StdParcelsLabel", "PerParcelsLabel", "", "BPMParcelsLabel"};
-    const char* columns[] = {"Letters", "Flats", "Parcels"};
     int gridRow = 0;
     for (int r = 0; r < 5; ++r) {
-        auto* rowLabel = plainLabel(this, r == 3 ? "OpenDistLabel" : "", rowLabels[r]);
-        QFont bold = rowLabel->font();
-        bold.setBold(true);
-        rowLabel->setFont(bold);
-        if (r == 3) controls["OpenDistLabel"] = rowLabel;
-        auto* rowLabelBox = new QVBoxLayout;
-        rowLabelBox->addWidget(rowLabel);
-        if (r == 2) {
-            auto* pair = new QButtonGroup(this);
-            per = new QRadioButton("Periodical", this);
-            per->setObjectName("per");
-            news = new QRadioButton("Newspaper", this);
-            news->setObjectName("news");
-            pair->addButton(per);
-            pair->addButton(news);
-            rowLabelBox->addWidget(per);
-            rowLabelBox->addWidget(news);
-        }
-        rowLabelBox->addStretch();
-        grid->addLayout(rowLabelBox, gridRow + 1, 0);
-        for (int col = 0; col < 3; ++col) {
-            auto* cell = new QVBoxLayout;
-            bool any = false;
-            for (const MailTypeRadio& radio : mailTypeRadios()) {
-                if (std::string(radio.row) != rowsOrder[r]) continue;
-                const bool inColumn = *radio.column ? std::string(radio.column) == columns[col] : col == 0;
-                if (!inColumn) continue;
-                auto* b = new QRadioButton(radio.caption, this);
-                b->setObjectName(radio.name);
-                group_->addButton(b, radio.code);
-                radios[radio.code] = b;
-                cell->addWidget(b);
-                any = true;
-            }
-            cell->addStretch();
-            if (any && r != 3) {
-                auto* colLabel = plainLabel(this, col == 2 ? parcelsLabels[r] : "", columns[col]);
-                if (col == 2) controls[parcelsLabels[r]] = colLabel;
-                grid->addWidget(colLabel, gridRow, col + 1);
-            }
-            grid->addLayout(cell, gridRow + 1, col + 1);
-        }
+        grid->addLayout(makeRowCaption(r), gridRow + 1, 0);
+        for (int col = 0; col < 3; ++col) addTypeCell(grid, r, col, gridRow);
         gridRow += 2;
     }
-    top->addLayout(grid);
+    return grid;
+}
 
+// A row's caption in bold, with the Periodical and Newspaper choice under Periodicals.
+QVBoxLayout* TmailclassDlog::makeRowCaption(int r) {
+    auto* rowLabel = plainLabel(this, r == kOpenAndDistributeRow ? "OpenDistLabel" : "", kTypeRowCaptions[r]);
+    QFont bold = rowLabel->font();
+    bold.setBold(true);
+    rowLabel->setFont(bold);
+    if (r == kOpenAndDistributeRow) controls["OpenDistLabel"] = rowLabel;
+    auto* rowLabelBox = new QVBoxLayout;
+    rowLabelBox->addWidget(rowLabel);
+    if (r == kPeriodicalsRow) {
+        auto* pair = new QButtonGroup(this);
+        per = new QRadioButton("Periodical", this);
+        per->setObjectName("per");
+        news = new QRadioButton("Newspaper", this);
+        news->setObjectName("news");
+        pair->addButton(per);
+        pair->addButton(news);
+        rowLabelBox->addWidget(per);
+        rowLabelBox->addWidget(news);
+    }
+    rowLabelBox->addStretch();
+    return rowLabelBox;
+}
+
+// The mail types of row r in column col, under the column's caption.
+void TmailclassDlog::addTypeCell(QGridLayout* grid, int r, int col, int gridRow) {
+    auto* cell = new QVBoxLayout;
+    bool any = false;
+    for (const MailTypeRadio& radio : mailTypeRadios()) {
+        if (std::string(radio.row) != kTypeRows[r]) continue;
+        const bool inColumn = *radio.column ? std::string(radio.column) == kTypeColumns[col] : col == 0;
+        if (!inColumn) continue;
+        auto* b = new QRadioButton(radio.caption, this);
+        b->setObjectName(radio.name);
+        group_->addButton(b, radio.code);
+        radios[radio.code] = b;
+        cell->addWidget(b);
+        any = true;
+    }
+    cell->addStretch();
+    if (any && r != kOpenAndDistributeRow) {
+        auto* colLabel = plainLabel(this, col == 2 ? kParcelsLabels[r] : "", kTypeColumns[col]);
+        if (col == 2) controls[kParcelsLabels[r]] = colLabel;
+        grid->addWidget(colLabel, gridRow, col + 1);
+    }
+    grid->addLayout(cell, gridRow + 1, col + 1);
+}
+
+// The mailer's city and state, company and Mailer ID.
+QGridLayout* TmailclassDlog::makeMailerFields() {
     auto* fields = new QGridLayout;
     auto* cityLabel = namedLabel(this, "Label2", "Mailer City State:");
     originCitystate = new QLineEdit(this);
@@ -135,13 +166,10 @@ TmailclassDlog::TmailclassDlog(MailTypeModel& model, QWidget* parent) : FormDial
     fields->addWidget(originCitystate, 1, 0);
     fields->addWidget(originName, 1, 1);
     fields->addWidget(mailerID, 1, 2);
-    top->addLayout(fields);
+    return fields;
+}
 
-    auto* help = namedButton(this, "HelpBtn", "Help");
-    auto* cancel = namedButton(this, "cancelBtn", "Cancel");
-    nextBtn = namedButton(this, "nextBtn", "Next");
-    top->addLayout(buttonRow({help, cancel, nextBtn}));
-
+void TmailclassDlog::connectControls(QPushButton* help, QPushButton* cancel) {
     for (QLineEdit* e : {originCitystate, originName})
         connect(e, &QLineEdit::textEdited, this, [this] {
             readBack();

@@ -16,9 +16,11 @@
 class QButtonGroup;
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QPlainTextEdit;
 class QRadioButton;
+class QVBoxLayout;
 
 namespace ostrand {
 
@@ -41,6 +43,12 @@ public:
     QPushButton* nextBtn = nullptr;
 
 private:
+    QGridLayout* makeMailTypeGrid();
+    QVBoxLayout* makeRowCaption(int r);
+    void addTypeCell(QGridLayout* grid, int r, int col, int gridRow);
+    QGridLayout* makeMailerFields();
+    // The edits and buttons forward the user's own changes to the model.
+    void connectControls(QPushButton* help, QPushButton* cancel);
     void readBack();
     MailTypeModel& model_;
     QButtonGroup* group_ = nullptr;

@@ -4,7 +4,8 @@
 
 #include "common/text.h"
 #include "ostrand/imb/single_code.h"
-#include "ostrand/startup/startup.h"
+#include "ostrand/imb/tracking_code.h"
+#include "ostrand/settings.h"
 #include "ostrand/tags/tag_printing.h"
 
 namespace ostrand {
@@ -29,7 +30,7 @@ std::string trayValue(const std::string& tray) {
 TagsModel::TagsModel(State& s, const MailChoice& m) : mail(m), s_(s) {}
 
 void TagsModel::FormShow() {
-    const std::string mailerId = s_.OstrandPrefsSettings.get(prefs_line::kMailerId);
+    const std::string mailerId = s_.OstrandPrefsSettings.mailerId();
     if (Tag == 1) {
         trayVisible = false;
         tagKind = "T";
@@ -147,7 +148,7 @@ bool TagsModel::CheckTags() {
     }
     // The tray numbers typed before the Mailer ID changed may be too long for it now.
     if (im) {
-        const std::size_t width = trayNumberLength(s_.OstrandPrefsSettings.get(prefs_line::kMailerId));
+        const std::size_t width = trayNumberLength(s_.OstrandPrefsSettings.mailerId());
         for (int n = 1; n <= kTagRows; ++n) {
             const std::string& t = rows[n - 1].tray;
             if (t.empty()) continue;

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "common/list_records.h"
 #include "common/text.h"
 #include "common/text_records.h"
 #include "tallymark/listio/chars.h"
@@ -81,16 +82,7 @@ void columnsFromHeaderNames(const std::vector<std::string>& rawNames, ListColumn
     std::vector<std::string> names;
     names.reserve(rawNames.size());
     for (const auto& n : rawNames) names.push_back(trimControls(common::upper(n)));
-    for (const NameTest& test : nameTests()) {
-        for (const char* word : test.words) {
-            for (std::size_t i = 0; i < names.size(); ++i) {
-                if (names[i] == word) {
-                    columns.*test.column = static_cast<int>(i);
-                    break;
-                }
-            }
-        }
-    }
+    for (const NameTest& test : nameTests()) common::columnByHeaderWords(names, columns.*test.column, test.words);
 }
 
 SampleCandidates examineSample(std::vector<std::string> fields, const ListColumns& known) {
@@ -187,16 +179,14 @@ void identifyColumns(ListState& list, ListRecords& records) {
             fields.resize(static_cast<std::size_t>(std::max(list.fieldCount, 0)));
             s[r - 1] = examineSample(fields, col);
         }
-        auto vote = [&](int& column, int SampleCandidates::*candidate) {
-            if (column == -1) column = common::bestGuess(s[0].*candidate, s[1].*candidate, s[2].*candidate);
-        };
-        vote(col.zipColumn, &SampleCandidates::zip);
-        vote(col.zip5Column, &SampleCandidates::zip5);
-        vote(col.zip4Column, &SampleCandidates::zip4);
-        vote(col.stateColumn, &SampleCandidates::state);
-        vote(col.cityStateColumn, &SampleCandidates::cityState);
-        vote(col.cityColumn, &SampleCandidates::city);
-        vote(col.endorsementColumn, &SampleCandidates::endorsement);
+        common::voteColumns(col, s,
+                            {{&ListColumns::zipColumn, &SampleCandidates::zip},
+                             {&ListColumns::zip5Column, &SampleCandidates::zip5},
+                             {&ListColumns::zip4Column, &SampleCandidates::zip4},
+                             {&ListColumns::stateColumn, &SampleCandidates::state},
+                             {&ListColumns::cityStateColumn, &SampleCandidates::cityState},
+                             {&ListColumns::cityColumn, &SampleCandidates::city},
+                             {&ListColumns::endorsementColumn, &SampleCandidates::endorsement}});
     }
 
     // Either one full ZIP column, or a 5-digit column with a +4 column.

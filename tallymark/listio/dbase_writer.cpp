@@ -40,7 +40,7 @@ WriteOutcome writeDbaseSortInfo(ListLayer& s, std::string& sortFieldName) {
     const PieceRanks r = rankPieces(s);
     std::int32_t counter = r.ranked + 1;
 
-    const bool blankEndorsement = automationLetters(s.presort.mailTypeCode());
+    const bool blankEndorsement = automationLetters(s.presort.mailType);
     const std::size_t recordLength = static_cast<std::size_t>(layout.recordLength);
     std::size_t record = static_cast<std::size_t>(layout.headerLength);
     WriterProgress progress(P, [&](int stage) { writerEnvelope(s, stage); });

@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "common/list_opening.h"
+#include "common/list_records.h"
 #include "common/platform/files.h"
 #include "common/text.h"
 #include "common/text_records.h"
@@ -49,30 +50,12 @@ bool modeSkipsDialog(const ListLayer& s) {
 }
 
 void measureDbase(ListLayer& s, const std::string& path) {
-    ListState& L = s.list;
     common::DbfLayout layout;
     if (!common::measureDbase(s.ui(), s.services.progress, "Tallymark", path, couldNotReadMessage(path), layout)) {
-        L.inputKind.clear();
+        s.list.inputKind.clear();
         return;
     }
-    L.recordCount = layout.recordCount > static_cast<std::uint32_t>(INT_MAX) ? INT_MAX
-                                                                            : static_cast<int>(layout.recordCount);
-    L.fieldCount = layout.fieldCount();
-    L.DbfFieldLengths = layout.lengths;
-    L.dbfFieldNames = layout.names;
-    L.dbfHeaderLength = layout.headerLength;
-    L.dbfRecordLength = layout.recordLength;
-}
-
-void measureText(ListLayer& s, common::TextFile& file) {
-    ListState& L = s.list;
-    L.textLines = std::move(file.lines);
-    L.inputByteOrderMark = file.byteOrderMark;
-    L.inputLineEnd = file.lineEnd;
-    L.fieldCount = common::AsciiFldCtr(s.ui(), "Tallymark", L.textLines, L.inputKind, L.inputEncoding);
-    const int first = common::hasHeaderLine(L.inputKind) ? 1 : 0;
-    const long long records = static_cast<long long>(L.textLines.size()) - first;
-    L.recordCount = L.fieldCount >= 1 && records > 0 ? static_cast<int>(std::min<long long>(records, INT_MAX)) : 0;
+    common::takeDbfLayout(s.list, layout);
 }
 
 // Opens the workbook, chooses its sheet and measures it. A run that skips the dialogs
@@ -102,15 +85,8 @@ void measurePave(ListLayer& s, const std::string& path, std::vector<std::string>
 }
 
 void writeTransferLines(ListLayer& s, const std::string& path, const std::string& mode) {
-    ListState& L = s.list;
-    common::LineList& t = L.transferLines;
-    t.clear();
-    t.append(L.inputKind);
-    t.append(path);
-    t.append(std::to_string(L.recordCount));
-    t.append(std::to_string(L.fieldCount));
-    for (int k = 0; k < ListColumns::kCount; ++k) t.append(std::to_string(L.columns[k]));
-    t.append(mode);
+    common::fillTransferLines(s.list.transferLines, s.list, path, s.list.columns);
+    s.list.transferLines.append(mode);
 }
 
 void readTransferColumns(ListLayer& s) {
@@ -199,7 +175,7 @@ void openAndMeasure(ListLayer& s, const std::string& path, common::TextFile& tex
     };
     try {
         if (common::isTextKind(L.inputKind)) {
-            measureText(s, textFile);
+            common::measureTextList(s.ui(), "Tallymark", L, textFile);
         } else if (L.inputKind == common::kKindDbase) {
             measureDbase(s, path);
         } else if (L.inputKind == common::kKindAccess || L.inputKind == common::kKindAccess2007) {

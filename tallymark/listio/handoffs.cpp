@@ -138,7 +138,7 @@ bool saveParcelInfo(ListLayer& s) {
     }
 
     std::string code = s.presort.mailTypeCode();
-    if (code == "SMKP" && st.MailTypeSettings.priceCategory() == "1") code += "N";
+    if (s.presort.mailType == MailType::SMKP && st.MailTypeSettings.priceCategory() == "1") code += "N";
     std::vector<std::string> head = {stamp,
                                      st.MailerSettings.mailerId(),
                                      code,

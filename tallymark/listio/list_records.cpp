@@ -1,5 +1,6 @@
 #include "tallymark/listio/list_records.h"
 
+#include "common/list_records.h"
 #include "common/text_records.h"
 
 namespace tallymark {
@@ -8,29 +9,16 @@ namespace {
 
 class TextRecords : public ListRecords {
 public:
-    explicit TextRecords(const ListState& l) : list_(l), header_(common::hasHeaderLine(l.inputKind) ? 1 : 0) {}
+    explicit TextRecords(const ListState& l) : list_(l) {}
 
     bool fieldList(std::vector<std::string>& fields) override {
-        if (!header_ || list_.textLines.empty()) return false;
-        // The header line is split as the merge kinds' index variants, which split alike.
-        std::string kind = list_.inputKind;
-        if (kind == common::kKindMerge) kind = common::kKindMergeIndex;
-        if (kind == common::kKindTabMerge) kind = common::kKindTabMergeIndex;
-        common::parseAsciiRecord(list_.fieldCount, list_.textLines[0], fields, kind, list_.inputEncoding);
-        return true;
+        return common::hasHeaderLine(list_.inputKind) && common::headerFieldNames(list_, fields);
     }
 
-    bool record(int r, std::vector<std::string>& fields) override {
-        const std::size_t line = static_cast<std::size_t>(header_ + r - 1);
-        if (r < 1 || line >= list_.textLines.size()) return false;
-        common::parseAsciiRecord(list_.fieldCount, list_.textLines[line], fields, list_.inputKind,
-                                 list_.inputEncoding);
-        return true;
-    }
+    bool record(int r, std::vector<std::string>& fields) override { return common::textRecord(list_, r, fields); }
 
 private:
     const ListState& list_;
-    int header_;
 };
 
 class DbaseRecords : public ListRecords {
@@ -68,10 +56,7 @@ public:
     bool fieldList(std::vector<std::string>&) override { return false; }
 
     bool record(int r, std::vector<std::string>& fields) override {
-        if (!list_.inputWorkbook || r < 1 || r > list_.inputSheetRows) return false;
-        fields.resize(static_cast<std::size_t>(std::max(list_.fieldCount, 0)));
-        for (int c = 0; c < list_.fieldCount; ++c) fields[c] = list_.inputWorkbook->cellText(r, c + 1);
-        return true;
+        return common::sheetRecord(list_, r, list_.inputSheetRows, fields);
     }
 
 private:

@@ -2,9 +2,11 @@
 // The writers of the sort results, one for each kind of output, and the routine that
 // chooses among them after a sort.
 
+#include <optional>
 #include <string>
 
 #include "tallymark/listio/list_layer.h"
+#include "tallymark/tables/mail_types.h"
 
 namespace tallymark {
 
@@ -40,11 +42,11 @@ std::string openOutputFile(ListLayer& s);
 bool workbookHeaderRow(const ListLayer& s);
 // A workbook list whose rows are put into presort order (not an .xls past 32767 records).
 bool workbookReordered(const ListLayer& s);
-// "SAL", "SML", "FAL", "PAL": automation letters carry no endorsement.
-bool automationLetters(const std::string& mailTypeCode);
+// Letters the automation equipment sorts (barcoded, or machinable Standard) carry no endorsement.
+bool automationLetters(std::optional<MailType> type);
 
 // The Pave output's parts, for the hand-offs and tests.
-std::string paveCategoryCode(const std::string& mailTypeCode);
+std::string paveCategoryCode(std::optional<MailType> type);
 
 // Shared by the writers: the progress caption and the first envelope picture.
 void startWriterProgress(ListLayer& s, const std::string& caption);

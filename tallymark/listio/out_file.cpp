@@ -25,11 +25,14 @@ const char* const kPrintedInOrder =
 
 std::string inQuotes(const std::string& t) { return "\"" + t + "\""; }
 
-bool parcelCode(const std::string& code) { return mailShapeOf(code) == 'P' && code != "PIP"; }
+// Parcels but Periodicals', which travel in bundles.
+bool parcelCode(std::optional<MailType> type) {
+    return shapeIs(type, MailShape::Parcels) && !classIs(type, MailClass::Periodicals);
+}
 
 // The message after the list itself was written, and the offer of barcodes or labels.
 void closingMessage(ListLayer& s, ListSort sort, const std::string& sortFieldName) {
-    const std::string& code = s.presort.mailTypeCode();
+    const std::optional<MailType> code = s.presort.mailType;
     const std::string file = inQuotes(common::platform::fileName(s.list.inputFilePath));
     const std::string sheet = inQuotes(s.list.inputSheetName);
 
@@ -89,8 +92,8 @@ void closingMessage(ListLayer& s, ListSort sort, const std::string& sortFieldNam
             question = "Before you do, would you like to add barcodes to this file?";
             break;
     }
-    const char second = code.size() >= 2 ? code[1] : '\0';
-    if (second == 'A' || second == 'C') {
+    // Barcoded mailings, co-sacked ones too, are offered Ostrand's barcodes.
+    if (code && mailTypeRow(*code).barcoding != Barcoding::Nonbarcoded) {
         m += CRCR;
         m += question;
         if (ui.message(MsgKind::Information, m, Buttons::NoOk) == Answer::Ok)

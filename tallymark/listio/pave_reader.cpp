@@ -1,6 +1,7 @@
 #include "tallymark/listio/pave_reader.h"
 
 #include "common/text.h"
+#include "common/text_records.h"
 #include "tallymark/listio/chars.h"
 #include "tallymark/listio/piece_reader.h"
 
@@ -35,11 +36,10 @@ void paveReader(ListLayer& s, const std::string& path, const std::vector<std::st
     const std::string mailerState = common::upper(s.settings.MailerSettings.postOfficeState());
 
     if (lines.empty()) return;
-    const std::string header = charSub(lines[0], 0, kPaveHeaderWidth);
-    if (P.pieceText.empty())
-        P.pieceText.push_back(header);
-    else
-        P.pieceText[0] = header;
+    // The header's and each record's text, gathered into one buffer after the loop.
+    std::vector<std::string> texts;
+    texts.reserve(lines.size());
+    texts.push_back(charSub(lines[0], 0, kPaveHeaderWidth));
     n.rejectCount = 0;
 
     const std::size_t pieces = lines.size() - 1;
@@ -51,7 +51,7 @@ void paveReader(ListLayer& s, const std::string& path, const std::vector<std::st
     for (std::size_t i = 1; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         const bool ascii = isAscii(line);
-        P.pieceText.push_back(cut(line, ascii, 1, kPaveRecordWidth));
+        texts.push_back(cut(line, ascii, 1, kPaveRecordWidth));
 
         const std::string zipText = cut(line, ascii, kPaveZip, 5);
         const std::string plus4 = cut(line, ascii, kPavePlus4, 4);
@@ -91,6 +91,13 @@ void paveReader(ListLayer& s, const std::string& path, const std::vector<std::st
         P.pieceInCounty.push_back(inCounty ? 1 : 0);
         if (inCounty) ++n.inCountyCount;
     }
+    const common::TextLines kept(texts);
+    if (P.pieceText.empty())
+        P.pieceText.push_back(kept[0]);
+    else
+        P.pieceText[0] = kept[0];
+    P.pieceText.insert(P.pieceText.end(), kept.begin() + 1, kept.end());
+    P.pieceTextSource = kept.text();
     n.pieceCount = static_cast<std::int32_t>(pieces);
     inCountyQuestion(s);
 }

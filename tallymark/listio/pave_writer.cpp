@@ -44,25 +44,25 @@ std::string advertisingDigits(const std::string& text) {
 
 }  // namespace
 
-std::string paveCategoryCode(const std::string& mailTypeCode) {
-    static const std::pair<const char*, const char*> kCodes[] = {
-        {"SNML", "AH"}, {"SML", "AI"}, {"SAL", "AG"}, {"SNAF", "AK"}, {"SAF", "AJ"}, {"SMKP", "BU"},
-        {"SIP", "AN"},  {"FAL", "AA"}, {"FML", "AC"}, {"FNAF", "AE"}, {"FAF", "AD"}, {"PNAL", "AQ"},
-        {"PAL", "AP"},  {"PNAF", "AS"}, {"PAF", "AR"}, {"SCOF", "BE"}, {"PCOF", "BG"}};
+std::string paveCategoryCode(std::optional<MailType> type) {
+    using T = MailType;
+    static const std::pair<MailType, const char*> kCodes[] = {
+        {T::SNML, "AH"}, {T::SML, "AI"}, {T::SAL, "AG"}, {T::SNAF, "AK"}, {T::SAF, "AJ"}, {T::SMKP, "BU"},
+        {T::SIP, "AN"},  {T::FAL, "AA"}, {T::FML, "AC"}, {T::FNAF, "AE"}, {T::FAF, "AD"}, {T::PNAL, "AQ"},
+        {T::PAL, "AP"},  {T::PNAF, "AS"}, {T::PAF, "AR"}, {T::SCOF, "BE"}, {T::PCOF, "BG"}};
     for (const auto& [code, category] : kCodes)
-        if (mailTypeCode == code) return category;
+        if (type == code) return category;
     return "";
 }
 
 namespace {
 
 std::string paveHeaderLine(const ListLayer& s, const QDate& today) {
-    const std::string& header = s.pieces.pieceText.empty() ? std::string() : s.pieces.pieceText[0];
-    const std::string& code = s.presort.mailTypeCode();
+    const std::string_view header = s.pieces.pieceText.empty() ? std::string_view() : s.pieces.pieceText[0];
     std::string h = fit(header, kPaveHeaderWidth);
     h += "20" + today.toString("yyMMdd").toStdString();
     h += " ";
-    h += mailClassOf(code) == 'P' ? advertisingDigits(s.settings.PeriodicalSettings.advertisingText()) : "0000";
+    h += classIs(s.presort.mailType, MailClass::Periodicals) ? advertisingDigits(s.settings.PeriodicalSettings.advertisingText()) : "0000";
     h += " 1000 ";
     h += fit(charSub(header, 17, 4), 4);
     h += "    0850 06012015";
@@ -73,15 +73,15 @@ std::string paveHeaderLine(const ListLayer& s, const QDate& today) {
 
 std::string pavePieceBlock(const ListLayer& s, const Placement& p, std::int32_t running) {
     const auto& T = s.sort;
-    const std::string& code = s.presort.mailTypeCode();
+    const std::optional<MailType> code = s.presort.mailType;
     const auto j = static_cast<std::size_t>(p.container), k = static_cast<std::size_t>(p.package),
                g = static_cast<std::size_t>(p.group);
     const std::string& label = T.containerLabel[j];
     const std::size_t star = label.find('*');
     const std::string& level = T.containerLevel[j];
-    const bool periodicals = mailClassOf(code) == 'P';
+    const bool periodicals = classIs(code, MailClass::Periodicals);
     const bool inCounty = periodicals && s.pieces.pieceInCounty[static_cast<std::size_t>(p.piece)];
-    const bool parcelR = code == "SMKP" || code == "SMP" || code == "SIP" || code == "FMP" || code == "FIP";
+    const bool parcelR = code && codeIn(*code, {MailType::SMKP, MailType::SMP, MailType::SIP, MailType::FMP, MailType::FIP});
     const std::int32_t zip = std::abs(T.zipGroupZip[g]);
 
     std::string b;
@@ -94,8 +94,8 @@ std::string pavePieceBlock(const ListLayer& s, const Placement& p, std::int32_t 
     std::string content = cinVerbage(s, level);
     if (star != std::string::npos) content += " " + label.substr(star + 1);
     b += fit(content, 23);
-    const bool bag = (T.containerType[j] == "S" && mailShapeOf(code) != 'P') || code == "SNML" || code == "PNAL" ||
-                     code == "FNAF" || code == "FAF";
+    const bool bag = (T.containerType[j] == "S" && !shapeIs(code, MailShape::Parcels)) ||
+                     (code && codeIn(*code, {MailType::SNML, MailType::PNAL, MailType::FNAF, MailType::FAF}));
     b += bag ? "B" : "G";
     b += fitNumber(p.package, 6);
     const std::string& pkgLevel = T.packageLevel[k];
@@ -147,7 +147,7 @@ WriteOutcome writePaveOutput(ListLayer& s) {
 
     const auto& P = s.pieces;
     auto lead = [&](std::int32_t n) {
-        const std::string& text = static_cast<std::size_t>(n) < P.pieceText.size() ? P.pieceText[n] : std::string();
+        const std::string_view text = static_cast<std::size_t>(n) < P.pieceText.size() ? P.pieceText[n] : std::string_view();
         return fit(text, kPaveRecordWidth) + std::string(43, ' ') + entryZip + std::string(58, ' ');
     };
     std::int32_t running = 0;
@@ -162,7 +162,8 @@ WriteOutcome writePaveOutput(ListLayer& s) {
     progress.finish();
 
     common::platform::writeFileAtomic(path, out);
-    s.pieces.pieceText.assign(s.pieces.pieceText.size(), std::string());
+    s.pieces.pieceText.assign(s.pieces.pieceText.size(), std::string_view());
+    s.pieces.pieceTextSource.reset();
     return WriteOutcome::Written;
 }
 

@@ -182,9 +182,10 @@ void inCountyQuestion(ListLayer& s) {
     n.inCountyCount = 0;
 }
 
-void inputRdr(ListLayer& s, const std::string& path, int recordCount, int fieldCount) {
-    ListState& list = s.list;
-    const std::string& kind = list.inputKind;
+namespace {
+
+// The progress window's reading caption, the list's name and the document picture.
+void showReading(ListLayer& s, const std::string& path) {
     auto* display = s.services.progress;
     if (display) {
         display->windowVisible = true;
@@ -195,91 +196,121 @@ void inputRdr(ListLayer& s, const std::string& path, int recordCount, int fieldC
         display->refresh();
     }
     readerEnvelope(s, 5);
+}
 
-    const ListColumns cols = list.columns;
-    const int highest = cols.highest();
-    s.counters.deletedRecordCount = 0;
-    list.inputFilePath = path;
+enum class RecordRead { Read, Deleted, FileChanged };
 
-    const ZipRules rules = ZipRules::from(s);
-    const std::string county = common::upper(s.settings.PeriodicalSettings.inCountyText());
-    const std::string mailerState = common::upper(s.settings.MailerSettings.postOfficeState());
-    const bool inCountyPrices = s.settings.PeriodicalSettings.inCountyPrices();
-
-    // Preparation by kind.
-    const bool text = common::isTextKind(kind);
-    std::size_t line = 0;
-    if (text) {
-        if (list.textLines.empty()) list.textLines = common::readTextFile(path, list.inputEncoding).lines;
-        if (common::hasHeaderLine(kind) && !list.textLines.empty()) {
-            list.mergeHeaderLine = std::string(list.textLines[0]);
-            line = 1;
+// The records of the list in order, from its text lines, its dBASE records or its
+// workbook rows, as fields.
+class ListRecords {
+public:
+    ListRecords(ListState& list, const std::string& path, int recordCount, int fieldCount)
+        : list_(list), fieldCount_(fieldCount), text_(common::isTextKind(list.inputKind)) {
+        if (text_) {
+            if (list.textLines.empty()) list.textLines = common::readTextFile(path, list.inputEncoding).lines;
+            if (common::hasHeaderLine(list.inputKind) && !list.textLines.empty()) {
+                list.mergeHeaderLine = std::string(list.textLines[0]);
+                line_ = 1;
+            }
+        }
+        if (list.inputKind == common::kKindDbase) {
+            common::DbfLayout layout;
+            layout.recordCount = static_cast<std::uint32_t>(recordCount);
+            layout.headerLength = list.dbfHeaderLength;
+            layout.recordLength = list.dbfRecordLength;
+            layout.lengths = list.DbfFieldLengths;
+            layout.names = list.dbfFieldNames;
+            dbf_.open(path, layout);
         }
     }
-    common::DbfRecords dbf;
-    if (kind == common::kKindDbase) {
-        common::DbfLayout layout;
-        layout.recordCount = static_cast<std::uint32_t>(recordCount);
-        layout.headerLength = list.dbfHeaderLength;
-        layout.recordLength = list.dbfRecordLength;
-        layout.lengths = list.DbfFieldLengths;
-        layout.names = list.dbfFieldNames;
-        dbf.open(path, layout);
-    }
 
-    auto& P = s.pieces;
-    P.pieceZipKey.reserve(P.pieceZipKey.size() + static_cast<std::size_t>(recordCount));
-    P.pieceCityState.reserve(P.pieceCityState.size() + static_cast<std::size_t>(recordCount));
-    P.pieceInCounty.reserve(P.pieceInCounty.size() + static_cast<std::size_t>(recordCount));
-    if (text) P.pieceText.reserve(P.pieceText.size() + static_cast<std::size_t>(recordCount));
+    bool text() const { return text_; }
 
-    std::vector<std::string> fields(static_cast<std::size_t>(std::max(fieldCount, 0)));
-    std::string raw, zip, state;
-    int passed = 1;
-    int unread = 0;
-    for (int i = 1; i <= recordCount; ++i) {
-        if (passed < 6 && static_cast<long long>(i) * 5 >= static_cast<long long>(passed) * recordCount)
-            for (int stage : envelopeStagesDue(i, recordCount, passed)) readerEnvelope(s, stage);
-
-        if (text) {
-            std::string record(line < list.textLines.size() ? list.textLines[line] : std::string_view());
-            ++line;
-            common::parseAsciiRecord(fieldCount, record, fields, kind, list.inputEncoding);
-            P.pieceText.push_back(std::move(record));
+    // Record i's fields (up to column highest for dBASE); a text record's line goes to
+    // pieceText.
+    RecordRead read(int i, int highest, std::vector<std::string>& fields, std::vector<std::string_view>& pieceText) {
+        const std::string& kind = list_.inputKind;
+        if (text_) {
+            const std::string_view record = line_ < list_.textLines.size() ? list_.textLines[line_] : std::string_view();
+            ++line_;
+            common::parseAsciiRecord(fieldCount_, record, fields, kind, list_.inputEncoding);
+            pieceText.push_back(record);
         } else if (kind == common::kKindDbase) {
-            if (!dbf.read(i, raw)) {  // the file changed under us: what is left is not read
-                unread = recordCount - i + 1;
-                break;
-            }
-            if (!common::dbfRecordLive(raw)) {
-                ++s.counters.deletedRecordCount;
-                continue;
-            }
-            common::cutDbfFields(raw, list.DbfFieldLengths, highest, fields);
+            if (!dbf_.read(i, raw_)) return RecordRead::FileChanged;
+            if (!common::dbfRecordLive(raw_)) return RecordRead::Deleted;
+            common::cutDbfFields(raw_, list_.DbfFieldLengths, highest, fields);
             for (int j = 0; j <= highest && j < static_cast<int>(fields.size()); ++j) {
                 trimTrailingBlanks(fields[j], 1);
                 fields[j] = upperAZ(fields[j]);
             }
-        } else if (kind == common::kKindExcel && list.inputWorkbook) {
-            for (int j = 0; j < fieldCount; ++j) fields[j] = list.inputWorkbook->cellText(i, j + 1);
+        } else if (kind == common::kKindExcel && list_.inputWorkbook) {
+            for (int j = 0; j < fieldCount_; ++j) fields[j] = list_.inputWorkbook->cellText(i, j + 1);
         }
+        return RecordRead::Read;
+    }
 
+    void close() { dbf_.close(); }
+
+private:
+    ListState& list_;
+    int fieldCount_;
+    bool text_;
+    std::size_t line_ = 0;
+    common::DbfRecords dbf_;
+    std::string raw_;
+};
+
+void reservePieces(PieceTable& pieces, int recordCount, bool text) {
+    const auto more = static_cast<std::size_t>(recordCount);
+    pieces.pieceZipKey.reserve(pieces.pieceZipKey.size() + more);
+    pieces.pieceCityState.reserve(pieces.pieceCityState.size() + more);
+    pieces.pieceInCounty.reserve(pieces.pieceInCounty.size() + more);
+    if (text) pieces.pieceText.reserve(pieces.pieceText.size() + more);
+}
+
+// Turns a record's fields into a piece: its ZIP key, city and state, and whether it is
+// mailed at in-county prices.
+class PieceMaker {
+public:
+    explicit PieceMaker(const ListLayer& s)
+        : rules_(ZipRules::from(s)),
+          columns_(s.list.columns),
+          county_(common::upper(s.settings.PeriodicalSettings.inCountyText())),
+          mailerState_(common::upper(s.settings.MailerSettings.postOfficeState())),
+          inCountyPrices_(s.settings.PeriodicalSettings.inCountyPrices()) {}
+
+    const ListColumns& columns() const { return columns_; }
+
+    void add(ListLayer& s, const std::vector<std::string>& fields, int record) {
+        const ListColumns& cols = columns_;
         if (cols.zipColumn != -1)
-            zip = trimControls(field(fields, cols.zipColumn));
+            zip_ = trimControls(field(fields, cols.zipColumn));
         else
-            zip = trimControls(field(fields, cols.zip5Column)) + trimControls(field(fields, cols.zip4Column));
+            zip_ = trimControls(field(fields, cols.zip5Column)) + trimControls(field(fields, cols.zip4Column));
 
-        const std::int32_t key = badZipFinder(s, rules, zip, i);
-        P.pieceZipKey.push_back(key);
-        P.pieceCityState.push_back(pieceCityStateOf(cols, fields, &state));
+        PieceTable& pieces = s.pieces;
+        const std::int32_t key = badZipFinder(s, rules_, zip_, record);
+        pieces.pieceZipKey.push_back(key);
+        pieces.pieceCityState.push_back(pieceCityStateOf(cols, fields, &state_));
 
-        const bool inCounty = cols.countyColumn != -1 && inCountyPrices && key >= -99999 && key <= 99999 &&
-                              upperAZ(field(fields, cols.countyColumn)) == county && state == mailerState;
-        P.pieceInCounty.push_back(inCounty ? 1 : 0);
+        const bool inCounty = cols.countyColumn != -1 && inCountyPrices_ && key >= -99999 && key <= 99999 &&
+                              upperAZ(field(fields, cols.countyColumn)) == county_ && state_ == mailerState_;
+        pieces.pieceInCounty.push_back(inCounty ? 1 : 0);
         if (inCounty) ++s.counters.inCountyCount;
     }
-    dbf.close();
-    list.textLines.clear();
+
+private:
+    const ZipRules rules_;
+    const ListColumns columns_;
+    const std::string county_, mailerState_;
+    const bool inCountyPrices_;
+    std::string zip_, state_;
+};
+
+// Drops the records not read from the count, warns when the file changed while it was
+// read, then asks about in-county prices.
+void finishReading(ListLayer& s, const std::string& path, int unread) {
+    auto* display = s.services.progress;
     s.counters.pieceCount -= s.counters.deletedRecordCount + unread;
     if (display) display->busyCursor = false;
     if (unread)
@@ -290,6 +321,44 @@ void inputRdr(ListLayer& s, const std::string& path, int recordCount, int fieldC
 
     inCountyQuestion(s);
     if (display) clearProgressPictures(*display);
+}
+
+}  // namespace
+
+void inputRdr(ListLayer& s, const std::string& path, int recordCount, int fieldCount) {
+    ListState& list = s.list;
+    showReading(s, path);
+
+    s.counters.deletedRecordCount = 0;
+    list.inputFilePath = path;
+    PieceMaker maker(s);
+    const int highest = maker.columns().highest();
+
+    ListRecords records(list, path, recordCount, fieldCount);
+    reservePieces(s.pieces, recordCount, records.text());
+
+    std::vector<std::string> fields(static_cast<std::size_t>(std::max(fieldCount, 0)));
+    int passed = 1;
+    int unread = 0;
+    for (int i = 1; i <= recordCount; ++i) {
+        if (passed < 6 && static_cast<long long>(i) * 5 >= static_cast<long long>(passed) * recordCount)
+            for (int stage : envelopeStagesDue(i, recordCount, passed)) readerEnvelope(s, stage);
+
+        const RecordRead got = records.read(i, highest, fields, s.pieces.pieceText);
+        if (got == RecordRead::FileChanged) {  // what is left is not read
+            unread = recordCount - i + 1;
+            break;
+        }
+        if (got == RecordRead::Deleted) {
+            ++s.counters.deletedRecordCount;
+            continue;
+        }
+        maker.add(s, fields, i);
+    }
+    records.close();
+    if (records.text()) s.pieces.pieceTextSource = list.textLines.text();
+    list.textLines.clear();
+    finishReading(s, path, unread);
 }
 
 }  // namespace tallymark

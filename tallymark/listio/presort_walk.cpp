@@ -7,9 +7,9 @@ namespace tallymark {
 
 WalkRules WalkRules::from(const ListLayer& s) {
     WalkRules r;
-    const std::string& code = s.presort.mailTypeCode();
-    r.coSackedFlats = code == "SCOF" || code == "PCOF" || code == "BCOF";
-    r.inCountyFirst = mailClassOf(code) == 'P' && !s.settings.PeriodicalSettings.inCountyDeclined();
+    const std::optional<MailType> type = s.presort.mailType;
+    r.coSackedFlats = type && isCoSacked(*type);
+    r.inCountyFirst = classIs(type, MailClass::Periodicals) && !s.settings.PeriodicalSettings.inCountyDeclined();
     return r;
 }
 

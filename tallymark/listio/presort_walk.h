@@ -14,7 +14,7 @@
 namespace tallymark {
 
 struct WalkRules {
-    bool coSackedFlats = false;      // "SCOF", "PCOF", "BCOF"
+    bool coSackedFlats = false;      // barcoded and nonbarcoded flats in the same sacks
     bool inCountyFirst = false;      // Periodicals, in-county pricing not turned off
     static WalkRules from(const ListLayer& s);
 };

@@ -2,6 +2,7 @@
 // The progress display while a list is read or written: the document icon, and the
 // envelope picture that paces the work.
 
+#include "common/envelope.h"
 #include "common/progress_display.h"
 #include "tallymark/listio/list_layer.h"
 
@@ -14,10 +15,7 @@ void showDocumentIcon(common::ProgressDisplay& display);
 // progress timer through the UI seam.
 void readerEnvelope(ListLayer& s, int stage);
 
-// The envelope stages due once record i of n has been read, given the number of stages
-// passed so far (1 after the first picture); advances `passed`. Stages 4, 3, 2, 1 and 0
-// fall due as a fifth, two fifths ... and all of the records are reached.
-std::vector<int> envelopeStagesDue(long long i, long long n, int& passed);
+using common::envelopeStagesDue;
 
 // Both progress pictures back to the teal background.
 void clearProgressPictures(common::ProgressDisplay& display);

@@ -34,7 +34,7 @@ WriteOutcome writeSortInfoFile(ListLayer& s) {
     const auto& T = s.sort;
     const auto& P = s.pieces;
     const bool quotedForm = s.settings.PrefsSettings.commaDelimited();
-    const bool blankEndorsement = automationLetters(s.presort.mailTypeCode());
+    const bool blankEndorsement = automationLetters(s.presort.mailType);
     auto line = [&](const std::string& a, const std::string& b, const std::string& c, const std::string& d) {
         if (quotedForm) return "\"" + a + "\",\"" + b + "\",\"" + c + "\",\"" + d + "\"\n";
         return a + "\t" + b + "\t" + c + "\t" + d + "\n";

@@ -9,14 +9,13 @@ namespace tallymark {
 
 namespace {
 
-std::string quoted(const std::string& field) {
-    std::string q = "\"";
+void appendQuoted(std::string& out, std::string_view field) {
+    out += '"';
     for (char c : field) {
-        if (c == '"') q += '"';
-        q += c;
+        if (c == '"') out += '"';
+        out += c;
     }
-    q += '"';
-    return q;
+    out += '"';
 }
 
 struct TextLayout {
@@ -28,18 +27,25 @@ struct TextLayout {
     common::TextEncoding encoding = common::TextEncoding::Utf8;
 };
 
-// One record with its three values, as the kind writes it.
-std::string writeRecord(const TextLayout& L, const std::string& record, const std::string& tray,
-                        const std::string& group, const std::string& endorsement,
-                        std::vector<std::string>& fields) {
+// Appends one record with its three values, as the kind writes it.
+void appendRecord(std::string& out, const TextLayout& L, std::string_view record, const std::string& tray,
+                  const std::string& group, const std::string& endorsement, std::vector<std::string>& fields) {
     if (!L.hasColumns) {
-        if (L.comma) return record + "," + quoted(tray) + "," + quoted(group) + "," + quoted(endorsement);
-        if (L.bar) {
+        out += record;
+        if (L.comma) {
+            for (const std::string* value : {&tray, &group, &endorsement}) {
+                out += ',';
+                appendQuoted(out, *value);
+            }
+        } else if (L.bar) {
             // A record without its trailing bar gets one, so its last field stays its own.
             const bool ends = !record.empty() && record.back() == '|';
-            return record + (ends || record.empty() ? "" : "|") + tray + "|" + group + "|" + endorsement + "|";
+            if (!ends && !record.empty()) out += '|';
+            for (const std::string* value : {&tray, &group, &endorsement}) (out += *value) += '|';
+        } else {
+            for (const std::string* value : {&tray, &group, &endorsement}) (out += '\t') += *value;
         }
-        return record + "\t" + tray + "\t" + group + "\t" + endorsement;
+        return;
     }
     common::parseAsciiRecord(L.fieldCount, record, fields, L.kind, L.encoding);
     auto put = [&](int column, const std::string& value) {
@@ -53,7 +59,7 @@ std::string writeRecord(const TextLayout& L, const std::string& record, const st
     put(L.trayColumn, tray);
     put(L.groupColumn, group);
     put(L.endorsementColumn, endorsement);
-    return common::joinAsciiRecord(fields, L.kind);
+    out += common::joinAsciiRecord(fields, L.kind);
 }
 
 std::string headerLine(const TextLayout& L, const std::string& mergeHeaderLine) {
@@ -92,37 +98,54 @@ WriteOutcome writeSortedText(ListLayer& s) {
 
     // The list's own line ends, as found when it was read.
     const std::string& lineEnd = list.inputLineEnd;
+    const auto& P = s.pieces;
+    std::vector<std::string> fields;
     std::string out;
+    // The records as read and some 30 characters more each.
+    out.reserve((P.pieceTextSource ? P.pieceTextSource->size() : 0) + P.pieceText.size() * 32);
     if (list.inputByteOrderMark) out += "\xEF\xBB\xBF";
+    const bool ansi = L.encoding == common::TextEncoding::Ansi;
     auto addLine = [&](const std::string& line) {
-        out += L.encoding == common::TextEncoding::Ansi ? common::utf8ToAnsi(line) : line;
+        out += ansi ? common::utf8ToAnsi(line) : line;
         out += lineEnd;
+    };
+    // A record goes straight into the file's text unless it has to be converted.
+    std::string line;
+    auto addRecord = [&](std::string_view record, const std::string& tray, const std::string& group,
+                         const std::string& endorsement) {
+        if (ansi) {
+            line.clear();
+            appendRecord(line, L, record, tray, group, endorsement, fields);
+            addLine(line);
+        } else {
+            appendRecord(out, L, record, tray, group, endorsement, fields);
+            out += lineEnd;
+        }
     };
     if (common::hasHeaderLine(L.kind)) addLine(headerLine(L, list.mergeHeaderLine));
 
-    const auto& P = s.pieces;
     const auto& T = s.sort;
-    std::vector<std::string> fields;
     std::vector<char> placed;
     WriterProgress progress(s.presort.nextContainer - 1, [&](int stage) { writerEnvelope(s, stage); });
-    auto text = [&](std::int32_t n) -> const std::string& {
-        static const std::string none;
-        return static_cast<std::size_t>(n) < P.pieceText.size() ? P.pieceText[static_cast<std::size_t>(n)] : none;
+    auto text = [&](std::int32_t n) {
+        return static_cast<std::size_t>(n) < P.pieceText.size() ? P.pieceText[static_cast<std::size_t>(n)]
+                                                                : std::string_view();
     };
     presortWalk(
         s, WalkRules::from(s), placed,
         [&](const Placement& p) {
-            addLine(writeRecord(L, text(p.piece), trayNumberText(p.container), groupNumberText(p.package),
-                             endorsementText(T.packageLabel[static_cast<std::size_t>(p.package)]), fields));
+            addRecord(text(p.piece), trayNumberText(p.container), groupNumberText(p.package),
+                      endorsementText(T.packageLabel[static_cast<std::size_t>(p.package)]));
         },
         [&](std::int32_t j) { progress.after(j); });
     for (std::int32_t n = 1; n <= s.counters.pieceCount; ++n)
-        if (!placed[static_cast<std::size_t>(n)]) addLine(writeRecord(L, text(n), "00000", "00000", "", fields));
+        if (!placed[static_cast<std::size_t>(n)]) addRecord(text(n), "00000", "00000", "");
     progress.finish();
 
     common::platform::writeFileAtomic(list.inputFilePath, out);
     // What was written is no longer the piece table's to keep.
-    s.pieces.pieceText.assign(s.pieces.pieceText.size(), std::string());
+    s.pieces.pieceText.assign(s.pieces.pieceText.size(), std::string_view());
+    s.pieces.pieceTextSource.reset();
     return WriteOutcome::Written;
 }
 

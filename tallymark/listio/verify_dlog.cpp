@@ -14,12 +14,7 @@ namespace tallymark {
 
 namespace {
 
-struct BoxDef {
-    int box;
-    const char* name;
-    const char* labelName;
-    const char* caption;
-};
+using BoxDef = common::FieldBoxDef;
 
 const BoxDef kReadBoxes[] = {
     {vbZip, "zip", "zipLabel", "Complete Zip Code:"},   {vbZip5, "zip5", "Label3", "First 5 Digits:"},
@@ -34,14 +29,8 @@ const BoxDef kFillBoxes[] = {
     {vbOel, "oel", "Label11", "Endorsement (Opt):"},
 };
 
-QLabel* textLabel(QWidget* parent, const char* name, const char* text) {
-    auto* l = new QLabel(QString::fromUtf8(text), parent);
-    l->setObjectName(name);
-    l->setWordWrap(true);
-    return l;
-}
-
 using common::namedButton;
+using common::namedLabel;
 
 }  // namespace
 
@@ -51,55 +40,52 @@ TVerifyDlog::TVerifyDlog(VerifyModel& model, QWidget* parent) : FormDialog(paren
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     auto* top = new QVBoxLayout(this);
-    auto* title = textLabel(this, "Label2", "Field Identification for this File");
+    auto* title = namedLabel(this, "Label2", "Field Identification for this File");
     QFont f("Arial", 14);
     f.setBold(true);
     title->setFont(f);
     title->setStyleSheet("color: navy;");
-    auto* intro = textLabel(this, "Label8",
+    auto* intro = namedLabel(this, "Label8",
                             "On this screen, you will tell Tallymark where to find the information it needs in your "
                             "mailing list file, and where to put the information it saves.");
     intro->setStyleSheet("color: navy;");
     top->addWidget(title);
     top->addWidget(intro);
-    top->addWidget(textLabel(this, "Label1",
+    top->addWidget(namedLabel(this, "Label1",
                              "Tallymark has figured out the following information about the file you have selected:"));
-    fileTypeLabel = textLabel(this, "fileTypeLabel", "");
+    fileTypeLabel = namedLabel(this, "fileTypeLabel", "");
     fileTypeLabel->setAlignment(Qt::AlignCenter);
     top->addWidget(fileTypeLabel);
-    top->addWidget(textLabel(this, "Label12",
+    top->addWidget(namedLabel(this, "Label12",
                              "Tallymark has guessed at which fields to use in your mailing list file, as shown "
                              "below.  If it has guessed correctly, click Finish.  Otherwise, use the drop-down menus "
                              "below to select the correct fields from your mailing list file."));
-    top->addWidget(textLabel(this, "Label16",
+    top->addWidget(namedLabel(this, "Label16",
                              "Note that Tallymark can read your zip codes either from a single field containing the "
                              "entire zip code, or from two separate fields containing the first five digits and the "
                              "last four digits. Similarly, city and state can either be in separate fields or "
                              "combined into one field."));
 
     const auto refresh = [this] { showModel(); };
-    auto makeBox = [&](const BoxDef& def, QWidget* group, QGridLayout* grid, int row) {
-        auto [label, combo] =
-            common::fieldChoiceBox(*this, model_, def.box, group, def.name, def.labelName, def.caption, refresh);
+    auto placeBox = [&](const BoxDef& def, QWidget* group, QGridLayout* grid, int row) {
+        auto [label, combo] = makeBox(*this, model_, def, group, refresh);
         grid->addWidget(label, row, 0);
         grid->addWidget(combo, row, 1);
-        boxes[def.box] = combo;
-        labels[def.box] = label;
     };
 
     auto* middle = new QHBoxLayout;
     auto* readGroup = new QGroupBox(this);
     readGroup->setObjectName("GroupBox1");
     auto* readGrid = new QGridLayout(readGroup);
-    readGrid->addWidget(textLabel(readGroup, "Label4",
+    readGrid->addWidget(namedLabel(readGroup, "Label4",
                                   "These are fields in your data file that contain information that Tallymark will "
                                   "read."),
                         0, 0, 1, 2);
     int row = 1;
     for (const BoxDef& def : kReadBoxes) {
-        makeBox(def, readGroup, readGrid, row++);
-        if (def.box == vbZip) readGrid->addWidget(textLabel(readGroup, "Label14", "OR:"), row++, 0);
-        if (def.box == vbCityState) readGrid->addWidget(textLabel(readGroup, "Label15", "OR:"), row++, 0);
+        placeBox(def, readGroup, readGrid, row++);
+        if (def.box == vbZip) readGrid->addWidget(namedLabel(readGroup, "Label14", "OR:"), row++, 0);
+        if (def.box == vbCityState) readGrid->addWidget(namedLabel(readGroup, "Label15", "OR:"), row++, 0);
     }
     middle->addWidget(readGroup);
 
@@ -107,19 +93,19 @@ TVerifyDlog::TVerifyDlog(VerifyModel& model, QWidget* parent) : FormDialog(paren
     auto* fillGroup = new QGroupBox(this);
     fillGroup->setObjectName("GroupBox2");
     auto* fillGrid = new QGridLayout(fillGroup);
-    fillGrid->addWidget(textLabel(fillGroup, "Label13",
+    fillGrid->addWidget(namedLabel(fillGroup, "Label13",
                                   "These are fields that Tallymark will fill in. MAKE SURE they do not contain data "
                                   "you do not want to erase!"),
                         0, 0, 1, 2);
     row = 1;
-    for (const BoxDef& def : kFillBoxes) makeBox(def, fillGroup, fillGrid, row++);
+    for (const BoxDef& def : kFillBoxes) placeBox(def, fillGroup, fillGrid, row++);
     right->addWidget(fillGroup);
 
     auto* selector = new QGroupBox("Record Selector:", this);
     selector->setObjectName("GroupBox4");
     auto* selLayout = new QGridLayout(selector);
-    selLayout->addWidget(textLabel(selector, "Label17", "Record being viewed:"), 0, 0);
-    CurrentRecordLabel = textLabel(selector, "CurrentRecordLabel", "");
+    selLayout->addWidget(namedLabel(selector, "Label17", "Record being viewed:"), 0, 0);
+    CurrentRecordLabel = namedLabel(selector, "CurrentRecordLabel", "");
     selLayout->addWidget(CurrentRecordLabel, 0, 1);
     prevbtn = namedButton(selector, "prevbtn", "prev");
     prevbtn->setEnabled(false);
@@ -147,10 +133,7 @@ void TVerifyDlog::showModel() {
     CurrentRecordLabel->setText(QString::fromStdString(model_.currentRecordLabel));
     prevbtn->setEnabled(model_.prevEnabled);
     nextBtn->setEnabled(model_.nextEnabled);
-    for (int b = 0; b < kVerifyBoxCount; ++b) {
-        const ChoiceBox& box = model_.boxes[b];
-        common::showChoiceBox(*boxes[b], box.items, box.selected, box.enabled);
-    }
+    showBoxes(model_.boxes);
 }
 
 int TVerifyDlog::execModal() {

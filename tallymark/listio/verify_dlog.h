@@ -14,7 +14,10 @@ class QPushButton;
 
 namespace tallymark {
 
-class TVerifyDlog : public common::platform::FormDialog, public common::platform::ModalDialog, public common::platform::Confirmable {
+class TVerifyDlog : public common::platform::FormDialog,
+                    public common::platform::ModalDialog,
+                    public common::platform::Confirmable,
+                    public common::FieldChoiceBoxes<kVerifyBoxCount> {
     Q_OBJECT
 public:
     TVerifyDlog(VerifyModel& model, QWidget* parent = nullptr);
@@ -28,8 +31,6 @@ public:
     // Shows the model's current state in the widgets.
     void showModel();
 
-    std::array<QComboBox*, kVerifyBoxCount> boxes{};
-    std::array<common::ClearLabel*, kVerifyBoxCount> labels{};
     QLabel* fileTypeLabel = nullptr;
     QLabel* CurrentRecordLabel = nullptr;
     QPushButton* prevbtn = nullptr;

@@ -9,10 +9,7 @@ namespace {
 
 using common::platform::CRCR;
 
-// Kinds that start on their first record; the others show their field list first.
-bool startsOnRecord(const std::string& kind) {
-    return kind == common::kKindComma || kind == common::kKindTab || kind == common::kKindExcel;
-}
+using common::startsOnRecord;
 
 struct SortWarning {
     int box;
@@ -38,11 +35,6 @@ const SortWarning kSortWarnings[] = {
     {vbCounty, "Be careful. You may have just told Tallymark to put its sorting information into your county field.",
      "The sort order field is a special field you add to your data file, not the county field."},
 };
-
-int columnFromLine(const std::string& text) {
-    auto v = common::parseInt(text);
-    return v && *v >= -1 && *v < 1000000 ? static_cast<int>(*v) : -1;
-}
 
 }  // namespace
 
@@ -79,18 +71,7 @@ void VerifyModel::showRecord(int r) {
     fieldTexts.resize(static_cast<std::size_t>(fieldCount));
 }
 
-void VerifyModel::fillBox(int b) {
-    ChoiceBox& box = boxes[b];
-    box.items = fieldTexts;
-    if (box.marked) {
-        if (box.items.empty()) box.items.emplace_back();
-        box.items[0] = kNotNeeded;
-        box.selected = 0;
-        return;
-    }
-    const int c = columns[b];
-    box.selected = c >= 0 && c < static_cast<int>(box.items.size()) ? c : -1;
-}
+void VerifyModel::fillBox(int b) { common::fillChoice(boxes[b], fieldTexts, columns[b]); }
 
 void VerifyModel::mark(int b) {
     boxes[b].marked = true;
@@ -109,17 +90,18 @@ void VerifyModel::formShow() {
     transfer_.padTo(kTransferLineCount);
     prevEnabled = false;
     nextEnabled = true;
-    kind = transfer_.get(kTransferKind);
-    path = transfer_.get(kTransferPath);
-    recordCount = static_cast<int>(common::intOr0(transfer_.get(kTransferRecords)));
-    fieldCount = std::max(0, static_cast<int>(common::intOr0(transfer_.get(kTransferFields))));
+    const common::TransferredList list = common::TransferredList::read(transfer_);
+    kind = list.kind;
+    path = list.path;
+    recordCount = list.recordCount;
+    fieldCount = std::max(0, list.fieldCount);
     mode = transfer_.get(kTransferMode);
     for (int b = 0; b < kVerifyBoxCount; ++b) {
-        columns[b] = columnFromLine(transfer_.get(kTransferFirstColumn + b));
+        columns[b] = common::transferColumn(transfer_.get(kTransferFirstColumn + b));
         boxes[b] = ChoiceBox{};
     }
-    caption = path;
-    fileTypeLabel = transfer_.get(kTransferRecords) + " Records - Format: " + kind;
+    caption = list.caption;
+    fileTypeLabel = list.fileTypeLabel;
 
     if (startsOnRecord(kind)) {
         currentRecordLabel = "Record 1";
@@ -154,7 +136,7 @@ void VerifyModel::next() {
     if (viewedRecord >= recordCount) return;
     showRecord(viewedRecord + 1);
     ++viewedRecord;
-    currentRecordLabel = "Record " + std::to_string(viewedRecord);
+    currentRecordLabel = common::recordViewLabel(viewedRecord);
     nextEnabled = viewedRecord != recordCount;
     prevEnabled = true;
     for (int b = 0; b < kVerifyBoxCount; ++b)
@@ -169,7 +151,7 @@ void VerifyModel::prev() {
     else if (fieldList)
         showFieldList();
     if (viewedRecord > 1 || fieldList) --viewedRecord;
-    currentRecordLabel = viewedRecord == 0 ? "Field List" : "Record " + std::to_string(viewedRecord);
+    currentRecordLabel = common::recordViewLabel(viewedRecord);
     nextEnabled = true;
     prevEnabled = !(viewedRecord == 0 || (viewedRecord == 1 && !fieldList));
     for (int b = 0; b < kVerifyBoxCount; ++b)

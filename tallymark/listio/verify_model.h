@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "common/field_choices.h"
 #include "common/line_list.h"
 #include "common/platform/ui.h"
 #include "tallymark/listio/list_records.h"
@@ -44,16 +45,11 @@ struct VerifySettings {
     static VerifySettings from(const ListLayer& s);
 };
 
-struct ChoiceBox {
-    std::vector<std::string> items;
-    int selected = -1;  // item number, -1 for none
-    bool enabled = true;
-    bool marked = false;  // "* not needed *"
-};
+using ChoiceBox = common::FieldChoice;
 
 class VerifyModel {
 public:
-    static constexpr const char* kNotNeeded = "* not needed *";
+    static constexpr const char* kNotNeeded = common::kNotNeeded;
 
     // transfer: the 16 transfer lines, read at formShow and given the confirmed columns
     // by finish. records: the list's records (may be null for a list without any).

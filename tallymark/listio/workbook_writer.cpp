@@ -21,8 +21,8 @@ bool holdsDigit(const std::string& t) {
 
 }  // namespace
 
-bool automationLetters(const std::string& code) {
-    return code == "SAL" || code == "SML" || code == "FAL" || code == "PAL";
+bool automationLetters(std::optional<MailType> type) {
+    return type && codeIn(*type, {MailType::SAL, MailType::SML, MailType::FAL, MailType::PAL});
 }
 
 bool workbookHeaderRow(const ListLayer& s) {
@@ -76,7 +76,7 @@ WriteOutcome writeSortedWorkbook(ListLayer& s, std::string& sortFieldName) {
             if (const std::int32_t rank = r.rank[static_cast<std::size_t>(i)]; rank > 0)
                 order[static_cast<std::size_t>(rank - 1)] = i;
 
-        const bool blankEndorsement = automationLetters(s.presort.mailTypeCode());
+        const bool blankEndorsement = automationLetters(s.presort.mailType);
         std::int32_t counter = r.ranked + 1;
         WriterProgress progress(P, [&](int stage) { writerEnvelope(s, stage); });
         for (std::int32_t i = 1; i <= P; ++i) {

@@ -130,106 +130,139 @@ void trayShuffle(PresortLayer& s) {
     edit.commit();
 }
 
-void bagShuffle(PresortLayer& s) {
+namespace {
+
+// The limits a sack is cut by: the sack minimum, the pieces a sack holds less a
+// package's worth, and the smallest package.
+struct SackLimits {
+    int32_t sackMinimum = 125;
+    int32_t sackCapacity = 0;
+    int32_t packageMinimum = 10;
+};
+
+SackLimits bagShuffleLimits(const PresortLayer& s) {
     const MailType code = s.presort.type();
     const MailTypeFile& mt = s.settings.MailTypeSettings;
-    const double w = pieceWeight(s);
-    const long long wu = pieceMicroWeight(s);
+    const double weight = pieceWeight(s);
     const bool entered = weightEntered(s);
     const TrayCapacities& tc = s.trayCapacities;
+    SackLimits limits;
 
-    int32_t sackMin = 125;
-    if (entered && w >= 1.92) sackMin = roundedDiv(240, w);
+    int32_t& sackMin = limits.sackMinimum;
+    if (entered && weight >= 1.92) sackMin = roundedDiv(240, weight);
     if (codeIn(code, {MailType::SMKP, MailType::SIP, MailType::SMP, MailType::LIP, MailType::LMP, MailType::FIP,
                       MailType::FMP}))
-        sackMin = roundedDiv(160, w);
-    if (codeIn(code, {MailType::BMP, MailType::BIP})) sackMin = w > 32 ? roundedDiv(320, w) : 10;
-    if (code == MailType::BNAF) sackMin = w > 16 ? roundedDiv(320, w) : 20;
+        sackMin = roundedDiv(160, weight);
+    if (codeIn(code, {MailType::BMP, MailType::BIP})) sackMin = weight > 32 ? roundedDiv(320, weight) : 10;
+    if (code == MailType::BNAF) sackMin = weight > 16 ? roundedDiv(320, weight) : 20;
     if (codeIn(code, {MailType::BAF, MailType::BCOF})) sackMin = 20;
     if (codeIn(code, {MailType::FNAF, MailType::FAF})) sackMin = tc.flatTrayMinimum;
 
-    int32_t S = sackPieces(s, entered ? wu : 0);
-    if (codeIn(code, {MailType::FNAF, MailType::FAF})) S = tc.flatTrayCapacity;
+    int32_t& capacity = limits.sackCapacity;
+    capacity = sackPieces(s, entered ? pieceMicroWeight(s) : 0);
+    if (codeIn(code, {MailType::FNAF, MailType::FAF})) capacity = tc.flatTrayCapacity;
 
-    int32_t m = 10;
-    if (codeIn(code, {MailType::PAF, MailType::PNAF, MailType::PIP, MailType::PCOF})) m = 6;
-    if (codeIn(code, {MailType::SNAF, MailType::SAF, MailType::SCOF}) && (mt.minimumWeight() || w <= 5)) m = 15;
+    int32_t& pmin = limits.packageMinimum;
+    if (codeIn(code, {MailType::PAF, MailType::PNAF, MailType::PIP, MailType::PCOF})) pmin = 6;
+    if (codeIn(code, {MailType::SNAF, MailType::SAF, MailType::SCOF}) && (mt.minimumWeight() || weight <= 5)) pmin = 15;
+    if (isLooseParcels(s)) pmin = 1;
+    if (codeIn(code, {MailType::BNAF, MailType::BAF, MailType::BCOF}) || (code == MailType::BIP && weight < 160))
+        pmin = std::max(weight >= 16 ? roundedDiv(160, weight) : 10, 2);
+    capacity -= pmin;
+    return limits;
+}
+
+// A Periodicals sack's minimum and capacity by its level; they stay for the sacks after
+// it until another sack changes them.
+void periodicalSackLimits(const PresortLayer& s, const std::string& level, int32_t pieces, SackLimits& limits) {
+    const long long microOunces = pieceMicroWeight(s);
+    if (level == "OMX" || level == "MADC") {
+        limits.sackMinimum = 6;
+        limits.sackCapacity = sackPieces(s, microOunces);
+    } else if (s.settings.PeriodicalSettings.flatSackMinimum() == 24) {
+        limits.sackMinimum = 24;
+        // Too heavy for 24 pieces to a 70-pound sack (only with a known weight).
+        if (microOunces > 0 && pieces / (pieces * microOunces / (1120 * kMillion) + 1) < 24) {
+            limits.sackCapacity = seventyPounds(microOunces);
+            limits.sackMinimum = 6;
+        }
+    } else {
+        limits.sackMinimum = 72;
+    }
+}
+
+// The sacks a sack of pieces is cut into; a capacity below one piece counts as one.
+int64_t sackParts(int32_t pieces, const SackLimits& limits) {
+    const int64_t cap = std::max(limits.sackCapacity, 1);
+    int64_t parts = 1;
+    if (pieces >= 2 * static_cast<int64_t>(limits.sackMinimum) && pieces > cap) {
+        const int64_t limit = cap - limits.packageMinimum;
+        if (pieces > limit) parts += (pieces - limit + cap - 1) / cap;
+    }
+    return parts;
+}
+
+// Keeps about target pieces in sack (a package that passes it is cut when both parts keep
+// pmin pieces) and moves the rest into a new sack behind it.
+void cutSack(TableEdit& edit, int32_t sack, int32_t target, int32_t pmin) {
+    int32_t held = 0, rest = 0, next = 0;
+    bool overflowed = false;
+    auto moveOut = [&](int32_t q) {
+        if (!next) next = edit.insertEmptyBag(sack);
+        edit.setContainer(q, next);
+        rest += edit.pieces(q);
+    };
+    for (int32_t q : edit.packagesIn(sack)) {
+        if (overflowed) {
+            moveOut(q);
+            continue;
+        }
+        if (held + edit.pieces(q) < target + pmin) {
+            held += edit.pieces(q);
+            continue;
+        }
+        overflowed = true;
+        if (target - held >= pmin) {
+            if (!next) next = edit.insertEmptyBag(sack);
+            const int32_t off = edit.split(q, edit.pieces(q) - (target - held), next);
+            rest += edit.pieces(off);
+            held = target;
+        } else if (held == 0) {
+            held = edit.pieces(q);  // an empty sack keeps its first package
+        } else {
+            moveOut(q);
+        }
+    }
+    edit.setBoxPieces(sack, held);
+    if (next) edit.setBoxPieces(next, rest);
+}
+
+}  // namespace
+
+void bagShuffle(PresortLayer& s) {
+    const MailType code = s.presort.type();
+    SackLimits limits = bagShuffleLimits(s);
     const bool loose = isLooseParcels(s);
-    if (loose) m = 1;
-    if (codeIn(code, {MailType::BNAF, MailType::BAF, MailType::BCOF}) || (code == MailType::BIP && w < 160))
-        m = std::max(w >= 16 ? roundedDiv(160, w) : 10, 2);
-    S -= m;
-
     const bool periodicals = codeIn(code, {MailType::PAF, MailType::PNAF, MailType::PIP, MailType::PCOF});
-    const int32_t maxPieces = std::max(tc.packageMaxPieces, 1);
-    const int32_t capSplit = std::min(m, maxPieces);
+    const int32_t maxPieces = std::max(s.trayCapacities.packageMaxPieces, 1);
+    const int32_t capSplit = std::min(limits.packageMinimum, maxPieces);
 
     TableEdit edit(s);
-    for (int32_t c = 1; c <= edit.originalContainers(); ++c)
-        for (std::size_t j = 0; j < edit.chain(c).size(); ++j) {
-            const int32_t sack = edit.chain(c)[j];
+    for (int32_t original = 1; original <= edit.originalContainers(); ++original)
+        for (std::size_t j = 0; j < edit.chain(original).size(); ++j) {
+            const int32_t sack = edit.chain(original)[j];
             const std::string& level = edit.boxLevel(sack);
             const int32_t pieces = edit.boxPieces(sack);
-            if (periodicals) {
-                if (level == "OMX" || level == "MADC") {
-                    sackMin = 6;
-                    S = sackPieces(s, wu);
-                } else if (s.settings.PeriodicalSettings.flatSackMinimum() == 24) {
-                    sackMin = 24;
-                    // Too heavy for 24 pieces to a 70-pound sack (only with a known weight).
-                    if (wu > 0 && pieces / (pieces * wu / (1120 * kMillion) + 1) < 24) {
-                        S = seventyPounds(wu);
-                        sackMin = 6;
-                    }
-                } else {
-                    sackMin = 72;
-                }
-            }
+            if (periodicals) periodicalSackLimits(s, level, pieces, limits);
             if (edit.boxType(sack) == "T" && level != "MADC") continue;
 
-            // Sacks to cut into; a capacity below one piece counts as one.
-            const int64_t cap = std::max(S, 1);
-            int64_t parts = 1;
-            if (pieces >= 2 * static_cast<int64_t>(sackMin) && pieces > cap) {
-                const int64_t limit = cap - m;
-                if (pieces > limit) parts += (pieces - limit + cap - 1) / cap;
-            }
+            const int64_t parts = sackParts(pieces, limits);
             if (parts == 1) continue;
             const int32_t target = static_cast<int32_t>(std::trunc(static_cast<float>(pieces) / static_cast<float>(parts)));
 
             if (!loose)
                 for (int32_t q : edit.packagesIn(sack)) capPackage(edit, q, maxPieces, capSplit, sack);
-
-            int32_t held = 0, rest = 0, next = 0;
-            bool overflowed = false;
-            auto moveOut = [&](int32_t q) {
-                if (!next) next = edit.insertEmptyBag(sack);
-                edit.setContainer(q, next);
-                rest += edit.pieces(q);
-            };
-            for (int32_t q : edit.packagesIn(sack)) {
-                if (overflowed) {
-                    moveOut(q);
-                    continue;
-                }
-                if (held + edit.pieces(q) < target + m) {
-                    held += edit.pieces(q);
-                    continue;
-                }
-                overflowed = true;
-                if (target - held >= m) {
-                    if (!next) next = edit.insertEmptyBag(sack);
-                    const int32_t off = edit.split(q, edit.pieces(q) - (target - held), next);
-                    rest += edit.pieces(off);
-                    held = target;
-                } else if (held == 0) {
-                    held = edit.pieces(q);  // an empty sack keeps its first package
-                } else {
-                    moveOut(q);
-                }
-            }
-            edit.setBoxPieces(sack, held);
-            if (next) edit.setBoxPieces(next, rest);
+            cutSack(edit, sack, target, limits.packageMinimum);
         }
     edit.commit();
 }

@@ -86,10 +86,10 @@ void ndcSort(PresortLayer& s) {
     const double w = pieceWeight(s);
     const int32_t minimum = w > 32 ? roundedDiv(320, w) : 10;
 
-    // 2-4. The free ZIP groups by NDC, packaged in the order of their labels' sort numbers.
+    // The free ZIP groups by NDC, packaged in the order of their labels' sort numbers.
     const std::vector<int32_t> made = packageFreeZipGroupsByLabel(s, ndc, list, "NDC", minimum, "0");
 
-    // 5. NDC sacks over every free package, decided at the first package of each NDC.
+    // NDC sacks over every free package, decided at the first package of each NDC.
     t.groupingReset();
     struct Ndc {
         int32_t line;
@@ -125,7 +125,7 @@ void ndcSort(PresortLayer& s) {
     }
     sacks.commit(s);
 
-    // 6. Price levels; every NDC package of this level gets its NDC's ZIP or prefix as
+    // Price levels; every NDC package of this level gets its NDC's ZIP or prefix as
     // destination, whatever the entry of its sack, as the packages of every other level do.
     for (int32_t p = 1; p < ps.nextPackage; ++p)
         if (t.packageRateLevel[p].empty()) t.packageRateLevel[p] = "PRESORT";

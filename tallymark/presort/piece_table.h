@@ -2,7 +2,9 @@
 // One row per record of the mailing list; row 0 is a placeholder so records count from 1.
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tallymark {
@@ -11,7 +13,10 @@ struct PieceTable {
     // ZIP5 of an accepted piece; its negative for a piece without +4 in a co-sacked
     // mailing; -(reason * 100000 + ZIP5) for a rejected one.
     std::vector<int32_t> pieceZipKey;
-    std::vector<std::string> pieceText;
+    // Each record's text as read, for the write-back: a view into pieceTextSource, not a
+    // copy per record.
+    std::vector<std::string_view> pieceText;
+    std::shared_ptr<const std::string> pieceTextSource;
     std::vector<std::string> pieceCityState;
     std::vector<int32_t> pieceInCounty;
     std::vector<std::string> RejectedZips;
@@ -33,6 +38,7 @@ struct PieceCounters {
 inline void PieceTable::reset(bool withText) {
     pieceZipKey.assign(1, 0);
     pieceText.clear();
+    pieceTextSource.reset();
     if (withText) pieceText.emplace_back();
     pieceCityState.assign(1, "0");
     pieceInCounty.assign(1, 0);

@@ -134,139 +134,157 @@ void ndcasffootnotes(PresortLayer& s, const std::string& keyword) {
     }
 }
 
+namespace {
+
+using S = Step;
+using P = PresortPipeline;
+constexpr bool kIfLeft = true;  // the step runs only while pieces are left
+
+struct PipelineRow {
+    PresortPipeline pipeline;
+    Pipeline value;
+};
+
+// Each presort pipeline's footnotes and levels, in the order they run.
+const PipelineRow kPipelines[] = {
+    {P::StandardNonmachinableLetters,
+     {{"OFFSHORE"},
+      {{S::dSort}, {S::threeSort, kIfLeft}, {S::adcSort, kIfLeft}, {S::lastBagSort, kIfLeft}, {S::trayShuffle}}}},
+    {P::StandardMachinableLetters,
+     {{"OFFSHORE"},
+      {{S::dSort},
+       {S::emptyPackages},
+       {S::threeSort, kIfLeft, prefsLocalThreeDigit},
+       {S::emptyPackages, kIfLeft},
+       {S::aadcGroups, kIfLeft},
+       {S::aadcSort, kIfLeft},
+       {S::lastBagSort, kIfLeft},
+       {S::trayShuffle}}}},
+    {P::AutomationLetters,
+     {{"OFFSHORE"},
+      {{S::dSort},
+       {S::emptyPackages},
+       {S::threeSchemeSortTray, kIfLeft},
+       {S::aadcGroups, kIfLeft},
+       {S::aadcSort, kIfLeft},
+       {S::lastBagSort, kIfLeft},
+       {S::trayShuffle}}}},
+    {P::SackedFlats,
+     {{"OFFSHORE"},
+      {{S::dSort},
+       {S::fsfSort, kIfLeft, facilitySacks},
+       {S::threeSort, kIfLeft},
+       {S::adcSort, kIfLeft},
+       {S::lastBagSort, kIfLeft},
+       {S::bagShuffle}}}},
+    {P::MarketingParcels,
+     {{"PR"},
+      {{S::dSort},
+       {S::scfSort, kIfLeft, lightEnteredAtFacility},
+       {S::emptyPackages, false, lightEnteredAtFacility},
+       {S::asfndcEntrySort, kIfLeft, entryNDC},
+       {S::originNDCSort, kIfLeft},
+       {S::lastBagSort, kIfLeft},
+       {S::bagShuffle}}}},
+    {P::IrregularParcels,
+     {{"PR"},
+      {{S::dSort},
+       {S::scfSort, kIfLeft, entrySCForNDC},
+       {S::emptyPackages, false, entrySCForNDC},
+       {S::asfndcEntrySort, kIfLeft, entryNDC},
+       {S::originNDCSort, kIfLeft},
+       {S::lastBagSort, kIfLeft},
+       {S::bagShuffle}}}},
+    {P::MachinableParcels,
+     {{"PR", "BUFFALO"},
+      {{S::dSort},
+       {S::asfndcEntrySort, kIfLeft, entryNDC},
+       {S::originNDCSort, kIfLeft},
+       {S::lastBagSort, kIfLeft},
+       {S::bagShuffle}}}},
+    {P::BoundIrregularParcels,
+     {{"OFFSHORE"},
+      {{S::dSort},
+       {S::threeSort, kIfLeft},
+       {S::scfSort, kIfLeft},
+       {S::adcSort, kIfLeft},
+       {S::lastBagSort, kIfLeft},
+       {S::bagShuffle}}}},
+    {P::BoundMachinableParcels,
+     {{"PR", "BUFFALO"},
+      {{S::dSort},
+       {S::asfndcEntrySort, kIfLeft, entryNDC},
+       {S::ndcSort, kIfLeft},
+       {S::lastBagSort, kIfLeft},
+       {S::bagShuffle}}}},
+    {P::FirstClassAutomationLetters,
+     {{},
+      {{S::dSort},
+       {S::emptyPackages},
+       {S::threeSchemeSortTray, kIfLeft},
+       {S::aadcGroups, kIfLeft},
+       {S::aadcSort, kIfLeft},
+       {S::emptyPackages, kIfLeft},
+       {S::lastBagSort, kIfLeft},
+       {S::trayShuffle}}}},
+    {P::FirstClassMachinableLetters,
+     {{},
+      {{S::dSort},
+       {S::emptyPackages},
+       {S::threeSort, kIfLeft},
+       {S::aadcSort, kIfLeft},
+       {S::emptyPackages, kIfLeft},
+       {S::aadcGroups, kIfLeft},
+       {S::lastBagSort, kIfLeft},
+       {S::trayShuffle}}}},
+    {P::FirstClassAutomationFlats,
+     {{},
+      {{S::dSort},
+       {S::flattray5DGlimit},
+       {S::threeSort, kIfLeft},
+       {S::adcSort, kIfLeft},
+       {S::lastBagSort, kIfLeft},
+       {S::bagShuffle},
+       {S::columnsplit, false, flatTrayInColumns}}}},
+    {P::FirstClassNonautomationFlats,
+     {{},
+      {{S::dSort},
+       {S::threeSort, kIfLeft},
+       {S::adcSort, kIfLeft},
+       {S::lastBagSort, kIfLeft},
+       {S::bagShuffle},
+       {S::columnsplit, false, flatTrayInColumns}}}},
+    {P::FirstClassParcels, {{}, {{S::dSort}, {S::lastBagSort, false, anyAccepted}, {S::bagShuffle}}}},
+    {P::PeriodicalAutomationLetters,
+     {{},
+      {{S::dSort},
+       {S::emptyPackages},
+       {S::threeSchemeSortTray, kIfLeft},
+       {S::aadcSort, kIfLeft},
+       {S::emptyPackages, kIfLeft},
+       {S::aadcGroups, kIfLeft},
+       {S::lastBagSort, kIfLeft},
+       {S::trayShuffle}}}},
+    {P::PeriodicalNonautomationLetters,
+     {{}, {{S::dSort}, {S::threeSort, kIfLeft}, {S::adcSort, kIfLeft}, {S::lastBagSort, kIfLeft}, {S::trayShuffle}}}},
+    {P::PeriodicalSacks,
+     {{},
+      {{S::dSort},
+       {S::fsfSort, kIfLeft, facilitySacks},
+       {S::threeSort, kIfLeft},
+       {S::scfSort, kIfLeft},
+       {S::adcSort, kIfLeft},
+       {S::omxSort, kIfLeft},
+       {S::lastBagSort, kIfLeft},
+       {S::bagShuffle}}}},
+};
+
+}  // namespace
+
 Pipeline pipelineFor(MailType type) {
-    using S = Step;
-    using P = PresortPipeline;
-    constexpr bool L = true;
-    switch (mailTypeRow(type).pipeline) {
-        case P::StandardNonmachinableLetters:
-            return {{"OFFSHORE"},
-                    {{S::dSort}, {S::threeSort, L}, {S::adcSort, L}, {S::lastBagSort, L}, {S::trayShuffle}}};
-        case P::StandardMachinableLetters:
-            return {{"OFFSHORE"},
-                    {{S::dSort},
-                     {S::emptyPackages},
-                     {S::threeSort, L, prefsLocalThreeDigit},
-                     {S::emptyPackages, L},
-                     {S::aadcGroups, L},
-                     {S::aadcSort, L},
-                     {S::lastBagSort, L},
-                     {S::trayShuffle}}};
-        case P::AutomationLetters:
-            return {{"OFFSHORE"},
-                    {{S::dSort},
-                     {S::emptyPackages},
-                     {S::threeSchemeSortTray, L},
-                     {S::aadcGroups, L},
-                     {S::aadcSort, L},
-                     {S::lastBagSort, L},
-                     {S::trayShuffle}}};
-        case P::SackedFlats:
-            return {{"OFFSHORE"},
-                    {{S::dSort},
-                     {S::fsfSort, L, facilitySacks},
-                     {S::threeSort, L},
-                     {S::adcSort, L},
-                     {S::lastBagSort, L},
-                     {S::bagShuffle}}};
-        case P::MarketingParcels:
-            return {{"PR"},
-                    {{S::dSort},
-                     {S::scfSort, L, lightEnteredAtFacility},
-                     {S::emptyPackages, false, lightEnteredAtFacility},
-                     {S::asfndcEntrySort, L, entryNDC},
-                     {S::originNDCSort, L},
-                     {S::lastBagSort, L},
-                     {S::bagShuffle}}};
-        case P::IrregularParcels:
-            return {{"PR"},
-                    {{S::dSort},
-                     {S::scfSort, L, entrySCForNDC},
-                     {S::emptyPackages, false, entrySCForNDC},
-                     {S::asfndcEntrySort, L, entryNDC},
-                     {S::originNDCSort, L},
-                     {S::lastBagSort, L},
-                     {S::bagShuffle}}};
-        case P::MachinableParcels:
-            return {{"PR", "BUFFALO"},
-                    {{S::dSort},
-                     {S::asfndcEntrySort, L, entryNDC},
-                     {S::originNDCSort, L},
-                     {S::lastBagSort, L},
-                     {S::bagShuffle}}};
-        case P::BoundIrregularParcels:
-            return {{"OFFSHORE"},
-                    {{S::dSort},
-                     {S::threeSort, L},
-                     {S::scfSort, L},
-                     {S::adcSort, L},
-                     {S::lastBagSort, L},
-                     {S::bagShuffle}}};
-        case P::BoundMachinableParcels:
-            return {
-                {"PR", "BUFFALO"},
-                {{S::dSort}, {S::asfndcEntrySort, L, entryNDC}, {S::ndcSort, L}, {S::lastBagSort, L}, {S::bagShuffle}}};
-        case P::FirstClassAutomationLetters:
-            return {{},
-                    {{S::dSort},
-                     {S::emptyPackages},
-                     {S::threeSchemeSortTray, L},
-                     {S::aadcGroups, L},
-                     {S::aadcSort, L},
-                     {S::emptyPackages, L},
-                     {S::lastBagSort, L},
-                     {S::trayShuffle}}};
-        case P::FirstClassMachinableLetters:
-            return {{},
-                    {{S::dSort},
-                     {S::emptyPackages},
-                     {S::threeSort, L},
-                     {S::aadcSort, L},
-                     {S::emptyPackages, L},
-                     {S::aadcGroups, L},
-                     {S::lastBagSort, L},
-                     {S::trayShuffle}}};
-        case P::FirstClassAutomationFlats:
-            return {{},
-                    {{S::dSort},
-                     {S::flattray5DGlimit},
-                     {S::threeSort, L},
-                     {S::adcSort, L},
-                     {S::lastBagSort, L},
-                     {S::bagShuffle},
-                     {S::columnsplit, false, flatTrayInColumns}}};
-        case P::FirstClassNonautomationFlats:
-            return {{},
-                    {{S::dSort},
-                     {S::threeSort, L},
-                     {S::adcSort, L},
-                     {S::lastBagSort, L},
-                     {S::bagShuffle},
-                     {S::columnsplit, false, flatTrayInColumns}}};
-        case P::FirstClassParcels: return {{}, {{S::dSort}, {S::lastBagSort, false, anyAccepted}, {S::bagShuffle}}};
-        case P::PeriodicalAutomationLetters:
-            return {{},
-                    {{S::dSort},
-                     {S::emptyPackages},
-                     {S::threeSchemeSortTray, L},
-                     {S::aadcSort, L},
-                     {S::emptyPackages, L},
-                     {S::aadcGroups, L},
-                     {S::lastBagSort, L},
-                     {S::trayShuffle}}};
-        case P::PeriodicalNonautomationLetters:
-            return {{}, {{S::dSort}, {S::threeSort, L}, {S::adcSort, L}, {S::lastBagSort, L}, {S::trayShuffle}}};
-        case P::PeriodicalSacks:
-            return {{},
-                    {{S::dSort},
-                     {S::fsfSort, L, facilitySacks},
-                     {S::threeSort, L},
-                     {S::scfSort, L},
-                     {S::adcSort, L},
-                     {S::omxSort, L},
-                     {S::lastBagSort, L},
-                     {S::bagShuffle}}};
-    }
+    const PresortPipeline wanted = mailTypeRow(type).pipeline;
+    for (const PipelineRow& row : kPipelines)
+        if (row.pipeline == wanted) return row.value;
     return {};
 }
 
@@ -281,7 +299,7 @@ void runPipeline(PresortLayer& s, const Pipeline& pipeline, const std::function<
 
 bool SortSequence(PresortLayer& s) {
     common::ProgressDisplay* display = s.services.progress;
-    // 1.
+    // A busy cursor while the sort works.
     if (display) {
         display->busyCursor = true;
         display->refresh();
@@ -289,11 +307,11 @@ bool SortSequence(PresortLayer& s) {
     PresortState& ps = s.presort;
 
     try {
-        // 2. Mailing date.
+        // Mailing date.
         const QDate today = s.services.clock ? s.services.clock->now().date() : QDate::currentDate();
         ps.mailingDate = mailingDateFor(s.settings.StatementInfo.mailingDate(), today);
 
-        // 3. Table edition.
+        // Table edition.
         const std::string first = s.folders.ResourcesFolder + "firsttables/";
         const std::string second = s.folders.ResourcesFolder + "secondtables/";
         const QDate switchDate = s.tablesSwitchDate.date();
@@ -312,14 +330,14 @@ bool SortSequence(PresortLayer& s) {
             }
         }
 
-        // 4. The mailing's code, and settings a sort cannot work with.
+        // The mailing's code, and settings a sort cannot work with.
         if (const auto why = sortRefusal(s)) {
             showWarning(s.ui(), *why);
             return false;
         }
         ps.mailType = mailTypeFor(s.settings.MailTypeSettings);
 
-        // 5. Counters, on tables that hold their row 0 only.
+        // Counters, on tables that hold their row 0 only.
         s.sort.reset();
         ps.zipGroupCount = 0;
         ps.nextPackage = 1;
@@ -327,20 +345,19 @@ bool SortSequence(PresortLayer& s) {
         ps.packagedPieces = s.counters.rejectCount;
         ps.containerizedPieces = 0;
 
-        // 6. The level pipeline, on chart edits made for this sort only.
+        // The level pipeline, on chart edits made for this sort only.
         FootnoteUndo undo(s);
         const Pipeline pipeline = pipelineFor(*ps.mailType);
         for (const std::string& k : pipeline.footnotes) ndcasffootnotes(s, k);
         runPipeline(s, pipeline);
 
-        // 7. Package cap.
+        // Package cap.
         packageCap(s);
         s.sort.markFilled();
-        // 8.
+        // The sort's tables and print file, then the charts as they were.
         saveTables(s);
-        // 9.
         undo.restore();
-        // 10. The parcel hand-off stamp.
+        // The parcel hand-off stamp.
         if (shapeOf(*ps.mailType) == MailShape::Parcels && ps.mailType != MailType::PIP && ps.savetransaction)
             ps.savetransaction(s);
     } catch (const common::platform::FileError& e) {
@@ -351,7 +368,7 @@ bool SortSequence(PresortLayer& s) {
         return false;
     }
 
-    // 11.
+    // The envelope done, its sticker away.
     if (display) {
         display->Image2.fill(common::kTeal);
         display->Stckr.visible = false;

@@ -280,8 +280,8 @@ void reloadlabellists(PresortLayer& s) {
     const std::string stamp = zoneFileStamp(s.folders.TableFolder);
     const std::string& zip = s.settings.MailerSettings.zip();
     if (zip.empty()) return;
-    const common::LineList& chart = s.settings.LocalZoneChart;
-    if (stamp != chart.get(1000) || zip.substr(0, 3) != chart.get(0)) installLocalZoneChart(s);
+    const ZoneChartFile& chart = s.settings.LocalZoneChart;
+    if (!chart.builtFor(stamp, zip)) installLocalZoneChart(s);
 }
 
 }  // namespace tallymark

@@ -82,7 +82,7 @@ void omxSort(PresortLayer& s) {
     PresortState& ps = s.presort;
     const SortingTables& st = s.sortingTables;
 
-    // 1. The mailer's origin mixed ADC and the prefixes it serves.
+    // The mailer's origin mixed ADC and the prefixes it serves.
     const int32_t number = chartLine(st[ST::omxechrt], mailerPrefix(s));
     const std::string* label = labelLine(st[ST::omxelist], number);
     if (!label) return;
@@ -93,7 +93,7 @@ void omxSort(PresortLayer& s) {
         for (const std::string& entry : unreadable)
             common::platform::showWarning(*s.services.ui, unreadableRangeMessage(static_cast<std::size_t>(number), entry));
 
-    // 2-4. The free ZIP groups bound for the set; a co-sacked mailing's nonbarcoded apart.
+    // The free ZIP groups bound for the set; a co-sacked mailing's nonbarcoded apart.
     const bool pcof = code == MailType::PCOF;
     auto makePackage = [&](bool nonbarcoded) {
         int32_t sum = 0;
@@ -121,7 +121,7 @@ void omxSort(PresortLayer& s) {
     makePackage(false);
     if (pcof) makePackage(true);
 
-    // 5. The sack: every free OMX package and every free package bound for the set.
+    // The sack: every free OMX package and every free package bound for the set.
     const int32_t box = ps.nextContainer;
     int32_t pieces = 0;
     for (int32_t p = ps.nextPackage - 1; p >= 1; --p) {
@@ -141,7 +141,7 @@ void lastBagSort(PresortLayer& s) {
     SortTables& t = s.sort;
     PresortState& ps = s.presort;
 
-    // 1.
+    // The container kind, type letter and levels of the mixed packages and container.
     const std::string kind = containerKindOf(code);
     const std::string letter = containerTypeLetter(s, kind);
     std::string packageLevel = "MADC", containerLevel = "MADC";
@@ -152,7 +152,7 @@ void lastBagSort(PresortLayer& s) {
         packageLevel = containerLevel = "MNDC";
     if (code == MailType::BIP) packageLevel = "MNDC";
 
-    // 2, 3. The free ZIP groups in one mixed package (two for a co-sacked mailing).
+    // The free ZIP groups in one mixed package (two for a co-sacked mailing).
     auto mixedPackage = [&](bool nonbarcoded, const std::string& level) {
         int32_t sum = 0;
         for (int32_t r = 1; r <= ps.zipGroupCount; ++r)
@@ -168,7 +168,7 @@ void lastBagSort(PresortLayer& s) {
     if (isCoSacked(code)) mixedPackage(true, "MADC");
     mixedPackage(false, packageLevel);
 
-    // 4. Every free package into one mixed container.
+    // Every free package into one mixed container.
     const int32_t box = ps.nextContainer;
     int32_t pieces = 0;
     for (int32_t p = ps.nextPackage - 1; p >= 1; --p)
@@ -178,7 +178,7 @@ void lastBagSort(PresortLayer& s) {
         }
     if (pieces == 0) return;
 
-    // 5-7.
+    // The mixed container, its label and type.
     ContainerRow c;
     c.level = containerLevel;
     c.label = residualLabel(s);
@@ -196,7 +196,7 @@ void lastBagSort(PresortLayer& s) {
         }
     ++ps.nextContainer;
 
-    // 8. Price levels.
+    // Price levels.
     for (int32_t p = 1; p < ps.nextPackage; ++p) {
         if (!t.packageRateLevel[p].empty()) continue;
         const std::string& level = t.packageLevel[p];

@@ -37,10 +37,6 @@ bool isContainerType(std::string_view type);
 bool isEntryLevel(std::string_view entry);
 bool isRateLevel(std::string_view rate);  // empty counts
 
-// The three ways the code is tested: whole, by class (first letter) or by shape (last).
-inline char mailClassOf(std::string_view code) { return code.empty() ? '\0' : code.front(); }
-inline char mailShapeOf(std::string_view code) { return code.empty() ? '\0' : code.back(); }
-
 // --- Rows ---------------------------------------------------------------------------------
 
 struct PackageRow {

@@ -59,6 +59,284 @@ std::string threeDigitLabel(const PresortLayer& s, int32_t prefix, const std::st
     return (name ? *name : std::string()) + " " + destination;
 }
 
+// The free ZIP groups gathered under their group key in the grouping table; returns the
+// grouping row of each ZIP group. With progress given, the stages follow the rows read.
+std::vector<int32_t> groupFreeZipGroups(PresortLayer& s, SchemeKeys& keys, bool scheme, StageProgress* progress) {
+    SortTables& t = s.sort;
+    t.groupingReset();
+    const int32_t zipGroups = s.presort.zipGroupCount;
+    std::vector<int32_t> groupOf(static_cast<std::size_t>(zipGroups) + 1, 0);
+    for (int32_t r = 1; r <= zipGroups; ++r) {
+        if (t.zipGroupPackage[r] < 1)
+            groupOf[r] = t.groupingAdd(groupKey(keys, scheme, t.zipGroupZip[r]), t.zipGroupPieces[r]);
+        if (progress) progress->advance(r);
+    }
+    return groupOf;
+}
+
+// A package for a group, counted into the packaged pieces; the group keeps its number.
+void appendGroupPackage(PresortLayer& s, int32_t group, const PackageRow& row) {
+    s.sort.groupingNumber[group] = s.sort.appendPackage(row);
+    s.presort.packagedPieces += row.pieces;
+    ++s.presort.nextPackage;
+}
+
+// Every free ZIP group takes its group's package, or -1 when the group made none.
+void markZipGroupPackages(SortTables& t, int32_t zipGroups, const std::vector<int32_t>& groupOf) {
+    for (int32_t r = 1; r <= zipGroups; ++r)
+        if (t.zipGroupPackage[r] < 1) {
+            const int32_t pkg = t.groupingNumber[groupOf[r]];
+            t.zipGroupPackage[r] = pkg > 0 ? pkg : -1;
+        }
+}
+
+// A package for every group that reaches the package minimum.
+void packageGroupsAtMinimum(PresortLayer& s, const ThreeDigitParameters& prm) {
+    const SortTables& t = s.sort;
+    const bool bundles = s.presort.containerKind.rfind("Bundles", 0) == 0;
+    for (int32_t g = 1; g <= t.groupingRows(); ++g) {
+        if (t.groupingPieces[g] < prm.packageMinimum) continue;
+        const int64_t key = keyValue(t.groupingKey[g]);
+        PackageRow row;
+        row.destination = pad3(key);
+        row.level = prm.scheme && chartValue(s.sortingTables[ST::tdbndlchrt], std::abs(key)) != 0 ? "3DGS" : "3DG";
+        if (bundles) row.label = (row.level == "3DGS" ? "SCH 3-DIGIT " : "3-DIGIT ") + row.destination;
+        row.nonbarcoded = key <= 0 ? "1" : "0";
+        row.pieces = t.groupingPieces[g];
+        appendGroupPackage(s, g, row);
+    }
+}
+
+// The free packages of each 3-digit prefix chained in table order, with the pieces of
+// those not yet passed over or containerized.
+class PrefixChains {
+public:
+    explicit PrefixChains(const LevelEdit& edit)
+        : prefix_(static_cast<std::size_t>(edit.handles()) + 1, -1), nextSame_(prefix_.size(), 0) {
+        std::array<int32_t, 1000> tail{};
+        for (int32_t h = edit.first(); h != 0; h = edit.next(h)) {
+            if (edit.container(h) != 0) continue;
+            const int32_t prefix = prefixOf(edit.package(h).destination);
+            if (prefix < 0 || prefix > 999) continue;
+            prefix_[h] = prefix;
+            if (tail[prefix]) nextSame_[tail[prefix]] = h;
+            tail[prefix] = h;
+            freeAhead_[prefix] += edit.pieces(h);
+        }
+    }
+    int32_t prefix(int32_t h) const { return prefix_[h]; }
+    int32_t nextSame(int32_t h) const { return nextSame_[h]; }
+    int64_t freeAhead(int32_t prefix) const { return freeAhead_[prefix]; }
+    void taken(int32_t prefix, int64_t pieces) { freeAhead_[prefix] -= pieces; }
+    // The part split off h now follows it in its prefix's chain.
+    void insertBehind(int32_t h, int32_t part, int32_t handles) {
+        prefix_.resize(static_cast<std::size_t>(handles) + 1, -1);
+        nextSame_.resize(prefix_.size(), 0);
+        prefix_[part] = prefix_[h];
+        nextSame_[part] = nextSame_[h];
+        nextSame_[h] = part;
+    }
+
+private:
+    std::vector<int32_t> prefix_, nextSame_;
+    std::array<int64_t, 1000> freeAhead_{};
+};
+
+// Fills box with the free packages of first's prefix chain, from first on; with capped,
+// up to capacity pieces. Returns the pieces put in.
+int32_t fillPrefixContainer(LevelEdit& edit, PrefixChains& chains, int32_t first, int32_t box, bool capped,
+                            int64_t capacity) {
+    const int32_t prefix = chains.prefix(first);
+    int32_t count = 0;
+    for (int32_t q = first; q != 0; q = chains.nextSame(q)) {
+        if (edit.container(q) != 0) continue;
+        const int32_t n = edit.pieces(q);
+        if (capped && count + n > capacity) {
+            // Cut the package that overflows; both parts keep a bundle's 10 pieces,
+            // or it waits whole for the next tray (an empty tray takes it whole).
+            const int64_t over = count + n - capacity;
+            const int32_t move = static_cast<int32_t>(over < 10 ? 10 : over);
+            if (n - move >= 10) {
+                const int32_t rest = edit.pkgSplit(q, move, 0);
+                chains.insertBehind(q, rest, edit.handles());
+                edit.setContainer(q, box);
+                count += edit.pieces(q);
+                chains.taken(prefix, edit.pieces(q));
+            } else if (count == 0) {
+                edit.setContainer(q, box);
+                count += n;
+                chains.taken(prefix, n);
+            }
+            break;
+        }
+        edit.setContainer(q, box);
+        count += n;
+        chains.taken(prefix, n);
+    }
+    return count;
+}
+
+// Trays or sacks by prefix, over every package still without a container.
+void containersByPrefix(PresortLayer& s, const ThreeDigitParameters& prm) {
+    const MailType code = s.presort.type();
+    LevelEdit edit(s);
+    const TrayCapacities& tc = s.trayCapacities;
+    const bool capped = codeIn(code, {MailType::SNML, MailType::FNAF, MailType::FAF});
+    const bool mm = !s.settings.MailTypeSettings.emmTrays();
+    PrefixChains chains(edit);
+    int32_t lastPrefix = -1;
+    for (int32_t h = edit.first(); h != 0; h = edit.next(h)) {
+        if (edit.container(h) != 0 || chains.prefix(h) < 0) continue;
+        const int32_t prefix = chains.prefix(h);
+        const int64_t total = chains.freeAhead(prefix);
+        const int32_t minimum =
+            code == MailType::SNML && prefix == lastPrefix ? prm.containerMinimumRepeat : prm.containerMinimum;
+        if (total < minimum && !(prm.localRule && total >= 1 && inEntryScf(s, prefix))) {
+            chains.taken(prefix, edit.pieces(h));  // passed over; waits for the next level
+            continue;
+        }
+        int64_t capacity = prm.trayCapacity;
+        if (code == MailType::SNML && mm && total <= tc.shortTrayCapacity) capacity = tc.shortTrayCapacity;
+
+        ContainerRow row;
+        row.level = "3DG";
+        row.destination = pad3(prefix);
+        row.label = threeDigitLabel(s, prefix, row.destination);
+        const int32_t box = edit.containers().make(row, prefix);
+        const int32_t count = fillPrefixContainer(edit, chains, h, box, capped, capacity);
+        ContainerRow& made = edit.containers()[box];
+        made.pieces = count;
+        made.type = typeFor(s, prm.typeLetter, count);
+        made.entryLevel = entryDisc(s, made.level, made.destination);
+        s.presort.containerizedPieces += count;
+        lastPrefix = prefix;
+    }
+    edit.commit();
+}
+
+// The price level of a package judged by its own level; empty when it has none here.
+std::string ownLevelRate(MailType code, const std::string& level, bool nonbarcoded) {
+    if (level != "3DG" && level != "3DGS") return {};
+    if (codeIn(code, {MailType::SAF, MailType::FAF, MailType::PAF, MailType::SCOF})) return "3B";
+    if (codeIn(code, {MailType::PNAL, MailType::PNAF, MailType::PIP})) return "3D";
+    if (code == MailType::PCOF) return nonbarcoded ? "3D" : "3B";
+    if (classOf(code) == MailClass::BoundPrintedMatter) return "PRESORT";
+    return {};
+}
+
+// The price level of a package judged by the 3-digit container that holds heldPieces.
+std::string containerRate(MailType code, int32_t heldPieces, const ThreeDigitParameters& prm) {
+    if (code == MailType::SML) return "AB";
+    if (code == MailType::SNML) return heldPieces >= 150 ? "3D" : "AD";
+    if (code == MailType::SNAF || code == MailType::SCOF) return heldPieces >= prm.containerMinimum ? "3D" : "AD";
+    if (codeIn(code, {MailType::FML, MailType::FNAF})) return "PRESORT";
+    return {};
+}
+
+// Price levels of the packages still without one.
+void threeDigitPriceLevels(PresortLayer& s, const ThreeDigitParameters& prm) {
+    const MailType code = s.presort.type();
+    SortTables& t = s.sort;
+    for (int32_t p = 1; p < s.presort.nextPackage; ++p) {
+        if (!t.packageRateLevel[p].empty()) continue;
+        const std::string& level = t.packageLevel[p];
+        if (pricedByOwnLevel(code, t.packageNonbarcoded[p])) {
+            if (level != "3DG" && level != "3DGS") continue;
+            t.packageRateLevel[p] = ownLevelRate(code, level, t.packageNonbarcoded[p] == "1");
+        } else {
+            const int32_t box = t.packageContainer[p];
+            if (level == "FSS" || box < 1 || t.containerLevel[box] != "3DG") continue;
+            t.packageRateLevel[p] = containerRate(code, t.containerPieces[box], prm);
+        }
+    }
+}
+
+// Packages of the scheme groups that reach groupMinimum or lie in the entry SCF.
+void packageSchemeGroups(PresortLayer& s, int32_t groupMinimum) {
+    const SortTables& t = s.sort;
+    const common::LineList& trayChart = s.sortingTables[ST::tdscchrt];
+    for (int32_t g = 1; g <= t.groupingRows(); ++g) {
+        const int64_t key = keyValue(t.groupingKey[g]);
+        const int32_t pieces = t.groupingPieces[g];
+        if (!(pieces >= groupMinimum || (pieces >= 1 && inEntryScf(s, key)))) continue;
+        PackageRow row;
+        row.level = chartValue(trayChart, key) != 0 ? "3DGS" : "3DG";
+        row.destination = pad3(key);
+        row.pieces = pieces;
+        row.nonbarcoded = key < 1 ? "1" : "0";
+        appendGroupPackage(s, g, row);
+    }
+}
+
+// The free packages under one tray scheme key, in table order.
+struct SchemeKeyPackages {
+    int64_t key;
+    std::vector<int32_t> packages;
+};
+
+// The free packages gathered by the scheme key of their prefix (the prefix itself when
+// it has none), the keys in the order of their first package.
+std::vector<SchemeKeyPackages> freePackagesBySchemeKey(const PresortLayer& s, SchemeKeys& keys) {
+    const SortTables& t = s.sort;
+    std::vector<SchemeKeyPackages> byKey;
+    std::unordered_map<int64_t, std::size_t> slot;
+    for (int32_t p = 1; p < s.presort.nextPackage; ++p) {
+        if (t.packageContainer[p] != 0) continue;
+        const int32_t prefix = prefixOf(t.packageDestination[p]);
+        int64_t key = keyValue(keys.of(prefix));
+        if (key == 0) key = prefix;
+        auto [it, fresh] = slot.emplace(key, byKey.size());
+        if (fresh) byKey.push_back({key, {}});
+        byKey[it->second].packages.push_back(p);
+    }
+    return byKey;
+}
+
+// A tray for a scheme key whose packages reach the tray minimum (all of them go in), or
+// else for those of its packages that lie in the entry SCF.
+void schemeTray(PresortLayer& s, const SchemeKeyPackages& group, int32_t trayMinimum, const std::string& letter,
+                NewContainers& trays) {
+    SortTables& t = s.sort;
+    const common::LineList& trayChart = s.sortingTables[ST::tdscchrt];
+    int64_t all = 0, local = 0;
+    for (int32_t p : group.packages) {
+        all += t.packagePieces[p];
+        if (inEntryScf(s, prefixOf(t.packageDestination[p]))) local += t.packagePieces[p];
+    }
+    const bool whole = all >= trayMinimum;
+    if (!whole && local == 0) return;
+
+    ContainerRow row;
+    const std::string* scheme = labelLine(s.sortingTables[ST::tdsclist], chartValue(trayChart, group.key));
+    if (chartValue(trayChart, group.key) != 0 && scheme) {
+        row.level = "3DGS";
+        row.label = *scheme;
+    } else {
+        row.level = "3DG";
+        row.label = threeDigitLabel(s, static_cast<int32_t>(group.key), pad3(group.key));
+    }
+    row.destination = starKey(row.label);
+    row.pieces = static_cast<int32_t>(whole ? all : local);
+    row.type = letter == "E" ? "E" : typeFor(s, "2", row.pieces);
+    row.entryLevel = entryDisc(s, row.level, row.destination);
+    const int32_t box = trays.make(row, keyValue(row.destination));
+    for (int32_t p : group.packages)
+        if (whole || inEntryScf(s, prefixOf(t.packageDestination[p]))) t.packageContainer[p] = box;
+    s.presort.containerizedPieces += row.pieces;
+}
+
+// Price levels of the packages in the 3-digit scheme trays.
+void schemeTrayPriceLevels(PresortLayer& s) {
+    const MailType code = s.presort.type();
+    SortTables& t = s.sort;
+    for (int32_t p = 1; p < s.presort.nextPackage; ++p) {
+        const int32_t box = t.packageContainer[p];
+        if (!t.packageRateLevel[p].empty() || box < 1) continue;
+        if (t.containerLevel[box] != "3DG" && t.containerLevel[box] != "3DGS") continue;
+        t.packageRateLevel[p] = t.containerPieces[box] < 150 && code != MailType::PAL ? "AB" : "3B";
+    }
+}
+
 }  // namespace
 
 std::string threeSchemeFinder(const PresortLayer& s, const std::string& prefix) {
@@ -116,259 +394,53 @@ ThreeDigitParameters threeDigitParameters(const PresortLayer& s) {
 
 void threeSort(PresortLayer& s) {
     const MailType code = s.presort.type();
-    SortTables& t = s.sort;
     PresortState& ps = s.presort;
 
-    // 1.
+    // Sticker, caption, progress and the level's parameters.
     showSticker(s, "3", common::kStickerGreen);
     if (codeIn(code, {MailType::SML, MailType::FML})) setContainerKind(s, "Trays");
     StageProgress progress(s, std::max(s.counters.pieceCount - ps.packagedPieces, 1));
     progress.start();
     const ThreeDigitParameters prm = threeDigitParameters(s);
-    const bool bundles = ps.containerKind.rfind("Bundles", 0) == 0;
     const bool pacedByGroups = codeIn(code, {MailType::BNAF, MailType::BAF, MailType::BCOF});
 
-    // 2, 3. Groups of the free ZIP groups by prefix or 3-digit scheme.
+    // Groups of the free ZIP groups by prefix or 3-digit scheme, packages of those that
+    // reach the minimum, the rest marked as passed over.
     SchemeKeys keys(s);
-    t.groupingReset();
-    const int32_t Z = ps.zipGroupCount;
-    std::vector<int32_t> groupOf(static_cast<std::size_t>(Z) + 1, 0);
-    for (int32_t r = 1; r <= Z; ++r) {
-        if (t.zipGroupPackage[r] < 1)
-            groupOf[r] = t.groupingAdd(groupKey(keys, prm.scheme, t.zipGroupZip[r]), t.zipGroupPieces[r]);
-        if (pacedByGroups) progress.advance(r);
-    }
+    const std::vector<int32_t> groupOf = groupFreeZipGroups(s, keys, prm.scheme, pacedByGroups ? &progress : nullptr);
+    packageGroupsAtMinimum(s, prm);
+    markZipGroupPackages(s.sort, ps.zipGroupCount, groupOf);
 
-    // 4. A package for every group that reaches the package minimum.
-    for (int32_t g = 1; g <= t.groupingRows(); ++g) {
-        if (t.groupingPieces[g] < prm.packageMinimum) continue;
-        const int64_t key = keyValue(t.groupingKey[g]);
-        PackageRow row;
-        row.destination = pad3(key);
-        row.level =
-            prm.scheme && chartValue(s.sortingTables[ST::tdbndlchrt], std::abs(key)) != 0 ? "3DGS" : "3DG";
-        if (bundles) row.label = (row.level == "3DGS" ? "SCH 3-DIGIT " : "3-DIGIT ") + row.destination;
-        row.nonbarcoded = key <= 0 ? "1" : "0";
-        row.pieces = t.groupingPieces[g];
-        t.groupingNumber[g] = t.appendPackage(row);
-        ps.packagedPieces += row.pieces;
-        ++ps.nextPackage;
-    }
-
-    // 5. Groups below the minimum are marked as passed over.
-    for (int32_t r = 1; r <= Z; ++r)
-        if (t.zipGroupPackage[r] < 1) {
-            const int32_t pkg = t.groupingNumber[groupOf[r]];
-            t.zipGroupPackage[r] = pkg > 0 ? pkg : -1;
-        }
-
-    // 6. Trays or sacks by prefix, over every package still without a container.
-    {
-        LevelEdit edit(s);
-        const TrayCapacities& tc = s.trayCapacities;
-        const bool capped = codeIn(code, {MailType::SNML, MailType::FNAF, MailType::FAF});
-        const bool mm = !s.settings.MailTypeSettings.emmTrays();
-        std::vector<int32_t> prefix(static_cast<std::size_t>(edit.handles()) + 1, -1), nextSame(prefix.size(), 0);
-        std::array<int64_t, 1000> freeAhead{};  // pieces of the free packages not yet passed, by prefix
-        std::array<int32_t, 1000> tail{};
-        for (int32_t h = edit.first(); h != 0; h = edit.next(h)) {
-            if (edit.container(h) != 0) continue;
-            const int32_t P = prefixOf(edit.package(h).destination);
-            if (P < 0 || P > 999) continue;
-            prefix[h] = P;
-            if (tail[P]) nextSame[tail[P]] = h;
-            tail[P] = h;
-            freeAhead[P] += edit.pieces(h);
-        }
-        int32_t lastPrefix = -1;
-        for (int32_t h = edit.first(); h != 0; h = edit.next(h)) {
-            if (edit.container(h) != 0 || prefix[h] < 0) continue;
-            const int32_t P = prefix[h];
-            const int64_t total = freeAhead[P];
-            const int32_t minimum =
-                code == MailType::SNML && P == lastPrefix ? prm.containerMinimumRepeat : prm.containerMinimum;
-            if (total < minimum && !(prm.localRule && total >= 1 && inEntryScf(s, P))) {
-                freeAhead[P] -= edit.pieces(h);  // passed over; waits for the next level
-                continue;
-            }
-            int64_t C = prm.trayCapacity;
-            if (code == MailType::SNML && mm && total <= tc.shortTrayCapacity) C = tc.shortTrayCapacity;
-
-            ContainerRow row;
-            row.level = "3DG";
-            row.destination = pad3(P);
-            row.label = threeDigitLabel(s, P, row.destination);
-            const int32_t box = edit.containers().make(row, P);
-            int32_t count = 0;
-            for (int32_t q = h; q != 0; q = nextSame[q]) {
-                if (edit.container(q) != 0) continue;
-                const int32_t n = edit.pieces(q);
-                if (capped && count + n > C) {
-                    // Cut the package that overflows; both parts keep a bundle's 10 pieces,
-                    // or it waits whole for the next tray (an empty tray takes it whole).
-                    const int64_t over = count + n - C;
-                    const int32_t move = static_cast<int32_t>(over < 10 ? 10 : over);
-                    if (n - move >= 10) {
-                        const int32_t r = edit.pkgSplit(q, move, 0);
-                        prefix.resize(static_cast<std::size_t>(edit.handles()) + 1, -1);
-                        nextSame.resize(prefix.size(), 0);
-                        prefix[r] = P;
-                        nextSame[r] = nextSame[q];
-                        nextSame[q] = r;
-                        edit.setContainer(q, box);
-                        count += edit.pieces(q);
-                        freeAhead[P] -= edit.pieces(q);
-                    } else if (count == 0) {
-                        edit.setContainer(q, box);
-                        count += n;
-                        freeAhead[P] -= n;
-                    }
-                    break;
-                }
-                edit.setContainer(q, box);
-                count += n;
-                freeAhead[P] -= n;
-            }
-            ContainerRow& c = edit.containers()[box];
-            c.pieces = count;
-            c.type = typeFor(s, prm.typeLetter, count);
-            c.entryLevel = entryDisc(s, c.level, c.destination);
-            ps.containerizedPieces += count;
-            lastPrefix = P;
-        }
-        edit.commit();
-    }
-
-    // 7. Price levels.
-    for (int32_t p = 1; p < ps.nextPackage; ++p) {
-        if (!t.packageRateLevel[p].empty()) continue;
-        const std::string& level = t.packageLevel[p];
-        const bool nonbc = t.packageNonbarcoded[p] == "1";
-        std::string rate;
-        if (pricedByOwnLevel(code, t.packageNonbarcoded[p])) {
-            if (level != "3DG" && level != "3DGS") continue;
-            if (codeIn(code, {MailType::SAF, MailType::FAF, MailType::PAF, MailType::SCOF})) rate = "3B";
-            if (codeIn(code, {MailType::PNAL, MailType::PNAF, MailType::PIP})) rate = "3D";
-            if (code == MailType::PCOF) rate = nonbc ? "3D" : "3B";
-            if (classOf(code) == MailClass::BoundPrintedMatter) rate = "PRESORT";
-        } else {
-            const int32_t c = t.packageContainer[p];
-            if (level == "FSS" || c < 1 || t.containerLevel[c] != "3DG") continue;
-            const int32_t held = t.containerPieces[c];
-            if (code == MailType::SML) rate = "AB";
-            if (code == MailType::SNML) rate = held >= 150 ? "3D" : "AD";
-            if (code == MailType::SNAF || code == MailType::SCOF) rate = held >= prm.containerMinimum ? "3D" : "AD";
-            if (codeIn(code, {MailType::FML, MailType::FNAF})) rate = "PRESORT";
-        }
-        t.packageRateLevel[p] = rate;
-    }
-
-    // 8.
+    containersByPrefix(s, prm);
+    threeDigitPriceLevels(s, prm);
     progress.finish();
 }
 
 void threeSchemeSortTray(PresortLayer& s) {
     const MailType code = s.presort.type();
-    SortTables& t = s.sort;
     PresortState& ps = s.presort;
 
-    // 1.
+    // Sticker, progress and the minimums.
     showSticker(s, "3", common::kStickerGreen);
     StageProgress progress(s, std::max(s.counters.pieceCount - ps.packagedPieces, 1));
     progress.start();
     const std::string letter = s.settings.MailTypeSettings.emmTrays() ? "E" : "2";
     const int32_t groupMinimum = code == MailType::PAL ? 1 : 150;
     const int32_t trayMinimum = 150;
-    const common::LineList& trayChart = s.sortingTables[ST::tdscchrt];
 
-    // 2. Groups by 3-digit tray scheme.
+    // Groups by 3-digit tray scheme, packages of those that qualify, the rest passed over.
     SchemeKeys keys(s);
-    t.groupingReset();
-    const int32_t Z = ps.zipGroupCount;
-    std::vector<int32_t> groupOf(static_cast<std::size_t>(Z) + 1, 0);
-    for (int32_t r = 1; r <= Z; ++r) {
-        if (t.zipGroupPackage[r] < 1)
-            groupOf[r] = t.groupingAdd(groupKey(keys, true, t.zipGroupZip[r]), t.zipGroupPieces[r]);
-        progress.advance(r);
-    }
+    const std::vector<int32_t> groupOf = groupFreeZipGroups(s, keys, true, &progress);
+    packageSchemeGroups(s, groupMinimum);
+    markZipGroupPackages(s.sort, ps.zipGroupCount, groupOf);
 
-    // 3. Packages of the groups that reach the minimum or lie in the entry SCF.
-    for (int32_t g = 1; g <= t.groupingRows(); ++g) {
-        const int64_t key = keyValue(t.groupingKey[g]);
-        const int32_t pieces = t.groupingPieces[g];
-        if (!(pieces >= groupMinimum || (pieces >= 1 && inEntryScf(s, key)))) continue;
-        PackageRow row;
-        row.level = chartValue(trayChart, key) != 0 ? "3DGS" : "3DG";
-        row.destination = pad3(key);
-        row.pieces = pieces;
-        row.nonbarcoded = key < 1 ? "1" : "0";
-        t.groupingNumber[g] = t.appendPackage(row);
-        ps.packagedPieces += pieces;
-        ++ps.nextPackage;
-    }
-
-    // 4.
-    for (int32_t r = 1; r <= Z; ++r)
-        if (t.zipGroupPackage[r] < 1) {
-            const int32_t pkg = t.groupingNumber[groupOf[r]];
-            t.zipGroupPackage[r] = pkg > 0 ? pkg : -1;
-        }
-
-    // 5. Trays by scheme key, decided at the first free package of each key.
-    struct Key {
-        int64_t key;
-        std::vector<int32_t> packages;
-    };
-    std::vector<Key> byKey;
-    std::unordered_map<int64_t, std::size_t> slot;
-    for (int32_t p = 1; p < ps.nextPackage; ++p) {
-        if (t.packageContainer[p] != 0) continue;
-        const int32_t prefix = prefixOf(t.packageDestination[p]);
-        int64_t K = keyValue(keys.of(prefix));
-        if (K == 0) K = prefix;
-        auto [it, fresh] = slot.emplace(K, byKey.size());
-        if (fresh) byKey.push_back({K, {}});
-        byKey[it->second].packages.push_back(p);
-    }
+    // Trays by scheme key, decided at the first free package of each key.
     NewContainers trays(ps.nextContainer - 1);
-    for (const Key& k : byKey) {
-        int64_t all = 0, local = 0;
-        for (int32_t p : k.packages) {
-            all += t.packagePieces[p];
-            if (inEntryScf(s, prefixOf(t.packageDestination[p]))) local += t.packagePieces[p];
-        }
-        const bool whole = all >= trayMinimum;
-        if (!whole && local == 0) continue;
-
-        ContainerRow row;
-        const std::string* scheme = labelLine(s.sortingTables[ST::tdsclist], chartValue(trayChart, k.key));
-        if (chartValue(trayChart, k.key) != 0 && scheme) {
-            row.level = "3DGS";
-            row.label = *scheme;
-        } else {
-            row.level = "3DG";
-            row.label = threeDigitLabel(s, static_cast<int32_t>(k.key), pad3(k.key));
-        }
-        row.destination = starKey(row.label);
-        row.pieces = static_cast<int32_t>(whole ? all : local);
-        row.type = letter == "E" ? "E" : typeFor(s, "2", row.pieces);
-        row.entryLevel = entryDisc(s, row.level, row.destination);
-        const int32_t box = trays.make(row, keyValue(row.destination));
-        for (int32_t p : k.packages)
-            if (whole || inEntryScf(s, prefixOf(t.packageDestination[p]))) t.packageContainer[p] = box;
-        ps.containerizedPieces += row.pieces;
-    }
+    for (const SchemeKeyPackages& group : freePackagesBySchemeKey(s, keys))
+        schemeTray(s, group, trayMinimum, letter, trays);
     trays.commit(s);
 
-    // 6. Price levels of the packages in these trays.
-    for (int32_t p = 1; p < ps.nextPackage; ++p) {
-        const int32_t c = t.packageContainer[p];
-        if (!t.packageRateLevel[p].empty() || c < 1) continue;
-        if (t.containerLevel[c] != "3DG" && t.containerLevel[c] != "3DGS") continue;
-        t.packageRateLevel[p] = t.containerPieces[c] < 150 && code != MailType::PAL ? "AB" : "3B";
-    }
-
-    // 7.
+    schemeTrayPriceLevels(s);
     progress.finish();
 }
 

@@ -23,12 +23,12 @@ std::string zoneFileStamp(const std::string& tableFolder) {
 void installLocalZoneChart(PresortLayer& s) {
     common::LineList master;
     master.load(s.folders.TableFolder + kZoneMasterFile);
-    common::LineList& chart = s.settings.LocalZoneChart;
+    ZoneChartFile& chart = s.settings.LocalZoneChart;
     chart.padTo(kZoneChartLines);
 
     const std::string p = s.settings.MailerSettings.zip().substr(0, 3);
-    chart.set(0, p);
-    chart.set(1000, master.get(0).substr(0, 8));
+    chart.setMailerPrefix(p);
+    chart.setEditionStamp(master.get(0).substr(0, 8));
 
     // A ZIP that does not begin with digits matches no row.
     const auto mine = prefixNumber(p);
@@ -40,7 +40,7 @@ void installLocalZoneChart(PresortLayer& s) {
         // Destination i is at 1-based position 2i + 2; a short row leaves blanks.
         for (std::size_t i = 1; i <= 999; ++i) {
             const std::size_t pos = 2 * i + 1;
-            chart.set(i, pos < row.size() ? std::string(1, row[pos]) : std::string());
+            chart.setZone(i, pos < row.size() ? std::string(1, row[pos]) : std::string());
         }
     }
     if (found)

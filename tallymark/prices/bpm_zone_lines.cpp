@@ -12,9 +12,11 @@ double bpmZoneCalc(PricesLayer& s) {
     auto& L = s.prices.statementLines;
     auto& zt = s.prices.zoneTotals;
     const auto& bpm = s.priceTables.BoundPrintedMatterPrices;
-    const std::string& code = s.presort.mailTypeCode();
-    const bool flats = code == "BNAF" || code == "BAF" || code == "BCOF";
-    const bool discounted = (code == "BAF" || code == "BCOF") && s.settings.MailTypeSettings.fullService();
+    const std::optional<MailType> code = s.presort.mailType;
+    const bool flats = classIs(code, MailClass::BoundPrintedMatter) && shapeIs(code, MailShape::Flats);
+    // Full service takes a discount on barcoded flats, co-sacked ones included.
+    const bool discounted =
+        flats && mailTypeRow(*code).barcoding != Barcoding::Nonbarcoded && s.settings.MailTypeSettings.fullService();
 
     double perPiece = Money::rounded(pieceWeight(s) / 16.0 + 0.000001, 4).toDouble();
     if (perPiece < 1) perPiece = 1.0;  // every piece pays for at least a pound

@@ -1,6 +1,9 @@
 #include "tallymark/prices/extra_services.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
+#include <optional>
 
 #include "common/text.h"
 #include "tallymark/prices/number_text.h"
@@ -10,10 +13,10 @@
 namespace tallymark {
 namespace {
 
-bool hasClass(char cls, const char* letters) {
-    for (const char* l = letters; *l; ++l)
-        if (*l == cls) return true;
-    return false;
+using C = MailClass;
+
+bool hasClass(std::optional<MailClass> cls, std::initializer_list<MailClass> classes) {
+    return cls && std::find(classes.begin(), classes.end(), *cls) != classes.end();
 }
 
 // A fee as its row shows it, and its value.
@@ -76,20 +79,22 @@ double extrascalc(const PricesLayer& s, bool statement, bool retail, int decimal
     rows = {};
     const auto& x = s.settings.ExtrasSettings;
     const auto& p = s.priceTables.ExtraServicePrices;
-    const std::string& code = s.presort.mailTypeCode();
-    const char cls = code.empty() ? '\0' : code[0];
+    const std::optional<MailType> type = s.presort.mailType;
+    const std::optional<MailClass> cls = type ? std::optional<MailClass>(classOf(*type)) : std::nullopt;
+    // Bound Printed Matter shows some services on its statement only.
+    const bool bpmOnStatement = statement && cls == C::BoundPrintedMatter;
     Calc c{rows, decimals, statement};
     c.count = s.counters.pieceCount - s.counters.rejectCount;
     c.pieces = std::to_string(c.count);
     // Services are numbered from 1 in the order of the Extra Services screen.
     auto on = [&](int service) { return x.service(static_cast<std::size_t>(service - 1)); };
 
-    if (on(1) && cls == 'S') c.fill(1, cellFee(p, 7, 1), "USPS Tracking", retail ? 0 : -1);
+    if (on(1) && cls == C::Standard) c.fill(1, cellFee(p, 7, 1), "USPS Tracking", retail ? 0 : -1);
     if ((on(2) || on(3)) && !x.insuredValue().empty()) c.fill(2, insuranceFee(p, common::decimalOr0(x.insuredValue())), "Insurance");
-    if (on(4) && hasClass(cls, statement ? "BLF" : "LF"))
+    if (on(4) && (hasClass(cls, {C::Lightweight, C::FirstClass}) || bpmOnStatement))
         c.fill(4, cellFee(p, 5, 1), "Signature Confirmation", retail ? 3.00 * c.count : -1);
-    if (on(5) && cls == 'F') c.fill(5, cellFee(p, 1, 1), "Certified");
-    if (on(6) && cls == 'F' && !x.registeredValue().empty())
+    if (on(5) && cls == C::FirstClass) c.fill(5, cellFee(p, 1, 1), "Certified");
+    if (on(6) && cls == C::FirstClass && !x.registeredValue().empty())
         c.fill(6, registeredFee(p, common::decimalOr0(x.registeredValue())), "Registered");
     if (on(7)) {
         double fee = priceValue(p, 3, 1);
@@ -109,11 +114,11 @@ double extrascalc(const PricesLayer& s, bool statement, bool retail, int decimal
         if (!rows[6].fee.empty()) name = "Registered Restricted Delivery";
         c.fill(7, stepsFee(fee), name);
     }
-    if (on(8) && hasClass(cls, statement ? "SBL" : "SL")) c.fill(8, cellFee(p, 4, 3), "Rtn. Rcpt. for Merchandise");
-    if (on(9) && hasClass(cls, statement ? "BLF" : "LF")) c.fill(9, cellFee(p, 4, 1), "Return Receipt");
-    if (on(10) && hasClass(cls, "LF")) c.fill(10, cellFee(p, 4, 2), "Rtn. Rcpt. Electronic");
-    if (s.settings.MailTypeSettings.notBarcoded() && hasClass(cls, "LF")) {
-        const Fee fee = cls == 'L' ? cellFee(s.priceTables.ParcelSelectLightweightPrices, 17, 1)
+    if (on(8) && (hasClass(cls, {C::Standard, C::Lightweight}) || bpmOnStatement)) c.fill(8, cellFee(p, 4, 3), "Rtn. Rcpt. for Merchandise");
+    if (on(9) && (hasClass(cls, {C::Lightweight, C::FirstClass}) || bpmOnStatement)) c.fill(9, cellFee(p, 4, 1), "Return Receipt");
+    if (on(10) && hasClass(cls, {C::Lightweight, C::FirstClass})) c.fill(10, cellFee(p, 4, 2), "Rtn. Rcpt. Electronic");
+    if (s.settings.MailTypeSettings.notBarcoded() && hasClass(cls, {C::Lightweight, C::FirstClass})) {
+        const Fee fee = cls == C::Lightweight ? cellFee(s.priceTables.ParcelSelectLightweightPrices, 17, 1)
                                    : cellFee(s.priceTables.FirstClassPrices.parcels, 17);
         c.fill(11, fee, "IMB Non-compliance Fee", retail ? 0 : -1);
     }

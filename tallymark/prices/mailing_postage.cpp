@@ -15,7 +15,7 @@ namespace {
 const char* kEntries[] = {"None", "DNDC", "DSCF"};
 
 bool piecePound(const PricesLayer& s) {
-    return s.presort.mailTypeCode()[0] == 'S' && weightEntered(s) && pieceWeight(s) > 3.3;
+    return classIs(s.presort.mailType, MailClass::Standard) && weightEntered(s) && pieceWeight(s) > 3.3;
 }
 
 // Letters and flats: levels in order, the mixed one last and left out at DSCF.
@@ -73,47 +73,47 @@ void parcels(const PricesLayer& s, std::vector<PriceLine>& out, const PriceBlock
 }  // namespace
 
 std::vector<PriceLine> priceLinesOf(const PricesLayer& s) {
-    const std::string& code = s.presort.mailTypeCode();
+    const std::optional<MailType> code = s.presort.mailType;
     const auto& t = s.priceTables;
     const int k = standardRowOffset(s);
     const bool pp = piecePound(s);
     std::vector<PriceLine> out;
     const bool fssFlats = s.settings.MailTypeSettings.machinable();
-    if (code == "SNML") lettersAndFlats(s, out, {"5D", "3D", "AD", "MD"}, &t.StandardLetterPrices.nonmachinable, 3);
-    else if (code == "SML") {
+    if (code == MailType::SNML) lettersAndFlats(s, out, {"5D", "3D", "AD", "MD"}, &t.StandardLetterPrices.nonmachinable, 3);
+    else if (code == MailType::SML) {
         if (!pp) lettersAndFlats(s, out, {"AB", "MB"}, &t.StandardLetterPrices.machinable, 0);
-    } else if (code == "SAL") lettersAndFlats(s, out, {"5B", "3B", "AB", "MB"}, &t.StandardLetterPrices.automation, 0);
-    else if (code == "SNAF" || code == "SAF" || code == "SCOF") {
+    } else if (code == MailType::SAL) lettersAndFlats(s, out, {"5B", "3B", "AB", "MB"}, &t.StandardLetterPrices.automation, 0);
+    else if (classIs(code, MailClass::Standard) && shapeIs(code, MailShape::Flats)) {
         const bool permit = s.settings.StatementInfo.permitImprint();
-        if (code == "SCOF" && pp && permit) return out;
-        if (code != "SNAF")
+        if (code == MailType::SCOF && pp && permit) return out;
+        if (code != MailType::SNAF)
             lettersAndFlats(s, out, {"SB", "5B", "3B", "AB", "MB"}, &t.StandardNonletterPrices.barcodedFlats, 2);
-        if (code != "SAF") {
+        if (code != MailType::SAF) {
             std::vector<std::string> levels = {"5D", "3D", "AD", "MD"};
-            if (code == "SCOF" || fssFlats) levels.insert(levels.begin(), "SD");
+            if (code == MailType::SCOF || fssFlats) levels.insert(levels.begin(), "SD");
             lettersAndFlats(s, out, levels, &t.StandardNonletterPrices.nonbarcodedFlats, 1);
         }
-    } else if (code == "SMKP") parcels(s, out, &t.StandardNonletterPrices.marketingParcels, k + 5, true);
-    else if (code == "SIP") parcels(s, out, &t.StandardNonletterPrices.irregularParcels, 16, true);
-    else if (code == "SMP") {
+    } else if (code == MailType::SMKP) parcels(s, out, &t.StandardNonletterPrices.marketingParcels, k + 5, true);
+    else if (code == MailType::SIP) parcels(s, out, &t.StandardNonletterPrices.irregularParcels, 16, true);
+    else if (code == MailType::SMP) {
         if (pp) parcels(s, out, nullptr, 17, false);
-    } else if (code == "FML" || code == "FAL" || code == "FNAF" || code == "FAF" || code == "FMP" || code == "FIP") {
+    } else if (classIs(code, MailClass::FirstClass)) {
         const int J = firstClassStep(s);
         const auto& f = t.FirstClassPrices;
-        if (code == "FML") out.push_back({"PRESORT", "None", priceText(f.lettersMachinable, J), {}});
-        if (code == "FNAF") out.push_back({"PRESORT", "None", priceText(f.flatsNonautomation, J), {}});
-        if (code == "FAL" || code == "FAF") {
-            const PriceBlock& b = code == "FAL" ? f.lettersAutomation : f.flatsAutomation;
+        if (code == MailType::FML) out.push_back({"PRESORT", "None", priceText(f.lettersMachinable, J), {}});
+        if (code == MailType::FNAF) out.push_back({"PRESORT", "None", priceText(f.flatsNonautomation, J), {}});
+        if (code == MailType::FAL || code == MailType::FAF) {
+            const PriceBlock& b = code == MailType::FAL ? f.lettersAutomation : f.flatsAutomation;
             for (const char* lv : {"5B", "3B", "AB", "MB"}) out.push_back({lv, "None", priceText(b, J, levelColumn(lv)), {}});
         }
-        if (code == "FMP" || code == "FIP") {
+        if (code == MailType::FMP || code == MailType::FIP) {
             out.push_back({"MD", "None", priceText(f.parcels, J), {}});
-            if (code == "FIP") out.push_back({"MD", "None", priceText(f.parcels, 18), {}});
+            if (code == MailType::FIP) out.push_back({"MD", "None", priceText(f.parcels, 18), {}});
         }
-    } else if (code == "LMP" || code == "LIP") {
+    } else if (classIs(code, MailClass::Lightweight)) {
         const int J = ouncesStep(pieceWeight(s));
         const std::vector<std::pair<const char*, const char*>> lines =
-            code == "LIP" ? std::vector<std::pair<const char*, const char*>>{{"NDC", "None"}, {"MNDC", "None"}, {"5D", "DNDC"},
+            code == MailType::LIP ? std::vector<std::pair<const char*, const char*>>{{"NDC", "None"}, {"MNDC", "None"}, {"5D", "DNDC"},
                                                                           {"SCF", "DNDC"}, {"NDC", "DNDC"}, {"5D", "DSCF"},
                                                                           {"SCF", "DSCF"}}
                           : std::vector<std::pair<const char*, const char*>>{
@@ -125,11 +125,11 @@ std::vector<PriceLine> priceLinesOf(const PricesLayer& s) {
 }
 
 double mailingPostage(PricesLayer& s) {
-    const char cls = s.presort.mailTypeCode().empty() ? '\0' : s.presort.mailTypeCode()[0];
+    const std::optional<MailType> type = s.presort.mailType;
     s.prices.statementLines.clear();
     s.prices.permitImprint = s.settings.StatementInfo.permitImprint();
-    if (cls == 'P') return perbackcalc(s).netPostageDue.toDouble();
-    if (cls == 'B') return bpmZoneCalc(s);
+    if (classIs(type, MailClass::Periodicals)) return perbackcalc(s).netPostageDue.toDouble();
+    if (classIs(type, MailClass::BoundPrintedMatter)) return bpmZoneCalc(s);
     Money total;
     for (const PriceLine& l : priceLinesOf(s)) {
         if (l.poundPrice.empty()) {
@@ -142,8 +142,7 @@ double mailingPostage(PricesLayer& s) {
         }
     }
     // Nonbarcoded Standard parcels outside 5-digit containers pay the surcharge.
-    const std::string& code = s.presort.mailTypeCode();
-    if (code == "SMKP" || code == "SIP" || (code == "SMP" && piecePound(s))) {
+    if (type == MailType::SMKP || type == MailType::SIP || (type == MailType::SMP && piecePound(s))) {
         const double surcharge = priceValue(s.priceTables.StandardPiecePoundPrices, standardRowOffset(s) + 8, 1);
         total += Money::rounded(surcharge * surchargepc(s), 6, 15);
     }

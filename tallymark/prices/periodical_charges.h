@@ -5,8 +5,11 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "tallymark/tables/mail_types.h"
 
 namespace tallymark {
 
@@ -19,7 +22,7 @@ struct PeriodicalPieceLine {
     int row, col;
 };
 // The lines of a code in the form's order (ten rows for co-sacked flats, five for the others).
-std::vector<PeriodicalPieceLine> periodicalPieceLines(const std::string& code, bool machinable);
+std::vector<PeriodicalPieceLine> periodicalPieceLines(std::optional<MailType> code, bool machinable);
 
 // A bundle or container price category and its price cell; row 0: carried free.
 struct PeriodicalChargeRow {

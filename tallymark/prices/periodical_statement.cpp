@@ -1,5 +1,6 @@
 #include "tallymark/prices/periodical_statement.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,144 +13,201 @@
 
 namespace tallymark {
 
-PeriodicalTotals perbackcalc(PricesLayer& s) {
-    auto& L = s.prices.statementLines;
-    const auto& pc = s.priceTables.PeriodicalPiecePrices;
-    const auto& lb = s.priceTables.PeriodicalPoundPrices;
-    const auto& mt = s.settings.MailTypeSettings;
-    const std::string& code = s.presort.mailTypeCode();
-    auto row = [&](std::string count, std::string postage) {
-        L.lineCount.push_back(std::move(count));
-        L.linePostage.push_back(std::move(postage));
+namespace {
+
+Money as4(double v) {
+    return Money::rounded(v, 4);
+}
+std::string money4(Money m) {
+    return currencyText(m, 4);
+}
+
+// Appends the statement's rows, a count and a postage each.
+class StatementRows {
+public:
+    explicit StatementRows(StatementLines& lines) : lines_(lines) {}
+    void add(std::string count, std::string postage) {
+        lines_.lineCount.push_back(std::move(count));
+        lines_.linePostage.push_back(std::move(postage));
+    }
+
+private:
+    StatementLines& lines_;
+};
+
+// The outside-county piece lines, priced through ratecalc, padded to ten rows; returns
+// their summed postage.
+double outsideCountyPieceLines(PricesLayer& s, StatementRows& rows) {
+    const PriceBlock& piecePrices = s.priceTables.PeriodicalPiecePrices;
+    double pieceTotal = 0;
+    int written = 0;
+    for (const auto& line : periodicalPieceLines(s.presort.mailType, s.settings.MailTypeSettings.machinable())) {
+        if (line.code)
+            pieceTotal += ratecalc(s, 0, line.code, "", priceText(piecePrices, line.row, line.col));
+        else
+            rows.add("", "");
+        ++written;
+    }
+    for (; written < 10; ++written) rows.add("", "");
+    return pieceTotal;
+}
+
+// The copies a PCOF mailing earns the full-service discount on outside the county: the
+// pieces of its barcoded packages less the in-county ones.
+int32_t barcodedOutsideCopies(const PricesLayer& s) {
+    const InCountyTotals& inCounty = s.prices.inCountyTotals;
+    int32_t copies = 0;
+    for (int32_t p = 1; p < s.presort.nextPackage; ++p) {
+        const std::string& rate = s.sort.packageRateLevel[static_cast<size_t>(p)];
+        if (rate.size() >= 2 && rate[1] == 'B') copies += s.sort.packagePieces[static_cast<size_t>(p)];
+    }
+    return copies - (inCounty.inCountyBasicPieces + inCounty.inCounty3DigitPieces + inCounty.inCounty5DigitPieces);
+}
+
+// The full-service discount row on copies, or an empty row without full service.
+Money fullServiceDiscount(const PricesLayer& s, StatementRows& rows, bool fullService, int32_t copies) {
+    if (!fullService) {
+        rows.add("", "");
+        return Money();
+    }
+    const Money discount = as4(priceValue(s.priceTables.PeriodicalPoundPrices, 4, 2) * copies);
+    rows.add(std::to_string(copies), money4(discount));
+    return discount;
+}
+
+// The outside-county piece charges: the piece lines, the advertising adjustment and the
+// full-service discount; returns the net piece charges.
+Money outsideCountyPieceCharges(PricesLayer& s, StatementRows& rows, int32_t outside, bool fullService) {
+    const PriceBlock& piecePrices = s.priceTables.PeriodicalPiecePrices;
+    const Money pieces = as4(outsideCountyPieceLines(s, rows));
+    rows.add(std::to_string(outside), money4(pieces));
+
+    const double percent = noAdvertising(s) ? 100.0 : 100.0 - advertisingPercent(s);
+    const Money adjustment = as4(percent * priceValue(piecePrices, 8, 1) * outside);
+    rows.add(numberText(percent, 8, 2), money4(adjustment));
+    const Money lessAdjustment = pieces - adjustment;
+    rows.add("", money4(lessAdjustment));
+
+    const int32_t copies = s.presort.mailType == MailType::PCOF ? barcodedOutsideCopies(s) : outside;
+    const Money net = lessAdjustment - fullServiceDiscount(s, rows, fullService, copies);
+    rows.add("", money4(net));
+    return net;
+}
+
+// The in-county piece lines by level (the nonbarcoded ones for PCOF, else zero rows);
+// returns their postage.
+Money inCountyPieceLines(PricesLayer& s, StatementRows& rows) {
+    const std::optional<MailType> code = s.presort.mailType;
+    const PriceBlock& piecePrices = s.priceTables.PeriodicalPiecePrices;
+    const InCountyTotals& inCounty = s.prices.inCountyTotals;
+    const int col = code == MailType::PAL ? 1 : (code == MailType::PAF || code == MailType::PCOF) ? 3 : 2;
+    int32_t count = 0;
+    Money postage;
+    auto line = [&](int32_t n, int priceRow, int priceCol) {
+        const Money m = as4(priceValue(piecePrices, priceRow, priceCol) * n);
+        rows.add(std::to_string(n), money4(m));
+        count += n;
+        postage += m;
     };
-    auto money4 = [](Money m) { return currencyText(m, 4); };
-    auto as4 = [](double v) { return Money::rounded(v, 4); };
-    PeriodicalTotals t;
+    line(inCounty.inCountyBasicPieces, 7, col);
+    line(inCounty.inCounty3DigitPieces, 6, col);
+    line(inCounty.inCounty5DigitPieces, 5, col);
+    if (code == MailType::PCOF) {
+        line(inCounty.inCountyBasicNonbarcodedPieces, 7, 2);
+        line(inCounty.inCounty3DigitNonbarcodedPieces, 6, 2);
+        line(inCounty.inCounty5DigitNonbarcodedPieces, 5, 2);
+    } else {
+        for (int i = 0; i < 3; ++i) rows.add("0", "");
+    }
+    rows.add(std::to_string(count), money4(postage));
+    return postage;
+}
+
+// The in-county charges: pounds, pieces, the DDU and full-service discounts; returns
+// their total to the cent.
+Money inCountyCharges(PricesLayer& s, StatementRows& rows, bool fullService) {
+    const PriceBlock& piecePrices = s.priceTables.PeriodicalPiecePrices;
+    const InCountyTotals& inCounty = s.prices.inCountyTotals;
+    const int32_t inCountyPieces = s.prices.zoneTotals.zoneInCountyPieces;
+    const int32_t pounds = chargedPounds(poundsPerCopy(s) * inCountyPieces);
+    const Money poundCharge = as4(priceValue(s.priceTables.PeriodicalPoundPrices, 4, 1) * pounds);
+    rows.add(std::to_string(inCountyPieces), std::to_string(pounds));
+    rows.add("", money4(poundCharge));
+    const Money pieces = inCountyPieceLines(s, rows);
+    const int32_t ddu = incountyddu(s);
+    const Money dduDiscount = as4(priceValue(piecePrices, 8, 2) * ddu);
+    rows.add(std::to_string(ddu), money4(dduDiscount));
+    const Money lessDdu = pieces - dduDiscount;
+    rows.add("0", money4(lessDdu));
+    const int32_t copies =
+        s.presort.mailType == MailType::PCOF
+            ? inCounty.inCountyBasicPieces + inCounty.inCounty3DigitPieces + inCounty.inCounty5DigitPieces
+            : inCountyPieces;
+    const Money net = lessDdu - fullServiceDiscount(s, rows, fullService, copies);
+    rows.add("", money4(net));
+    const Money total = poundCharge + net;
+    rows.add("", money4(total));
+    return Money::rounded(total.toDouble() + 0.000001, 2);
+}
+
+// Bundle or container charges: each count at its price as general text, then the count
+// and the charges summed, shown with 3 decimals; returns the sum.
+Money chargeRows(StatementRows& rows, const PeriodicalChargeRow* cells, const PriceBlock& block,
+                 const std::vector<int32_t>& counts) {
+    int32_t total = 0;
+    Money sum;
+    for (size_t i = 0; i < counts.size(); ++i) {
+        const double price = cells[i].row ? priceValue(block, cells[i].row, cells[i].col) : 0.0;
+        const Money charge = Money::rounded(counts[i] * price, 6, 15);
+        rows.add(std::to_string(counts[i]), currencyText(charge, 3));
+        total += counts[i];
+        sum += charge;
+    }
+    rows.add(std::to_string(total), currencyText(sum, 3));
+    return sum;
+}
+
+// The outside-county total, the preferred price discount and the net postage due.
+void periodicalTotals(const PricesLayer& s, PeriodicalTotals& totals, Money nonadvertisingPounds, int32_t outside) {
+    totals.outsideCounty =
+        totals.poundCharges + totals.pieceChargesNet + totals.bundleCharges + totals.containerCharges;
+    Money base = totals.pieceChargesNet + nonadvertisingPounds + totals.bundleCharges + totals.containerCharges;
+    const std::string category = s.settings.MailTypeSettings.priceCategory();
+    if ((category == "0" || category == "3") && (totals.inCountyCents == Money() || outside > 4999)) base = Money();
+    totals.preferredDiscount = Money::rounded(base.toDouble() * 0.05 + 0.000001, 4);
+    totals.outsideLessDiscount = totals.outsideCounty - totals.preferredDiscount;
+    totals.outsideCents = Money::rounded(totals.outsideLessDiscount.toDouble() + 0.000001, 2);
+    totals.netPostageDue = totals.outsideCents + totals.inCountyCents;
+}
+
+}  // namespace
+
+PeriodicalTotals perbackcalc(PricesLayer& s) {
+    const MailTypeFile& mt = s.settings.MailTypeSettings;
+    StatementRows rows(s.prices.statementLines);
+    PeriodicalTotals totals;
 
     // Pound charges (rows 0-28).
     const PeriodicalPounds pounds = periodicalPounds(s);
     appendPoundRows(s, pounds);
-    t.poundCharges = pounds.total();
+    totals.poundCharges = pounds.total();
 
-    // Outside-county piece lines (rows 29-38).
-    double pieceTotal = 0;
-    int written = 0;
-    for (const auto& line : periodicalPieceLines(code, mt.machinable())) {
-        if (line.code) pieceTotal += ratecalc(s, 0, line.code, "", priceText(pc, line.row, line.col));
-        else row("", "");
-        ++written;
-    }
-    for (; written < 10; ++written) row("", "");
-
-    const auto& zt = s.prices.zoneTotals;
-    const auto& ic = s.prices.inCountyTotals;
-    const int32_t outside = s.counters.pieceCount - s.counters.rejectCount - zt.zoneInCountyPieces;
-    const Money pieces = as4(pieceTotal);
-    row(std::to_string(outside), money4(pieces));
-
-    const double percent = noAdvertising(s) ? 100.0 : 100.0 - advertisingPercent(s);
-    const Money adjustment = as4(percent * priceValue(pc, 8, 1) * outside);
-    row(numberText(percent, 8, 2), money4(adjustment));
-    const Money lessAdjustment = pieces - adjustment;
-    row("", money4(lessAdjustment));
-
+    // Outside-county pieces (rows 29-43).
+    const int32_t outside = s.counters.pieceCount - s.counters.rejectCount - s.prices.zoneTotals.zoneInCountyPieces;
     const bool fullService = mt.fullService() && !mt.notBarcoded();
-    Money fsDiscount;
-    if (fullService) {
-        int32_t copies = outside;
-        if (code == "PCOF") {
-            copies = 0;
-            for (int32_t p = 1; p < s.presort.nextPackage; ++p) {
-                const std::string& r = s.sort.packageRateLevel[static_cast<size_t>(p)];
-                if (r.size() >= 2 && r[1] == 'B') copies += s.sort.packagePieces[static_cast<size_t>(p)];
-            }
-            copies -= ic.inCountyBasicPieces + ic.inCounty3DigitPieces + ic.inCounty5DigitPieces;
-        }
-        fsDiscount = as4(priceValue(lb, 4, 2) * copies);
-        row(std::to_string(copies), money4(fsDiscount));
-    } else {
-        row("", "");
-    }
-    t.pieceChargesNet = lessAdjustment - fsDiscount;
-    row("", money4(t.pieceChargesNet));
+    totals.pieceChargesNet = outsideCountyPieceCharges(s, rows, outside, fullService);
 
     // In-county (rows 44-57).
-    const int32_t icPounds = chargedPounds(poundsPerCopy(s) * zt.zoneInCountyPieces);
-    const Money icPoundCharge = as4(priceValue(lb, 4, 1) * icPounds);
-    row(std::to_string(zt.zoneInCountyPieces), std::to_string(icPounds));
-    row("", money4(icPoundCharge));
-    const int col = code == "PAL" ? 1 : (code == "PAF" || code == "PCOF") ? 3 : 2;
-    int32_t icCount = 0;
-    Money icPieces;
-    auto icLine = [&](int32_t n, int priceRow, int priceCol) {
-        const Money m = as4(priceValue(pc, priceRow, priceCol) * n);
-        row(std::to_string(n), money4(m));
-        icCount += n;
-        icPieces += m;
-    };
-    icLine(ic.inCountyBasicPieces, 7, col);
-    icLine(ic.inCounty3DigitPieces, 6, col);
-    icLine(ic.inCounty5DigitPieces, 5, col);
-    if (code == "PCOF") {
-        icLine(ic.inCountyBasicNonbarcodedPieces, 7, 2);
-        icLine(ic.inCounty3DigitNonbarcodedPieces, 6, 2);
-        icLine(ic.inCounty5DigitNonbarcodedPieces, 5, 2);
-    } else {
-        for (int i = 0; i < 3; ++i) row("0", "");
-    }
-    row(std::to_string(icCount), money4(icPieces));
-    const int32_t ddu = incountyddu(s);
-    const Money dduDiscount = as4(priceValue(pc, 8, 2) * ddu);
-    row(std::to_string(ddu), money4(dduDiscount));
-    const Money lessDdu = icPieces - dduDiscount;
-    row("0", money4(lessDdu));
-    Money icFs;
-    if (fullService) {
-        const int32_t copies = code == "PCOF" ? ic.inCountyBasicPieces + ic.inCounty3DigitPieces + ic.inCounty5DigitPieces
-                                              : zt.zoneInCountyPieces;
-        icFs = as4(priceValue(lb, 4, 2) * copies);
-        row(std::to_string(copies), money4(icFs));
-    } else {
-        row("", "");
-    }
-    const Money icNet = lessDdu - icFs;
-    row("", money4(icNet));
-    const Money icTotal = icPoundCharge + icNet;
-    row("", money4(icTotal));
-    t.inCountyCents = Money::rounded(icTotal.toDouble() + 0.000001, 2);
+    totals.inCountyCents = inCountyCharges(s, rows, fullService);
 
-    // Bundles (rows 58-73).
-    const std::vector<int32_t> bundles = periodicalBundleCounts(s);
-    // Charges as general text, summed, then shown with 3 decimals.
-    auto chargeRows = [&](const PeriodicalChargeRow* cells, const PriceBlock& block, const std::vector<int32_t>& counts) {
-        int32_t total = 0;
-        Money sum;
-        for (size_t i = 0; i < counts.size(); ++i) {
-            const double price = cells[i].row ? priceValue(block, cells[i].row, cells[i].col) : 0.0;
-            const Money charge = Money::rounded(counts[i] * price, 6, 15);
-            row(std::to_string(counts[i]), currencyText(charge, 3));
-            total += counts[i];
-            sum += charge;
-        }
-        row(std::to_string(total), currencyText(sum, 3));
-        return sum;
-    };
-    t.bundleCharges = chargeRows(kPeriodicalBundleRows.data(), s.priceTables.PeriodicalBundlePrices, bundles);
+    // Bundles (rows 58-73) and containers (rows 74-115).
+    totals.bundleCharges =
+        chargeRows(rows, kPeriodicalBundleRows.data(), s.priceTables.PeriodicalBundlePrices, periodicalBundleCounts(s));
+    totals.containerCharges = chargeRows(rows, kPeriodicalContainerRows.data(), s.priceTables.PeriodicalContainerPrices,
+                                         periodicalContainerCounts(s));
 
-    // Containers (rows 74-115).
-    const std::vector<int32_t> containers = periodicalContainerCounts(s);
-    t.containerCharges = chargeRows(kPeriodicalContainerRows.data(), s.priceTables.PeriodicalContainerPrices, containers);
-
-    // Totals.
-    t.outsideCounty = t.poundCharges + t.pieceChargesNet + t.bundleCharges + t.containerCharges;
-    Money base = t.pieceChargesNet + pounds.nonadTotal + t.bundleCharges + t.containerCharges;
-    const std::string cat = mt.priceCategory();
-    if ((cat == "0" || cat == "3") && (t.inCountyCents == Money() || outside > 4999)) base = Money();
-    t.preferredDiscount = Money::rounded(base.toDouble() * 0.05 + 0.000001, 4);
-    t.outsideLessDiscount = t.outsideCounty - t.preferredDiscount;
-    t.outsideCents = Money::rounded(t.outsideLessDiscount.toDouble() + 0.000001, 2);
-    t.netPostageDue = t.outsideCents + t.inCountyCents;
-    return t;
+    periodicalTotals(s, totals, pounds.nonadTotal, outside);
+    return totals;
 }
 
 }  // namespace tallymark

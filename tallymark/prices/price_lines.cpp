@@ -24,7 +24,7 @@ double priceOf(const std::string& text, const std::string& priceCode) {
 
 int32_t countPieces(PricesLayer& s, const std::string& priceCode, const std::string& entryCode) {
     const auto& t = s.sort;
-    const bool periodical = !s.presort.mailTypeCode().empty() && s.presort.mailTypeCode()[0] == 'P';
+    const bool periodical = classIs(s.presort.mailType, MailClass::Periodicals);
     const bool inCounty = periodical && s.settings.PeriodicalSettings.inCountyPrices();
     int32_t n = 0;
     for (int32_t p = 1; p < s.presort.nextPackage; ++p) {
@@ -43,17 +43,16 @@ int32_t countPieces(PricesLayer& s, const std::string& priceCode, const std::str
 }
 
 bool fullServiceLine(const PricesLayer& s, const std::string& priceCode) {
-    const std::string& code = s.presort.mailTypeCode();
-    return (code == "FAL" || code == "FAF" || code == "SAL" || code == "SAF" || code == "SCOF") &&
+    const std::optional<MailType> code = s.presort.mailType;
+    return code && codeIn(*code, {MailType::FAL, MailType::FAF, MailType::SAL, MailType::SAF, MailType::SCOF}) &&
            s.settings.MailTypeSettings.fullService() && priceCode.size() >= 2 && priceCode[1] == 'B';
 }
 
 double ratecalc(PricesLayer& s, uint8_t poundFlag, const std::string& priceCode, const std::string& entryCode,
                 const std::string& priceText) {
     auto& L = s.prices.statementLines;
-    const std::string& code = s.presort.mailTypeCode();
-    const char cls = code.empty() ? '\0' : code[0];
-    const bool periodical = cls == 'P';
+    const std::optional<MailType> type = s.presort.mailType;
+    const bool periodical = classIs(type, MailClass::Periodicals);
     const int decimals = s.prices.permitImprint ? 4 : 3;
     const double price = priceOf(priceText, priceCode);
     const int32_t n = countPieces(s, priceCode, entryCode);
@@ -70,7 +69,7 @@ double ratecalc(PricesLayer& s, uint8_t poundFlag, const std::string& priceCode,
             if (!discountText.empty()) amount -= Money::rounded(n * discountPerPiece(s), decimals).toDouble();
         }
         if (n != 0 && price < s.prices.lowestPrice) s.prices.lowestPrice = price;
-        if (cls == 'F' || cls == 'L') L.linePrice.push_back(priceText);
+        if (classIs(type, MailClass::FirstClass) || classIs(type, MailClass::Lightweight)) L.linePrice.push_back(priceText);
     } else {
         const double perPiece = Money::rounded(pieceWeight(s) / 16.0, 4).toDouble();
         const double pounds = perPiece * n;
@@ -99,12 +98,12 @@ std::string pcrate(const PricesLayer& s, const std::string& piecePrice, const st
 }
 
 double discountPerPiece(const PricesLayer& s) {
-    const std::string& code = s.presort.mailTypeCode();
+    const std::optional<MailType> code = s.presort.mailType;
     const auto& t = s.priceTables;
-    if (!code.empty() && code[0] == 'S')
+    if (classIs(code, MailClass::Standard))
         return priceValue(t.StandardLetterPrices.automation, standardRowOffset(s) + 4, 1);
-    if (code == "FAL") return priceValue(t.FirstClassPrices.lettersAutomation, 6, 1);
-    if (code == "FAF") return priceValue(t.FirstClassPrices.flatsAutomation, 14, 1);
+    if (code == MailType::FAL) return priceValue(t.FirstClassPrices.lettersAutomation, 6, 1);
+    if (code == MailType::FAF) return priceValue(t.FirstClassPrices.flatsAutomation, 14, 1);
     return 0;
 }
 

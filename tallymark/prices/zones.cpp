@@ -31,22 +31,22 @@ std::string zoneFinder(const PricesLayer& s, int32_t zipI) {
     const int32_t d = (zip % 100000) / 100;
     const auto& mailer = s.settings.MailerSettings;
     const int32_t m = leadingInt(mailer.zip()) / 100;
-    const std::string& code = s.presort.mailTypeCode();
+    const std::optional<MailType> code = s.presort.mailType;
     std::string result;
-    if (!code.empty() && code[0] == 'P') {
+    if (classIs(code, MailClass::Periodicals)) {
         const std::string kind = mailer.entry();
         if (kind == "1") {
             const auto& chart = s.sortingTables[ST::scfchrt];
             if (chart.get(static_cast<size_t>(m)) == chart.get(static_cast<size_t>(d))) result = "SCF";
         } else if (kind == "2") {
-            const auto& chart = s.sortingTables[code == "PAL" ? ST::aadschrt : ST::adcpchrt];
+            const auto& chart = s.sortingTables[code == MailType::PAL ? ST::aadschrt : ST::adcpchrt];
             const std::string own = chart.get(static_cast<size_t>(m));
             if (own != "0" && own == chart.get(static_cast<size_t>(d))) result = "ADC";
         }
     }
     if ((m < 962 || m > 969) && inOverride(zip % 100000)) result = "8";
     if (result.empty()) {
-        if (const auto z = common::parseDecimal(s.settings.LocalZoneChart.get(static_cast<size_t>(d)))) {
+        if (const auto z = common::parseDecimal(s.settings.LocalZoneChart.zoneText(static_cast<size_t>(d)))) {
             if (*z == 1 || *z == 2) result = "1-2";
             else if (*z >= 3 && *z <= 9 && *z == static_cast<int>(*z)) result = std::to_string(static_cast<int>(*z));
         }
@@ -57,7 +57,7 @@ std::string zoneFinder(const PricesLayer& s, int32_t zipI) {
 std::string zonepkg(PricesLayer& s, int32_t pkgI, const std::string& pkgrateS, const std::string& bagentryS) {
     const auto& t = s.sort;
     auto& zt = s.prices.zoneTotals;
-    const bool periodical = !s.presort.mailTypeCode().empty() && s.presort.mailTypeCode()[0] == 'P';
+    const bool periodical = classIs(s.presort.mailType, MailClass::Periodicals);
     const bool inCountyClaimed = periodical && s.settings.PeriodicalSettings.inCountyPrices();
     // Marks: IC, SCF, ADC, 1-2 (slot 2), 3..9.
     std::array<bool, 13> mark{};
@@ -124,9 +124,10 @@ std::string zonepkg(PricesLayer& s, int32_t pkgI, const std::string& pkgrateS, c
 
 std::string zonelessWarning(PricesLayer& s) {
     // Only Bound Printed Matter and Periodicals pay by zone.
-    const std::string& code = s.presort.mailTypeCode();
-    if (code.empty() || (code[0] != 'B' && code[0] != 'P')) return {};
-    const bool inCountyClaimed = code[0] == 'P' && s.settings.PeriodicalSettings.inCountyPrices();
+    const std::optional<MailType> code = s.presort.mailType;
+    const bool periodicals = classIs(code, MailClass::Periodicals);
+    if (!periodicals && !classIs(code, MailClass::BoundPrintedMatter)) return {};
+    const bool inCountyClaimed = periodicals && s.settings.PeriodicalSettings.inCountyPrices();
     std::set<int32_t> prefixes;
     for (int32_t g = 1; g <= s.presort.zipGroupCount; ++g) {
         const auto gi = static_cast<size_t>(g);

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 
 #include "common/print_frame.h"
 #include "common/settings_number.h"
 #include "tallymark/prices/periodical_categories.h"
+#include "tallymark/reports/mailing_type.h"
 #include "tallymark/reports/print_frame.h"
 #include "tallymark/reports/tray_tags.h"
+#include "tallymark/tables/mail_type_reports.h"
 
 namespace tallymark {
 
@@ -28,7 +31,12 @@ bool in(const std::string& x, std::initializer_list<const char*> set) {
 
 std::string containerWord(const std::string& type) { return type == "S" ? " sack" : " tray"; }
 
-bool heavyParcels(const ReportsLayer& s) { return s.settings.MailTypeSettings.pieceMicroOuncesOr0() >= 160 * kMillion; }
+// Parcels without bundles: loose in sacks, but for irregular bound parcels below the heavy weight.
+bool unbundledParcels(const ReportsLayer& s) {
+    const std::optional<MailType> t = s.presort.mailType;
+    if (!t || !inLooseParcelSacks(*t) || classOf(*t) == MailClass::FirstClass) return false;
+    return *t != MailType::BIP || isHeavy(*t, s.settings.MailTypeSettings.pieceMicroOuncesOr0());
+}
 
 int piecesOf(const ReportsLayer& s, int j) {
     const auto& v = s.sort.containerPieces;
@@ -49,25 +57,27 @@ struct Instruction {
 };
 
 Instruction instruction(const ReportsLayer& s, int j) {
-    const std::string& code = s.presort.mailTypeCode();
+    using T = MailType;
+    const std::optional<T> type = s.presort.mailType;
     const std::string level = at(s.sort.containerLevel, j);
-    if (in(code, {"SML", "SAL", "FML", "FAL", "PAL"})) {
+    if (type && mailTypeRow(*type).preparation == Preparation::LooseLetterTrays) {
         const bool full = trayFull(s, j);
         const bool fiveOrThree = in(level, {"5DG", "3DG", "5DGS", "3DGS"});
-        const std::string what = fiveOrThree || !in(code, {"FML", "PAL"}) ? "zip codes" : "groups";
-        const std::string word = fiveOrThree ? "none" : in(code, {"FML", "PAL"}) ? "group" : "none";
+        const bool grouped = typeIn(type, {T::FML, T::PAL});
+        const std::string what = fiveOrThree || !grouped ? "zip codes" : "groups";
+        const std::string word = fiveOrThree ? "none" : grouped ? "group" : "none";
         const std::string lead = " should contain the following " + what + ", which should ";
         if (full) return {lead + "not be banded:", "", word};
-        if (code == "PAL") {
+        if (type == T::PAL) {
             const int n = pseudobundle(s, j);
             if (n <= 1) return {lead + "be banded into 1 bundle:", "", word};
             return {lead + "be banded into " + std::to_string(n) + " bundles",
                     " of approximately " + std::to_string(piecesOf(s, j) / n) + " pieces each:", word};
         }
         return {" should contain the following zip codes, which should be banded as needed to prevent shifting:", "",
-                !fiveOrThree && code == "FML" ? "group" : "none"};
+                !fiveOrThree && type == T::FML ? "group" : "none"};
     }
-    if (in(code, {"SMKP", "SIP", "SMP", "LIP", "LMP", "BMP"}) || (code == "BIP" && heavyParcels(s)))
+    if (unbundledParcels(s))
         return {" should contain the following zip codes, which should not be bundled:", "", "none"};
     return {" should contain the following bundles. Each bundle must be rubber-banded separately:", "", "bundle"};
 }
@@ -190,10 +200,12 @@ void sackheader(ReportsLayer& s, int j, std::string& word) {
     if (draw) drawTag(s, j, u.dotsX(155.52), g.picture, true);
 
     setFont(c, 13, false);
-    const std::string& code = s.presort.mailTypeCode();
-    if (draw && code != "FML") {
+    const std::optional<MailType> mailType = s.presort.mailType;
+    if (draw && mailType != MailType::FML) {
         const int x = u.dotsX(414);
-        const bool many = !code.empty() && (code[0] == 'S' || code[0] == 'B' || code[0] == 'L');
+        // Standard Mail, Bound Printed Matter and Lightweight list their entry discount too.
+        const bool many = classIs(mailType, MailClass::Standard) || classIs(mailType, MailClass::BoundPrintedMatter) ||
+                          classIs(mailType, MailClass::Lightweight);
         common::textOut(c, x, g.q, "All pieces in this" + container + " are in the");
         common::textOut(c, x, g.q + u.dotsY(12),
                         many ? "following postage categories:" : "following postage category:");

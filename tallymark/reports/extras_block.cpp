@@ -2,14 +2,14 @@
 
 #include "common/text.h"
 #include "tallymark/prices/number_text.h"
-#include "tallymark/reports/point_pen.h"
+#include "tallymark/reports/report_pen.h"
 
 namespace tallymark {
 
 using common::platform::Canvas;
 
 int extrasprint(Canvas& c, const common::PrintUnit& u, const ExtrasRow& row, int y, int decimals) {
-    const PointPen pen{c, u};
+    const ReportPen pen{c, u};
     pen.text(54, y, row.name);
     pen.text(226, y, row.fee);
     pen.right(305, y, row.pieces);
@@ -23,7 +23,7 @@ int extrasprint(Canvas& c, const common::PrintUnit& u, const ExtrasRow& row, int
 int extraslines(Canvas& c, const common::PrintUnit& u, const ExtrasRows& t, int y, double total, int decimals) {
     const std::vector<int> order = extrasPrintOrder(t);
     if (order.empty()) return y;
-    const PointPen pen{c, u};
+    const ReportPen pen{c, u};
     y += u.dotsY(30);
     pen.text(54, y, "Additional Postage - Enter in Part S.");
     y += u.dotsY(14);

@@ -5,14 +5,15 @@
 #include <string>
 
 #include "tallymark/reports/reports_layer.h"
+#include "tallymark/tables/mail_types.h"
 
 namespace tallymark {
 
 // The description of a mail type for the class line.
-std::string classDescription(const std::string& mailTypeCode, const std::string& sizeCategory);
+std::string classDescription(MailType t, const std::string& sizeCategory);
 // The processing category word and the statement part a mail type is entered in.
-std::string processingCategory(const std::string& mailTypeCode);
-std::string statementPartOf(const std::string& mailTypeCode);
+std::string processingCategory(MailType t);
+std::string statementPartOf(MailType t);
 // The settings line under "Software Settings:" that names the class.
 std::string classLine(const ReportsLayer& s);
 

@@ -22,54 +22,58 @@ const Texts kAutoLetters = {{"5B", "5-Digit"}, {"3B", "3-Digit"}, {"AB", "AADC"}
 const Texts kAutoLetterLines = {
     {"5B", "5-Digit Letter"}, {"3B", "3-Digit Letter"}, {"AB", "AADC Letter"}, {"MB", "Mixed AADC Letter"}};
 
-std::string levelTextOf(const ReportsLayer& s, const std::string& code, const std::string& level, bool secondOfFip) {
-    if (code == "SML") return level == "AB" ? "AADC" : "Mixed AADC";
-    if (code == "SAL") return (piecePoundStandard(s) ? kAutoLetters : kAutoLetterLines).at(level);
-    if (code == "FAL") return kAutoLetters.at(level);
-    if (code == "FML" || code == "FNAF") return "Presorted";
-    if (code == "FMP" || code == "FIP") return secondOfFip ? "Parcel Surcharge" : "Mixed/Single";
-    if (codeIn(code, {"SMKP", "SIP", "SMP", "LMP", "LIP"})) return kParcels.at(level);
+using T = MailType;
+
+std::string levelTextOf(const ReportsLayer& s, T t, const std::string& level, bool secondOfFip) {
+    if (t == T::SML) return level == "AB" ? "AADC" : "Mixed AADC";
+    if (t == T::SAL) return (piecePoundStandard(s) ? kAutoLetters : kAutoLetterLines).at(level);
+    if (t == T::FAL) return kAutoLetters.at(level);
+    if (codeIn(t, {T::FML, T::FNAF})) return "Presorted";
+    if (codeIn(t, {T::FMP, T::FIP})) return secondOfFip ? "Parcel Surcharge" : "Mixed/Single";
+    if (shapeOf(t) == MailShape::Parcels) return kParcels.at(level);  // Standard and Lightweight
     return kFlats.at(level);  // SNML, the flats and FAF
 }
+
+bool mailingIs(const ReportsLayer& s, MailClass c) { return s.presort.mailType && classOf(*s.presort.mailType) == c; }
 
 }  // namespace
 
 bool piecePoundStandard(const ReportsLayer& s) {
-    const std::string& code = s.presort.mailTypeCode();
-    return !code.empty() && code[0] == 'S' && weightEntered(s) && pieceWeight(s) > 3.3;
+    return mailingIs(s, MailClass::Standard) && weightEntered(s) && pieceWeight(s) > 3.3;
 }
 
 bool piecePoundComputation(const ReportsLayer& s) {
-    const std::string& code = s.presort.mailTypeCode();
-    return piecePoundStandard(s) || (!code.empty() && code[0] == 'B');
+    return piecePoundStandard(s) || mailingIs(s, MailClass::BoundPrintedMatter);
 }
 
 bool permitImprint(const ReportsLayer& s) { return s.settings.StatementInfo.permitImprint(); }
 
 std::vector<FrontPageLine> frontPageLines(const ReportsLayer& s) {
-    const std::string& code = s.presort.mailTypeCode();
     std::vector<FrontPageLine> out;
-    if (code.empty() || code[0] == 'B' || code[0] == 'P') return out;
-    const bool firstClass = code[0] == 'F';
+    if (!s.presort.mailType) return out;
+    const T t = *s.presort.mailType;
+    const MailClass cls = classOf(t);
+    if (cls == MailClass::BoundPrintedMatter || cls == MailClass::Periodicals) return out;
+    const bool firstClass = cls == MailClass::FirstClass;
     std::string group;
     for (const PriceLine& l : priceLinesOf(s)) {
         FrontPageLine f;
-        const bool secondOfFip = code == "FIP" && !out.empty();
-        f.levelText = levelTextOf(s, code, l.priceCode, secondOfFip);
+        const bool secondOfFip = t == T::FIP && !out.empty();
+        f.levelText = levelTextOf(s, t, l.priceCode, secondOfFip);
         f.priceCode = l.priceCode;
         f.entryCode = l.entryCode;
         f.piecePrice = l.piecePrice;
         f.poundPrice = l.poundPrice;
-        if (code == "SCOF") f.part = l.priceCode[1] == 'B' ? 'D' : 'E';
+        if (t == T::SCOF) f.part = l.priceCode[1] == 'B' ? 'D' : 'E';
         // The first line of each entry group starts it (of each part of co-sacked flats);
         // nonbarcoded flats start a group only with their FSS line.
         const std::string key = std::string(1, f.part) + l.entryCode;
         const bool first = key != group;
         group = key;
         if (firstClass) {
-            f.continued = !(code == "FAF" && out.empty());
-            f.stepBefore = code == "FAF" ? 0 : 14;
-        } else if (code == "SNAF" || f.part == 'E') {
+            f.continued = !(t == T::FAF && out.empty());
+            f.stepBefore = t == T::FAF ? 0 : 14;
+        } else if (t == T::SNAF || f.part == 'E') {
             f.continued = !(first && l.priceCode == "SD");
         } else {
             f.continued = !first;
@@ -83,7 +87,8 @@ double retailprice(const ReportsLayer& s) {
     static const double kLetters[14] = {0, 0.485, 0.705, 0.925, 1.145, 1.86, 2.08, 2.30, 2.52, 2.74, 2.96, 3.18, 3.40, 3.62};
     static const double kFlatsRetail[14] = {0, 0.98, 1.20, 1.42, 1.64, 1.86, 2.08, 2.30, 2.52, 2.74, 2.96, 3.18, 3.40, 3.62};
     static const double kParcelsRetail[14] = {0, 2.54, 2.54, 2.54, 2.74, 2.94, 3.14, 3.34, 3.54, 3.74, 3.94, 4.14, 4.34, 4.54};
-    const std::string& code = s.presort.mailTypeCode();
+    if (!s.presort.mailType) return 0;
+    const T t = *s.presort.mailType;
     const auto& mt = s.settings.MailTypeSettings;
     const double w = pieceWeight(s);
     int ounces = 0;
@@ -94,18 +99,18 @@ double retailprice(const ReportsLayer& s) {
     // Outside the table no retail price applies, for letters too (a letter cannot weigh
     // that much; a price of the surcharge alone would be no comparison).
     if (ounces < 1 || ounces > 13) return 0;
-    const bool nonmachinableFlats = code == "SNAF" && mt.nonmachinable();
-    if (codeIn(code, {"FAL", "FML", "SAL", "SML", "SNML"})) {
+    // Retail prices compare with Standard, First-Class and Lightweight mail only.
+    const MailClass cls = classOf(t);
+    if (cls != MailClass::Standard && cls != MailClass::FirstClass && cls != MailClass::Lightweight) return 0;
+    const bool nonmachinableFlats = t == T::SNAF && mt.nonmachinable();
+    if (shapeOf(t) == MailShape::Letters) {
         if (mt.sizeCategory() == "1") return 0.35;
         double p = ounces == 4 && w > 3.5 ? 1.64 : kLetters[ounces];
-        if (code == "SNML") p += 0.22;
+        if (t == T::SNML) p += 0.22;
         return p;
     }
-    if (codeIn(code, {"SAF", "SCOF", "FNAF", "FAF"}) || (code == "SNAF" && !nonmachinableFlats))
-        return kFlatsRetail[ounces];
-    if (codeIn(code, {"SMKP", "SMP", "SIP", "LMP", "LIP", "FMP", "FIP"}) || nonmachinableFlats)
-        return kParcelsRetail[ounces];
-    return 0;
+    if (shapeOf(t) == MailShape::Flats && !nonmachinableFlats) return kFlatsRetail[ounces];
+    return kParcelsRetail[ounces];
 }
 
 std::string moneyText(double v, int d) {

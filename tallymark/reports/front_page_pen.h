@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "common/print_frame.h"
 #include "tallymark/reports/print_frame.h"
+#include "tallymark/reports/report_pen.h"
 #include "tallymark/reports/reports_layer.h"
 
 namespace tallymark {
@@ -14,10 +14,10 @@ namespace tallymark {
 class FrontPagePen {
 public:
     explicit FrontPagePen(ReportsLayer& s)
-        : s_(s), r_(s.reports), u_(s.reports.Printout), c_(s.services.printer->canvas()) {}
+        : s_(s), r_(s.reports), u_(s.reports.Printout), c_(s.services.printer->canvas()), pen_(c_, u_, &r_.stopPrinting) {}
 
 protected:
-    bool draw() const { return u_.printThisPage && !r_.stopPrinting; }
+    bool draw() const { return pen_.draws(); }
     double fontSize() const { return c_.font().pointSize; }
     void font(double size, bool bold = false) {
         common::platform::FontStyle f = c_.font();
@@ -35,23 +35,16 @@ protected:
         }
     }
     // Starting at x; ending at x; its text up to and including the point ending at x.
-    void text(double x, const std::string& t) {
-        if (draw()) common::textOut(c_, u_.dotsX(x), r_.penY, t);
-    }
-    void right(double x, const std::string& t) {
-        if (draw()) common::textOut(c_, common::rightAlignedLeft(c_, u_.dotsX(x), t), r_.penY, t);
-    }
-    void point(double x, const std::string& t) {
-        if (draw()) common::textOut(c_, common::decimalAlignedLeft(c_, u_.dotsX(x), t), r_.penY, t);
-    }
-    void rule() {
-        if (draw()) c_.drawLine(u_.dotsX(54), r_.penY, u_.dotsX(540), r_.penY);
-    }
+    void text(double x, const std::string& t) const { pen_.text(x, r_.penY, t); }
+    void right(double x, const std::string& t) const { pen_.right(x, r_.penY, t); }
+    void point(double x, const std::string& t) const { pen_.point(x, r_.penY, t); }
+    void rule() const { pen_.rule(r_.penY); }
 
     ReportsLayer& s_;
     ReportsState& r_;
     common::PrintUnit& u_;
     common::platform::Canvas& c_;
+    ReportPen pen_;
 };
 
 }  // namespace tallymark

@@ -1,6 +1,7 @@
 #include "tallymark/reports/front_page_periodicals.h"
 
 #include <iterator>
+#include <optional>
 
 #include "common/platform/ui.h"
 #include "common/text.h"
@@ -46,9 +47,11 @@ const char* containerLevelOfRow(int k) {
     return "5-Digit";
 }
 
+using T = MailType;
+
 class PeriodicalFrontPage : FrontPagePen {
 public:
-    explicit PeriodicalFrontPage(ReportsLayer& s) : FrontPagePen(s), code_(s.presort.mailTypeCode()) {}
+    explicit PeriodicalFrontPage(ReportsLayer& s) : FrontPagePen(s), type_(s.presort.mailType) {}
 
     PeriodicalFrontTotals run() {
         partB();
@@ -97,22 +100,23 @@ private:
     }
 
     void partC() {
-        if (code_ != "PCOF") down(14);
+        if (type_ != T::PCOF) down(14);
         font(16);
         text(54, "Outside-County Piece Prices (Part C):");
         down(20);
         const bool machinable = s_.settings.MailTypeSettings.machinable();
-        text(72, code_ == "PNAL" || code_ == "PAL" ? "Letters"
-                 : code_ == "PIP"                  ? "Parcels"
-                 : machinable                      ? "Machinable Flats"
-                                                   : "Nonmachinable Flats");
+        const std::optional<MailShape> shape = type_ ? std::optional(shapeOf(*type_)) : std::nullopt;
+        text(72, shape == MailShape::Letters   ? "Letters"
+                 : shape == MailShape::Parcels ? "Parcels"
+                 : machinable                  ? "Machinable Flats"
+                                               : "Nonmachinable Flats");
         down(20);
         heads({{72, "Level"}, {170, "Price Level"}, {306, "Total Copies"}, {406, "Price"}, {490, "Postage"}});
         down(16);
         rule();
         total_ = 0;
         font(13);
-        down(code_ == "PCOF" ? 6 : 12);
+        down(type_ == T::PCOF ? 6 : 12);
         r_.penX = u_.dotsX(54);
         for (const PeriodicalPieceRow& row : periodicalPieceRows(s_)) total_ += pieceLine(row);
         font(16);
@@ -169,7 +173,7 @@ private:
             rule();
             down(6);
             int64_t count = outside;
-            if (code_ == "PCOF") {
+            if (type_ == T::PCOF) {
                 count = 0;
                 for (int32_t p = 1; p < s_.presort.nextPackage; ++p) {
                     const std::string& level = s_.sort.packageRateLevel[static_cast<std::size_t>(p)];
@@ -225,7 +229,7 @@ private:
         down(16);
         rule();
         font(13);
-        down(code_ == "PCOF" ? 6 : 14);
+        down(type_ == T::PCOF ? 6 : 14);
         const InCountyTotals& ic = s_.prices.inCountyTotals;
         struct Row {
             const char *first, *second;
@@ -233,7 +237,7 @@ private:
             int row, col;
         };
         std::vector<Row> rows;
-        if (code_ == "PCOF") {
+        if (type_ == T::PCOF) {
             rows = {{"Basic", "Nonautomation", ic.inCountyBasicNonbarcodedPieces, 7, 2},
                     {"Basic", "Automation Flats", ic.inCountyBasicPieces, 7, 3},
                     {"3-Digit", "Nonautomation", ic.inCounty3DigitNonbarcodedPieces, 6, 2},
@@ -241,8 +245,8 @@ private:
                     {"5-Digit", "Nonautomation", ic.inCounty5DigitNonbarcodedPieces, 5, 2},
                     {"5-Digit", "Automation Flats", ic.inCounty5DigitPieces, 5, 3}};
         } else {
-            const char* kind = code_ == "PAL" ? "Automation Letters" : code_ == "PAF" ? "Automation Flats" : "Nonautomation";
-            const int col = code_ == "PAL" ? 1 : code_ == "PAF" ? 3 : 2;
+            const char* kind = type_ == T::PAL ? "Automation Letters" : type_ == T::PAF ? "Automation Flats" : "Nonautomation";
+            const int col = type_ == T::PAL ? 1 : type_ == T::PAF ? 3 : 2;
             rows = {{"Basic", kind, ic.inCountyBasicPieces, 7, col},
                     {"3-Digit", kind, ic.inCounty3DigitPieces, 6, col},
                     {"5-Digit", kind, ic.inCounty5DigitPieces, 5, col}};
@@ -290,7 +294,7 @@ private:
         if (fullService()) {
             next();
             const InCountyTotals& ic = s_.prices.inCountyTotals;
-            const int32_t count = code_ == "PCOF"
+            const int32_t count = type_ == T::PCOF
                                       ? ic.inCountyBasicPieces + ic.inCounty3DigitPieces + ic.inCounty5DigitPieces
                                       : copies;
             const double discount = roundedAmount(count * priceValue(pounds(), 4, 2), 4);
@@ -408,7 +412,7 @@ private:
         line("Total Postage", t_.total, 2, 540);
     }
 
-    const std::string code_;
+    const std::optional<MailType> type_;
     double total_ = 0;     // the outside-county piece postage of Part C
     double partA_ = 0;     // in-county pound postage, then all of Part A
     double icPieces_ = 0;  // in-county piece postage
@@ -418,10 +422,9 @@ private:
 }  // namespace
 
 std::vector<PeriodicalPieceRow> periodicalPieceRows(const ReportsLayer& s) {
-    const std::string& code = s.presort.mailTypeCode();
     const bool machinable = s.settings.MailTypeSettings.machinable();
     std::vector<PeriodicalPieceRow> rows;
-    for (const PeriodicalPieceLine& l : periodicalPieceLines(code, machinable)) {
+    for (const PeriodicalPieceLine& l : periodicalPieceLines(s.presort.mailType, machinable)) {
         if (!l.code) continue;
         const std::string priceCode = l.code;
         const char level = priceCode[0];

@@ -1,5 +1,7 @@
 #include "tallymark/reports/front_page_postage.h"
 
+#include <optional>
+
 #include "common/print_frame.h"
 #include "common/text.h"
 #include "tallymark/presort/presort_common.h"
@@ -33,12 +35,14 @@ double pieceOunces(const MailTypeFile& mt) {
                      "\" is not a number. The postage on the first page of the instructions is not computed.");
 }
 
+using T = MailType;
+
 class FrontPagePrinter : FrontPagePen {
 public:
     explicit FrontPagePrinter(ReportsLayer& s)
         : FrontPagePen(s),
-          code_(s.presort.mailTypeCode()),
-          cls_(code_.empty() ? '\0' : code_[0]),
+          type_(s.presort.mailType),
+          cls_(type_ ? std::optional(classOf(*type_)) : std::nullopt),
           imprint_(permitImprint(s)),
           d_(imprint_ ? 4 : 3) {}
 
@@ -78,7 +82,7 @@ private:
             for (const auto& [x, t] : h) text(x, t);
         } else {
             font(16);
-            if (cls_ != 'F') text(54, "Entry");
+            if (cls_ != MailClass::FirstClass) text(54, "Entry");
             const std::pair<double, const char*> h[] = {{108, "Price Category"}, {226, "Price"},  {265, "No. of Pieces"},
                                                         {342, "Subtotal"},       {414, "Discount"}, {495, "Total"}};
             for (const auto& [x, t] : h) text(x, t);
@@ -106,7 +110,7 @@ private:
         // The discount comes off as its text shows it.
         const double discountValue = discountText.empty() ? 0 : roundedAmount(count * discountPerPiece(s_), d_);
         double result = amount - discountValue;
-        const bool poundLayout = weightEntered(s_) && pieceWeight(s_) > 3.3 && imprint_ && cls_ == 'S';
+        const bool poundLayout = weightEntered(s_) && pieceWeight(s_) > 3.3 && imprint_ && cls_ == MailClass::Standard;
         if (poundLayout)
             result = amount;
         else if (!discountText.empty())
@@ -160,23 +164,24 @@ private:
         }
     }
 
-    bool standardParcels() const { return codeIn(code_, {"SMKP", "SIP", "SMP"}); }
+    bool standardParcels() const { return cls_ == MailClass::Standard && shape() == MailShape::Parcels; }
+    std::optional<MailShape> shape() const { return type_ ? std::optional(shapeOf(*type_)) : std::nullopt; }
 
     void perPiece() {
         lines_ = frontPageLines(s_);
-        if (code_ == "SCOF") return coSacked();
+        if (type_ == T::SCOF) return coSacked();
         lines(0);
-        if (code_ == "SMKP" || code_ == "SIP") surcharge();
+        if (type_ == T::SMKP || type_ == T::SIP) surcharge();
     }
 
     void piecePound() {
-        if (cls_ == 'B' || (code_ == "SCOF" && imprint_)) {
+        if (cls_ == MailClass::BoundPrintedMatter || (type_ == T::SCOF && imprint_)) {
             r_.statementPart = "OFF";
             return;
         }
         lines_ = frontPageLines(s_);
         if (imprint_) font(13);
-        if (code_ == "SCOF") return coSacked();
+        if (type_ == T::SCOF) return coSacked();
         lines(0);
         if (standardParcels()) {
             surcharge();
@@ -255,19 +260,19 @@ private:
     void closingRule() {
         down(2);
         rule();
-        down(code_ == "SCOF" ? 2 : 6);
+        down(type_ == T::SCOF ? 2 : 6);
     }
 
     void totals() {
         if (r_.statementPart == "OFF") {
             text(72, "For postage computation, please print the postage statement.");
             // Bound Printed Matter is priced by zone: destinations without one are named here.
-            if (cls_ == 'B') zonelessNotice(s_);
+            if (cls_ == MailClass::BoundPrintedMatter) zonelessNotice(s_);
             return;
         }
         const auto& mt = s_.settings.MailTypeSettings;
-        const bool parcel = code_.back() == 'P' && code_ != "PIP";
-        const bool partE = code_ == "SCOF" && r_.statementPart == "E";
+        const bool parcel = shape() == MailShape::Parcels && type_ != T::PIP;
+        const bool partE = type_ == T::SCOF && r_.statementPart == "E";
         ExtrasRows rows;
         t_.extrasTotal = parcel ? frontPageExtrascalc(s_, false, rows) : 0;
         const std::string X = r_.statementPart.substr(0, 1);
@@ -286,13 +291,13 @@ private:
         }
 
         const std::string size = mt.sizeCategory();
-        if (mt.fullService() && !mt.notBarcoded() && code_ != "SCOF" && size != "3" && size != "4" &&
-            (cls_ == 'F' || cls_ == 'S')) {
+        if (mt.fullService() && !mt.notBarcoded() && type_ != T::SCOF && size != "3" && size != "4" &&
+            (cls_ == MailClass::FirstClass || cls_ == MailClass::Standard)) {
             down(18);
             const int64_t n = static_cast<int64_t>(s_.counters.pieceCount) - s_.counters.rejectCount;
-            const PriceBlock& b = cls_ == 'F' ? s_.priceTables.FirstClassPrices.lettersAutomation
+            const PriceBlock& b = cls_ == MailClass::FirstClass ? s_.priceTables.FirstClassPrices.lettersAutomation
                                               : s_.priceTables.StandardLetterPrices.automation;
-            const int row = cls_ == 'F' ? 6 : mt.commercialPrices() ? 4 : 14;
+            const int row = cls_ == MailClass::FirstClass ? 6 : mt.commercialPrices() ? 4 : 14;
             text(90, "Display Only - Number of Pieces that Comply  " + std::to_string(n) + " x" + priceText(b, row, 1));
             point(513, moneyText(static_cast<double>(n) * priceValue(b, row, 1), d_));
             down(14);
@@ -353,8 +358,8 @@ private:
         }
     }
 
-    const std::string code_;
-    const char cls_;
+    const std::optional<MailType> type_;
+    const std::optional<MailClass> cls_;
     const bool imprint_;
     const int d_;
     std::vector<FrontPageLine> lines_;
@@ -366,8 +371,7 @@ private:
 }  // namespace
 
 FrontPageTotals frontPagePostage(ReportsLayer& s) {
-    const std::string& code = s.presort.mailTypeCode();
-    if (code.empty() || code[0] == 'P') return {};
+    if (!s.presort.mailType || classOf(*s.presort.mailType) == MailClass::Periodicals) return {};
     s.prices.permitImprint = permitImprint(s);
     try {
         return FrontPagePrinter(s).run();

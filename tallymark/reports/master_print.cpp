@@ -1,9 +1,9 @@
 #include "tallymark/reports/master_print.h"
 
-#include <exception>
-
+#include "common/platform/files.h"
 #include "common/platform/printer.h"
 #include "common/text.h"
+#include "tallymark/reports/mailing_type.h"
 #include "tallymark/reports/print_frame.h"
 #include "tallymark/reports/print_select_dlog.h"
 #include "tallymark/reports/report_start.h"
@@ -26,15 +26,10 @@ int printSetUp(ReportsLayer& s, TPrintSelectDlog& dlg) {
 
 namespace {
 
-bool firstClassParcels(const ReportsLayer& s) {
-    const std::string& code = s.presort.mailTypeCode();
-    return code == "FMP" || code == "FIP";
-}
-
 // The selection as the batch shows it, and back to its plain state afterwards.
 void prepareSelection(ReportsLayer& s) {
     PrintSelectModel& m = s.reports.PrintSelectDlog;
-    const bool parcels = firstClassParcels(s);
+    const bool parcels = firstClassParcels(s.presort.mailType);
     m.SortReportVisible = m.ReportSelectVisible = true;
     m.QualReportVisible = m.TagReportVisible = !parcels;
     m.NoQualLabelVisible = parcels;
@@ -78,7 +73,7 @@ void MasterPrint(ReportsLayer& s, const std::vector<BatchReport>& rows) {
     for (std::size_t i = 0; i < PrefsFile::kPrintChoices; ++i) prefs.setPrintChoice(i, boxes[i]);
     try {
         prefs.save(s.folders.SettingsFolder + "prefs.dat");
-    } catch (const std::exception& e) {
+    } catch (const common::platform::FileError& e) {
         // The choices stand for this batch; the next one starts from the file as it was.
         common::platform::showError(s.ui(), e.what());
     }
@@ -92,7 +87,7 @@ void MasterPrint(ReportsLayer& s, const std::vector<BatchReport>& rows) {
     r.batchLastPage = batch.toPage;
     r.batchCopies = batch.copies;
 
-    const bool parcels = firstClassParcels(s);
+    const bool parcels = firstClassParcels(s.presort.mailType);
     for (int copy = 1; copy <= r.batchCopies; ++copy) {
         for (const BatchReport& row : rows) {
             if (prefs.get(static_cast<std::size_t>(row.prefsLine)) != "t") continue;

@@ -1,4 +1,5 @@
 #include "tallymark/reports/prep_instructions.h"
+#include "tallymark/tables/mail_type_reports.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include "tallymark/reports/front_page_heading.h"
 #include "tallymark/reports/front_page_periodicals.h"
 #include "tallymark/reports/front_page_postage.h"
+#include "tallymark/reports/mailing_type.h"
 #include "tallymark/reports/print_frame.h"
 #include "tallymark/reports/report_start.h"
 #include "tallymark/reports/tray_tags.h"
@@ -35,9 +37,10 @@ bool isOneOf(const std::string& x, std::initializer_list<const char*> set) {
     return false;
 }
 
+
 int flatColumns(const ReportsLayer& s) { return static_cast<int>(s.settings.MailTypeSettings.trayColumnsOr0()); }
 
-bool stackedFlats(const ReportsLayer& s) { return isOneOf(s.presort.mailTypeCode(), {"FAF", "FNAF"}) && flatColumns(s) > 1; }
+bool stackedFlats(const ReportsLayer& s) { return typeIn(s.presort.mailType, {MailType::FAF, MailType::FNAF}) && flatColumns(s) > 1; }
 
 // Page break with room r points.
 void roomFor(ReportsLayer& s, double r) {
@@ -77,11 +80,11 @@ void body(ReportsLayer& s) {
     auto& r = s.reports;
     auto& u = r.Printout;
     Canvas& c = s.services.printer->canvas();
-    const std::string& code = s.presort.mailTypeCode();
     if (r.pageNumber <= u.fromPage) u.printThisPage = false;
     pageBreak(s, "sort");
     setFont(c, 16, true);
-    const std::string heading = bodyHeading(code, s.settings.MailTypeSettings.pieceMicroOuncesOr0());
+    const std::string heading =
+        s.presort.mailType ? bodyHeading(*s.presort.mailType, s.settings.MailTypeSettings.pieceMicroOuncesOr0()) : "";
     if (u.printThisPage && !r.stopPrinting && !heading.empty()) common::textOut(c, u.dotsX(36), r.penY, heading);
     r.penY += u.dotsY(28);
     r.penX = 0;
@@ -135,8 +138,7 @@ void body(ReportsLayer& s) {
 void layout(ReportsLayer& s, int kind) {
     auto& r = s.reports;
     auto& u = r.Printout;
-    const std::string& code = s.presort.mailTypeCode();
-    const bool periodicals = !code.empty() && code[0] == 'P';
+    const bool periodicals = s.presort.mailType && classOf(*s.presort.mailType) == MailClass::Periodicals;
     r.pageNumber = s.freshSortFlag ? r.pageNumber + 1 : 1;
     r.reportPage = 1;
     r.instructionsMode = kind == 1;
@@ -157,7 +159,7 @@ void layout(ReportsLayer& s, int kind) {
                 r.reportPage += 2;
             }
         }
-        if (code == "FMP" || code == "FIP") {
+        if (firstClassParcels(s.presort.mailType)) {
             if (!r.stopPrinting) firstClassParcelNotes(s);
         } else {
             body(s);
@@ -177,16 +179,21 @@ void layout(ReportsLayer& s, int kind) {
 
 }  // namespace
 
-std::string bodyHeading(const std::string& code, long long pieceMicroOunces) {
-    const bool heavy = pieceMicroOunces >= 160 * kMillion;
-    if (isOneOf(code, {"SNAF", "SAF", "SCOF", "PAF", "PNAF", "PIP", "PCOF", "BAF", "BNAF", "BCOF"}) ||
-        (code == "BIP" && !heavy))
-        return "Specific Sacking and Bundling Instructions for this Mailing:";
-    if (isOneOf(code, {"SNML", "PNAL"})) return "Specific Traying and Bundling Instructions for this Mailing:";
-    if (code == "PAL") return "Specific Traying and Grouping Instructions for this Mailing:";
-    if (isOneOf(code, {"SML", "SAL", "FML", "FAL"})) return "Specific Traying Instructions for this Mailing:";
-    if (isOneOf(code, {"SMKP", "SIP", "SMP", "LIP", "LMP", "BMP"}) || code == "BIP")
-        return "Specific Sacking Instructions for this Mailing:";
+std::string bodyHeading(MailType t, long long pieceMicroOunces) {
+    switch (mailTypeRow(t).preparation) {
+        case Preparation::BundlesInSacks: return "Specific Sacking and Bundling Instructions for this Mailing:";
+        case Preparation::BundlesInTrays:
+            return shapeOf(t) == MailShape::Letters ? "Specific Traying and Bundling Instructions for this Mailing:"
+                                                    : "";
+        case Preparation::LooseLetterTrays:
+            return t == MailType::PAL ? "Specific Traying and Grouping Instructions for this Mailing:"
+                                      : "Specific Traying Instructions for this Mailing:";
+        case Preparation::LooseParcelSacks:
+            // Irregular bound parcels below the heavy weight travel in bundles.
+            if (t == MailType::BIP && !isHeavy(t, pieceMicroOunces))
+                return "Specific Sacking and Bundling Instructions for this Mailing:";
+            return classOf(t) == MailClass::FirstClass ? "" : "Specific Sacking Instructions for this Mailing:";
+    }
     return "";
 }
 
@@ -212,10 +219,9 @@ void pkgHeader(ReportsLayer& s, int k, const std::string& word) {
 
     roomFor(s, 100);
     if (r.stopPrinting || word == "none") return;
-    const std::string& code = s.presort.mailTypeCode();
     const int pieces = t.packagePieces[K];
     std::string middle = " of addresses in ";
-    if (isOneOf(code, {"PCOF", "SCOF", "BCOF"}))
+    if (s.presort.mailType && isCoSacked(*s.presort.mailType))
         middle = t.packageNonbarcoded[K] == "1" ? " of nonbarcoded addresses in " : " of barcoded addresses in ";
     std::string first = phrase + " " + word + middle + dest + ", totaling " + std::to_string(pieces) + " piece" +
                         (pieces >= 2 ? "s" : "") + ".";
@@ -349,7 +355,7 @@ std::string instructionsSettingsProblem(const ReportsLayer& s, int kind) {
     try {
         common::settingDecimal(st.MailTypeSettings, "mailtype.dat", 5, 0, 1e6);
         common::settingInt(st.MailTypeSettings, "mailtype.dat", 6, 0, 99);
-        if (kind == 1 && !s.presort.mailTypeCode().empty() && s.presort.mailTypeCode()[0] == 'P')
+        if (kind == 1 && classIs(s.presort.mailType, MailClass::Periodicals))
             common::settingDecimal(st.PeriodicalSettings, "per.dat", 2, 0, 100);
     } catch (const common::SettingsDamaged& e) {
         return e.what();

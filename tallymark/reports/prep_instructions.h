@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "tallymark/reports/reports_layer.h"
+#include "tallymark/tables/mail_types.h"
 
 namespace tallymark {
 
 // The heading of the instructions' body by mail type; empty for First-Class flats.
-std::string bodyHeading(const std::string& mailTypeCode, long long pieceMicroOunces);
+std::string bodyHeading(MailType t, long long pieceMicroOunces);
 
 // A settings line the report reads that is not a number, as the warning that says so;
 // empty when the settings are sound.

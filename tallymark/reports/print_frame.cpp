@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/platform/ui.h"
+#include "tallymark/reports/mailing_type.h"
 
 namespace tallymark {
 
@@ -99,7 +100,7 @@ std::string entrypoint(const ReportsLayer& s) {
     if (entry == "1") return line(t[ST::scflist], chartLine(t[ST::scfchrt], p));
     if (entry == "2") {
         std::string r;
-        if (!s.presort.mailTypeCode().empty() && s.presort.mailTypeCode()[0] == 'P') {
+        if (classIs(s.presort.mailType, MailClass::Periodicals)) {
             r = line(t[ST::adclist], chartLine(t[ST::adcpchrt], p));
         } else if (const int n = chartValue(t[ST::asfchrt], p); n >= 1) {
             r = line(t[ST::asflist], n);

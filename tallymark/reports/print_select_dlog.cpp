@@ -23,7 +23,16 @@ QString q(const std::string& s) { return QString::fromStdString(s); }
 TPrintSelectDlog::TPrintSelectDlog(PrintSelectModel& model, QWidget* parent) : FormDialog(parent), model_(model) {
     setObjectName("PrintSelectDlog");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    makePrinterGroup();
+    makeReportGroup();
+    makeRangeGroup();
+    makeCopiesGroup();
+    makeButtons();
+    arrange();
+    connectControls();
+}
 
+void TPrintSelectDlog::makePrinterGroup() {
     PrinterSelect = new QGroupBox("Printer", this);
     auto* ps = new QVBoxLayout(PrinterSelect);
     printerName = new QLabel(PrinterSelect);
@@ -33,7 +42,9 @@ TPrintSelectDlog::TPrintSelectDlog(PrintSelectModel& model, QWidget* parent) : F
     ps->addWidget(printerName);
     ps->addWidget(printerlist);
     ps->addWidget(setupbtn);
+}
 
+void TPrintSelectDlog::makeReportGroup() {
     ReportSelect = new QGroupBox("Select the Reports to Print", this);
     ReportSelect->setObjectName("ReportSelect");
     auto* rs = new QVBoxLayout(ReportSelect);
@@ -53,7 +64,9 @@ TPrintSelectDlog::TPrintSelectDlog(PrintSelectModel& model, QWidget* parent) : F
                        static_cast<QWidget*>(QualReport), static_cast<QWidget*>(TagReport),
                        static_cast<QWidget*>(NoQualLabel)})
         rs->addWidget(w);
+}
 
+void TPrintSelectDlog::makeRangeGroup() {
     PrintRange = new QGroupBox("Print Range", this);
     auto* pr = new QGridLayout(PrintRange);
     AllPages = new QRadioButton("All pages", PrintRange);
@@ -67,13 +80,18 @@ TPrintSelectDlog::TPrintSelectDlog(PrintSelectModel& model, QWidget* parent) : F
     pr->addWidget(FromPage, 1, 1);
     pr->addWidget(new QLabel("to:", PrintRange), 1, 2);
     pr->addWidget(ToPage, 1, 3);
+}
 
+void TPrintSelectDlog::makeCopiesGroup() {
     CopyBox = new QGroupBox("Copies", this);
     auto* cb = new QVBoxLayout(CopyBox);
     Copies = new QComboBox(CopyBox);
     cb->addWidget(new QLabel("Number of copies:", CopyBox));
     cb->addWidget(Copies);
+}
 
+// The PDF warning and the Cancel and Print buttons, Print the default.
+void TPrintSelectDlog::makeButtons() {
     pdfwarninglabel = new QLabel(
         "If you choose more than one report and want to create pdfs, please use \"open pdf in preview\" rather than "
         "\"save to pdf\" when the next print screen appears. ",
@@ -88,7 +106,10 @@ TPrintSelectDlog::TPrintSelectDlog(PrintSelectModel& model, QWidget* parent) : F
     // Qt makes a focused push button the default while it has the focus.
     for (QPushButton* b : {CancelBtn, OKBtn, setupbtn}) b->setAutoDefault(true);
     OKBtn->setDefault(true);
+}
 
+// The groups two by two, the PDF warning over the copies, the buttons below on the right.
+void TPrintSelectDlog::arrange() {
     auto* grid = new QGridLayout;
     grid->addWidget(PrinterSelect, 0, 0);
     grid->addWidget(ReportSelect, 0, 1);
@@ -105,7 +126,9 @@ TPrintSelectDlog::TPrintSelectDlog(PrintSelectModel& model, QWidget* parent) : F
     top->addLayout(buttons);
     top->setSizeConstraint(QLayout::SetFixedSize);
     pdfwarninglabel->setMinimumWidth(fontMetrics().horizontalAdvance("If you choose more than one report"));
+}
 
+void TPrintSelectDlog::connectControls() {
     connect(AllPages, &QRadioButton::clicked, this, [this] {
         model_.AllPagesClick();
         showModel();

@@ -39,6 +39,14 @@ public:
     QPushButton *CancelBtn = nullptr, *OKBtn = nullptr;
 
 private:
+    // The controls, group by group, then their arrangement and their events.
+    void makePrinterGroup();
+    void makeReportGroup();
+    void makeRangeGroup();
+    void makeCopiesGroup();
+    void makeButtons();
+    void arrange();
+    void connectControls();
     // Widgets back into the model before the dialog closes.
     void readBack();
     PrintSelectModel& model_;

@@ -1,14 +1,15 @@
 #include "tallymark/reports/qual_report.h"
 
 #include "common/platform/ui.h"
+#include "tallymark/reports/mailing_type.h"
+#include "tallymark/reports/print_frame.h"
 #include "tallymark/reports/qual_printer.h"
 #include "tallymark/reports/report_start.h"
 
 namespace tallymark {
 
 void qualification(ReportsLayer& s, int /*kind*/) {
-    const std::string& code = s.presort.mailTypeCode();
-    if (code == "FMP" || code == "FIP" || code.empty()) return;
+    if (!s.presort.mailType || firstClassParcels(s.presort.mailType)) return;
     if (!reportStart(s, s.reports.Qual, true)) return;
     QualPrinter q(s);
     printJob(

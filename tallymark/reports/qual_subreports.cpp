@@ -2,7 +2,14 @@
 // the Container and Bundle Summary columns beside its Price Summary.
 
 #include <cmath>
+#include <cstdlib>
+#include <set>
 
+#include "common/text.h"
+#include "tallymark/presort/presort_common.h"
+#include "tallymark/prices/periodical_categories.h"
+#include "tallymark/prices/zones.h"
+#include "tallymark/reports/print_frame.h"
 #include "tallymark/reports/qual_printer.h"
 
 namespace tallymark {
@@ -37,7 +44,7 @@ double QualPrinter::subheader() {
     text(500, 86, "Page " + std::to_string(r_.reportPage - subreportBasePage_));
     text(36, 100, "Entry: " + entrypoint(s_));
     text(250, 100, bpm ? "Mail ID: " + s_.settings.MailerSettings.jobId() : "Pub. #: " + s_.settings.StatementInfo.publicationNumber());
-    text(36, 114, qualSortLine(code_, w_));
+    text(36, 114, qualSortLine(type_, w_));
     text(250, 114, "Date: " + shortDate(s_));
     rule(128);
     setStyle(true);
@@ -78,6 +85,13 @@ bool QualPrinter::startSubreport(Sheet sheet) {
     return true;
 }
 
+std::string QualPrinter::zoneSummaryTotalLabel() const {
+    using T = MailType;
+    if (codeIn(type_, {T::PAF, T::PAL, T::BAF, T::BMP, T::BIP})) return "TOTAL Automation";
+    if (isCoSacked(type_)) return "TOTAL Co-Sacked";
+    return "TOTAL Nonauto.";
+}
+
 std::string QualPrinter::typeWord(const std::string& type) const {
     if (type == "1") return "1-ft MM Tray";
     if (type == "2") return "2-ft MM Tray";
@@ -113,7 +127,7 @@ void QualPrinter::bundlesummary() {
                 break;
             }
             std::string category = t.packageRateLevel[pi];
-            if (code_ != "PAL" && category == "SD") category = "SB";
+            if (type_ != MailType::PAL && category == "SD") category = "SB";
             const std::string Z = zonepkg(s_, p, "", "");
             if (Z.find("IC") != std::string::npos) {
                 const std::string ic = icrate(s_, c, p);
@@ -122,7 +136,7 @@ void QualPrinter::bundlesummary() {
                 else if (ic != category)
                     category = ic + "/" + category;
             }
-            if (code_ == "PAL") {
+            if (type_ == MailType::PAL) {
                 const int32_t k = std::max(1, pseudobundle(s_, c));
                 const int32_t pieces = t.containerPieces[ci];
                 for (int32_t j = 1; j <= k; ++j) {
@@ -168,7 +182,7 @@ void QualPrinter::zonesummary(const std::string& reportTotal) {
     z.zoneInCountyPieces = z.zoneScfPieces = z.zoneAdcPieces = 0;
     const int32_t groups = t.zipGroupRows();
     auto prefixOf = [&](int32_t g) {
-        return zipText(t.zipGroupZip[static_cast<std::size_t>(g)]).substr(0, 3);
+        return qualZip(t.zipGroupZip[static_cast<std::size_t>(g)]).substr(0, 3);
     };
     std::string P = groups >= 1 ? prefixOf(1) : "";
     bool missing = false;
@@ -282,10 +296,7 @@ void QualPrinter::zoneTotals(const std::string& reportTotal) {
         total += z.zonePieces[static_cast<std::size_t>(k)];
     }
     setStyle(true);
-    const char* label = codeIn(code_, {"PAF", "PAL", "BAF", "BMP", "BIP"}) ? "TOTAL Automation"
-                        : codeIn(code_, {"PCOF", "BCOF"})                 ? "TOTAL Co-Sacked"
-                                                                      : "TOTAL Nonauto.";
-    text(36, y_, label);
+    text(36, y_, zoneSummaryTotalLabel());
     right(216, y_, std::to_string(total));
     setStyle(false);
     // A report total that is no number (no package row printed) counts as 0.
@@ -357,7 +368,7 @@ void QualPrinter::bundleTotals(double y0) {
     for (int32_t c = 1; c < s_.presort.nextContainer; ++c) {
         for (int32_t p = 1; p < s_.presort.nextPackage; ++p) {
             if (t.packageContainer[static_cast<std::size_t>(p)] != c) continue;
-            const int64_t n = code_ == "PAL" ? pseudobundle(s_, c) : 1;
+            const int64_t n = type_ == MailType::PAL ? pseudobundle(s_, c) : 1;
             if (bundlecharge(s_, p) == "X") {
                 const std::string r = bundlerate(s_, p);
                 const char k = r.size() >= 2 ? r[1] : '\0';
@@ -367,7 +378,7 @@ void QualPrinter::bundleTotals(double y0) {
                 else if (k == 'M') mixed += n;
                 else if (k == '5') five += n;
             }
-            if (code_ == "PAL") break;
+            if (type_ == MailType::PAL) break;
         }
     }
     std::vector<std::pair<std::string, int64_t>> lines = {{"Mixed ADC", mixed}, {"ADC", adc}, {"3-Digit/SCF", three}};

@@ -4,6 +4,7 @@
 #include "tallymark/listio/work_tables.h"
 #include "tallymark/presort/print_file.h"
 #include "tallymark/reports/batch_reports.h"
+#include "tallymark/reports/mailing_type.h"
 #include "tallymark/reports/qual_report.h"
 #include "tallymark/reports/tray_tags.h"
 
@@ -18,8 +19,7 @@ void PrintInstructions1Click(ReportsLayer& s) {
 
 void PntTags1Click(ReportsLayer& s) {
     const bool read = readTables(s, "labels");
-    const std::string& code = s.presort.mailTypeCode();
-    if (code == "FIP" || code == "FMP") {
+    if (firstClassParcels(s.presort.mailType)) {
         common::platform::showInformation(s.ui(), "First Class parcels are not presorted, so sack tags are not used.");
     } else {
         s.freshSortFlag = 0;
@@ -30,8 +30,7 @@ void PntTags1Click(ReportsLayer& s) {
 
 void PrintQualificationReport1Click(ReportsLayer& s) {
     const bool read = readTables(s, "complete");
-    const std::string& code = s.presort.mailTypeCode();
-    if (code == "FIP" || code == "FMP") {
+    if (firstClassParcels(s.presort.mailType)) {
         common::platform::showInformation(s.ui(),
                                           "First Class parcels are not presorted and are all mailed at the same postage "
                                           "price, so there is no qualification report.");

@@ -187,7 +187,7 @@ void layoutList(ReportsLayer& s, int kind, const common::LineList& labels, const
 }  // namespace
 
 std::string sortingListTitle(const ReportsLayer& s, int kind) {
-    const std::string edition = kind == 19 ? s.settings.LocalZoneChart.get(1000)
+    const std::string edition = kind == 19 ? s.settings.LocalZoneChart.editionStamp()
                                            : s.sortingTables.byName(kindOf(kind).labelList).get(0);
     return std::string(kindOf(kind).caption) + edition + " Version";
 }

@@ -14,6 +14,7 @@
 #include "common/text.h"
 #include "tallymark/listio/handoffs.h"
 #include "tallymark/prices/content_identifiers.h"
+#include "tallymark/reports/mailing_type.h"
 #include "tallymark/reports/print_frame.h"
 #include "tallymark/reports/report_start.h"
 
@@ -23,12 +24,6 @@ using common::platform::Canvas;
 using common::platform::FontStyle;
 
 namespace {
-
-bool isOneOf(const std::string& x, std::initializer_list<const char*> set) {
-    for (const char* e : set)
-        if (x == e) return true;
-    return false;
-}
 
 std::string column(const std::vector<std::string>& v, int j) {
     return j >= 0 && j < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(j)] : std::string();
@@ -50,7 +45,9 @@ ContainerLabelParts tagLabel(const ReportsLayer& s, int j) {
 }
 
 // Parcels that take Intelligent Mail tags under the traditional style too.
-bool parcelCode(const std::string& code) { return isOneOf(code, {"SMKP", "SIP", "SMP", "BIP", "BMP", "LIP", "LMP"}); }
+bool looseParcels(std::optional<MailType> t) {
+    return t && inLooseParcelSacks(*t) && classOf(*t) != MailClass::FirstClass;
+}
 
 FontStyle tagFont(const ReportsLayer& s, double size) {
     FontStyle f;
@@ -146,7 +143,8 @@ void intelligentTag(ReportsLayer& s, int j, int x0, int y0) {
 
     // The ZIP and "AUTO" are fitted first: the lines beside them end short of them.
     const int zipX = x0 + u.dotsX(204.7536);
-    const bool automation = isOneOf(s.presort.mailTypeCode(), {"FAL", "SAL", "SAF", "SCOF", "PAL", "PAF", "PCOF"});
+    using T = MailType;
+    const bool automation = typeIn(s.presort.mailType, {T::FAL, T::SAL, T::SAF, T::SCOF, T::PAL, T::PAF, T::PCOF});
     const common::TagLines::Corner corner =
         lines.fitCorner(zipX, label.zipPart, tagFont(s, 27), automation ? "AUTO" : "", tagFont(s, 19));
     const int zipLeft = corner.zipLeft, cornerLeft = corner.belowLeft;
@@ -203,7 +201,7 @@ TagLayout tagLayout(const ReportsLayer& s, int j) {
         if (!sack) return TagLayout::Traditional;
         return barcoding == "1" ? TagLayout::OneInchSack : TagLayout::Intelligent;
     }
-    if (style == "1" && barcoding == "1" && !parcelCode(s.presort.mailTypeCode())) return TagLayout::Traditional;
+    if (style == "1" && barcoding == "1" && !looseParcels(s.presort.mailType)) return TagLayout::Traditional;
     return TagLayout::Intelligent;
 }
 
@@ -263,25 +261,17 @@ int pictureTextTop(const ReportsLayer& s, int j, int y0) {
     return y0 + u.dotsY(114.9156) + u.dotsY(14) - u.dotsY(35);
 }
 
-std::string tagSettingsProblem(const ReportsLayer& s) {
-    try {
-        for (std::size_t line = 2; line <= 6; ++line)
-            common::settingDecimal(s.settings.TagFontSettings, "fonts.dat", line, 1, 999, 12);
-    } catch (const common::SettingsDamaged& e) {
-        return e.what();
-    }
-    return "";
-}
+std::string tagSettingsProblem(const ReportsLayer& s) { return s.settings.TagFontSettings.sizesProblem(); }
 
 namespace {
 
 // Intelligent Mail tags need the Mailer ID and the company name; nonbarcoded mail on
 // traditional tags needs neither.
 bool needsMailerId(const ReportsLayer& s) {
-    const std::string& code = s.presort.mailTypeCode();
+    const std::optional<MailType> t = s.presort.mailType;
+    // Bound Printed Matter but its nonautomation flats, and loose parcels, take Intelligent Mail tags.
     const bool exempt = s.settings.MailTypeSettings.notBarcoded() && !s.settings.TagFontSettings.intelligentMailTags() &&
-                        !isOneOf(code, {"SMKP", "SIP", "SMP", "LIP", "LMP"}) &&
-                        (code.empty() || code[0] != 'B' || code == "BNAF");
+                        !looseParcels(t) && (!classIs(t, MailClass::BoundPrintedMatter) || t == MailType::BNAF);
     return !exempt;
 }
 
@@ -379,9 +369,9 @@ void SackLabels(ReportsLayer& s) {
     if (!unreadable.empty())
         common::platform::showWarning(s.ui(), "The labels of containers " + unreadable +
                                                   " end in no ZIP Code, so their tags carry no barcode.");
-    const std::string& code = s.presort.mailTypeCode();
-    const bool sacks = isOneOf(code, {"SNAF", "SAF", "SCOF", "PNAF", "PIP", "PAF", "PCOF"}) ||
-                       (!code.empty() && (code[0] == 'B' || code[0] == 'L'));
+    const std::optional<MailType> t = s.presort.mailType;
+    const bool sacks = (t && mailTypeRow(*t).preparation == Preparation::BundlesInSacks) ||
+                       classIs(t, MailClass::BoundPrintedMatter) || classIs(t, MailClass::Lightweight);
     printJob(
         s, u, DpiVariant::Printout, [sacks] { return std::string(sacks ? "Tallymark Sack Tags" : "Tallymark Tray Tags"); },
         [&] { layoutTags(s); });

@@ -1,7 +1,7 @@
 #include "tallymark/reports/zone_rates_table.h"
 
 #include "tallymark/prices/number_text.h"
-#include "tallymark/reports/point_pen.h"
+#include "tallymark/reports/report_pen.h"
 
 namespace tallymark {
 
@@ -14,7 +14,7 @@ const char* const kNonadNames[] = {"DSCF", "DADC", "All Others"};
 
 // One row: label, up to three integers ending at 180, 274 and 362, the price cell and
 // the charge on its point at 513. An empty text leaves its column empty.
-void row(const PointPen& pen, int y, const std::string& label, const std::string& a, const std::string& b,
+void row(const ReportPen& pen, int y, const std::string& label, const std::string& a, const std::string& b,
          const std::string& c, const std::string& price, Money charge) {
     pen.text(72, y, label);
     if (!a.empty()) pen.right(180, y, a);
@@ -29,7 +29,7 @@ std::string n(int32_t v) { return std::to_string(v); }
 }  // namespace
 
 int drawZoneRates(Canvas& c, const common::PrintUnit& u, int y, const PeriodicalPounds& p) {
-    const PointPen pen{c, u};
+    const ReportPen pen{c, u};
     y += u.dotsY(20);
     pen.text(54, y, "Outside-County Pound Prices (Part B):");
     y += u.dotsY(20);

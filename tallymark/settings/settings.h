@@ -265,6 +265,7 @@ public:
     std::string lastList() const { return get(10); }
     void setLastList(const std::string& path) { set(10, path); }
     bool checkVersionAtStart() const { return get(11) == "t"; }
+    void setCheckVersionAtStart(bool on) { set(11, on ? "t" : "f"); }
     std::string localThreeDigitText() const { return get(12); }
     bool localThreeDigit() const { return get(12) == "t"; }
     std::string fssFacilitySacksText() const { return get(13); }
@@ -295,6 +296,17 @@ public:
     std::string drawBoxText() const { return get(9); }
     bool drawBox() const { return get(9) == "t"; }
 
+    // What is wrong with the five font sizes (lines 2-6), for the tag pages to show; empty
+    // when every one reads.
+    std::string sizesProblem() const {
+        try {
+            for (std::size_t line = 2; line <= 6; ++line) common::settingDecimal(*this, "fonts.dat", line, 1, 999, 12);
+        } catch (const common::SettingsDamaged& e) {
+            return e.what();
+        }
+        return "";
+    }
+
     void setTagStyle(const std::string& v) { set(7, v); }
     void setNextTraySerialText(const std::string& v) { set(8, v); }
     void setDrawBox(bool on) { set(9, on ? "t" : "f"); }
@@ -324,6 +336,31 @@ public:
     std::string feeText() const { return get(41); }
 };
 
+// zonechrt.dat: the zones from the entry office's 3-digit ZIP area to every other.
+class ZoneChartFile : public common::LineList {
+public:
+    using LineList::LineList;
+    ZoneChartFile() = default;
+    ZoneChartFile(LineList l) : LineList(std::move(l)) {}
+
+    // The first three characters of the mailer's ZIP code the chart was built for.
+    std::string mailerPrefix() const { return get(0); }
+    void setMailerPrefix(const std::string& v) { set(0, v); }
+    // The zone of a 3-digit prefix (1-999) as the master file has it; empty for none.
+    std::string zoneText(std::size_t prefix) const { return get(prefix); }
+    void setZone(std::size_t prefix, const std::string& z) { set(prefix, z); }
+    // The master zone file's edition the chart was built from; empty before the first build.
+    std::string editionStamp() const { return get(kEditionLine); }
+    void setEditionStamp(const std::string& v) { set(kEditionLine, v); }
+    // Built from this edition for this mailer's ZIP code.
+    bool builtFor(const std::string& edition, const std::string& zip) const {
+        return edition == editionStamp() && zip.substr(0, 3) == mailerPrefix();
+    }
+
+private:
+    static constexpr std::size_t kEditionLine = 1000;
+};
+
 struct Settings {
     MailTypeFile MailTypeSettings;      // mailtype.dat, 13 lines
     MailerFile MailerSettings;          // mailer.dat, 8 lines
@@ -332,7 +369,7 @@ struct Settings {
     PrefsFile PrefsSettings;            // prefs.dat, 14 lines
     TagFontFile TagFontSettings;        // fonts.dat, 10 lines
     StatementFile StatementInfo;        // statement.dat, 58 lines
-    common::LineList LocalZoneChart;    // zonechrt.dat, 1001 lines
+    ZoneChartFile LocalZoneChart;       // zonechrt.dat, 1001 lines
 
     void clear();
 };

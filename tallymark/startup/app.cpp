@@ -6,9 +6,7 @@
 
 #include "common/platform/files.h"
 #include "common/platform/programs.h"
-#include "common/platform/qt_ui.h"
-#include "common/platform/run_settings.h"
-#include "common/platform/unattended_ui.h"
+#include "common/platform/qt_program.h"
 #include "tallymark/reports/master_print.h"
 #include "tallymark/listio/handoffs.h"
 #include "tallymark/listio/list_writers.h"
@@ -41,27 +39,20 @@ void modeActions(State& s, const StartupCommands& c, bool wizard) {
 }
 
 int runTallymark(int argc, char** argv) {
-    QApplication::setApplicationName("Tallymark");
-    QApplication app(argc, argv);
-    QApplication::setApplicationDisplayName("Tallymark");
-    QApplication::setQuitOnLastWindowClosed(false);
-
-    common::platform::ignoreFileSizeSignal();
-    const common::platform::RunSettings run = common::platform::readRunSettings(kUnattendedVariable);
+    common::platform::QtProgram program("Tallymark", argc, argv, kUnattendedVariable);
     State state;
-    for (int i = 1; i < argc; ++i) state.arguments.emplace_back(argv[i]);
-    common::platform::QtUi ui("Tallymark");
-    common::platform::UnattendedUi unattended(ui, std::cerr);
+    state.arguments = program.arguments;
+    common::platform::QtUi& ui = program.qtUi;
+    const common::platform::RunSettings& run = program.run;
     const bool batch = run.unattended;
     // Unattended, the run fails unless the sort driver says it did its job: a wizard left at
     // a screen nobody answers, or a mode the program does not know, sorted nothing.
     if (batch) state.exitCode = 1;
-    common::platform::SystemClock clock;
     common::platform::QtHttpClient http;
     // Unattended, or in "NOWARN": nobody answers, so no box may wait.
     const bool noWait = batch || commandLineMode(state) == "NOWARN";
-    state.services.ui = noWait ? static_cast<common::platform::Ui*>(&unattended) : &ui;
-    state.services.clock = &clock;
+    state.services.ui = noWait ? static_cast<common::platform::Ui*>(&program.unattended) : &ui;
+    state.services.clock = &program.clock;
     state.services.http = &http;
     common::platform::SystemProgramLauncher launcher;
     state.services.launcher = &launcher;
@@ -111,7 +102,7 @@ int runTallymark(int argc, char** argv) {
         const bool wizard = action == StartupAction::SortWizard;
         QTimer::singleShot(0, [&, wizard] { modeActions(state, commands, wizard); });
     }
-    const int rc = app.exec();
+    const int rc = program.app.exec();
     FreeTables(state);
     if (rc != 0) return rc;
     const int code = state.startupFailed ? 1 : state.exitCode;

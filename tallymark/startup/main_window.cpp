@@ -25,7 +25,7 @@ const char* const kSortingListItems[19] = {
     "PeriodicalZones2",
 };
 
-TMainWindow::TMainWindow(State& state) : MainFrame("Tallymark", 458, 283), state_(state) {
+TMainWindow::TMainWindow(State& state) : StateFrame(state, "Tallymark", 458, 283) {
     TopLabel = addLabel("TopLabel", "", QRect(213, 40, 196, 16), 13, true);
     BottomLabel = addLabel("BottomLabel", "", QRect(205, 192, 228, 46), 13, true);
     Image1 = addImage("Image1", QPoint(6, 43), 200);

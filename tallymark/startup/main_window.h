@@ -18,7 +18,7 @@ extern const char* const kPriceListAddress;
 // captions are the lists' own (kSortingLists).
 extern const char* const kSortingListItems[19];
 
-class TMainWindow : public common::MainFrame {
+class TMainWindow : public common::StateFrame<State> {
     Q_OBJECT
 public:
     explicit TMainWindow(State& state);
@@ -42,9 +42,6 @@ public slots:
     void PrintListsClick(int kind);
 
 protected:
-    common::platform::Ui& frameUi() override { return state_.ui(); }
-    std::string helpFolder() const override { return state_.folders.HelpFolder; }
-    void markAboutBox() override { state_.welcomeTag = 1; }
     void endApplication() override;
 
 private:
@@ -52,7 +49,6 @@ private:
     // Adds a menu item run through the command table.
     QAction* commandItem(QMenu* menu, const char* name, const char* caption);
     std::map<std::string, std::function<void()>> commands_;
-    State& state_;
     SortHooks sortHooks_;
 };
 

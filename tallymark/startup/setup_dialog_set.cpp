@@ -7,10 +7,10 @@ namespace tallymark {
 
 SetupDialogSet::SetupDialogSet(State& s, TMainWindow& w)
     : extras(s), mailType(s, &extras), mailer(s), periodicals(s), prefs(s), tagFonts(s), mailerSetups(s), statement3602(s),
-      statement3602dlog(statement3602, &w, "Tstatement3602dlog"), statement3600(s),
-      statement3600dlog(statement3600, &w, "Tstatement3600dlog"), statement3605(s),
-      statement3605dlog(statement3605, &w, "Tstatement3605dlog"), statement3541(s),
-      statement3541dlog(statement3541, &w, "Tstatement3541dlog"), state_(s) {
+      statement3602dlog("Tstatement3602dlog", [this, &w] { return new Tstatement3602dlog(statement3602, &w); }), statement3600(s),
+      statement3600dlog(kStatement3600Dialog.name, [this, &w] { return new FormStatementDlog(statement3600, kStatement3600Dialog, &w); }), statement3605(s),
+      statement3605dlog(kStatement3605Dialog.name, [this, &w] { return new FormStatementDlog(statement3605, kStatement3605Dialog, &w); }), statement3541(s),
+      statement3541dlog(kStatement3541Dialog.name, [this, &w] { return new FormStatementDlog(statement3541, kStatement3541Dialog, &w); }), state_(s) {
     MailTypeDlog = new TMailTypeDlog(mailType, &w);
     MlrInfoDlog = new TMlrInfoDlog(mailer, &w);
     PeriodicalDlog = new TPeriodicalDlog(periodicals, &w);

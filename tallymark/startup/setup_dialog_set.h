@@ -3,6 +3,7 @@
 // items that open them.
 
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 #include "tallymark/startup/extras_dlog.h"
@@ -13,10 +14,11 @@
 #include "tallymark/startup/sort_wizard.h"
 #include "tallymark/startup/tag_fonts_dlg.h"
 #include "tallymark/statements/cust_select_dlog.h"
-#include "tallymark/statements/statement3541_dlog.h"
-#include "tallymark/statements/statement3600_dlog.h"
+#include "tallymark/statements/form_statement_dlog.h"
+#include "tallymark/statements/statement3541_model.h"
+#include "tallymark/statements/statement3600_model.h"
 #include "tallymark/statements/statement3602_dlog.h"
-#include "tallymark/statements/statement3605_dlog.h"
+#include "tallymark/statements/statement3605_model.h"
 #include "tallymark/startup/statement_setup.h"
 
 namespace tallymark {
@@ -25,24 +27,22 @@ class TMainWindow;
 
 // A statement dialog's window, made when it is first shown: its form pictures and
 // dozens of edits cost more than the rest of start-up, and most runs never show them.
-template <class Window, class Model>
+template <class Window>
 class FirstShownWindow : public common::platform::ModalDialog {
 public:
-    FirstShownWindow(Model& model, QWidget* parent, std::string name)
-        : model_(model), parent_(parent), name_(std::move(name)) {}
+    FirstShownWindow(std::string name, std::function<Window*()> make) : name_(std::move(name)), make_(std::move(make)) {}
     ~FirstShownWindow() override { delete window_; }
     std::string dialogName() const override { return name_; }
     int execModal() override { return window().execModal(); }
     Window& window() {
-        if (!window_) window_ = new Window(model_, parent_);
+        if (!window_) window_ = make_();
         return *window_;
     }
     bool made() const { return window_ != nullptr; }
 
 private:
-    Model& model_;
-    QWidget* parent_;
     std::string name_;
+    std::function<Window*()> make_;
     // Owned here, though parented to the main window for its placement; the main
     // window's end deletes it too.
     QPointer<Window> window_;
@@ -75,16 +75,16 @@ public:
     // The statement information dialogs: Standard Mail, First-Class, Periodicals, and
     // Bound Printed Matter with Parcel Select Lightweight.
     Statement3602Model statement3602;
-    FirstShownWindow<Tstatement3602dlog, Statement3602Model> statement3602dlog;
+    FirstShownWindow<Tstatement3602dlog> statement3602dlog;
     std::unique_ptr<StatementSetup> statement3602Setup;
     Statement3600Model statement3600;
-    FirstShownWindow<Tstatement3600dlog, Statement3600Model> statement3600dlog;
+    FirstShownWindow<FormStatementDlog> statement3600dlog;
     std::unique_ptr<StatementSetup> statement3600Setup;
     Statement3605Model statement3605;
-    FirstShownWindow<Tstatement3605dlog, Statement3605Model> statement3605dlog;
+    FirstShownWindow<FormStatementDlog> statement3605dlog;
     std::unique_ptr<StatementSetup> statement3605Setup;
     Statement3541Model statement3541;
-    FirstShownWindow<Tstatement3541dlog, Statement3541Model> statement3541dlog;
+    FirstShownWindow<FormStatementDlog> statement3541dlog;
     std::unique_ptr<StatementSetup> statement3541Setup;
 
     // TMainWindow.SortWizard1Click.

@@ -30,7 +30,7 @@ void setupfiles(State& s) {
         s.startupFailed = true;
         return;
     }
-    // 2. Every table starts empty.
+    // Every table starts empty.
     s.settings.clear();
     s.sortingTables.clear();
     s.pieces = {};
@@ -75,14 +75,14 @@ void setupfiles(State& s) {
     s.settings.MailerSettings.padTo(kMailerLines);
     s.settings.ExtrasSettings.padTo(kExtrasLines);
 
-    // 8. Zone chart check.
+    // Zone chart check.
     const std::string& zip = s.settings.MailerSettings.zip();
     if (!zip.empty()) {
-        const common::LineList& chart = s.settings.LocalZoneChart;
-        if (stamp != chart.get(1000) || zip.substr(0, 3) != chart.get(0)) installLocalZoneChart(s);
+        const ZoneChartFile& chart = s.settings.LocalZoneChart;
+        if (!chart.builtFor(stamp, zip)) installLocalZoneChart(s);
     }
 
-    // 9.
+    // The piece and sort tables hold their row 0 only.
     s.pieces.reset(true);
     s.sort.reset();
 }

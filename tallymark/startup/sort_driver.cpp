@@ -33,7 +33,8 @@ std::string afterRemoving(const State& s) {
 // The reader appends its rows after these placeholders.
 void seedPieceTable(State& s) {
     s.pieces.pieceZipKey.assign(1, 0);
-    s.pieces.pieceText.assign(1, std::string());
+    s.pieces.pieceText.assign(1, std::string_view());
+    s.pieces.pieceTextSource.reset();
 }
 
 // Everything after a list was read: the checks, the presort, the batch and the write-back.

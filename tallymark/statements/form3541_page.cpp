@@ -11,8 +11,9 @@ namespace tallymark {
 
 using Align = FormPageDrawing::Align;
 
-void drawForm3541Front(FormPageDrawing& p) {
-    // Title block.
+namespace {
+
+void drawTitleBlock(FormPageDrawing& p) {
     p.text(44, 22, 7, "UNITED STATES", true);
     p.text(44, 31, 7, "POSTAL SERVICE", true);
     p.text(382, 22, 13, "Postage Statement \xE2\x80\x94 Periodicals", true, Align::Centre);
@@ -20,8 +21,10 @@ void drawForm3541Front(FormPageDrawing& p) {
     p.text(744, 22, 11, "PS Form 3541", true, Align::Right);
     p.text(744, 40, kCaption, "Page 1", false, Align::Right);
     p.line(44, 56, 744, 56, 1.5);
+}
 
-    // Publication, agent and entry office.
+// Publication, agent and entry office.
+void drawPublicationAndMailer(FormPageDrawing& p) {
     p.heading(80, "Publication and Mailer Information");
     p.box(44, 92, 700, 124, 0.8);
     p.line(250, 92, 250, 216);
@@ -36,8 +39,9 @@ void drawForm3541Front(FormPageDrawing& p) {
     p.before(297, 200, "CRID");
     p.text(580, 97, kCaption, "Post Office of Entry");
     p.text(580, 108, kCaption, "(name, state and ZIP+4)");
+}
 
-    // Prices and parts.
+void drawPricesAndParts(FormPageDrawing& p) {
     p.box(44, 218, 700, 40, 0.8);
     p.text(48, 222, kCaption, "Parts of this form used:");
     p.after(50, 246, "A");
@@ -48,8 +52,9 @@ void drawForm3541Front(FormPageDrawing& p) {
     p.after(255, 244, "Classroom");
     p.after(313, 244, "Science of Agriculture");
     p.after(640, 239, "Consolidated mailing");
+}
 
-    // The issue.
+void drawIssue(FormPageDrawing& p) {
     p.box(44, 260, 700, 100, 0.8);
     p.text(52, 264, kCaption, "Publication No.");
     p.text(162, 264, kCaption, "Edition");
@@ -66,8 +71,10 @@ void drawForm3541Front(FormPageDrawing& p) {
     p.before(385, 338, "Advertising %");
     p.before(560, 338, "Trays");
     p.before(612, 338, "Sacks");
+}
 
-    // Certifications about addresses.
+// Certifications about addresses.
+void drawAddressQuality(FormPageDrawing& p) {
     p.heading(362, "Address Quality");
     p.text(56, 373, kCaption, "Date of Address Matching (CASS)");
     p.text(84, 382, 7, "/");
@@ -75,9 +82,11 @@ void drawForm3541Front(FormPageDrawing& p) {
     p.text(515, 373, kCaption, "Date of Move Update Statistics");
     p.text(543, 382, 7, "/");
     p.text(578, 382, 7, "/");
+}
 
-    // Postage summary: the amounts print at fixed points (in points, less the line
-    // offset), so their boxes are drawn there rather than at the dialog's edits.
+// Postage summary: the amounts print at fixed points (in points, less the line
+// offset), so their boxes are drawn there rather than at the dialog's edits.
+void drawPostageSummary(FormPageDrawing& p) {
     p.heading(396, "Postage Summary");
     p.box(44, 404, 700, 308, 0.8);
     p.line(608, 404, 608, 712);
@@ -101,8 +110,10 @@ void drawForm3541Front(FormPageDrawing& p) {
         p.box(right - 100, top - 2, 104, 19, 0.6);
         p.text(52, top + 5, kLabel, caption);
     }
+}
 
-    // Certification and signature.
+// Certification and signature.
+void drawCertification(FormPageDrawing& p) {
     p.heading(713, "Certification");
     p.box(44, 724, 700, 216, 0.8);
     const char* certification[] = {
@@ -118,12 +129,28 @@ void drawForm3541Front(FormPageDrawing& p) {
     p.line(250, 838, 560, 838);
     p.text(250, 841, kCaption, "Signature of Publisher or Agent");
     p.text(52, 900, kCaption, "Contact Person and Telephone");
+}
 
+// The foot of the page and the outline of every edit.
+void drawPageFoot(FormPageDrawing& p) {
     p.text(44, 953, kLabel, "PS Form 3541, Page 1", true);
     std::vector<EditField> boxed;
     for (const EditField& f : form3541Fields())
         if (f.y < 400 || f.y > 700) boxed.push_back(f);
     p.fieldBoxes(boxed);
+}
+
+}  // namespace
+
+void drawForm3541Front(FormPageDrawing& p) {
+    drawTitleBlock(p);
+    drawPublicationAndMailer(p);
+    drawPricesAndParts(p);
+    drawIssue(p);
+    drawAddressQuality(p);
+    drawPostageSummary(p);
+    drawCertification(p);
+    drawPageFoot(p);
 }
 
 double bundleLineY(int j) {

@@ -21,31 +21,48 @@
 
 namespace tallymark {
 
-std::vector<std::pair<int, int>> outsideCountyPieceRows(const std::string& code, bool machinable) {
+namespace {
+
+// Periodicals flats: the barcoded set (barcoded and co-sacked) and the nonbarcoded set
+// (nonbarcoded and co-sacked).
+bool barcodedFlatsSet(MailType type) {
+    const MailTypeRow& row = mailTypeRow(type);
+    return row.mailClass == MailClass::Periodicals && row.shape == MailShape::Flats &&
+           row.barcoding != Barcoding::Nonbarcoded;
+}
+bool nonbarcodedFlatsSet(MailType type) {
+    const MailTypeRow& row = mailTypeRow(type);
+    return row.mailClass == MailClass::Periodicals && row.shape == MailShape::Flats &&
+           row.barcoding != Barcoding::Barcoded;
+}
+
+}  // namespace
+
+std::vector<std::pair<int, int>> outsideCountyPieceRows(MailType type, bool machinable) {
     std::vector<std::pair<int, int>> out;
     auto lines = [&](int firstRow, std::initializer_list<int> formLines) {
         int row = firstRow;
         for (int l : formLines) out.emplace_back(row++, l);
     };
-    if (code == "PNAL") lines(29, {24, 26, 28, 30});
-    if (code == "PAL") lines(29, {23, 25, 27, 29});
-    if (code == "PIP") lines(29, {19, 20, 21, 22});
-    const bool barcoded = code == "PAF" || code == "PCOF", nonbarcoded = code == "PNAF" || code == "PCOF";
+    if (type == MailType::PNAL) lines(29, {24, 26, 28, 30});
+    if (type == MailType::PAL) lines(29, {23, 25, 27, 29});
+    if (type == MailType::PIP) lines(29, {19, 20, 21, 22});
+    const bool barcoded = barcodedFlatsSet(type), nonbarcoded = nonbarcodedFlatsSet(type);
     if (barcoded) machinable ? lines(29, {1, 3, 5, 7, 9}) : lines(29, {11, 13, 15, 17});
     if (nonbarcoded) {
-        const int first = code == "PCOF" ? (machinable ? 34 : 33) : 29;
+        const int first = barcoded ? (machinable ? 34 : 33) : 29;
         machinable ? lines(first, {2, 4, 6, 8, 10}) : lines(first, {12, 14, 16, 18});
     }
     if (!out.empty()) lines(39, {35, 36, 37, 38, 39});
     return out;
 }
 
-std::vector<std::pair<int, int>> inCountyRows(const std::string& code, bool fullService) {
+std::vector<std::pair<int, int>> inCountyRows(MailType type, bool fullService) {
     // The basic, 3-digit and 5-digit lines come in threes: nonautomation, automation
     // letters, automation flats.
-    const int kind = code == "PAL" ? 1 : (code == "PAF" || code == "PCOF") ? 2 : 0;
+    const int kind = type == MailType::PAL ? 1 : barcodedFlatsSet(type) ? 2 : 0;
     std::vector<std::pair<int, int>> out = {{44, 2}, {45, 2}, {45, 3}, {46, 4 + kind}, {47, 7 + kind}, {48, 10 + kind}};
-    if (code == "PCOF") out.insert(out.end(), {{49, 4}, {50, 7}, {51, 10}});
+    if (barcodedFlatsSet(type) && nonbarcodedFlatsSet(type)) out.insert(out.end(), {{49, 4}, {50, 7}, {51, 10}});
     out.insert(out.end(), {{52, 16}, {53, 17}, {54, 18}});
     if (fullService) out.emplace_back(55, 19);
     out.insert(out.end(), {{56, 20}, {57, 24}});
@@ -54,8 +71,8 @@ std::vector<std::pair<int, int>> inCountyRows(const std::string& code, bool full
 
 bool splitPoundLayout(const StatementsLayer& s) { return !(advertisingPercent(s) == 0 || noAdvertising(s)); }
 
-std::string form3541Footer(const std::string& version, const std::string& releaseDate, const common::LineList& chart) {
-    const std::string stamp = chart.get(1000);
+std::string form3541Footer(const std::string& version, const std::string& releaseDate, const ZoneChartFile& chart) {
+    const std::string stamp = chart.editionStamp();
     if (stamp.empty()) return statementFooter(version, releaseDate);
     const std::string rotated = (stamp.size() > 4 ? stamp.substr(4, 8) : "") + stamp.substr(0, 4);
     return "Tallymark Mac Vers. " + version + " - Rel. " + releaseDate + " Facsimile ZAP ZC" + rotated;
@@ -69,7 +86,6 @@ std::string paddedPoundsPerPiece(double ounces) {
 
 namespace {
 
-std::string code(const StatementCopy& c) { return c.s.presort.mailTypeCode(); }
 void field(StatementCopy& c, std::string_view edit) { printFieldAt(c, edit, statementFieldAt(c, edit)); }
 bool firstContainerIsSack(const StatementsLayer& s) {
     return s.presort.nextContainer > 1 && s.sort.containerType.size() > 1 && s.sort.containerType[1] == "S";
@@ -92,7 +108,7 @@ void form3541FrontPage(StatementCopy& c) {
     const StatementsLayer& s = c.s;
     const MailTypeFile& mt = s.settings.MailTypeSettings;
     const PeriodicalFile& ps = s.settings.PeriodicalSettings;
-    const std::string& k = code(c);
+    const MailType k = c.type;
     for (const char* e : {"title", "holder_name", "holder_caps", "holder_crid", "agent_phone", "agent_name",
                           "agent_address", "agent_citystzip", "agent_email", "agent_permit", "agent_crid",
                           "postoffice"})
@@ -112,12 +128,12 @@ void form3541FrontPage(StatementCopy& c) {
     field(c, "seq_no");
 
     const bool sacks = firstContainerIsSack(s);
-    printFieldAt(c, !sacks ? "cat_letter" : k == "PIP" ? "cat_parcel" : "cat_flat", " X");
+    printFieldAt(c, !sacks ? "cat_letter" : shapeOf(k) == MailShape::Parcels ? "cat_parcel" : "cat_flat", " X");
     printFieldAt(c, "pc_total", std::to_string(s.counters.pieceCount - s.counters.rejectCount));
     if (mt.weightEntered()) printFieldAt(c, "pc_wt", paddedPoundsPerPiece(mt.pieceOuncesOr0()));
     printFieldAt(c, "advert_percent", ps.advertisingText());
     printFieldAt(c, sacks ? "sacks" : "trays", std::to_string(s.presort.nextContainer - 1));
-    if (k == "PAL" || k == "PAF" || k == "PCOF")
+    if (mailTypeRow(k).barcoding != Barcoding::Nonbarcoded)
         for (const char* e : {"cass_month", "cass_day", "cass_year"}) field(c, e);
     for (const char* e : {"stats_month", "stats_day", "stats_year", "signature_name", "contact_name",
                           "signature_phone"})
@@ -195,7 +211,7 @@ void outcopoundprint(StatementCopy& c) {
 
 void periodicalBack(StatementCopy& c) {
     const StatementsLayer& s = c.s;
-    const std::string& k = code(c);
+    const MailType k = c.type;
     const MailTypeFile& mt = s.settings.MailTypeSettings;
     int n = 2;
     if (hasInCountyCopies(c)) {

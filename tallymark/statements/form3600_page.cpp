@@ -6,8 +6,9 @@ namespace tallymark {
 
 using Align = FormPageDrawing::Align;
 
-void drawForm3600Front(FormPageDrawing& p) {
-    // Title block.
+namespace {
+
+void drawTitleBlock(FormPageDrawing& p) {
     p.text(44, 40, 7, "UNITED STATES", true);
     p.text(44, 49, 7, "POSTAL SERVICE", true);
     p.text(382, 40, 13, "Postage Statement \xE2\x80\x94 First-Class Mail", true, Align::Centre);
@@ -15,8 +16,10 @@ void drawForm3600Front(FormPageDrawing& p) {
     p.text(744, 40, 11, "PS Form 3600", true, Align::Right);
     p.text(744, 58, kCaption, "Page 1", false, Align::Right);
     p.line(44, 76, 744, 76, 1.5);
+}
 
-    // Permit holder, mailing agent and mail owner.
+// Permit holder, mailing agent and mail owner.
+void drawMailerInformation(FormPageDrawing& p) {
     p.heading(84, "Mailer Information");
     p.box(44, 96, 700, 138, 0.8);
     p.line(338, 96, 338, 234);
@@ -33,8 +36,9 @@ void drawForm3600Front(FormPageDrawing& p) {
     p.before(100, 220, "CRID");
     p.before(377, 220, "CRID");
     p.before(577, 220, "CRID");
+}
 
-    // The mailing.
+void drawMailing(FormPageDrawing& p) {
     p.box(44, 236, 700, 136, 0.8);
     p.text(48, 240, kCaption, "Post Office of Mailing");
     p.line(180, 236, 180, 304);
@@ -64,8 +68,10 @@ void drawForm3600Front(FormPageDrawing& p) {
     p.after(638, 302, "2' Trays");
     p.after(638, 322, "EMM Trays");
     p.after(638, 346, "Flat Trays");
+}
 
-    // Certifications about addresses.
+// Certifications about addresses.
+void drawAddressQuality(FormPageDrawing& p) {
     p.line(44, 334, 610, 334);
     p.text(48, 347, kCaption, "Date of Address Matching (CASS)");
     p.text(105, 359, 7, "/");
@@ -90,8 +96,9 @@ void drawForm3600Front(FormPageDrawing& p) {
     p.text(48, 426, kCaption, "Official Election Mail?");
     p.after(244, 425, "Yes");
     p.after(280, 425, "No");
+}
 
-    // Postage.
+void drawPostage(FormPageDrawing& p) {
     // The total's row shares its line with the election question, which stays outside.
     p.box(300, 418, 444, 22, 0.8);
     p.box(44, 440, 700, 100, 0.8);
@@ -109,8 +116,10 @@ void drawForm3600Front(FormPageDrawing& p) {
     p.text(627, 505.5, kCaption, "Add: Fee (type in signature area)", false, Align::Right);
     p.before(175, 525, "Postage Due from Permit $");
     p.text(627, 526.5, kLabel, "Net Postage Due", true, Align::Right);
+}
 
-    // Certification and signature.
+// Certification and signature.
+void drawCertification(FormPageDrawing& p) {
     p.heading(548, "Certification");
     p.box(44, 560, 700, 180, 0.8);
     drawCertificationText(p, 566);
@@ -120,11 +129,26 @@ void drawForm3600Front(FormPageDrawing& p) {
     p.text(48, 735, kCaption, "Signature of Permit Holder or Agent");
     p.before(364, 721, "Printed Name");
     p.before(620, 721, "Telephone");
+}
 
+// The foot of the page and the outline of every edit.
+void drawPageFoot(FormPageDrawing& p) {
     drawPostOfficeUse(p);
 
     p.text(44, 953, kLabel, "PS Form 3600, Page 1", true);
     p.fieldBoxes(form3600Fields());
+}
+
+}  // namespace
+
+void drawForm3600Front(FormPageDrawing& p) {
+    drawTitleBlock(p);
+    drawMailerInformation(p);
+    drawMailing(p);
+    drawAddressQuality(p);
+    drawPostage(p);
+    drawCertification(p);
+    drawPageFoot(p);
 }
 
 }  // namespace tallymark

@@ -37,16 +37,15 @@ int firstClassLetterRow(const MailTypeFile& mt) {
 
 namespace {
 
-int firstClassOunceRow(const std::string& code, const MailTypeFile& mt) {
-    const bool parcels = code == "FIP" || code == "FMP";
+int firstClassOunceRow(MailType type, const MailTypeFile& mt) {
+    const bool parcels = shapeOf(type) == MailShape::Parcels;
     if (!parcels && mt.minimumWeight()) return 1;
     return ounceRow(mt.pieceOuncesOr0());
 }
 
-const PriceBlock& blockOf(const StatementsLayer& s, const std::string& code) {
+const PriceBlock& blockOf(const StatementsLayer& s, MailType type) {
     const auto& p = s.priceTables.FirstClassPrices;
-    const auto type = mailTypeOf(code);
-    switch (type ? mailTypeRow(*type).firstClassBlock : FirstClassBlock::None) {
+    switch (mailTypeRow(type).firstClassBlock) {
         case FirstClassBlock::LettersMachinable: return p.lettersMachinable;
         case FirstClassBlock::LettersAutomation: return p.lettersAutomation;
         case FirstClassBlock::FlatsNonautomation: return p.flatsNonautomation;
@@ -59,37 +58,41 @@ const PriceBlock& blockOf(const StatementsLayer& s, const std::string& code) {
 
 }  // namespace
 
-std::vector<FirstClassLine> firstClassLines(const std::string& code, const MailTypeFile& mt) {
+std::vector<FirstClassLine> firstClassLines(MailType type, const MailTypeFile& mt) {
     const bool cards = mt.sizeCategory() == "1";
-    const int letter = firstClassLetterRow(mt), ounce = firstClassOunceRow(code, mt);
-    if (code == "FML") return {{"PRESORT", "None", letter, 1, cards ? 1 : 3}};
-    if (code == "FAL") {
+    const int letter = firstClassLetterRow(mt), ounce = firstClassOunceRow(type, mt);
+    switch (type) {
+    case MailType::FML: return {{"PRESORT", "None", letter, 1, cards ? 1 : 3}};
+    case MailType::FAL: {
         const int first = cards ? 1 : 5;
         return {{"5B", "None", letter, 4, first},
                 {"3B", "None", letter, 3, first + 1},
                 {"AB", "None", letter, 2, first + 2},
                 {"MB", "None", letter, 1, first + 3}};
     }
-    if (code == "FNAF") return {{"PRESORT", "None", ounce, 1, 14}};
-    if (code == "FAF")
+    case MailType::FNAF: return {{"PRESORT", "None", ounce, 1, 14}};
+    case MailType::FAF:
         return {{"5B", "None", ounce, 4, 9}, {"3B", "None", ounce, 3, 10}, {"AB", "None", ounce, 2, 11},
                 {"MB", "None", ounce, 1, 12}};
-    if (code == "FMP") return {{"MD", "None", ounce, 1, 1}};
-    if (code == "FIP") return {{"MD", "None", ounce, 1, 1}, {"MD", "None", 18, 1, 2}};
-    return {};
+    case MailType::FMP: return {{"MD", "None", ounce, 1, 1}};
+    case MailType::FIP: return {{"MD", "None", ounce, 1, 1}, {"MD", "None", 18, 1, 2}};
+    default: return {};
+    }
 }
 
-std::optional<std::string> statementWeightProblem(const std::string& code, const MailTypeFile& mt) {
+std::optional<std::string> statementWeightProblem(MailType type, const MailTypeFile& mt) {
     int rows = 0;
     std::string what;
-    if (code == "FNAF" || code == "FAF") {
+    const MailClass cls = classOf(type);
+    const bool firstClass = cls == MailClass::FirstClass;
+    if (firstClass && shapeOf(type) == MailShape::Flats) {
         if (mt.minimumWeight()) return std::nullopt;
         rows = 13;
         what = "First-Class flats";
-    } else if (code == "FIP" || code == "FMP") {
+    } else if (firstClass && shapeOf(type) == MailShape::Parcels) {
         rows = 16;
         what = "First-Class parcels";
-    } else if (code == "LMP" || code == "LIP") {
+    } else if (cls == MailClass::Lightweight) {
         rows = 16;
         what = "Parcel Select Lightweight";
     } else {
@@ -121,8 +124,9 @@ void fieldAs(StatementCopy& c, std::string_view edit, std::string_view from) {
     printFieldAt(c, edit, statementFieldAt(c, from));
 }
 
-std::string code(const StatementCopy& c) { return c.s.presort.mailTypeCode(); }
-bool parcels(const StatementCopy& c) { return code(c) == "FIP" || code(c) == "FMP"; }
+bool parcels(const StatementCopy& c) { return shapeOf(c.type) == MailShape::Parcels; }
+// Part A: the automation letters and flats.
+bool automation(const StatementCopy& c) { return mailTypeRow(c.type).barcoding == Barcoding::Barcoded; }
 
 // Back pages of the form by name: title, part, the mark and the part total's box.
 struct BackPage {
@@ -198,8 +202,7 @@ void form3600FrontPage(StatementCopy& c) {
     if (parcels(c)) field(c, "ssf");
     for (const char* e : {"postage_imprint", "postage_precancel", "postage_meter"}) field(c, e);
 
-    const std::string& k = code(c);
-    printFieldAt(c, k == "FAL" || k == "FML" ? "cat_letter" : parcels(c) ? "cat_parcel" : "cat_flat", " x");
+    printFieldAt(c, shapeOf(c.type) == MailShape::Letters ? "cat_letter" : parcels(c) ? "cat_parcel" : "cat_flat", " x");
 
     const int accepted = s.counters.pieceCount - s.counters.rejectCount;
     if (mt.weightEntered()) {
@@ -226,7 +229,7 @@ void form3600FrontPage(StatementCopy& c) {
         printFieldAt(c, "two_foot_trays", std::to_string(containers - oneFoot));
     }
     field(c, "permit_no");
-    if (k == "FAL" || k == "FAF" || (parcels(c) && !mt.notBarcoded()))
+    if (automation(c) || (parcels(c) && !mt.notBarcoded()))
         for (const char* e : {"cass_month", "cass_day", "cass_year"}) field(c, e);
     for (const char* e : {"move_ancillary", "move_ncoa", "move_acs", "move_alternative", "move_multiple",
                           "move_onecode", "move_na"})
@@ -245,11 +248,11 @@ void firstClassCompute(StatementCopy& c) {
     StatementsLayer& s = c.s;
     c.runningTotal = 0;
     c.formRows.clear();
-    const PriceBlock& block = blockOf(s, code(c));
-    for (const FirstClassLine& l : firstClassLines(code(c), s.settings.MailTypeSettings)) {
+    const PriceBlock& block = blockOf(s, c.type);
+    for (const FirstClassLine& l : firstClassLines(c.type, s.settings.MailTypeSettings)) {
         // The surcharge is added to pieces priced on the line before; it is no price of
         // its own, so it must not become the lowest price per piece.
-        const bool surcharge = code(c) == "FIP" && l.row == 18;
+        const bool surcharge = c.type == MailType::FIP && l.row == 18;
         const double lowest = s.prices.lowestPrice;
         c.runningTotal += ratecalc(s, 0, l.level, l.entry, block.at(l.row, l.col));
         if (surcharge) s.prices.lowestPrice = lowest;
@@ -260,9 +263,9 @@ void firstClassCompute(StatementCopy& c) {
 }
 
 void firstClassBack(StatementCopy& c) {
-    const std::string& k = code(c);
+    const MailType k = c.type;
     if (c.beginPage(2, c.pages.part)) {
-        const std::string part = k == "FAL" || k == "FAF" ? "A" : parcels(c) ? "C" : "B";
+        const std::string part = automation(c) ? "A" : parcels(c) ? "C" : "B";
         c.setFontSize(parcels(c) ? 16 : 12);
         c.textAt(48, parcels(c) ? 55 : 70, "x");
         c.setFontSize(12);
@@ -276,9 +279,9 @@ void firstClassBack(StatementCopy& c) {
             const int n = c.s.counters.pieceCount - c.s.counters.rejectCount;
             const bool cards = mt.sizeCategory() == "1";
             const auto& p = c.s.priceTables.FirstClassPrices;
-            const double perPiece = k == "FAL" ? priceValue(p.lettersAutomation, 6, 1) : priceValue(p.flatsAutomation, 14, 1);
-            const double y = k == "FAF" ? 533 : cards ? 504 : 518;
-            const double right = k == "FAF" ? 534 : cards ? 506 : 520;
+            const double perPiece = k == MailType::FAL ? priceValue(p.lettersAutomation, 6, 1) : priceValue(p.flatsAutomation, 14, 1);
+            const double y = k == MailType::FAF ? 533 : cards ? 504 : 518;
+            const double right = k == MailType::FAF ? 534 : cards ? 506 : 520;
             c.textAt(390, y, std::to_string(n));
             c.rightAt(547, right, currencyText(n * perPiece + 0.000001, 9, c.priceDecimals));
         }

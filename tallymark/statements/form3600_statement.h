@@ -27,11 +27,11 @@ struct FirstClassLine {
     int row = 0, col = 1;  // cell of the code's block
     int formLine = 0;
 };
-std::vector<FirstClassLine> firstClassLines(const std::string& code, const MailTypeFile& mailType);
+std::vector<FirstClassLine> firstClassLines(MailType type, const MailTypeFile& mailType);
 
 // Why the piece weight has no price row for the code, naming the weights that have one;
 // nothing when it has one (or the code is not priced by weight).
-std::optional<std::string> statementWeightProblem(const std::string& code, const MailTypeFile& mailType);
+std::optional<std::string> statementWeightProblem(MailType type, const MailTypeFile& mailType);
 
 extern const StatementForm kForm3600;
 extern const StatementSectionRun kFirstClass;

@@ -65,10 +65,12 @@ void printForm3602Front(common::platform::Canvas& canvas, const StatementGeometr
     const bool sacks = in.nextContainer > 1 && in.sort.containerType.size() > 1 && in.sort.containerType[1] == "S";
     std::string mark = "cat_letter";
     if (sacks) {
-        if (in.mailTypeCode == "SMKP") mark = "cat_market";
-        else if (in.mailTypeCode == "SIP") mark = "cat_irreg";
-        else if (in.mailTypeCode == "SMP") mark = "cat_mach";
-        else mark = "cat_flat";
+        switch (in.type) {
+        case MailType::SMKP: mark = "cat_market"; break;
+        case MailType::SIP: mark = "cat_irreg"; break;
+        case MailType::SMP: mark = "cat_mach"; break;
+        default: mark = "cat_flat"; break;
+        }
     }
     p.put(mark, " x");
 
@@ -77,7 +79,7 @@ void printForm3602Front(common::platform::Canvas& canvas, const StatementGeometr
         p.put("pc_wt", pieceWeightDigits(ounces));
         p.put("wt_total", totalWeightText(ounces, in.acceptedPieces));
     }
-    const bool parcelCode = in.mailTypeCode == "SMP" || in.mailTypeCode == "SIP" || in.mailTypeCode == "SMKP";
+    const bool parcelCode = shapeOf(in.type) == MailShape::Parcels;
     if (parcelCode) field(49);
     p.put("pc_total", std::to_string(in.acceptedPieces));
 
@@ -95,9 +97,7 @@ void printForm3602Front(common::platform::Canvas& canvas, const StatementGeometr
     }
     for (int n : {9, 43, 44}) field(n);
 
-    const std::string& code = in.mailTypeCode;
-    const bool cass = code == "SAL" || code == "SAF" || code == "SCOF" ||
-                      (parcelCode && !in.mailType.notBarcoded());
+    const bool cass = mailTypeRow(in.type).barcoding != Barcoding::Nonbarcoded || (parcelCode && !in.mailType.notBarcoded());
     if (cass)
         for (int n : {13, 14, 15}) field(n);
     for (int n : {45, 46, 47, 21, 22, 23, 24, 25, 26, 27}) field(n);

@@ -11,6 +11,7 @@
 #include "tallymark/presort/sort_tables.h"
 #include "tallymark/statements/statement_geometry.h"
 #include "tallymark/statements/statement_state.h"
+#include "tallymark/tables/mail_types.h"
 
 namespace tallymark {
 
@@ -20,7 +21,7 @@ struct Front3602Inputs {
     const SortTables& sort;
     int nextContainer = 1;
     int acceptedPieces = 0;  // pieceCount - rejectCount
-    std::string mailTypeCode;
+    MailType type;
     std::string partLetter;  // statementPartLetter
     double extrasTotal = 0;
     std::string footer;

@@ -8,10 +8,7 @@ namespace {
 
 using Align = FormPageDrawing::Align;
 
-}  // namespace
-
-void drawForm3602Front(FormPageDrawing& p, bool nonprofit) {
-    // Title block.
+void drawTitleBlock(FormPageDrawing& p, bool nonprofit) {
     p.text(44, 22, 7, "UNITED STATES", true);
     p.text(44, 31, 7, "POSTAL SERVICE", true);
     p.text(382, 22, 13, "Postage Statement \xE2\x80\x94 Standard Mail", true, Align::Centre);
@@ -19,8 +16,10 @@ void drawForm3602Front(FormPageDrawing& p, bool nonprofit) {
     p.text(744, 22, 11, nonprofit ? "PS Form 3602-N" : "PS Form 3602-R", true, Align::Right);
     p.text(744, 40, kCaption, "Page 1", false, Align::Right);
     p.line(44, 56, 744, 56, 1.5);
+}
 
-    // Permit holder, mailing agent and mail owner.
+// Permit holder, mailing agent and mail owner.
+void drawMailerInformation(FormPageDrawing& p, bool nonprofit) {
     p.heading(62, "Mailer Information");
     p.box(44, 74, 700, 110, 0.8);
     p.line(338, 74, 338, 184);
@@ -41,8 +40,9 @@ void drawForm3602Front(FormPageDrawing& p, bool nonprofit) {
     p.before(88, 169, "CRID");
     p.before(368, 168, "CRID");
     p.before(588, 168, "CRID");
+}
 
-    // The mailing.
+void drawMailing(FormPageDrawing& p) {
     p.heading(186, "Mailing Information");
     p.box(44, 196, 700, 112, 0.8);
     p.text(48, 208, kCaption, "Post Office of Mailing");
@@ -74,8 +74,10 @@ void drawForm3602Front(FormPageDrawing& p, bool nonprofit) {
     p.after(428, 280, "Mailing includes samples");
     p.text(72, 284, kCaption, "Permit No.");
     p.before(448, 293, "Sample %");
+}
 
-    // Certifications about addresses.
+// Certifications about addresses.
+void drawAddressQuality(FormPageDrawing& p) {
     p.heading(310, "Address Quality");
     p.text(56, 323, kCaption, "Date of Address Matching (CASS)");
     p.text(88, 334, 7, "/");
@@ -102,8 +104,9 @@ void drawForm3602Front(FormPageDrawing& p, bool nonprofit) {
     const std::pair<double, const char*> parts[] = {{219, "A"}, {246, "B"}, {298, "D"}, {326, "E"}, {380, "G"},
                                                     {438, "I"}, {464, "J"}, {497, "S Comm."}, {551, "S Nonprofit"}};
     for (auto [x, letter] : parts) p.after(x, 400, letter);
+}
 
-    // Postage.
+void drawPostage(FormPageDrawing& p) {
     p.box(44, 414, 700, 108, 0.8);
     p.line(630, 414, 630, 522);
     p.text(627, 419.5, kCaption, "Total Postage (total of every Part used)", false, Align::Right);
@@ -120,8 +123,10 @@ void drawForm3602Front(FormPageDrawing& p, bool nonprofit) {
     p.text(627, 488.5, kCaption, "Add: Fee (type in signature area)", false, Align::Right);
     p.before(188, 504, "Postage Due from Permit $");
     p.text(627, 505.5, kLabel, "Net Postage Due", true, Align::Right);
+}
 
-    // Certification and signature.
+// Certification and signature.
+void drawCertification(FormPageDrawing& p) {
     p.heading(530, "Certification");
     p.box(44, 542, 700, 216, 0.8);
     drawCertificationText(p, 548);
@@ -131,11 +136,26 @@ void drawForm3602Front(FormPageDrawing& p, bool nonprofit) {
     p.text(48, 745, kCaption, "Signature of Permit Holder or Agent");
     p.before(356, 730, "Printed Name");
     p.before(612, 730, "Telephone");
+}
 
+// The foot of the page and the outline of every edit.
+void drawPageFoot(FormPageDrawing& p, bool nonprofit) {
     drawPostOfficeUse(p);
 
     p.text(44, 953, kLabel, nonprofit ? "PS Form 3602-N, Page 1" : "PS Form 3602-R, Page 1", true);
     p.fieldBoxes(form3602Fields());
+}
+
+}  // namespace
+
+void drawForm3602Front(FormPageDrawing& p, bool nonprofit) {
+    drawTitleBlock(p, nonprofit);
+    drawMailerInformation(p, nonprofit);
+    drawMailing(p);
+    drawAddressQuality(p);
+    drawPostage(p);
+    drawCertification(p);
+    drawPageFoot(p, nonprofit);
 }
 
 }  // namespace tallymark

@@ -116,7 +116,7 @@ void form3602FrontPage(StatementCopy& c) {
                              s.sort,
                              s.presort.nextContainer,
                              s.counters.pieceCount - s.counters.rejectCount,
-                             s.presort.mailTypeCode(),
+                             c.type,
                              c.pages.partLetter,
                              c.extrasTotal,
                              statementFooter(s.programVersion, s.releaseDate)};

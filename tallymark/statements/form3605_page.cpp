@@ -9,8 +9,9 @@ using Align = FormPageDrawing::Align;
 // The form reaches to 752: its money edits end at 746, and their frames enclose them.
 constexpr double kRight = 752, kWidth = kRight - 44;
 
-void drawForm3605Front(FormPageDrawing& p) {
-    // Title block.
+namespace {
+
+void drawTitleBlock(FormPageDrawing& p) {
     p.text(44, 22, 7, "UNITED STATES", true);
     p.text(44, 31, 7, "POSTAL SERVICE", true);
     p.text(382, 22, 12, "Postage Statement \xE2\x80\x94 Bound Printed Matter", true, Align::Centre);
@@ -18,8 +19,10 @@ void drawForm3605Front(FormPageDrawing& p) {
     p.text(kRight, 22, 11, "PS Form 3605", true, Align::Right);
     p.text(kRight, 40, kCaption, "Page 1", false, Align::Right);
     p.line(44, 56, kRight, 56, 1.5);
+}
 
-    // Permit holder, mailing agent and mail owner.
+// Permit holder, mailing agent and mail owner.
+void drawMailerInformation(FormPageDrawing& p) {
     p.heading(64, "Mailer Information", kWidth);
     p.box(44, 76, kWidth, 118, 0.8);
     p.line(325, 76, 325, 194);
@@ -36,8 +39,9 @@ void drawForm3605Front(FormPageDrawing& p) {
     p.before(76, 180, "CRID");
     p.before(364, 180, "CRID");
     p.before(581, 180, "CRID");
+}
 
-    // The mailing.
+void drawMailing(FormPageDrawing& p) {
     p.box(44, 196, kWidth, 136, 0.8);
     p.text(48, 203, kCaption, "Post Office of Mailing");
     p.line(180, 196, 180, 270);
@@ -75,8 +79,9 @@ void drawForm3605Front(FormPageDrawing& p) {
     p.after(275, 338, "A");
     p.after(384, 338, "E");
     p.after(413, 338, "S");
+}
 
-    // Postage.
+void drawPostage(FormPageDrawing& p) {
     p.box(44, 352, kWidth, 110, 0.8);
     p.line(672, 352, 672, 462);
     p.text(669, 355.5, kCaption, "Total Postage (total of every Part used)", false, Align::Right);
@@ -93,8 +98,10 @@ void drawForm3605Front(FormPageDrawing& p) {
     p.text(669, 429.5, kCaption, "Add: Fee (type in signature area)", false, Align::Right);
     p.before(141, 446, "Postage Due from Permit $");
     p.text(669, 449.5, kLabel, "Net Postage Due", true, Align::Right);
+}
 
-    // Certification and signature.
+// Certification and signature.
+void drawCertification(FormPageDrawing& p) {
     p.heading(530, "Certification", kWidth);
     p.box(44, 542, kWidth, 186, 0.8);
     drawCertificationText(p, 548);
@@ -104,11 +111,25 @@ void drawForm3605Front(FormPageDrawing& p) {
     p.text(48, 720, kCaption, "Signature of Permit Holder or Agent");
     p.before(364, 705, "Printed Name");
     p.before(620, 705, "Telephone");
+}
 
+// The foot of the page and the outline of every edit.
+void drawPageFoot(FormPageDrawing& p) {
     drawPostOfficeUse(p, kWidth);
 
     p.text(44, 953, kLabel, "PS Form 3605, Page 1", true);
     p.fieldBoxes(form3605Fields());
+}
+
+}  // namespace
+
+void drawForm3605Front(FormPageDrawing& p) {
+    drawTitleBlock(p);
+    drawMailerInformation(p);
+    drawMailing(p);
+    drawPostage(p);
+    drawCertification(p);
+    drawPageFoot(p);
 }
 
 }  // namespace tallymark

@@ -36,27 +36,30 @@ int bpmParcelsFormLine(int row) {
     return 0;
 }
 
-std::string bpmBasisMark(const std::string& code, double w) {
-    if (code == "BNAF") return w > 16 ? "pkg_based_wt" : "pkg_based_pc";
-    if (code == "BMP") return w > 32 ? "pkg_based_wt" : "pkg_based_pc";
-    if (code == "BIP") return w <= 16 ? "pkg_based_pc" : w <= 32 ? "pkg_based_both" : "pkg_based_wt";
-    return {};
+std::string bpmBasisMark(MailType type, double w) {
+    switch (type) {
+    case MailType::BNAF: return w > 16 ? "pkg_based_wt" : "pkg_based_pc";
+    case MailType::BMP: return w > 32 ? "pkg_based_wt" : "pkg_based_pc";
+    case MailType::BIP: return w <= 16 ? "pkg_based_pc" : w <= 32 ? "pkg_based_both" : "pkg_based_wt";
+    default: return {};
+    }
 }
 
-std::vector<LightweightLine> lightweightLines(const std::string& code) {
-    if (code == "LMP")
+std::vector<LightweightLine> lightweightLines(MailType type) {
+    switch (type) {
+    case MailType::LMP:
         return {{"NDC", "None", 2, 1}, {"MNDC", "None", 1, 2}, {"5D", "DNDC", 6, 3}, {"NDC", "DNDC", 3, 4},
                 {"5D", "DSCF", 7, 5}};
-    if (code == "LIP")
+    case MailType::LIP:
         return {{"NDC", "None", 2, 7},  {"MNDC", "None", 1, 8}, {"5D", "DNDC", 6, 9}, {"SCF", "DNDC", 4, 10},
                 {"NDC", "DNDC", 3, 11}, {"5D", "DSCF", 7, 12},  {"SCF", "DSCF", 5, 13}};
-    return {};
+    default: return {};
+    }
 }
 
 namespace {
 
-std::string code(const StatementCopy& c) { return c.s.presort.mailTypeCode(); }
-bool flats(const StatementCopy& c) { return code(c) == "BNAF" || code(c) == "BAF" || code(c) == "BCOF"; }
+bool flats(const StatementCopy& c) { return shapeOf(c.type) == MailShape::Flats; }
 void field(StatementCopy& c, std::string_view edit) { printFieldAt(c, edit, statementFieldAt(c, edit)); }
 
 struct BackPage {
@@ -148,7 +151,7 @@ void form3605DrawPage(StatementCopy& c, const std::string& name) {
 void form3605FrontPage(StatementCopy& c) {
     const StatementsLayer& s = c.s;
     const MailTypeFile& mt = s.settings.MailTypeSettings;
-    const std::string& k = code(c);
+    const MailType k = c.type;
     for (const char* e : {"holder_name", "holder_address", "holder_citystzip"}) field(c, e);
     printFieldAt(c, "holder_email_short", statementFieldAt(c, "holder_email"));
     for (const char* e : {"holder_caps", "holder_crid", "holder_phone", "agent_name", "agent_address",
@@ -158,7 +161,7 @@ void form3605FrontPage(StatementCopy& c) {
     // Only a sort that writes the parcel hand-off leaves this statement's stamp.
     if (handoffCode(k)) field(c, "ssf");
     for (const char* e : {"postage_imprint", "postage_precancel", "postage_meter"}) field(c, e);
-    printFieldAt(c, flats(c) ? "cat_flat" : (k == "LMP" || k == "BMP") ? "cat_mach" : "cat_irreg", " x");
+    printFieldAt(c, flats(c) ? "cat_flat" : codeIn(k, {MailType::LMP, MailType::BMP}) ? "cat_mach" : "cat_irreg", " x");
 
     const double ounces = mt.pieceOuncesOr0();
     const int accepted = s.counters.pieceCount - s.counters.rejectCount;
@@ -170,7 +173,7 @@ void form3605FrontPage(StatementCopy& c) {
     printFieldAt(c, "sacks", std::to_string(s.presort.nextContainer - 1));
     field(c, "permit_no");
     if (const std::string basis = bpmBasisMark(k, ounces); !basis.empty()) printFieldAt(c, basis, " x");
-    if (k != "BNAF")
+    if (k != MailType::BNAF)
         for (const char* e : {"cass_month", "cass_day", "cass_year"}) field(c, e);
     printFieldAt(c, c.classLetter == 'B' ? "part_a" : "part_e", " x");
     if (c.extrasTotal > 0) printFieldAt(c, "part_s", " x");
@@ -214,7 +217,7 @@ void bpmBack(StatementCopy& c) {
         if (c.beginPage(3, "3605_p4")) {
             c.setFontSize(11);
             c.rightAt(559, 675, closingTotal(c));
-            if ((code(c) == "BAF" || code(c) == "BCOF") && c.s.settings.MailTypeSettings.fullService()) {
+            if (mailTypeRow(c.type).barcoding != Barcoding::Nonbarcoded && c.s.settings.MailTypeSettings.fullService()) {
                 const int n = c.s.prices.bpmDiscountPieces;
                 c.textAt(380, 709, std::to_string(n));
                 const double perPiece = priceValue(c.s.priceTables.BoundPrintedMatterPrices.flatsPiece, 7);
@@ -242,7 +245,7 @@ void lightweightCompute(StatementCopy& c) {
     c.runningTotal = 0;
     c.formRows.clear();
     const int row = ounceRow(s.settings.MailTypeSettings.pieceOuncesOr0());
-    for (const LightweightLine& l : lightweightLines(code(c))) {
+    for (const LightweightLine& l : lightweightLines(c.type)) {
         c.runningTotal += ratecalc(s, 0, l.level, l.entry, s.priceTables.ParcelSelectLightweightPrices.at(row, l.col));
         c.formRows.push_back(l.formLine);
     }

@@ -16,15 +16,15 @@ int bpmFlatsFormLine(int row);
 int bpmParcelsFormLine(int row);
 
 // The weight-basis mark of the front page ("pkg_based_pc", "pkg_based_wt",
-// "pkg_based_both"), empty for codes without one.
-std::string bpmBasisMark(const std::string& code, double ounces);
+// "pkg_based_both"), empty for types without one.
+std::string bpmBasisMark(MailType type, double ounces);
 
 struct LightweightLine {
     std::string level, entry;
     int col = 1;  // of the ounce row of the Lightweight prices
     int formLine = 0;
 };
-std::vector<LightweightLine> lightweightLines(const std::string& code);
+std::vector<LightweightLine> lightweightLines(MailType type);
 
 extern const StatementForm kForm3605;
 extern const StatementSectionRun kBoundPrintedMatter;

@@ -37,15 +37,50 @@ std::vector<std::pair<std::string, std::string>> parcelLines(bool scf) {
     return out;
 }
 
-Shape shapeOf(const std::string& code, bool barcoded) {
-    if (code == "SAL") return {groups({"5B", "3B", "AB", "MB"}), 1, 12};
-    if (code == "SNML") return {groups({"5D", "3D", "AD", "MD"}), 6, 17};
-    if (code == "SML") return {groups({"AB", "MB"}), 1, 0};
-    if (code == "SAF" || (code == "SCOF" && barcoded)) return {groups({"SB", "5B", "3B", "AB", "MB"}), 2, 21, true};
-    if (code == "SNAF" || code == "SCOF") return {groups({"SD", "5D", "3D", "AD", "MD"}), 2, 21, true};
-    if (code == "SMKP" || code == "SIP") return {parcelLines(true), 1, 10};
-    if (code == "SMP") return {parcelLines(false), 0, 1};
-    return {};
+// The barcoded flats' lines: the barcoded code's, or the co-sacked code's barcoded set.
+bool barcodedFlats(MailType t, bool barcoded) {
+    const Barcoding b = mailTypeRow(t).barcoding;
+    return b == Barcoding::Barcoded || (b == Barcoding::CoSacked && barcoded);
+}
+
+Shape lineShapeOf(MailType t, bool barcoded) {
+    switch (t) {
+    case MailType::SAL: return {groups({"5B", "3B", "AB", "MB"}), 1, 12};
+    case MailType::SNML: return {groups({"5D", "3D", "AD", "MD"}), 6, 17};
+    case MailType::SML: return {groups({"AB", "MB"}), 1, 0};
+    case MailType::SAF:
+    case MailType::SNAF:
+    case MailType::SCOF:
+        if (barcodedFlats(t, barcoded)) return {groups({"SB", "5B", "3B", "AB", "MB"}), 2, 21, true};
+        return {groups({"SD", "5D", "3D", "AD", "MD"}), 2, 21, true};
+    case MailType::SMKP:
+    case MailType::SIP: return {parcelLines(true), 1, 10};
+    case MailType::SMP: return {parcelLines(false), 0, 1};
+    default: return {};
+    }
+}
+
+// The per-piece regime's price block; nothing for machinable parcels.
+const PriceBlock* perPieceBlock(const PriceTables& t, MailType type, bool barcoded) {
+    switch (type) {
+    case MailType::SAL: return &t.StandardLetterPrices.automation;
+    case MailType::SNML: return &t.StandardLetterPrices.nonmachinable;
+    case MailType::SML: return &t.StandardLetterPrices.machinable;
+    case MailType::SAF:
+    case MailType::SNAF:
+    case MailType::SCOF:
+        return barcodedFlats(type, barcoded) ? &t.StandardNonletterPrices.barcodedFlats
+                                             : &t.StandardNonletterPrices.nonbarcodedFlats;
+    case MailType::SMKP: return &t.StandardNonletterPrices.marketingParcels;
+    case MailType::SIP: return &t.StandardNonletterPrices.irregularParcels;
+    default: return nullptr;
+    }
+}
+
+// The piece/pound table's row of a parcel code.
+int parcelPoundRow(MailType type, const std::string& category) {
+    if (type == MailType::SMKP) return category == "0" ? 5 : 15;
+    return type == MailType::SIP ? 16 : 17;
 }
 
 int formRow(const Shape& sh, std::size_t k, bool piecePound) {
@@ -59,14 +94,14 @@ int formRow(const Shape& sh, std::size_t k, bool piecePound) {
 
 }  // namespace
 
-std::vector<StandardLine> standardLines(const StatementsLayer& s, const std::string& code, bool piecePound, bool barcoded) {
-    const Shape sh = shapeOf(code, barcoded);
+std::vector<StandardLine> standardLines(const StatementsLayer& s, MailType type, bool piecePound, bool barcoded) {
+    const Shape sh = lineShapeOf(type, barcoded);
     const auto& t = s.priceTables;
     const int R = standardRowOffset(s);
     const std::string category = s.settings.MailTypeSettings.priceCategory();
-    const bool letters = code == "SAL" || code == "SNML" || code == "SML";
-    const bool flats = code == "SAF" || code == "SNAF" || code == "SCOF";
-    const bool barcodedFlats = code == "SAF" || (code == "SCOF" && barcoded);
+    const bool letters = shapeOf(type) == MailShape::Letters;
+    const bool flats = shapeOf(type) == MailShape::Flats;
+    const bool barcodedSet = barcodedFlats(type, barcoded);
     const auto& pp3 = t.StandardPiecePoundPrices;
     std::vector<StandardLine> out;
     for (std::size_t k = 0; k < sh.lines.size(); ++k) {
@@ -77,23 +112,15 @@ std::vector<StandardLine> standardLines(const StatementsLayer& s, const std::str
         l.formRow = formRow(sh, k, piecePound);
         const int e = entryIndex(entry), col = levelColumn(level);
         if (!piecePound) {
-            const PriceBlock* block = nullptr;
-            if (code == "SAL") block = &t.StandardLetterPrices.automation;
-            else if (code == "SNML") block = &t.StandardLetterPrices.nonmachinable;
-            else if (code == "SML") block = &t.StandardLetterPrices.machinable;
-            else if (flats) block = barcodedFlats ? &t.StandardNonletterPrices.barcodedFlats
-                                                  : &t.StandardNonletterPrices.nonbarcodedFlats;
-            else if (code == "SMKP") block = &t.StandardNonletterPrices.marketingParcels;
-            else if (code == "SIP") block = &t.StandardNonletterPrices.irregularParcels;
-            if (block) l.perPiece = priceText(*block, e + R, col);
-        } else if (code == "SAL") {
+            if (const PriceBlock* block = perPieceBlock(t, type, barcoded)) l.perPiece = priceText(*block, e + R, col);
+        } else if (type == MailType::SAL) {
             l.piece = priceText(t.StandardLetterPrices.automation, e + R, col);
             l.pound = ".000";
         } else if (letters) {
             l.piece = priceText(pp3, 3 + R, col);
             l.pound = priceText(pp3, 3 + R, 4 + e);
         } else if (flats) {
-            const int row = (barcodedFlats ? 2 : 1) + R;
+            const int row = (barcodedSet ? 2 : 1) + R;
             if (col == 5) {
                 l.piece = priceText(t.StandardFssPiecePoundPrices, row, e);
                 l.pound = priceText(t.StandardFssPiecePoundPrices, row, 3 + e);
@@ -102,7 +129,7 @@ std::vector<StandardLine> standardLines(const StatementsLayer& s, const std::str
                 l.pound = priceText(pp3, row, 4 + e);
             }
         } else {
-            const int Z = code == "SMKP" ? (category == "0" ? 5 : 15) : code == "SIP" ? 16 : 17;
+            const int Z = parcelPoundRow(type, category);
             l.piece = priceText(pp3, Z, col);
             l.pound = priceText(pp3, Z, 4 + e);
         }
@@ -151,9 +178,9 @@ std::vector<std::pair<int, std::string>> standardPartCaptions(const std::string&
     static const std::map<std::string, std::string> entryNames = {
         {"None", "no entry discount"}, {"DNDC", "DNDC entry"}, {"DSCF", "DSCF entry"}};
     std::vector<std::pair<int, std::string>> out;
-    auto add = [&](const std::string& code, bool piecePound, bool barcoded) {
-        const Shape sh = shapeOf(code, barcoded);
-        const bool lettersCode = code == "SAL" || code == "SML";
+    auto add = [&](MailType type, bool piecePound, bool barcoded) {
+        const Shape sh = lineShapeOf(type, barcoded);
+        const bool lettersCode = type == MailType::SAL || type == MailType::SML;
         const int first = piecePound ? sh.firstPiecePound : sh.firstPerPiece;
         if (first == 0) return;
         for (std::size_t k = 0; k < sh.lines.size(); ++k) {
@@ -166,22 +193,22 @@ std::vector<std::pair<int, std::string>> standardPartCaptions(const std::string&
         }
     };
     if (part == "A") {
-        add("SAL", false, true);
-        add("SAL", true, true);
+        add(MailType::SAL, false, true);
+        add(MailType::SAL, true, true);
     } else if (part == "B") {
-        add("SML", false, true);
-        add("SNML", false, true);
-        add("SNML", true, true);
+        add(MailType::SML, false, true);
+        add(MailType::SNML, false, true);
+        add(MailType::SNML, true, true);
     } else if (part == "D" || part == "E") {
-        add("SCOF", false, part == "D");
-        add("SCOF", true, part == "D");
+        add(MailType::SCOF, false, part == "D");
+        add(MailType::SCOF, true, part == "D");
     } else if (part == "G" || part == "J") {
-        add("SMKP", false, true);
-        add("SMKP", true, true);
+        add(MailType::SMKP, false, true);
+        add(MailType::SMKP, true, true);
         out.emplace_back(9, "Nonbarcoded parcel surcharge");
         out.emplace_back(18, "Nonbarcoded parcel surcharge (piece/pound)");
     } else if (part == "I") {
-        add("SMP", true, true);
+        add(MailType::SMP, true, true);
         out.emplace_back(7, "Nonbarcoded parcel surcharge (piece/pound)");
     }
     return out;

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "tallymark/tables/mail_types.h"
+
 namespace tallymark {
 
 struct StatementsLayer;
@@ -18,9 +20,9 @@ struct StandardLine {
     std::string piece, pound;  // the piece/pound regime's prices
 };
 
-// The lines of a Standard code in statement order for the regime; the co-sacked flats
+// The lines of a Standard type in statement order for the regime; the co-sacked flats
 // give their barcoded set (barcoded) or their nonbarcoded one. Throws NoPrice.
-std::vector<StandardLine> standardLines(const StatementsLayer& s, const std::string& code, bool piecePound,
+std::vector<StandardLine> standardLines(const StatementsLayer& s, MailType type, bool piecePound,
                                         bool barcoded = true);
 
 // Appends a line's rows to StatementLines (one row, or the piece, pound and combined

@@ -14,7 +14,6 @@ namespace tallymark {
 
 namespace {
 
-std::string code(const StatementCopy& c) { return c.s.presort.mailTypeCode(); }
 bool fullService(const StatementCopy& c) { return c.s.settings.MailTypeSettings.fullService(); }
 bool threeRows(const StatementCopy& c) { return c.piecePoundRegime && c.permitImprint; }
 
@@ -53,14 +52,14 @@ void start(StatementCopy& c) {
 // on Part E).
 void onePartCompute(StatementCopy& c) {
     start(c);
-    priceLines(c, standardLines(c.s, code(c), c.piecePoundRegime));
+    priceLines(c, standardLines(c.s, c.type, c.piecePoundRegime));
     c.partTotals = {c.runningTotal};
     c.frontSubtotal = c.runningTotal;
 }
 
 // Where a letters or flats back page puts its mark, part total and full-service line.
 struct OnePartPage {
-    const char* code;
+    MailType type;
     const char* part;
     double markX, markY, markSize;
     double totalRight, totalTop;
@@ -69,18 +68,18 @@ struct OnePartPage {
 };
 
 constexpr OnePartPage kOnePartPages[] = {
-    {"SAL", "A", 31, 55, 16, 532, 539, true, 362, 588, 532, 590},
-    {"SNML", "B", 30, 58, 16, 540, 633, false, 0, 0, 0, 0},
-    {"SML", "B", 30, 59, 12, 540, 633, false, 0, 0, 0, 0},
-    {"SAF", "D", 31, 57, 16, 556, 670, true, 380, 699, 556, 701},
-    {"SNAF", "E", 31, 56, 16, 559, 706, false, 0, 0, 0, 0},
+    {MailType::SAL, "A", 31, 55, 16, 532, 539, true, 362, 588, 532, 590},
+    {MailType::SNML, "B", 30, 58, 16, 540, 633, false, 0, 0, 0, 0},
+    {MailType::SML, "B", 30, 59, 12, 540, 633, false, 0, 0, 0, 0},
+    {MailType::SAF, "D", 31, 57, 16, 556, 670, true, 380, 699, 556, 701},
+    {MailType::SNAF, "E", 31, 56, 16, 559, 706, false, 0, 0, 0, 0},
 };
 
 // Letters and flats alone: one back page.
 void onePartBack(StatementCopy& c) {
     const OnePartPage* p = nullptr;
     for (const OnePartPage& row : kOnePartPages)
-        if (code(c) == row.code) p = &row;
+        if (c.type == row.type) p = &row;
     if (!p || !c.beginPage(2, c.pages.part)) return;
     mark(c, p->markSize, p->markX, p->markY);
     c.setFontSize(c.piecePoundRegime ? 11 : 12);
@@ -95,16 +94,16 @@ void onePartBack(StatementCopy& c) {
 // Co-sacked flats: the barcoded set on Part D, then the nonbarcoded set on Part E.
 void coSackedCompute(StatementCopy& c) {
     start(c);
-    priceLines(c, standardLines(c.s, "SCOF", c.piecePoundRegime, true));
+    priceLines(c, standardLines(c.s, MailType::SCOF, c.piecePoundRegime, true));
     const double TB = c.runningTotal;
     double TN = 0;
     if (threeRows(c)) {
         // One running total through both sets, so the combined rows keep working.
-        priceLines(c, standardLines(c.s, "SCOF", c.piecePoundRegime, false));
+        priceLines(c, standardLines(c.s, MailType::SCOF, c.piecePoundRegime, false));
         TN = c.runningTotal - TB;
     } else {
         c.runningTotal = 0;
-        priceLines(c, standardLines(c.s, "SCOF", c.piecePoundRegime, false));
+        priceLines(c, standardLines(c.s, MailType::SCOF, c.piecePoundRegime, false));
         TN = c.runningTotal;
         c.runningTotal = TB + TN;
     }
@@ -136,13 +135,13 @@ void coSackedBack(StatementCopy& c) {
 // Parcels: SMKP on Part G, SMP on Part I, SIP on Part J, then the extra services.
 int surchargeFormRow(const StatementCopy& c) {
     if (!c.piecePoundRegime) return 9;
-    return code(c) == "SMP" ? 7 : 18;
+    return c.type == MailType::SMP ? 7 : 18;
 }
 
 void parcelsCompute(StatementCopy& c) {
     start(c);
     StatementsLayer& s = c.s;
-    priceLines(c, standardLines(s, code(c), c.piecePoundRegime));
+    priceLines(c, standardLines(s, c.type, c.piecePoundRegime));
     const double price = priceValue(s.priceTables.StandardPiecePoundPrices,
                                     s.settings.MailTypeSettings.commercialPrices() ? 8 : 18, 1);
     const int N = surchargepc(s);
@@ -165,16 +164,16 @@ void parcelsCompute(StatementCopy& c) {
 }
 
 void parcelsBack(StatementCopy& c) {
-    const std::string& k = code(c);
+    const MailType k = c.type;
     if (c.beginPage(2, c.pages.part)) {
         c.setFontSize(16);
-        if (k == "SMKP") c.textAt(32, 56, "x");
-        if (c.piecePoundRegime && k != "SMKP") c.textAt(33, 75, "x");
-        if (k == "SIP") c.textAt(35, 313, "x");
+        if (k == MailType::SMKP) c.textAt(32, 56, "x");
+        if (c.piecePoundRegime && k != MailType::SMKP) c.textAt(33, 75, "x");
+        if (k == MailType::SIP) c.textAt(35, 313, "x");
         c.setFontSize(c.piecePoundRegime ? 11 : 12);
-        printRows(c, 0, static_cast<int>(c.formRows.size()), k == "SMKP" ? "G" : k == "SIP" ? "J" : "I");
-        const double right = !c.piecePoundRegime && k == "SIP" ? 558 : 559;
-        const double top = k == "SMKP" ? 497 : k == "SMP" ? 287 : 710;
+        printRows(c, 0, static_cast<int>(c.formRows.size()), k == MailType::SMKP ? "G" : k == MailType::SIP ? "J" : "I");
+        const double right = !c.piecePoundRegime && k == MailType::SIP ? 558 : 559;
+        const double top = k == MailType::SMKP ? 497 : k == MailType::SMP ? 287 : 710;
         if (c.piecePoundRegime) {
             c.footer();
             c.rightAt(right, top, c.money(c.runningTotal));

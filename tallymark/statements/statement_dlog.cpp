@@ -90,6 +90,14 @@ StatementDlog::StatementDlog(StatementDialogModel& model, std::string name, QWid
     setStyleSheet("QDialog { background: #ECE9D8; }");
 
     auto* outer = new QVBoxLayout(this);
+    addHeading(outer);
+    outer->addLayout(makeLegend());
+    outer->addWidget(makeFormPage(), 1);
+    outer->addLayout(makeButtonRow());
+    connectButtons();
+}
+
+void StatementDlog::addHeading(QVBoxLayout* outer) {
     auto* title = new QLabel("Information for the Completed Postage Statement");
     QFont tf("Arial", 14);
     tf.setBold(true);
@@ -104,6 +112,9 @@ StatementDlog::StatementDlog(StatementDialogModel& model, std::string name, QWid
         l->setAlignment(Qt::AlignHCenter);
         outer->addWidget(l);
     }
+}
+
+QHBoxLayout* StatementDlog::makeLegend() {
     auto* legend = new QHBoxLayout;
     const std::pair<EditStyle, const char*> keys[] = {
         {EditStyle::Pink, "Required information"},
@@ -119,8 +130,10 @@ StatementDlog::StatementDlog(StatementDialogModel& model, std::string name, QWid
         legend->addWidget(swatch);
         legend->addWidget(l, 1);
     }
-    outer->addLayout(legend);
+    return legend;
+}
 
+QScrollArea* StatementDlog::makeFormPage() {
     scrollBox = new QScrollArea;
     scrollBox->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     scrollBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -128,6 +141,14 @@ StatementDlog::StatementDlog(StatementDialogModel& model, std::string name, QWid
     page->setFixedSize(765, 990);
     pageImage = new QLabel(page);
     pageImage->setGeometry(0, 0, 765, 990);
+    addEdits(page);
+    scrollBox->setWidget(page);
+    scrollBox->setMinimumWidth(765 + scrollBox->verticalScrollBar()->sizeHint().width() + 2 * scrollBox->frameWidth());
+    scrollBox->setMinimumHeight(400);
+    return scrollBox;
+}
+
+void StatementDlog::addEdits(QWidget* page) {
     std::vector<StatementEdit*> order;
     for (const EditField& f : model_.fields()) {
         auto* e = new StatementEdit(f, page);
@@ -150,11 +171,9 @@ StatementDlog::StatementDlog(StatementDialogModel& model, std::string name, QWid
     }
     std::sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->field.tab < b->field.tab; });
     for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
-    scrollBox->setWidget(page);
-    scrollBox->setMinimumWidth(765 + scrollBox->verticalScrollBar()->sizeHint().width() + 2 * scrollBox->frameWidth());
-    scrollBox->setMinimumHeight(400);
-    outer->addWidget(scrollBox, 1);
+}
 
+QHBoxLayout* StatementDlog::makeButtonRow() {
     auto* buttons = new QHBoxLayout;
     auto* hint = new QLabel(
         "If you prepare mail for more than one mailer, you can save each one's info so you don't need to re-enter "
@@ -184,8 +203,10 @@ StatementDlog::StatementDlog(StatementDialogModel& model, std::string name, QWid
         b->setAutoDefault(false);
         b->installEventFilter(this);
     }
-    outer->addLayout(buttons);
+    return buttons;
+}
 
+void StatementDlog::connectButtons() {
     connect(saveBtn, &QPushButton::clicked, this, [this] {
         model_.saveInfo();
         showModel();

@@ -10,9 +10,11 @@
 #include "common/platform/ui.h"
 #include "tallymark/statements/statement_dialog_model.h"
 
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QScrollArea;
+class QVBoxLayout;
 
 namespace tallymark {
 
@@ -62,6 +64,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The constructor's steps, top to bottom.
+    void addHeading(QVBoxLayout* outer);
+    QHBoxLayout* makeLegend();
+    QScrollArea* makeFormPage();
+    void addEdits(QWidget* page);
+    QHBoxLayout* makeButtonRow();
+    void connectButtons();
+
     void confirm(int modalResult);
     void showDefaultButton();
     std::map<QObject*, DialogButton> buttonIds_;

@@ -94,17 +94,15 @@ constexpr FieldRow kRows[70] = {
 
 }  // namespace
 
-bool handoffCode(const std::string& code) {
-    for (const char* c : {"SMP", "SIP", "SMKP", "LMP", "LIP", "FMP", "FIP"})
-        if (code == c) return true;
-    return false;
+bool handoffCode(MailType type) {
+    return inLooseParcelSacks(type) && classOf(type) != MailClass::BoundPrintedMatter;
 }
 
 std::string_view statementFieldEdit(int n) { return n >= 1 && n < 70 ? kRows[n].edit : std::string_view(); }
 
 std::string handoffStamp(const std::string& line) { return line.substr(0, line.find_first_of("\t|")); }
 
-void loadStatementFields(StatementFieldTexts& fields, const common::LineList& info, const std::string& mailTypeCode,
+void loadStatementFields(StatementFieldTexts& fields, const common::LineList& info, std::optional<MailType> type,
                          const std::optional<std::string>& handoffFirstLine) {
     for (int n = 1; n < 70; ++n) {
         const FieldRow& r = kRows[n];
@@ -118,7 +116,7 @@ void loadStatementFields(StatementFieldTexts& fields, const common::LineList& in
         case How::Blanked: fields[n] = v.empty() ? "" : " " + v; break;
         case How::Handoff:
             // Other codes keep the stamp of the last parcel statement.
-            if (handoffCode(mailTypeCode)) fields[n] = handoffFirstLine ? handoffStamp(*handoffFirstLine) : "";
+            if (type && handoffCode(*type)) fields[n] = handoffFirstLine ? handoffStamp(*handoffFirstLine) : "";
             break;
         }
     }
@@ -135,7 +133,7 @@ void loadData(StatementsLayer& s) {
             first = std::string();
         }
     }
-    loadStatementFields(s.statements.StatementFields, s.settings.StatementInfo, s.presort.mailTypeCode(), first);
+    loadStatementFields(s.statements.StatementFields, s.settings.StatementInfo, s.presort.mailType, first);
 }
 
 }  // namespace tallymark

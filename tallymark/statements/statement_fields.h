@@ -8,6 +8,7 @@
 
 #include "common/line_list.h"
 #include "tallymark/statements/statement_state.h"
+#include "tallymark/tables/mail_types.h"
 
 namespace tallymark {
 
@@ -18,15 +19,16 @@ struct StatementsLayer;
 std::string_view statementFieldEdit(int n);
 
 // Fills the fields from the statement information. handoffFirstLine is the first line of
-// the parcel hand-off file (nothing when there is none); it is read only for parcel codes.
-void loadStatementFields(StatementFieldTexts& fields, const common::LineList& info, const std::string& mailTypeCode,
+// the parcel hand-off file (nothing when there is none); it is read only for parcel types.
+void loadStatementFields(StatementFieldTexts& fields, const common::LineList& info, std::optional<MailType> type,
                          const std::optional<std::string>& handoffFirstLine);
 
 // loadData: the same from the program's state and DataFolder's hand-off file.
 void loadData(StatementsLayer& s);
 
-// Codes whose sort writes the parcel hand-off stamp (the `ssf` field).
-bool handoffCode(const std::string& code);
+// Types whose sort writes the parcel hand-off stamp (the `ssf` field): the loose parcels
+// of every class but Bound Printed Matter.
+bool handoffCode(MailType type);
 
 // The first field of a hand-off line: up to the first TAB or "|".
 std::string handoffStamp(const std::string& line);

@@ -6,6 +6,7 @@
 
 #include "common/platform/files.h"
 #include "common/platform/ui.h"
+#include "tallymark/settings/settings_upgrades.h"
 
 namespace tallymark {
 
@@ -105,34 +106,7 @@ std::optional<std::string> cassDateCheck(const std::string& month, const std::st
     return m;
 }
 
-namespace {
-
-std::string mapCode(const std::string& v, std::initializer_list<const char*> words) {
-    if (v.size() != 1 || v[0] < '0' || v[0] > '9') return v;
-    const auto code = static_cast<std::size_t>(v[0] - '0');
-    return code < words.size() ? *(words.begin() + code) : v;
-}
-
-}  // namespace
-
-void migrateStatementInfoLayout(common::LineList& st) {
-    const std::size_t loaded = st.count();
-    if (loaded >= kStatementInfoLines) return;
-    if (loaded < 54 && loaded > 39) st.set(39, "");
-    st.padTo(kStatementInfoLines);
-    st.set(6, mapCode(st[6], {"imprint", "meter", "precancel"}));
-    st.set(8, mapCode(st[8], {"correct", "lowest", "neither"}));
-    const std::string amount = st[15];
-    if (!amount.empty() && amount.find('.') == std::string::npos) {
-        if (amount.size() == 2)
-            st.set(15, "0." + amount);
-        else if (amount.size() == 3)
-            st.set(15, amount.substr(0, 1) + "." + amount.substr(1));
-        else
-            st.set(15, "");
-    }
-    st.set(17, mapCode(st[17], {"ancillary", "ncoa", "acs", "alternative", "multiple", "onecode", "na", "na"}));
-}
+void migrateStatementInfoLayout(common::LineList& st) { upgradeStatementLayout(st); }
 
 std::optional<std::string> saveStatementInfo(const common::LineList& info, const std::string& settingsFolder) {
     try {

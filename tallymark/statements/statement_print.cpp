@@ -130,7 +130,7 @@ std::string statementPrecheck(const StatementsLayer& s) {
     if (mt.weightEntered() && !mt.pieceWeightGiven())
         return "The weight of one piece on the Mailing Categories screen (\"" + mt.pieceWeightText() +
                "\") is not a number. Please correct it before printing the postage statement.";
-    if (std::optional<std::string> m = statementWeightProblem(code, mt)) return *m;
+    if (std::optional<std::string> m = statementWeightProblem(type, mt)) return *m;
     try {
         // An amount that counts as none (empty, zero or negative) is neither printed nor checked.
         if (info.incentive() > 0 && !amountRuleOk(info.incentiveText()))
@@ -151,7 +151,7 @@ StatementCopy statementCopy(StatementsLayer& s, common::platform::Printer& print
                             double dotsPerPointY) {
     const MailType type = s.presort.type();
     const MailTypeFile& mt = s.settings.MailTypeSettings;
-    StatementCopy c{s, printer, printer.canvas(), form, statementGeometry(dotsPerPointX, dotsPerPointY)};
+    StatementCopy c{s, printer, printer.canvas(), form, type, statementGeometry(dotsPerPointX, dotsPerPointY)};
     c.dpi = dotsPerPointY * 72.0;
     c.classLetter = classLetter(classOf(type));
     c.pages = statementPagesFor(type, mt.priceCategory());
@@ -162,35 +162,43 @@ StatementCopy statementCopy(StatementsLayer& s, common::platform::Printer& print
     return c;
 }
 
+namespace {
+
+// Whether the statement is to print, with its pages and copies: after the sort as its box
+// says, else as the print dialog answers.
+bool statementRequested(StatementsLayer& s) {
+    auto& r = s.reports;
+    auto& u = r.statement;
+    if (s.freshSortFlag == 1) {
+        u.fromPage = 1;
+        u.toPage = 999;
+        u.copies = 1;
+        return r.PrintSelectDlog.statement;
+    }
+    common::platform::PrintRequest request;
+    request.toPage = 999;
+    const auto result = s.services.printer ? s.ui().printDialog(*s.services.printer, request)
+                                           : common::platform::PrintDialogResult::NoPrinter;
+    if (result == common::platform::PrintDialogResult::NoPrinter) {
+        setBusyCursor(s, false);
+        common::platform::showWarning(s.ui(), kNoDefaultPrinter);
+        return false;
+    }
+    u.fromPage = request.fromPage;
+    u.toPage = request.toPage;
+    u.copies = request.copies;
+    return result == common::platform::PrintDialogResult::Ok;
+}
+
+}  // namespace
+
 void pstate(StatementsLayer& s) {
     auto& r = s.reports;
     auto& u = r.statement;
     s.prices.lowestPrice = 50.0;
     s.prices.permitImprint = s.settings.StatementInfo.permitImprint();
     loadData(s);
-
-    bool printRequested = false;
-    if (s.freshSortFlag == 1) {
-        printRequested = r.PrintSelectDlog.statement;
-        u.fromPage = 1;
-        u.toPage = 999;
-        u.copies = 1;
-    } else {
-        common::platform::PrintRequest request;
-        request.toPage = 999;
-        const auto result = s.services.printer ? s.ui().printDialog(*s.services.printer, request)
-                                               : common::platform::PrintDialogResult::NoPrinter;
-        if (result == common::platform::PrintDialogResult::NoPrinter) {
-            setBusyCursor(s, false);
-            common::platform::showWarning(s.ui(), kNoDefaultPrinter);
-            return;
-        }
-        printRequested = result == common::platform::PrintDialogResult::Ok;
-        u.fromPage = request.fromPage;
-        u.toPage = request.toPage;
-        u.copies = request.copies;
-    }
-    if (!printRequested) return;
+    if (!statementRequested(s)) return;
 
     // Everything a copy needs is checked before a document begins.
     if (const std::string m = statementPrecheck(s); !m.empty()) {

@@ -35,6 +35,7 @@ struct StatementCopy {
     common::platform::Printer& printer;
     common::platform::Canvas& canvas;
     const StatementForm& form;
+    MailType type;
     StatementGeometry g{};
     double dpi = 300;  // vertical dots per inch of the canvas
     StatementPages pages{};

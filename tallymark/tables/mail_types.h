@@ -174,6 +174,9 @@ inline bool codeIn(MailType t, std::initializer_list<MailType> types) {
         if (t == x) return true;
     return false;
 }
+// Of the class, for a type that may not be chosen yet (then of none).
+inline bool classIs(std::optional<MailType> t, MailClass c) { return t && classOf(*t) == c; }
+inline bool shapeIs(std::optional<MailType> t, MailShape sh) { return t && shapeOf(*t) == sh; }
 // The pieces travel in sacks (bundled or loose), in flat trays, or as loose parcels in sacks.
 bool inSacks(MailType t);
 bool inFlatTrays(MailType t);

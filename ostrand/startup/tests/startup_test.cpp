@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <fstream>
+#include <iterator>
 
 #include "ostrand/imb/delivery_point.h"
 #include "ostrand/startup/startup.h"
@@ -105,6 +107,50 @@ TEST(OstrandStartup, PrefsMigrations) {
         for (const auto& [line, value] : c.expected) EXPECT_EQ(p.get(line), value) << c.name << " line " << line;
         EXPECT_EQ(f.readLines(f.dataFolder() + "prefs.dat"), p) << c.name << ": saved as migrated";
     }
+}
+
+// A current prefs.dat is read and saved back byte for byte; the named members write the
+// lines of the map and no other.
+TEST(OstrandStartup, PrefsSaveRoundTrip) {
+    auto bytesOf = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    std::vector<std::string> lines(25);
+    for (std::size_t i = 0; i < lines.size(); ++i) lines[i] = "line " + std::to_string(i);
+    lines[20] = "";  // migrated
+    lines[22] = "3";
+    OstrandFixture f;
+    const std::string path = f.dataFolder() + "prefs.dat";
+    f.writeLines(path, lines);
+    const std::string before = bytesOf(path);
+    f.start();
+    EXPECT_EQ(bytesOf(path), before) << "nothing to migrate, nothing written";
+    ASSERT_TRUE(savePrefs(f.state));
+    EXPECT_EQ(bytesOf(path), before);
+
+    PrefsFile& p = f.state.OstrandPrefsSettings;
+    EXPECT_EQ(p.mailerId(), "line 9");
+    EXPECT_EQ(p.tagCompany(), "line 7");
+    p.setSaveMode("1");
+    p.setFileNameChoice("0");
+    p.setTagMailType("12");
+    p.setTagCityState("Columbus, OH");
+    p.setMailerId("123456");
+    p.setSerialCounter("42");
+    p.setLastList("/lists/a.txt");
+    ASSERT_TRUE(savePrefs(f.state));
+    for (auto [line, value] : std::vector<std::pair<std::size_t, std::string>>{{2, "1"},
+                                                                                {3, "0"},
+                                                                                {6, "12"},
+                                                                                {8, "Columbus, OH"},
+                                                                                {9, "123456"},
+                                                                                {10, "42"},
+                                                                                {21, "/lists/a.txt"}})
+        lines[line] = value;
+    const std::string expectedPath = f.dataFolder() + "expected.dat";
+    f.writeLines(expectedPath, lines);
+    EXPECT_EQ(bytesOf(path), bytesOf(expectedPath));
 }
 
 TEST(OstrandStartup, MissingSettingsFallBackToBuiltInValues) {

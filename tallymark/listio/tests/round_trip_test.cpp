@@ -279,7 +279,7 @@ TEST_P(WorkbookRoundTrip, RowsInPresortOrderWithTheirResults) {
         const V want = {r.name, r.address, r.city, r.state, r.zip,
                         "Sort" + (placed ? zeroPad(place, 6) : std::to_string(place)), w.tray, w.group,
                         // automation letters carry a blank in place of an endorsement
-                        placed && automationLetters(f.mailTypeCode) ? " " : w.endorsement};
+                        placed && automationLetters(mailTypeOf(f.mailTypeCode)) ? " " : w.endorsement};
         V got;
         for (int c = 1; c <= 9; ++c) got.push_back(wb->cellText(row, c));
         EXPECT_EQ(got, want) << "row " << row;

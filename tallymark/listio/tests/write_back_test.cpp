@@ -276,9 +276,9 @@ TEST_F(PaveWriter, EveryColumnInItsPlace) {
 }
 
 TEST(PaveCategory, CodesAndCodesWithoutOne) {
-    EXPECT_EQ(paveCategoryCode("SNML"), "AH");
-    EXPECT_EQ(paveCategoryCode("PCOF"), "BG");
-    EXPECT_EQ(paveCategoryCode("BMP"), "");
+    EXPECT_EQ(paveCategoryCode(MailType::SNML), "AH");
+    EXPECT_EQ(paveCategoryCode(MailType::PCOF), "BG");
+    EXPECT_EQ(paveCategoryCode(MailType::BMP), "");
 }
 
 // ---- dBase ---------------------------------------------------------------------------------

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include "prices_fixture.h"
 #include "tallymark/presort/sort_tables.h"
 #include "tallymark/prices/content_identifiers.h"
@@ -59,4 +63,29 @@ TEST(ContentIdentifiers, EveryLineFitsATag) {
                 const std::string cin = cinCode(f.s, level);
                 EXPECT_TRUE(cin.size() == 5 || cin.size() == 2) << code << " " << level;
             }
+}
+
+// Every code at every level, news or not, marketing parcels on both sides of 6 oz, against
+// the numbers and lines kept in tests/data (one "code level weekly ounces cin|line" a line).
+TEST(ContentIdentifiers, EveryCodeAndLevelAsRecorded) {
+    const std::string path = std::string(TM_SOURCE_DIR) + "/tallymark/prices/tests/data/content_identifiers.txt";
+    std::ifstream in(path);
+    ASSERT_TRUE(in) << path;
+    std::vector<std::string> recorded;
+    for (std::string line; std::getline(in, line);) recorded.push_back(line);
+
+    PricesFixture f;
+    std::vector<std::string> now;
+    for (const MailTypeRow& row : mailTypeTable())
+        for (const char* level : kContainerLevels)
+            for (const char* weekly : {"0", "1"})
+                for (const char* ounces : {"5.9", "6.0"}) {
+                    f.setCode(row.code);
+                    f.s.settings.PeriodicalSettings.set(1, weekly);
+                    f.s.settings.MailTypeSettings.set(5, ounces);
+                    now.push_back(std::string(row.code) + " " + level + " " + weekly + " " + ounces + " " +
+                                  cinCode(f.s, level) + "|" + cinVerbage(f.s, level));
+                }
+    ASSERT_EQ(now.size(), recorded.size());
+    for (std::size_t i = 0; i < now.size(); ++i) EXPECT_EQ(now[i], recorded[i]);
 }

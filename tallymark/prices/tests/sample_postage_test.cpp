@@ -47,7 +47,7 @@ TEST(SamplePostage, EveryMailTypeCodeIsPriced) {
         // Irregular and machinable Standard parcels exist only at nonprofit prices.
         const std::string code = c.code;
         // Machinable Standard parcels are priced only by piece and pound, above 3.3 oz.
-        const char* ounces = code[0] == 'B' ? "20" : code == "SMP" ? "8" : mailShapeOf(code) == 'P' ? "6" : "2";
+        const char* ounces = code[0] == 'B' ? "20" : code == "SMP" ? "8" : code.back() == 'P' ? "6" : "2";
         SamplePostage f(code, ounces, code == "SIP" || code == "SMP" ? "1" : "0");
         f.s.prices = {};
         double postage = 0;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -144,6 +145,19 @@ TEST(MasterPrint, AnEarlierFailedPrintoutDoesNotStopTheNextBatch) {
     MasterPrint(b.state, kRows);
     EXPECT_EQ(b.printed, (std::vector<std::string>{"statement 1 from page 1", "tags 1 from page 2"}));
     EXPECT_FALSE(b.state.reports.printFailed);
+}
+
+// A settings file that cannot be written is said, and the batch still prints.
+TEST(MasterPrint, AnUnwritableSettingsFileIsSaidAndTheBatchStillPrints) {
+    Batch b;
+    b.prefs("tfff");
+    b.state.arguments.push_back("NOSTOP");
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(b.state.folders.SettingsFolder + "prefs.dat")));
+    b.ui.onPrintDialog(PrintDialogResult::Ok, PrintRequest{1, 9999, 1});
+    MasterPrint(b.state, kRows);
+    ASSERT_EQ(b.ui.messages.size(), 1u);
+    EXPECT_NE(b.ui.messages[0].text.find("prefs.dat"), std::string::npos) << b.ui.messages[0].text;
+    EXPECT_EQ(b.printed, (std::vector<std::string>{"statement 1 from page 1"}));
 }
 
 // Skip Printing: nothing printed, and the settings file stays as it was.

@@ -138,8 +138,8 @@ TEST(FrontPage, CategoriesAndStatementParts) {
         {"BMP", "Parcels/Machinable Parcels", "A."},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(processingCategory(c.code), c.word) << c.code;
-        EXPECT_EQ(statementPartOf(c.code), c.part) << c.code;
+        EXPECT_EQ(processingCategory(mailTypeOf(c.code).value()), c.word) << c.code;
+        EXPECT_EQ(statementPartOf(mailTypeOf(c.code).value()), c.part) << c.code;
     }
 }
 
@@ -193,14 +193,14 @@ TEST(FrontPage, LetterTrayBreakdownAndPeriodicalsLines) {
 }
 
 TEST(Instructions, BodyHeadingsByCode) {
-    EXPECT_EQ(bodyHeading("SAF", 0), "Specific Sacking and Bundling Instructions for this Mailing:");
-    EXPECT_EQ(bodyHeading("BIP", 12 * kMillion), "Specific Sacking and Bundling Instructions for this Mailing:");
-    EXPECT_EQ(bodyHeading("BIP", 160 * kMillion), "Specific Sacking Instructions for this Mailing:");
-    EXPECT_EQ(bodyHeading("PNAL", 0), "Specific Traying and Bundling Instructions for this Mailing:");
-    EXPECT_EQ(bodyHeading("PAL", 0), "Specific Traying and Grouping Instructions for this Mailing:");
-    EXPECT_EQ(bodyHeading("FAL", 0), "Specific Traying Instructions for this Mailing:");
-    EXPECT_EQ(bodyHeading("LMP", 0), "Specific Sacking Instructions for this Mailing:");
-    EXPECT_EQ(bodyHeading("FAF", 0), "");
+    EXPECT_EQ(bodyHeading(MailType::SAF, 0), "Specific Sacking and Bundling Instructions for this Mailing:");
+    EXPECT_EQ(bodyHeading(MailType::BIP, 12 * kMillion), "Specific Sacking and Bundling Instructions for this Mailing:");
+    EXPECT_EQ(bodyHeading(MailType::BIP, 160 * kMillion), "Specific Sacking Instructions for this Mailing:");
+    EXPECT_EQ(bodyHeading(MailType::PNAL, 0), "Specific Traying and Bundling Instructions for this Mailing:");
+    EXPECT_EQ(bodyHeading(MailType::PAL, 0), "Specific Traying and Grouping Instructions for this Mailing:");
+    EXPECT_EQ(bodyHeading(MailType::FAL, 0), "Specific Traying Instructions for this Mailing:");
+    EXPECT_EQ(bodyHeading(MailType::LMP, 0), "Specific Sacking Instructions for this Mailing:");
+    EXPECT_EQ(bodyHeading(MailType::FAF, 0), "");
 }
 
 TEST(Instructions, BundlesInSacksInOrder) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "tallymark/reports/qual_columns.h"
@@ -9,6 +10,8 @@ namespace tallymark {
 namespace {
 
 int cat(QualCat k) { return static_cast<int>(k); }
+MailType mt(const std::string& code) { return mailTypeOf(code).value(); }
+long long oz(double ounces) { return std::llround(ounces * kMillion); }
 
 TEST(QualColumns, PriceCategoryMapping) {
     struct Case {
@@ -42,7 +45,7 @@ TEST(QualColumns, PriceCategoryMapping) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QualColumns got = qualPriceColumns(c.code, c.R, c.I);
+        const QualColumns got = qualPriceColumns(mt(c.code), c.R, c.I);
         EXPECT_EQ(got.xR, c.xR);
         EXPECT_EQ(got.totalR, c.totalR);
         EXPECT_EQ(got.xI, c.xI);
@@ -76,9 +79,9 @@ TEST(QualColumns, TotalsRowCoversEveryColumn) {
         {"PCOF", {"SB", "5B", "3B", "AB", "MB", "5D", "3D", "AD", "MD"}},
     };
     for (const auto& [code, list] : rates) {
-        const auto row = qualTotalsRow(code, 3, "0");
+        const auto row = qualTotalsRow(mt(code), oz(3), "0");
         for (const std::string& rate : list) {
-            const QualColumns cols = qualPriceColumns(code, rate, "");
+            const QualColumns cols = qualPriceColumns(mt(code), rate, "");
             const bool found = std::any_of(row.begin(), row.end(), [&](const QualTotalCell& cell) {
                 return cat(cell.cat) == cols.totalR && cell.x == cols.xR;
             });
@@ -89,25 +92,25 @@ TEST(QualColumns, TotalsRowCoversEveryColumn) {
 
 TEST(QualColumns, SummaryHeadingsAndSortLines) {
     // SML's AADC pieces are summed under AD and shown as "AADC (AB)".
-    const auto sml = qualSummaryLines("SML", 3, "0");
+    const auto sml = qualSummaryLines(mt("SML"), oz(3), "0");
     ASSERT_EQ(sml.size(), 2u);
     EXPECT_EQ(sml[0].label, "AADC (AB)");
     EXPECT_EQ(sml[0].cat, QualCat::AD);
     // Nonmachinable flats have no FSS line.
-    EXPECT_EQ(qualSummaryLines("SNAF", 3, "1").size(), 4u);
-    EXPECT_EQ(qualSummaryLines("PNAF", 3, "0").front().label, "In-County Basic (BS)");
-    EXPECT_EQ(qualSortLine("SMKP", 5.9), "Sort: Standard Mail, DMM 245.11.4");
-    EXPECT_EQ(qualSortLine("SMKP", 6), "Sort: Standard Mail, DMM 245.11.3");
-    EXPECT_EQ(qualSortLine("BIP", 160), "Sort: Bound Printed Matter, DMM 265.8.3");
-    EXPECT_EQ(qualSortLine("PIP", 3), "Sort: Periodical Mail, DMM 207.22.6");
-    EXPECT_EQ(qualSummaryTotalLabel("SMKP"), "TOTAL Markt:");
-    EXPECT_EQ(qualFootnoteSection("PAL"), "");
+    EXPECT_EQ(qualSummaryLines(mt("SNAF"), oz(3), "1").size(), 4u);
+    EXPECT_EQ(qualSummaryLines(mt("PNAF"), oz(3), "0").front().label, "In-County Basic (BS)");
+    EXPECT_EQ(qualSortLine(mt("SMKP"), oz(5.9)), "Sort: Standard Mail, DMM 245.11.4");
+    EXPECT_EQ(qualSortLine(mt("SMKP"), oz(6)), "Sort: Standard Mail, DMM 245.11.3");
+    EXPECT_EQ(qualSortLine(mt("BIP"), oz(160)), "Sort: Bound Printed Matter, DMM 265.8.3");
+    EXPECT_EQ(qualSortLine(mt("PIP"), oz(3)), "Sort: Periodical Mail, DMM 207.22.6");
+    EXPECT_EQ(qualSummaryTotalLabel(mt("SMKP")), "TOTAL Markt:");
+    EXPECT_EQ(qualFootnoteSection(mt("PAL")), "");
     // No "Prices" heading for FML; "Size" only for letters in MM trays.
-    const auto fml = qualHeadingRow1("FML", 1, "0");
+    const auto fml = qualHeadingRow1(mt("FML"), oz(1), "0");
     EXPECT_TRUE(std::none_of(fml.begin(), fml.end(), [](const QualText& t) { return t.text == "Prices"; }));
-    const auto sal = qualHeadingRow2("SAL", 1, "1", "0");
+    const auto sal = qualHeadingRow2(mt("SAL"), oz(1), "1", "0");
     EXPECT_TRUE(std::none_of(sal.begin(), sal.end(), [](const QualText& t) { return t.text == "Size"; }));
-    const auto sal0 = qualHeadingRow2("SAL", 1, "0", "0");
+    const auto sal0 = qualHeadingRow2(mt("SAL"), oz(1), "0", "0");
     EXPECT_TRUE(std::any_of(sal0.begin(), sal0.end(), [](const QualText& t) { return t.text == "Size"; }));
 }
 
@@ -129,7 +132,7 @@ TEST(QualColumns, TooFewPiecesNotice) {
         {"PAL", 5, 0, "0", 1, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(qualTooFewPieces(c.code, c.accepted, c.nonbarcoded, c.line4, c.w), c.notice)
+        EXPECT_EQ(qualTooFewPieces(mt(c.code), c.accepted, c.nonbarcoded, c.line4, oz(c.w)), c.notice)
             << c.code << " " << c.accepted;
 }
 

@@ -202,7 +202,7 @@ TEST(MainWindow, StatementWindowsAreMadeWhenFirstShown) {
     EXPECT_TRUE(w.findChildren<StatementDlog*>().isEmpty());
     EXPECT_EQ(set.statement3600dlog.dialogName(), "Tstatement3600dlog");
     EXPECT_FALSE(set.statement3600dlog.made());
-    Tstatement3600dlog& window = set.statement3600dlog.window();
+    FormStatementDlog& window = set.statement3600dlog.window();
     EXPECT_EQ(window.parent(), &w);
     EXPECT_EQ(&set.statement3600dlog.window(), &window);
     EXPECT_EQ(window.dialogName(), "Tstatement3600dlog");

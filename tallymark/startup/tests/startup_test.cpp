@@ -55,7 +55,7 @@ TEST(Startup, FreshHomeGetsFoldersSettingsAndSamples) {
     EXPECT_EQ(f.state.sortingTables.byName("zonelist.dat").get(0), "firsttables/zonelist.dat");
     EXPECT_EQ(f.state.settings.PrefsSettings.count(), 14u);
     EXPECT_EQ(f.state.pieces.pieceZipKey, std::vector<int32_t>{0});
-    EXPECT_EQ(f.state.pieces.pieceText, std::vector<std::string>{""});
+    EXPECT_EQ(f.state.pieces.pieceText, std::vector<std::string_view>{""});
     EXPECT_EQ(f.state.sort.containerLevel, std::vector<std::string>{""});
     EXPECT_EQ(f.state.priceTables.StandardLetterPrices.automation.rows(), 14);
     EXPECT_EQ(f.state.trayCapacities.letterTrayCapacity, 210);

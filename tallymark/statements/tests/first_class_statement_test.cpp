@@ -47,15 +47,15 @@ TEST(FirstClassLines, RowsAndFormLinesByCodeSizeAndWeight) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.code) + " " + c.ounces);
-        const auto lines = firstClassLines(c.code, mailType(c.size, c.weightMode, c.ounces));
+        const auto lines = firstClassLines(*mailTypeOf(c.code), mailType(c.size, c.weightMode, c.ounces));
         std::vector<std::array<int, 3>> got;
         for (const FirstClassLine& l : lines) got.push_back({l.row, l.col, l.formLine});
         EXPECT_EQ(got, c.rowColLine);
     }
-    const auto fal = firstClassLines("FAL", mailType("0", "0", ""));
+    const auto fal = firstClassLines(MailType::FAL, mailType("0", "0", ""));
     EXPECT_EQ(fal[0].level, "5B");
     EXPECT_EQ(fal[3].level, "MB");
-    EXPECT_EQ(firstClassLines("FIP", mailType("4", "1", "3"))[1].level, "MD");
+    EXPECT_EQ(firstClassLines(MailType::FIP, mailType("4", "1", "3"))[1].level, "MD");
 }
 
 TEST(FirstClassLines, WeightsWithoutAPriceRowAreRefused) {
@@ -73,7 +73,7 @@ TEST(FirstClassLines, WeightsWithoutAPriceRowAreRefused) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.code) + " " + c.ounces);
-        const auto m = statementWeightProblem(c.code, mailType("2", c.weightMode, c.ounces));
+        const auto m = statementWeightProblem(*mailTypeOf(c.code), mailType("2", c.weightMode, c.ounces));
         EXPECT_EQ(m.has_value(), c.refused);
         if (m) EXPECT_NE(m->find("up to " + std::string(c.code[0] == 'F' && c.code[1] != 'I' && c.code[1] != 'M' ? "13" : "16") + " ounces"), std::string::npos) << *m;
     }

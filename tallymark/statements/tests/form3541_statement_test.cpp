@@ -38,7 +38,7 @@ TEST(PeriodicalLines, OutsideCountyPieceRowsToFormLines) {
          with({{29, 1}, {30, 3}, {31, 5}, {32, 7}, {33, 9}, {34, 2}, {35, 4}, {36, 6}, {37, 8}, {38, 10}})},
         {"PCOF", false, with({{29, 11}, {30, 13}, {31, 15}, {32, 17}, {33, 12}, {34, 14}, {35, 16}, {36, 18}})},
     };
-    for (const Case& c : cases) EXPECT_EQ(outsideCountyPieceRows(c.code, c.machinable), c.rows) << c.code;
+    for (const Case& c : cases) EXPECT_EQ(outsideCountyPieceRows(*mailTypeOf(c.code), c.machinable), c.rows) << c.code;
 }
 
 TEST(PeriodicalLines, InCountyRowsToFormLines) {
@@ -46,16 +46,16 @@ TEST(PeriodicalLines, InCountyRowsToFormLines) {
     Rows pal = {{44, 2}, {45, 2}, {45, 3}, {46, 5}, {47, 8}, {48, 11}};
     pal.insert(pal.end(), tail.begin(), tail.end());
     pal.insert(pal.end(), {{56, 20}, {57, 24}});
-    EXPECT_EQ(inCountyRows("PAL", false), pal);
+    EXPECT_EQ(inCountyRows(MailType::PAL, false), pal);
 
     // PCOF adds its nonbarcoded lines; full service adds line 19.
     Rows pcof = {{44, 2}, {45, 2}, {45, 3}, {46, 6}, {47, 9}, {48, 12}, {49, 4}, {50, 7}, {51, 10}};
     pcof.insert(pcof.end(), tail.begin(), tail.end());
     pcof.insert(pcof.end(), {{55, 19}, {56, 20}, {57, 24}});
-    EXPECT_EQ(inCountyRows("PCOF", true), pcof);
+    EXPECT_EQ(inCountyRows(MailType::PCOF, true), pcof);
 
     for (const char* code : {"PNAL", "PNAF", "PIP"}) {
-        const Rows r = inCountyRows(code, false);
+        const Rows r = inCountyRows(*mailTypeOf(code), false);
         EXPECT_EQ(r[3], std::make_pair(46, 4)) << code;
         EXPECT_EQ(r[5], std::make_pair(48, 10)) << code;
     }

@@ -31,13 +31,13 @@ TEST(BoundPrintedMatterLines, WeightBasisMarks) {
                           {"BIP", 16, "pkg_based_pc"},    {"BIP", 20, "pkg_based_both"}, {"BIP", 32, "pkg_based_both"},
                           {"BIP", 32.5, "pkg_based_wt"},  {"BMP", 32, "pkg_based_pc"},  {"BMP", 33, "pkg_based_wt"},
                           {"BAF", 40, ""},                {"LMP", 4, ""}};
-    for (const Case& c : cases) EXPECT_EQ(bpmBasisMark(c.code, c.ounces), c.mark) << c.code << " " << c.ounces;
+    for (const Case& c : cases) EXPECT_EQ(bpmBasisMark(*mailTypeOf(c.code), c.ounces), c.mark) << c.code << " " << c.ounces;
 }
 
 TEST(LightweightLines, LevelsEntriesColumnsAndFormLines) {
     std::vector<std::tuple<std::string, std::string, int, int>> lmp, lip;
-    for (const auto& l : lightweightLines("LMP")) lmp.emplace_back(l.level, l.entry, l.col, l.formLine);
-    for (const auto& l : lightweightLines("LIP")) lip.emplace_back(l.level, l.entry, l.col, l.formLine);
+    for (const auto& l : lightweightLines(MailType::LMP)) lmp.emplace_back(l.level, l.entry, l.col, l.formLine);
+    for (const auto& l : lightweightLines(MailType::LIP)) lip.emplace_back(l.level, l.entry, l.col, l.formLine);
     using T = std::tuple<std::string, std::string, int, int>;
     EXPECT_EQ(lmp, (std::vector<T>{{"NDC", "None", 2, 1}, {"MNDC", "None", 1, 2}, {"5D", "DNDC", 6, 3},
                                    {"NDC", "DNDC", 3, 4}, {"5D", "DSCF", 7, 5}}));

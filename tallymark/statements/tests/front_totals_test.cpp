@@ -58,7 +58,7 @@ TEST(FrontTotals, PaymentCases) {
         info.set(15, c.perPiece);
         info.set(50, "PERMIT 9");
         StatementFieldTexts f;
-        loadStatementFields(f, info, "SAL", std::nullopt);
+        loadStatementFields(f, info, MailType::SAL, std::nullopt);
         const FrontTotals t = frontTotals(c.subtotal, {f, info, c.lowest, c.found, 1000});
         std::vector<std::pair<std::string, std::string>> got;
         for (const auto& i : t.items) got.emplace_back(i.edit, i.text);
@@ -73,7 +73,7 @@ TEST(FrontTotals, MoneyAlignsItsPointTwoDigitsLeftOfTheEditsRightEdge) {
     info.set(6, "meter");
     info.set(8, "correct");
     StatementFieldTexts f;
-    loadStatementFields(f, info, "SAL", std::nullopt);
+    loadStatementFields(f, info, MailType::SAL, std::nullopt);
     common::platform::RecordingPrinter printer;
     printer.selectResolution({300, 300});
     common::platform::FontStyle font;

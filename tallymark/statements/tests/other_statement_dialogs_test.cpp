@@ -9,10 +9,11 @@
 #include "common/platform/clock.h"
 #include "common/platform/scripted_ui.h"
 #include "tallymark/state.h"
-#include "tallymark/statements/statement3541_dlog.h"
-#include "tallymark/statements/statement3600_dlog.h"
+#include "tallymark/statements/form_statement_dlog.h"
+#include "tallymark/statements/statement3541_model.h"
+#include "tallymark/statements/statement3600_model.h"
 #include "tallymark/statements/statement3602_dlog.h"
-#include "tallymark/statements/statement3605_dlog.h"
+#include "tallymark/statements/statement3605_model.h"
 #include "tallymark/statements/statement_info.h"
 
 namespace tallymark::testing {
@@ -221,11 +222,11 @@ TEST_F(OtherStatementDialogsTest, PeriodicalsNotBarcodedLeavesTheMatchingDate) {
 TEST_F(OtherStatementDialogsTest, DialogsShowTheirFormPage) {
     s.settings.MailTypeSettings.set(1, "1");
     Statement3600Model fc(s);
-    Tstatement3600dlog d3600(fc);
+    FormStatementDlog d3600(fc, kStatement3600Dialog);
     Statement3605Model bpm(s);
-    Tstatement3605dlog d3605(bpm);
+    FormStatementDlog d3605(bpm, kStatement3605Dialog);
     Statement3541Model per(s);
-    Tstatement3541dlog d3541(per);
+    FormStatementDlog d3541(per, kStatement3541Dialog);
     for (StatementDlog* d : std::initializer_list<StatementDlog*>{&d3600, &d3605, &d3541}) {
         const QImage page = d->pageImage->pixmap().toImage();
         ASSERT_EQ(page.size(), QSize(765, 990));
@@ -263,7 +264,7 @@ TEST_F(OtherStatementDialogsTest, FocusedButtonChoosesTheDefaultButton) {
     }
 
     // The window follows as the focus enters and leaves its buttons.
-    Tstatement3541dlog dlg(per);
+    FormStatementDlog dlg(per, kStatement3541Dialog);
     per.tag = 1;
     dlg.prepareShow();
     auto focusIn = [](QWidget* w) {

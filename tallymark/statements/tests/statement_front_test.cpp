@@ -54,7 +54,7 @@ common::LineList sampleInfo() {
 
 TEST(StatementFields, MarksByFamilyOfBoxes) {
     StatementFieldTexts f;
-    loadStatementFields(f, sampleInfo(), "SAL", std::nullopt);
+    loadStatementFields(f, sampleInfo(), MailType::SAL, std::nullopt);
     EXPECT_EQ(f[1], "Acme");
     EXPECT_EQ(f[6], "");
     EXPECT_EQ(f[7], "");
@@ -71,11 +71,11 @@ TEST(StatementFields, MarksByFamilyOfBoxes) {
 
 TEST(StatementFields, HandoffStampOnlyForParcelCodes) {
     StatementFieldTexts f;
-    loadStatementFields(f, sampleInfo(), "SMKP", std::string("20160715093000\tx\ty"));
+    loadStatementFields(f, sampleInfo(), MailType::SMKP, std::string("20160715093000\tx\ty"));
     EXPECT_EQ(f[49], "20160715093000");
-    loadStatementFields(f, sampleInfo(), "SAL", std::string("other\tz"));
+    loadStatementFields(f, sampleInfo(), MailType::SAL, std::string("other\tz"));
     EXPECT_EQ(f[49], "20160715093000");  // kept from the last parcel statement
-    loadStatementFields(f, sampleInfo(), "SIP", std::nullopt);
+    loadStatementFields(f, sampleInfo(), MailType::SIP, std::nullopt);
     EXPECT_EQ(f[49], "");
     EXPECT_EQ(handoffStamp("a|b\tc"), "a");
     EXPECT_EQ(handoffStamp("whole"), "whole");
@@ -105,7 +105,7 @@ std::vector<std::string> printFront(const FrontCase& c, const common::LineList& 
     printer.selectResolution({300, 300});
     const StatementGeometry g = statementGeometry(300.0 / 72, 300.0 / 72);
     StatementFieldTexts fields;
-    loadStatementFields(fields, info, c.code, std::string("STAMP\t1"));
+    loadStatementFields(fields, info, mailTypeOf(c.code), std::string("STAMP\t1"));
     common::LineList mt;
     mt.padTo(13);
     mt.set(2, c.category);
@@ -116,7 +116,7 @@ std::vector<std::string> printFront(const FrontCase& c, const common::LineList& 
     SortTables sort;
     sort.containerType = {""};
     for (const std::string& t : c.types) sort.containerType.push_back(t);
-    Front3602Inputs in{fields, mt, sort, static_cast<int>(c.types.size()) + 1, 1000, c.code, c.partLetter, c.extras,
+    Front3602Inputs in{fields, mt, sort, static_cast<int>(c.types.size()) + 1, 1000, *mailTypeOf(c.code), c.partLetter, c.extras,
                        "FOOTER"};
     printForm3602Front(printer.canvas(), g, in);
     std::vector<std::string> out;

@@ -1,0 +1,35 @@
+#pragma once
+// Places report text at columns given in points on a line given in dots: starting at a
+// column, ending at it, with its decimal point ending at it, or centred on it. Nothing is
+// drawn on a page outside the range, nor once printing has been stopped.
+
+#include <string>
+
+#include "common/print_frame.h"
+
+namespace tallymark {
+
+class ReportPen {
+public:
+    // stopped: the report's stop flag, when it has one.
+    ReportPen(common::platform::Canvas& c, const common::PrintUnit& u, const bool* stopped = nullptr)
+        : c_(c), u_(u), stopped_(stopped) {}
+
+    bool draws() const { return u_.printThisPage && !(stopped_ && *stopped_); }
+
+    void text(double x, int y, const std::string& t) const;
+    void right(double x, int y, const std::string& t) const;
+    void point(double x, int y, const std::string& t) const;
+    void centred(double x, int y, const std::string& t) const;
+    // Right-aligned with a line under the text's width.
+    void rightUnderlined(double x, int y, const std::string& t) const;
+    // A rule across the table, from column x0 to column x1.
+    void rule(int y, double x0 = 54, double x1 = 540) const;
+
+private:
+    common::platform::Canvas& c_;
+    const common::PrintUnit& u_;
+    const bool* stopped_;
+};
+
+}  // namespace tallymark
