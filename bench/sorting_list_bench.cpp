@@ -7,6 +7,7 @@
 #include "common/platform/quiet_ui.h"
 #include "common/platform/printer.h"
 #include "tallymark/reports/sorting_lists.h"
+#include "tallymark/state.h"
 
 namespace {
 

@@ -18,7 +18,7 @@ void putField(std::string& bytes, std::size_t at, int length, const std::string&
 
 }  // namespace
 
-WriteOutcome writeDbaseSortInfo(State& s, std::string& sortFieldName) {
+WriteOutcome writeDbaseSortInfo(ListLayer& s, std::string& sortFieldName) {
     startWriterProgress(s, "Sorting Information");
     const ListState& list = s.list;
     const ListColumns& c = list.columns;

@@ -23,7 +23,7 @@ using common::platform::showWarning;
 
 constexpr int kMaxPieces = 100000;
 
-void setBusy(State& s, bool busy) { common::setBusy(s.services.progress, busy); }
+void setBusy(ListLayer& s, bool busy) { common::setBusy(s.services.progress, busy); }
 
 std::string upperExtension(const std::string& path) {
     const std::string name = common::platform::fileName(path);
@@ -44,12 +44,12 @@ std::string tableOfMemoFile(const std::string& path) {
     return {};
 }
 
-bool modeSkipsDialog(const State& s) {
+bool modeSkipsDialog(const ListLayer& s) {
     const std::string m = common::upper(s.argument(2));
     return m == "IDATA" || m == "NOSTOP" || m == "NOWARN";
 }
 
-void measureDbase(State& s, const std::string& path) {
+void measureDbase(ListLayer& s, const std::string& path) {
     common::DbfLayout layout;
     if (!common::measureDbase(s.ui(), s.services.progress, "Tallymark", path, couldNotReadMessage(path), layout)) {
         s.list.inputKind.clear();
@@ -60,7 +60,7 @@ void measureDbase(State& s, const std::string& path) {
 
 // Opens the workbook, chooses its sheet and measures it. A run that skips the dialogs
 // (NOSTOP, IDATA) may name the sheet as its third argument.
-void measureWorkbook(State& s, const std::string& path) {
+void measureWorkbook(ListLayer& s, const std::string& path) {
     ListState& L = s.list;
     L.inputWorkbook = common::platform::Workbook::open(path);
     const std::string m = common::upper(s.argument(2));
@@ -75,7 +75,7 @@ void measureWorkbook(State& s, const std::string& path) {
     L.recordCount = sheet.recordCount;
 }
 
-void measurePave(State& s, const std::string& path, std::vector<std::string>& lines) {
+void measurePave(ListLayer& s, const std::string& path, std::vector<std::string>& lines) {
     ListState& L = s.list;
     common::TextFile file = common::decodeTextList(common::platform::readFile(path));
     L.inputEncoding = file.encoding;
@@ -84,12 +84,12 @@ void measurePave(State& s, const std::string& path, std::vector<std::string>& li
     L.recordCount = lines.size() > 1 ? static_cast<int>(std::min<std::size_t>(lines.size() - 1, INT_MAX)) : 0;
 }
 
-void writeTransferLines(State& s, const std::string& path, const std::string& mode) {
+void writeTransferLines(ListLayer& s, const std::string& path, const std::string& mode) {
     common::fillTransferLines(s.list.transferLines, s.list, path, s.list.columns);
     s.list.transferLines.append(mode);
 }
 
-void readTransferColumns(State& s) {
+void readTransferColumns(ListLayer& s) {
     ListState& L = s.list;
     for (int k = 0; k < ListColumns::kCount; ++k) {
         auto v = common::parseInt(L.transferLines.get(kTransferFirstColumn + k));
@@ -100,7 +100,7 @@ void readTransferColumns(State& s) {
 // The list named on the command line (without a folder: in the Documents folder), else
 // the one chosen in the open dialog, whose path is remembered for the next time. "" when
 // none was chosen.
-std::string chooseList(State& s, const std::string& mode) {
+std::string chooseList(ListLayer& s, const std::string& mode) {
     if (s.arguments.size() >= 2) return common::platform::pathIn(s.folders.DocumentsFolder, s.argument(1));
     common::platform::FileDialogRequest req;
     req.title = mode == "sort" ? "Find the mailing list you wish to sort" : "Find the mailing list you wish to verify";
@@ -139,7 +139,7 @@ void clearList(ListState& L) {
 // The list's kind by its extension, else by its first line (a text list is then read into
 // textFile). A dBase memo file stands for the table beside it (path becomes the table);
 // false, with the message shown, when there is none.
-bool tellKind(State& s, std::string& path, common::TextFile& textFile) {
+bool tellKind(ListLayer& s, std::string& path, common::TextFile& textFile) {
     ListState& L = s.list;
     L.inputKind = kindByExtension(path);
     if (L.inputKind == common::kKindDbase && upperExtension(path) == ".DBT") {
@@ -163,7 +163,7 @@ bool tellKind(State& s, std::string& path, common::TextFile& textFile) {
 
 // Opens the list by its kind and measures it (records and fields). A list that cannot
 // be read gets the "could not read" warning and no records.
-void openAndMeasure(State& s, const std::string& path, common::TextFile& textFile,
+void openAndMeasure(ListLayer& s, const std::string& path, common::TextFile& textFile,
                     std::vector<std::string>& paveLines) {
     ListState& L = s.list;
     const auto cannotRead = [&](const std::string& cause) {
@@ -197,7 +197,7 @@ void openAndMeasure(State& s, const std::string& path, common::TextFile& textFil
 // The columns guessed, then confirmed in the Field Identification dialog (unless the run
 // skips it). No records when the dialog is cancelled, or when a run without the dialog
 // has no ZIP column.
-void identifyListColumns(State& s, const std::string& path, const std::string& mode) {
+void identifyListColumns(ListLayer& s, const std::string& path, const std::string& mode) {
     ListState& L = s.list;
     auto& ui = s.ui();
     auto records = makeListRecords(L, path);
@@ -223,7 +223,7 @@ void identifyListColumns(State& s, const std::string& path, const std::string& m
 
 // The records into the piece table, unless they would pass the program's limit of
 // pieces. No records when they could not be read.
-void readListRecords(State& s, const std::string& path) {
+void readListRecords(ListLayer& s, const std::string& path) {
     ListState& L = s.list;
     auto& ui = s.ui();
     if (static_cast<long long>(s.counters.pieceCount) + L.recordCount >= kMaxPieces + 1) {
@@ -254,7 +254,7 @@ std::string couldNotReadMessage(const std::string& path) {
            "require a password to open.";
 }
 
-std::string fileReader(State& s, const std::string& mode) {
+std::string fileReader(ListLayer& s, const std::string& mode) {
     ListState& L = s.list;
     std::string path = chooseList(s, mode);
     if (path.empty()) return {};

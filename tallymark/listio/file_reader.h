@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/list_opening.h"
-#include "tallymark/state.h"
+#include "tallymark/listio/list_layer.h"
 
 namespace tallymark {
 
@@ -16,7 +16,7 @@ inline constexpr const char* kOpenListFilter =
 
 // Reads a list for a sort (mode "sort") or a verification ("verify"). Returns the list's
 // path, or "" when nothing was read (a message has then been shown where one is due).
-std::string fileReader(State& s, const std::string& mode);
+std::string fileReader(ListLayer& s, const std::string& mode);
 
 using common::kindByExtension;
 

@@ -18,23 +18,23 @@ namespace {
 
 using common::platform::showWarning;
 
-std::string tmhrgPath(const State& s) { return s.folders.DataFolder + "tmhrg"; }
+std::string tmhrgPath(const ProgramLayer& s) { return s.folders.DataFolder + "tmhrg"; }
 
 // The local date and time now, as tmhrg's stamp (yyyyMMddhhmm).
-std::string stampNow(const State& s) {
+std::string stampNow(const ProgramLayer& s) {
     const QDateTime now = s.services.clock ? s.services.clock->now() : QDateTime::currentDateTime();
     return now.toString("yyyyMMddhhmm").toStdString();
 }
 
 // Line n of the Field Identification memo (the columns it confirmed); a Pave list goes
 // through no such dialog, so it reports none.
-std::string memoLine(const State& s, int n) {
+std::string memoLine(const ListLayer& s, int n) {
     if (s.list.inputKind == common::kKindPave) return "-1";
     const std::string v = s.list.transferLines.get(static_cast<std::size_t>(n));
     return v.empty() ? "-1" : v;
 }
 
-std::string sheetField(const State& s) {
+std::string sheetField(const ListLayer& s) {
     return s.list.inputKind == common::kKindExcel ? s.list.inputSheetName : std::string();
 }
 
@@ -49,11 +49,11 @@ std::string join(const std::vector<std::string>& fields) {
 
 }  // namespace
 
-void savetransaction(State& s) {
+void savetransaction(ProgramLayer& s) {
     common::platform::writeFileAtomic(tmhrgPath(s), stampNow(s) + "\n");
 }
 
-void saveOstrandInfo(State& s) {
+void saveOstrandInfo(ListLayer& s) {
     const auto& st = s.settings;
     const std::vector<std::string> fields = {"",
                                              st.MailerSettings.mailerId(),
@@ -91,7 +91,7 @@ std::string trayLabelDestination(const std::string& containerLabel) {
     return zip;
 }
 
-std::string TrayLabelKey(const State& s, int container) {
+std::string TrayLabelKey(const ListLayer& s, int container) {
     const auto j = static_cast<std::size_t>(container);
     return trayLabelDestination(s.sort.containerLabel[j]) + cinCode(s, s.sort.containerLevel[j]);
 }
@@ -104,7 +104,7 @@ std::string trayLabelSerial(long long serial, std::size_t mailerIdLength) {
     return common::traySerialField(std::to_string(wrapped), mailerIdLength);
 }
 
-std::optional<std::string> ImTrayLabelNumber(const State& s, int container) {
+std::optional<std::string> ImTrayLabelNumber(const ListLayer& s, int container) {
     const std::string mailerId = s.settings.MailerSettings.mailerId();
     if (!common::isMailerId(mailerId)) return std::nullopt;
     std::string key = TrayLabelKey(s, container);
@@ -113,7 +113,7 @@ std::optional<std::string> ImTrayLabelNumber(const State& s, int container) {
         key, mailerId, trayLabelSerial(traySerialAfter(s.presort.firstTrayNumber, container - 1), mailerId.size()));
 }
 
-bool saveParcelInfo(State& s) {
+bool saveParcelInfo(ListLayer& s) {
     const auto& st = s.settings;
     const std::int32_t containers = s.presort.nextContainer - 1;
     std::vector<std::string> numbers(static_cast<std::size_t>(std::max(containers, 0)) + 1);
@@ -178,7 +178,7 @@ bool saveParcelInfo(State& s) {
     return true;
 }
 
-void runOstrand(State& s, const std::string& /*listPath*/, const std::string& kind) {
+void runOstrand(ListLayer& s, const std::string& /*listPath*/, const std::string& kind) {
     const bool parcel = kind == "parcel";
     if (parcel) {
         if (!saveParcelInfo(s)) return;

@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "tallymark/state.h"
+#include "tallymark/listio/list_layer.h"
 #include "tallymark/tables/mail_types.h"
 
 namespace tallymark {
@@ -13,7 +13,7 @@ namespace tallymark {
 // After the print batch: writes the results as PrefsSettings line 2 asks, tells the user
 // and offers the hand-offs (silent with two or more command-line arguments). False when a
 // list or file that was due could not be written (the user has been told).
-bool OutFile(State& s);
+bool OutFile(ListLayer& s);
 
 // How a writer ended, for the closing message.
 enum class WriteOutcome {
@@ -25,23 +25,23 @@ enum class WriteOutcome {
 
 // Each writer shows its caption and the envelope picture, and leaves the messages to
 // OutFile. They rewrite a file only by writing aside and renaming over it.
-WriteOutcome writeSortedText(State& s);
-WriteOutcome writePaveOutput(State& s);       // sets inputFilePath to the .tst file
+WriteOutcome writeSortedText(ListLayer& s);
+WriteOutcome writePaveOutput(ListLayer& s);       // sets inputFilePath to the .tst file
 // sortFieldName: the caption of the workbook's sort column (row 1), or the dBase sort
 // field's name, for the closing message.
-WriteOutcome writeSortedWorkbook(State& s, std::string& sortFieldName);
-WriteOutcome writeDbaseSortInfo(State& s, std::string& sortFieldName);
-WriteOutcome writeSortInfoFile(State& s);
+WriteOutcome writeSortedWorkbook(ListLayer& s, std::string& sortFieldName);
+WriteOutcome writeDbaseSortInfo(ListLayer& s, std::string& sortFieldName);
+WriteOutcome writeSortInfoFile(ListLayer& s);
 
 // The name of the sort-information file: the one chosen in the save dialog when
 // PrefsSettings line 3 asks for it, else (or after Cancel) TMSort1.txt in Documents.
-std::string openOutputFile(State& s);
+std::string openOutputFile(ListLayer& s);
 
 // Row 1 of the sheet holds captions rather than a record: its ZIP cell says "ZIP" or holds
 // no digit at all.
-bool workbookHeaderRow(const State& s);
+bool workbookHeaderRow(const ListLayer& s);
 // A workbook list whose rows are put into presort order (not an .xls past 32767 records).
-bool workbookReordered(const State& s);
+bool workbookReordered(const ListLayer& s);
 // Letters the automation equipment sorts (barcoded, or machinable Standard) carry no endorsement.
 bool automationLetters(std::optional<MailType> type);
 
@@ -49,7 +49,7 @@ bool automationLetters(std::optional<MailType> type);
 std::string paveCategoryCode(std::optional<MailType> type);
 
 // Shared by the writers: the progress caption and the first envelope picture.
-void startWriterProgress(State& s, const std::string& caption);
-void writerEnvelope(State& s, int stage);
+void startWriterProgress(ListLayer& s, const std::string& caption);
+void writerEnvelope(ListLayer& s, int stage);
 
 }  // namespace tallymark

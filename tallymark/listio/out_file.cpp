@@ -31,7 +31,7 @@ bool parcelCode(std::optional<MailType> type) {
 }
 
 // The message after the list itself was written, and the offer of barcodes or labels.
-void closingMessage(State& s, ListSort sort, const std::string& sortFieldName) {
+void closingMessage(ListLayer& s, ListSort sort, const std::string& sortFieldName) {
     const std::optional<MailType> code = s.presort.mailType;
     const std::string file = inQuotes(common::platform::fileName(s.list.inputFilePath));
     const std::string sheet = inQuotes(s.list.inputSheetName);
@@ -105,16 +105,16 @@ void closingMessage(State& s, ListSort sort, const std::string& sortFieldName) {
 
 }  // namespace
 
-void startWriterProgress(State& s, const std::string& caption) {
+void startWriterProgress(ListLayer& s, const std::string& caption) {
     if (!s.services.progress) return;
     s.services.progress->BottomLabel.text = caption;
     s.services.progress->BottomLabel.visible = true;
     writerEnvelope(s, 5);
 }
 
-void writerEnvelope(State& s, int stage) { readerEnvelope(s, stage); }
+void writerEnvelope(ListLayer& s, int stage) { readerEnvelope(s, stage); }
 
-bool OutFile(State& s) {
+bool OutFile(ListLayer& s) {
     if (auto* d = s.services.progress) {
         d->TopLabel.text.clear();
         showDocumentIcon(*d);

@@ -23,7 +23,7 @@ bool allDigits(const std::string& s) {
 
 }  // namespace
 
-void paveReader(State& s, const std::string& path, const std::vector<std::string>& lines) {
+void paveReader(ListLayer& s, const std::string& path, const std::vector<std::string>& lines) {
     auto& P = s.pieces;
     auto& n = s.counters;
     const auto& mt = s.settings.MailTypeSettings;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tallymark/state.h"
+#include "tallymark/listio/list_layer.h"
 
 namespace tallymark {
 
@@ -16,6 +16,6 @@ inline constexpr std::size_t kPaveCity = 68, kPaveCityWidth = 28, kPaveState = 9
 
 // Fills the piece table from the lines of a Pave list (line 1 the header), sets
 // pieceCount and may ask the in-county question.
-void paveReader(State& s, const std::string& path, const std::vector<std::string>& lines);
+void paveReader(ListLayer& s, const std::string& path, const std::vector<std::string>& lines);
 
 }  // namespace tallymark

@@ -57,7 +57,7 @@ std::string paveCategoryCode(std::optional<MailType> type) {
 
 namespace {
 
-std::string paveHeaderLine(const State& s, const QDate& today) {
+std::string paveHeaderLine(const ListLayer& s, const QDate& today) {
     const std::string_view header = s.pieces.pieceText.empty() ? std::string_view() : s.pieces.pieceText[0];
     std::string h = fit(header, kPaveHeaderWidth);
     h += "20" + today.toString("yyMMdd").toStdString();
@@ -71,7 +71,7 @@ std::string paveHeaderLine(const State& s, const QDate& today) {
     return h;
 }
 
-std::string pavePieceBlock(const State& s, const Placement& p, std::int32_t running) {
+std::string pavePieceBlock(const ListLayer& s, const Placement& p, std::int32_t running) {
     const auto& T = s.sort;
     const std::optional<MailType> code = s.presort.mailType;
     const auto j = static_cast<std::size_t>(p.container), k = static_cast<std::size_t>(p.package),
@@ -129,7 +129,7 @@ std::string pavePieceBlock(const State& s, const Placement& p, std::int32_t runn
 
 }  // namespace
 
-WriteOutcome writePaveOutput(State& s) {
+WriteOutcome writePaveOutput(ListLayer& s) {
     startWriterProgress(s, "Sorted File");
     ListState& list = s.list;
     std::string path = list.inputFilePath;

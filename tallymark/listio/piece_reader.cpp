@@ -66,7 +66,7 @@ void cityAndState(const ListColumns& c, const std::vector<std::string>& fields, 
 
 }  // namespace
 
-void readSetUp(State& s) {
+void readSetUp(ListLayer& s) {
     s.counters.pieceCount = 0;
     s.counters.rejectCount = 0;
     s.counters.nonbarcodedCount = 0;
@@ -79,7 +79,7 @@ void readSetUp(State& s) {
     }
 }
 
-ZipRules ZipRules::from(const State& s) {
+ZipRules ZipRules::from(const ListLayer& s) {
     ZipRules r;
     const auto& mt = s.settings.MailTypeSettings;
     const std::string size = mt.sizeCategory();
@@ -92,11 +92,11 @@ ZipRules ZipRules::from(const State& s) {
     return r;
 }
 
-std::int32_t badZipFinder(State& s, std::string& zip, int record) {
+std::int32_t badZipFinder(ListLayer& s, std::string& zip, int record) {
     return badZipFinder(s, ZipRules::from(s), zip, record);
 }
 
-std::int32_t badZipFinder(State& s, const ZipRules& rules, std::string& t, int record) {
+std::int32_t badZipFinder(ListLayer& s, const ZipRules& rules, std::string& t, int record) {
     while (t.size() >= 2 && t.front() == ' ') t.erase(t.begin());
     while (t.size() >= 2 && t.back() == ' ') t.pop_back();
     const std::size_t len = charLength(t);
@@ -163,7 +163,7 @@ std::string pieceCityStateOf(const ListColumns& c, const std::vector<std::string
     return out;
 }
 
-void inCountyQuestion(State& s) {
+void inCountyQuestion(ListLayer& s) {
     auto& per = s.settings.PeriodicalSettings;
     if (!per.inCountyPrices() || s.settings.MailTypeSettings.mailClass() != "2") return;
     auto& n = s.counters;
@@ -185,7 +185,7 @@ void inCountyQuestion(State& s) {
 namespace {
 
 // The progress window's reading caption, the list's name and the document picture.
-void showReading(State& s, const std::string& path) {
+void showReading(ListLayer& s, const std::string& path) {
     auto* display = s.services.progress;
     if (display) {
         display->windowVisible = true;
@@ -272,7 +272,7 @@ void reservePieces(PieceTable& pieces, int recordCount, bool text) {
 // mailed at in-county prices.
 class PieceMaker {
 public:
-    explicit PieceMaker(const State& s)
+    explicit PieceMaker(const ListLayer& s)
         : rules_(ZipRules::from(s)),
           columns_(s.list.columns),
           county_(common::upper(s.settings.PeriodicalSettings.inCountyText())),
@@ -281,7 +281,7 @@ public:
 
     const ListColumns& columns() const { return columns_; }
 
-    void add(State& s, const std::vector<std::string>& fields, int record) {
+    void add(ListLayer& s, const std::vector<std::string>& fields, int record) {
         const ListColumns& cols = columns_;
         if (cols.zipColumn != -1)
             zip_ = trimControls(field(fields, cols.zipColumn));
@@ -309,7 +309,7 @@ private:
 
 // Drops the records not read from the count, warns when the file changed while it was
 // read, then asks about in-county prices.
-void finishReading(State& s, const std::string& path, int unread) {
+void finishReading(ListLayer& s, const std::string& path, int unread) {
     auto* display = s.services.progress;
     s.counters.pieceCount -= s.counters.deletedRecordCount + unread;
     if (display) display->busyCursor = false;
@@ -325,7 +325,7 @@ void finishReading(State& s, const std::string& path, int unread) {
 
 }  // namespace
 
-void inputRdr(State& s, const std::string& path, int recordCount, int fieldCount) {
+void inputRdr(ListLayer& s, const std::string& path, int recordCount, int fieldCount) {
     ListState& list = s.list;
     showReading(s, path);
 

@@ -5,7 +5,7 @@
 
 namespace tallymark {
 
-WalkRules WalkRules::from(const State& s) {
+WalkRules WalkRules::from(const ListLayer& s) {
     WalkRules r;
     const std::optional<MailType> type = s.presort.mailType;
     r.coSackedFlats = type && isCoSacked(*type);
@@ -13,7 +13,7 @@ WalkRules WalkRules::from(const State& s) {
     return r;
 }
 
-void presortWalk(const State& s, const WalkRules& rules, std::vector<char>& placed,
+void presortWalk(const ListLayer& s, const WalkRules& rules, std::vector<char>& placed,
                  const std::function<void(const Placement&)>& visit,
                  const std::function<void(std::int32_t)>& containerDone) {
     const auto& P = s.pieces;
@@ -91,7 +91,7 @@ void presortWalk(const State& s, const WalkRules& rules, std::vector<char>& plac
     }
 }
 
-PieceRanks rankPieces(const State& s, std::int32_t skip) {
+PieceRanks rankPieces(const ListLayer& s, std::int32_t skip) {
     const auto rows = static_cast<std::size_t>(std::max(s.counters.pieceCount, 0)) + 1;
     PieceRanks r;
     r.rank.assign(rows, 0);

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "tallymark/state.h"
+#include "tallymark/listio/list_layer.h"
 
 namespace tallymark {
 
 struct WalkRules {
     bool coSackedFlats = false;      // barcoded and nonbarcoded flats in the same sacks
     bool inCountyFirst = false;      // Periodicals, in-county pricing not turned off
-    static WalkRules from(const State& s);
+    static WalkRules from(const ListLayer& s);
 };
 
 // Where the walk placed a piece.
@@ -26,7 +26,7 @@ struct Placement {
 
 // Visits every placed piece in presort order; `placed` (rows 0..pieceCount) is set for
 // each. `containerDone(j)` is called after container j, for the progress picture.
-void presortWalk(const State& s, const WalkRules& rules, std::vector<char>& placed,
+void presortWalk(const ListLayer& s, const WalkRules& rules, std::vector<char>& placed,
                  const std::function<void(const Placement&)>& visit,
                  const std::function<void(std::int32_t)>& containerDone = {});
 
@@ -38,7 +38,7 @@ struct PieceRanks {
     std::int32_t ranked = 0;
 };
 // `skip`: a piece never ranked (a workbook's header row), 0 for none.
-PieceRanks rankPieces(const State& s, std::int32_t skip = 0);
+PieceRanks rankPieces(const ListLayer& s, std::int32_t skip = 0);
 
 // The values written for a placed piece.
 std::string zeroPad(long long n, std::size_t width);

@@ -7,7 +7,7 @@ namespace tallymark {
 
 void showDocumentIcon(common::ProgressDisplay& display) { common::drawDocumentIcon(display.Image2); }
 
-void readerEnvelope(State& s, int stage) { common::Envelope(s.services.progress, s.ui(), stage); }
+void readerEnvelope(ListLayer& s, int stage) { common::Envelope(s.services.progress, s.ui(), stage); }
 
 void clearProgressPictures(common::ProgressDisplay& display) {
     display.Image1.fill(common::kTeal);

@@ -4,7 +4,7 @@
 
 #include "common/envelope.h"
 #include "common/progress_display.h"
-#include "tallymark/state.h"
+#include "tallymark/listio/list_layer.h"
 
 namespace tallymark {
 
@@ -13,7 +13,7 @@ void showDocumentIcon(common::ProgressDisplay& display);
 
 // Shows the envelope picture at a stage (5 first, 0 last) and waits for one tick of the
 // progress timer through the UI seam.
-void readerEnvelope(State& s, int stage);
+void readerEnvelope(ListLayer& s, int stage);
 
 using common::envelopeStagesDue;
 

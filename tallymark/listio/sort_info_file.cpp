@@ -9,11 +9,11 @@ namespace tallymark {
 
 namespace {
 
-std::string defaultSortInfoPath(const State& s) { return s.folders.DocumentsFolder + "TMSort1.txt"; }
+std::string defaultSortInfoPath(const ListLayer& s) { return s.folders.DocumentsFolder + "TMSort1.txt"; }
 
 }  // namespace
 
-std::string openOutputFile(State& s) {
+std::string openOutputFile(ListLayer& s) {
     std::string path = defaultSortInfoPath(s);
     if (s.settings.PrefsSettings.askForName()) {
         common::platform::FileDialogRequest r;
@@ -27,7 +27,7 @@ std::string openOutputFile(State& s) {
     return path;
 }
 
-WriteOutcome writeSortInfoFile(State& s) {
+WriteOutcome writeSortInfoFile(ListLayer& s) {
     startWriterProgress(s, "Sort Order and Endorsements");
     const std::string path = openOutputFile(s);
 

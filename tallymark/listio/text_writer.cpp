@@ -81,7 +81,7 @@ std::string headerLine(const TextLayout& L, const std::string& mergeHeaderLine) 
 
 }  // namespace
 
-WriteOutcome writeSortedText(State& s) {
+WriteOutcome writeSortedText(ListLayer& s) {
     startWriterProgress(s, "Sorted File");
     const ListState& list = s.list;
     TextLayout L;

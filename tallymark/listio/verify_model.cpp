@@ -38,7 +38,7 @@ const SortWarning kSortWarnings[] = {
 
 }  // namespace
 
-VerifySettings VerifySettings::from(const State& s) {
+VerifySettings VerifySettings::from(const ListLayer& s) {
     VerifySettings v;
     const auto& mt = s.settings.MailTypeSettings;
     v.mailClass = mt.mailClass();

@@ -12,7 +12,7 @@
 #include "common/platform/ui.h"
 #include "tallymark/listio/list_records.h"
 #include "tallymark/listio/list_state.h"
-#include "tallymark/state.h"
+#include "tallymark/listio/list_layer.h"
 
 namespace tallymark {
 
@@ -42,7 +42,7 @@ struct VerifySettings {
     std::string inCountyPrices;  // PeriodicalSettings line 4
     std::string helpFolder;
 
-    static VerifySettings from(const State& s);
+    static VerifySettings from(const ListLayer& s);
 };
 
 using ChoiceBox = common::FieldChoice;

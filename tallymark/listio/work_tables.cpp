@@ -2,7 +2,7 @@
 
 namespace tallymark {
 
-void emptyTables(State& s) {
+void emptyTables(ListLayer& s) {
     s.pieces.reset(false);
     s.sort.reset();
     if (s.services.progress) s.services.progress->hideAll();

@@ -1,10 +1,10 @@
 #pragma once
-#include "tallymark/state.h"
+#include "tallymark/listio/list_layer.h"
 
 namespace tallymark {
 
 // Clears the work tables after a run and reseeds them (pieceText stays empty), and
 // hides the progress display.
-void emptyTables(State& s);
+void emptyTables(ListLayer& s);
 
 }  // namespace tallymark

@@ -25,7 +25,7 @@ bool automationLetters(std::optional<MailType> type) {
     return type && codeIn(*type, {MailType::SAL, MailType::SML, MailType::FAL, MailType::PAL});
 }
 
-bool workbookHeaderRow(const State& s) {
+bool workbookHeaderRow(const ListLayer& s) {
     const ListState& L = s.list;
     if (!L.inputWorkbook) return false;
     const int zipCol = L.columns.zipColumn != -1 ? L.columns.zipColumn : L.columns.zip5Column;
@@ -35,13 +35,13 @@ bool workbookHeaderRow(const State& s) {
     return upperAZ(text).find("ZIP") != std::string::npos || !holdsDigit(text);
 }
 
-bool workbookReordered(const State& s) {
+bool workbookReordered(const ListLayer& s) {
     const std::string path = common::upper(s.list.inputFilePath);
     const bool xls = path.size() >= 4 && path.compare(path.size() - 4, 4, ".XLS") == 0;
     return !(xls && s.counters.pieceCount > kXlsRowLimit);
 }
 
-WriteOutcome writeSortedWorkbook(State& s, std::string& sortFieldName) {
+WriteOutcome writeSortedWorkbook(ListLayer& s, std::string& sortFieldName) {
     startWriterProgress(s, "Sorted File");
     ListState& list = s.list;
     const ListColumns& c = list.columns;

@@ -14,7 +14,7 @@
 
 namespace tallymark {
 
-void aadcGroups(State& s) {
+void aadcGroups(PresortLayer& s) {
     const MailType code = s.presort.type();
     SortTables& t = s.sort;
     const common::LineList& chart =
@@ -33,7 +33,7 @@ namespace {
 
 // An AADC tray's limits: FML trays by their capacity (a 1-foot tray below a full letter
 // tray's count), the others need 150 pieces.
-TrayLimits aadcTrayLimits(const State& s, int64_t total) {
+TrayLimits aadcTrayLimits(const PresortLayer& s, int64_t total) {
     const TrayCapacities& tc = s.trayCapacities;
     const bool emm = s.settings.MailTypeSettings.emmTrays();
     const bool fml = s.presort.type() == MailType::FML;
@@ -56,7 +56,7 @@ TrayLimits aadcTrayLimits(const State& s, int64_t total) {
 // Trays by AADC over the free packages. The AADC of a package: FML and PAL by the chart
 // of its prefix, the others by the number its destination carries (the AADC packages of
 // aadcGroups). A package whose AADC has no label line stays free.
-void fillAadcTrays(State& s, const common::LineList& list) {
+void fillAadcTrays(PresortLayer& s, const common::LineList& list) {
     const MailType code = s.presort.type();
     const SortingTables& st = s.sortingTables;
     const bool emm = s.settings.MailTypeSettings.emmTrays();
@@ -113,7 +113,7 @@ void fillAadcTrays(State& s, const common::LineList& list) {
 }
 
 // Price levels, and the AADC packages' destinations again from the chart.
-void finishAadcPackages(State& s, const common::LineList& list) {
+void finishAadcPackages(PresortLayer& s, const common::LineList& list) {
     const MailType code = s.presort.type();
     SortTables& t = s.sort;
     const common::LineList& chart = s.sortingTables[code == MailType::FAL ? ST::aadfchrt : ST::aadschrt];
@@ -129,7 +129,7 @@ void finishAadcPackages(State& s, const common::LineList& list) {
 
 }  // namespace
 
-void aadcSort(State& s) {
+void aadcSort(PresortLayer& s) {
     const common::LineList& list = s.sortingTables[ST::aadclist];
     showSticker(s, "A", common::kStickerCoral);
     setContainerKind(s, "Trays");

@@ -3,11 +3,11 @@
 // free ZIP groups into one "AADC" package per AADC, aadcSort puts the free packages into
 // AADC letter trays.
 
-#include "tallymark/state.h"
+#include "tallymark/presort/presort_layer.h"
 
 namespace tallymark {
 
-void aadcGroups(State& s);
-void aadcSort(State& s);
+void aadcGroups(PresortLayer& s);
+void aadcSort(PresortLayer& s);
 
 }  // namespace tallymark

@@ -18,7 +18,7 @@ int32_t trunc32(double v) {
 // MailTypeSettings line 9 (sack maximum in pounds) in ounces over a piece weight; without
 // a weight the 1.92-ounce piece that the unweighed formulas assume. Exact: in floating
 // point 70 pounds at 4.48 ounces came out as 249 pieces, not 250.
-int32_t sackPieces(const State& s, long long microOunces) {
+int32_t sackPieces(const PresortLayer& s, long long microOunces) {
     long long microPounds = 0;
     try {
         microPounds = sackMicroPounds(s.settings.MailTypeSettings);
@@ -31,7 +31,7 @@ int32_t sackPieces(const State& s, long long microOunces) {
 // trunc(1120 / weight): the pieces of one piece weight in a 70-pound sack or tray.
 int32_t seventyPounds(long long microOunces) { return static_cast<int32_t>(1120 * kMillion / microOunces); }
 
-bool isLooseParcels(const State& s) {
+bool isLooseParcels(const PresortLayer& s) {
     const MailType code = s.presort.type();
     return codeIn(code, {MailType::SMKP, MailType::SIP, MailType::SMP, MailType::BMP, MailType::LIP, MailType::LMP,
                          MailType::FIP, MailType::FMP}) ||
@@ -52,13 +52,13 @@ void capPackage(TableEdit& edit, int32_t pkg, int32_t max, int32_t split, int32_
     }
 }
 
-bool packageCapApplies(const State& s) {
+bool packageCapApplies(const PresortLayer& s) {
     const MailType code = s.presort.type();
     return codeIn(code, {MailType::SNML, MailType::PNAL, MailType::PIP}) || shapeOf(code) == MailShape::Flats ||
            (code == MailType::BIP && pieceWeight(s) < 160);
 }
 
-int32_t packageCapMinimum(const State& s, const std::string& packageLevel) {
+int32_t packageCapMinimum(const PresortLayer& s, const std::string& packageLevel) {
     const MailType code = s.presort.type();
     const double w = pieceWeight(s);
     if (codeIn(code, {MailType::SAF, MailType::SNAF, MailType::SCOF})) {
@@ -70,7 +70,7 @@ int32_t packageCapMinimum(const State& s, const std::string& packageLevel) {
     return 10;
 }
 
-void packageCap(State& s) {
+void packageCap(PresortLayer& s) {
     if (!packageCapApplies(s)) return;
     const int32_t max = std::max(s.trayCapacities.packageMaxPieces, 1);
     TableEdit edit(s);
@@ -81,7 +81,7 @@ void packageCap(State& s) {
     edit.commit();
 }
 
-void trayShuffle(State& s) {
+void trayShuffle(PresortLayer& s) {
     const MailType code = s.presort.type();
     const int32_t m = codeIn(code, {MailType::SML, MailType::SAL, MailType::PAL, MailType::FML, MailType::FAL}) ? 1 : (code == MailType::PNAL ? 6 : 10);
     const bool mm = s.settings.MailTypeSettings.mmTrays();
@@ -140,7 +140,7 @@ struct SackLimits {
     int32_t packageMinimum = 10;
 };
 
-SackLimits bagShuffleLimits(const State& s) {
+SackLimits bagShuffleLimits(const PresortLayer& s) {
     const MailType code = s.presort.type();
     const MailTypeFile& mt = s.settings.MailTypeSettings;
     const double weight = pieceWeight(s);
@@ -174,7 +174,7 @@ SackLimits bagShuffleLimits(const State& s) {
 
 // A Periodicals sack's minimum and capacity by its level; they stay for the sacks after
 // it until another sack changes them.
-void periodicalSackLimits(const State& s, const std::string& level, int32_t pieces, SackLimits& limits) {
+void periodicalSackLimits(const PresortLayer& s, const std::string& level, int32_t pieces, SackLimits& limits) {
     const long long microOunces = pieceMicroWeight(s);
     if (level == "OMX" || level == "MADC") {
         limits.sackMinimum = 6;
@@ -239,7 +239,7 @@ void cutSack(TableEdit& edit, int32_t sack, int32_t target, int32_t pmin) {
 
 }  // namespace
 
-void bagShuffle(State& s) {
+void bagShuffle(PresortLayer& s) {
     const MailType code = s.presort.type();
     SackLimits limits = bagShuffleLimits(s);
     const bool loose = isLooseParcels(s);
@@ -267,7 +267,7 @@ void bagShuffle(State& s) {
     edit.commit();
 }
 
-void flattray5DGlimit(State& s) {
+void flattray5DGlimit(PresortLayer& s) {
     const int32_t cap = s.trayCapacities.flatTrayCapacity;
     const int32_t minimum = s.trayCapacities.flatTrayMinimum;
     TableEdit edit(s);
@@ -313,7 +313,7 @@ void flattray5DGlimit(State& s) {
     edit.commit();
 }
 
-void columnsplit(State& s) {
+void columnsplit(PresortLayer& s) {
     const int64_t columns = flatTrayColumns(s);
     if (columns < 2) return;
     const double share = static_cast<double>(s.trayCapacities.flatTrayCapacity) / static_cast<double>(columns);

@@ -23,14 +23,14 @@ std::string containerKindOf(MailType type) {
     return "Bundles and Sacks";
 }
 
-std::string containerTypeLetter(const State& s, const std::string& kind) {
+std::string containerTypeLetter(const PresortLayer& s, const std::string& kind) {
     const MailType code = s.presort.type();
     if (kind == "Bundles and Sacks" || kind == "Sacks") return "S";
     if (codeIn(code, {MailType::FNAF, MailType::FAF})) return "T";
     return s.settings.MailTypeSettings.emmTrays() ? "E" : "2";
 }
 
-FiveDigitParameters fiveDigitParameters(const State& s) {
+FiveDigitParameters fiveDigitParameters(const PresortLayer& s) {
     const MailType code = s.presort.type();
     const MailTypeFile& mt = s.settings.MailTypeSettings;
     const TrayCapacities& tc = s.trayCapacities;
@@ -101,7 +101,7 @@ std::string pad5(int32_t zip) {
 std::string fromSeventh(const std::string& line) { return line.size() > 6 ? line.substr(6) : std::string(); }
 
 // Price level of a 5-digit-level package, or empty when this level sets none.
-std::string fiveDigitRate(const State& s, int32_t p) {
+std::string fiveDigitRate(const PresortLayer& s, int32_t p) {
     const SortTables& t = s.sort;
     const MailType code = s.presort.type();
     const std::string& level = t.packageLevel[p];
@@ -131,7 +131,7 @@ std::string fiveDigitRate(const State& s, int32_t p) {
 
 // The parcel entry test: a destination outside the mailer's SCF (SCF entry) or outside its
 // NDC or ASF (NDC entry) gets no 5-digit package.
-bool parcelEntryAllows(const State& s, const std::string& destination) {
+bool parcelEntryAllows(const PresortLayer& s, const std::string& destination) {
     const SortingTables& t = s.sortingTables;
     const int32_t D = prefixOf(destination);
     const int32_t E = prefixOf(s.settings.MailerSettings.zip());
@@ -151,7 +151,7 @@ struct Group {
 
 // The sticker of the level: "3" or "A" for the letter and flat codes without packages
 // (as the preferences choose), "5" for the others; FIP and FMP show none.
-void showFiveDigitSticker(State& s) {
+void showFiveDigitSticker(PresortLayer& s) {
     const MailType code = s.presort.type();
     if (codeIn(code, {MailType::FIP, MailType::FMP})) return;
     if (!codeIn(code, {MailType::SML, MailType::FML})) {
@@ -165,7 +165,7 @@ void showFiveDigitSticker(State& s) {
 
 // ZIP groups: one per signed ZIP, in ascending |ZIP|, the two rows of one ZIP in the order
 // the list first showed them.
-void makeZipGroups(State& s, StageProgress& progress, bool paced) {
+void makeZipGroups(PresortLayer& s, StageProgress& progress, bool paced) {
     SortTables& t = s.sort;
     std::vector<int32_t> slot(199999, -1);  // by key + 99999
     std::vector<Group> groups;
@@ -202,7 +202,7 @@ void makeZipGroups(State& s, StageProgress& progress, bool paced) {
 
 // The codes that make no 5-digit packages: SML, FML, FMP and FIP, and the parcel codes
 // not entered at an SCF or NDC.
-bool makesFiveDigitPackages(const State& s) {
+bool makesFiveDigitPackages(const PresortLayer& s) {
     const MailType code = s.presort.type();
     if (codeIn(code, {MailType::SML, MailType::FML, MailType::FMP, MailType::FIP})) return false;
     if (codeIn(code, {MailType::SMKP, MailType::SIP, MailType::SMP, MailType::LIP, MailType::LMP}) &&
@@ -218,7 +218,7 @@ struct SchemeKeys {
     std::vector<std::string> fss, five;
 };
 
-SchemeKeys schemeKeysOfRows(const State& s, const FiveDigitParameters& prm) {
+SchemeKeys schemeKeysOfRows(const PresortLayer& s, const FiveDigitParameters& prm) {
     const SortTables& t = s.sort;
     const int32_t Z = s.presort.zipGroupCount;
     SchemeKeys keys;
@@ -257,7 +257,7 @@ std::unordered_map<std::string, std::vector<int32_t>> rowsByKey(const SortTables
 
 // FSS scheme bundles. The first unpackaged row of a key sees all the key's rows, so the
 // key is decided there once.
-void makeFssBundles(State& s, const FiveDigitParameters& prm, const std::vector<std::string>& fssKey) {
+void makeFssBundles(PresortLayer& s, const FiveDigitParameters& prm, const std::vector<std::string>& fssKey) {
     SortTables& t = s.sort;
     PresortState& ps = s.presort;
     const int32_t Z = ps.zipGroupCount;
@@ -320,7 +320,7 @@ void appendCutToTraySize(SortTables& t, PresortState& ps, SortTables& out, int32
 
 // 5-digit scheme and 5-digit packages. The ZIP group table is written anew: SNML and FNAF
 // packages are cut to tray size, their surplus rows written directly behind.
-void makeFiveDigitPackages(State& s, const FiveDigitParameters& prm, const std::vector<std::string>& fiveKey) {
+void makeFiveDigitPackages(PresortLayer& s, const FiveDigitParameters& prm, const std::vector<std::string>& fiveKey) {
     const MailType code = s.presort.type();
     SortTables& t = s.sort;
     PresortState& ps = s.presort;
@@ -382,7 +382,7 @@ void makeFiveDigitPackages(State& s, const FiveDigitParameters& prm, const std::
 
 // The label of a 5-digit-level container: the scheme's name for FSS and scheme packages,
 // else the destination's city and ZIP.
-std::string fiveDigitContainerLabel(const State& s, const std::string& level, const std::string& dest,
+std::string fiveDigitContainerLabel(const PresortLayer& s, const std::string& level, const std::string& dest,
                                     const PieceZipIndex& cities) {
     if (level == "FSS") return fromSeventh(FSSSchemeFinder(s, dest));
     if (level == "5DGS") return fromSeventh(fiveSchemeFinder(s, dest));
@@ -393,7 +393,7 @@ std::string fiveDigitContainerLabel(const State& s, const std::string& level, co
 
 // Containers: every package (a co-sacked pair of one destination together) that reaches
 // the container minimum gets a tray or sack of its own.
-void makeFiveDigitContainers(State& s, const FiveDigitParameters& prm) {
+void makeFiveDigitContainers(PresortLayer& s, const FiveDigitParameters& prm) {
     const MailType code = s.presort.type();
     SortTables& t = s.sort;
     PresortState& ps = s.presort;
@@ -428,7 +428,7 @@ void makeFiveDigitContainers(State& s, const FiveDigitParameters& prm) {
 }
 
 // Price levels of the packages that have none yet.
-void setFiveDigitRates(State& s) {
+void setFiveDigitRates(PresortLayer& s) {
     SortTables& t = s.sort;
     for (int32_t p = 1; p < s.presort.nextPackage; ++p)
         if (t.packageRateLevel[p].empty()) t.packageRateLevel[p] = fiveDigitRate(s, p);
@@ -436,7 +436,7 @@ void setFiveDigitRates(State& s) {
 
 }  // namespace
 
-void dSort(State& s) {
+void dSort(PresortLayer& s) {
     const MailType code = s.presort.type();
     PresortState& ps = s.presort;
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tallymark/state.h"
+#include "tallymark/presort/presort_layer.h"
 
 namespace tallymark {
 
@@ -15,7 +15,7 @@ namespace tallymark {
 std::string containerKindOf(MailType type);
 // The container type letter of a kind: "S" for sacks, "T" for FNAF and FAF, else a letter
 // tray, "E" (EMM) or "2".
-std::string containerTypeLetter(const State& s, const std::string& kind);
+std::string containerTypeLetter(const PresortLayer& s, const std::string& kind);
 
 struct FiveDigitParameters {
     std::string kind;
@@ -30,8 +30,8 @@ struct FiveDigitParameters {
     bool fiveScheme = false;   // 5-digit scheme packages are made
 };
 
-FiveDigitParameters fiveDigitParameters(const State& s);
+FiveDigitParameters fiveDigitParameters(const PresortLayer& s);
 
-void dSort(State& s);
+void dSort(PresortLayer& s);
 
 }  // namespace tallymark

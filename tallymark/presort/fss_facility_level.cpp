@@ -11,7 +11,7 @@
 
 namespace tallymark {
 
-int32_t fssFacilitySackMinimum(const State& s) {
+int32_t fssFacilitySackMinimum(const PresortLayer& s) {
     const MailType code = s.presort.type();
     const MailTypeFile& mt = s.settings.MailTypeSettings;
     const double w = pieceWeight(s);
@@ -26,7 +26,7 @@ int32_t fssFacilitySackMinimum(const State& s) {
     return minimum;
 }
 
-void fsfSort(State& s) {
+void fsfSort(PresortLayer& s) {
     SortTables& t = s.sort;
     PresortState& ps = s.presort;
     const int32_t minimum = fssFacilitySackMinimum(s);

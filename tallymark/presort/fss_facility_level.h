@@ -4,12 +4,12 @@
 
 #include <cstdint>
 
-#include "tallymark/state.h"
+#include "tallymark/presort/presort_layer.h"
 
 namespace tallymark {
 
-int32_t fssFacilitySackMinimum(const State& s);
+int32_t fssFacilitySackMinimum(const PresortLayer& s);
 
-void fsfSort(State& s);
+void fsfSort(PresortLayer& s);
 
 }  // namespace tallymark

@@ -2,21 +2,21 @@
 
 namespace tallymark {
 
-void showEnvelope(State& s, int stage) {
+void showEnvelope(PresortLayer& s, int stage) {
     if (s.services.progress && s.services.ui) common::Envelope(s.services.progress, *s.services.ui, stage);
 }
 
-void showSticker(State& s, const std::string& text, const QColor& colour) {
+void showSticker(PresortLayer& s, const std::string& text, const QColor& colour) {
     common::drawSticker(s.services.progress, text, colour);
 }
 
-void showBuilding(State& s) {
+void showBuilding(PresortLayer& s) {
     if (!s.services.progress) return;
     s.services.progress->TopLabel.text = "Building";
     s.services.progress->refresh();
 }
 
-void setContainerKind(State& s, const std::string& kind) {
+void setContainerKind(PresortLayer& s, const std::string& kind) {
     s.presort.containerKind = kind;
     if (!s.services.progress) return;
     s.services.progress->BottomLabel.text = kind;

@@ -44,11 +44,11 @@ bool isBundledFlats(MailType type) {
     return row.shape == MailShape::Flats && row.preparation == Preparation::BundlesInSacks;
 }
 
-std::string typeFor(const State& s, const std::string& letter, int32_t pieces) {
+std::string typeFor(const PresortLayer& s, const std::string& letter, int32_t pieces) {
     return letter == "2" && pieces <= s.trayCapacities.shortTrayCapacity ? "1" : letter;
 }
 
-int32_t periodicalSackMinimum(const State& s) { return s.settings.PeriodicalSettings.flatSackMinimum(); }
+int32_t periodicalSackMinimum(const PresortLayer& s) { return s.settings.PeriodicalSettings.flatSackMinimum(); }
 
 ST adcChartOf(MailType type) {
     switch (mailTypeRow(type).mailClass) {
@@ -58,9 +58,9 @@ ST adcChartOf(MailType type) {
     }
 }
 
-int32_t entryPrefix(const State& s) { return prefixOf(s.settings.MailerSettings.zip()); }
+int32_t entryPrefix(const PresortLayer& s) { return prefixOf(s.settings.MailerSettings.zip()); }
 
-bool inEntryScf(const State& s, int64_t prefix) {
+bool inEntryScf(const PresortLayer& s, int64_t prefix) {
     const auto& scf = s.sortingTables[ST::scfchrt];
     return chartLine(scf, prefix) == chartLine(scf, entryPrefix(s));
 }
@@ -69,7 +69,7 @@ const std::string* positiveLabel(const common::LineList& list, int32_t value) {
     return value < 1 ? nullptr : labelLine(list, value);
 }
 
-std::vector<int32_t> appendOrderedPackages(State& s, const std::vector<PackageRow>& rows,
+std::vector<int32_t> appendOrderedPackages(PresortLayer& s, const std::vector<PackageRow>& rows,
                                            const std::vector<int64_t>& keys) {
     std::vector<int32_t> number(rows.size(), 0);
     for (std::size_t i : stableOrder(keys)) {
@@ -94,14 +94,14 @@ std::vector<int32_t> NewContainers::numbers() const {
     return number;
 }
 
-void NewContainers::appendRows(State& s) const {
+void NewContainers::appendRows(PresortLayer& s) const {
     for (std::size_t i : stableOrder(keys_)) {
         s.sort.appendContainer(rows_[i]);
         ++s.presort.nextContainer;
     }
 }
 
-void NewContainers::commit(State& s) {
+void NewContainers::commit(PresortLayer& s) {
     if (rows_.empty()) return;
     const std::vector<int32_t> number = numbers();
     appendRows(s);
@@ -113,7 +113,7 @@ void NewContainers::commit(State& s) {
 
 // --- LevelEdit --------------------------------------------------------------------------------
 
-LevelEdit::LevelEdit(State& s) : s_(s), boxes_(s.presort.nextContainer - 1) {
+LevelEdit::LevelEdit(PresortLayer& s) : s_(s), boxes_(s.presort.nextContainer - 1) {
     const SortTables& t = s.sort;
     const int32_t P = s.presort.nextPackage - 1;
     rows_.resize(1);
@@ -318,7 +318,7 @@ void LevelEdit::commit() {
 }
 
 
-std::vector<int32_t> packageFreeZipGroupsByLabel(State& s, const common::LineList& chart, const common::LineList& list,
+std::vector<int32_t> packageFreeZipGroupsByLabel(PresortLayer& s, const common::LineList& chart, const common::LineList& list,
                                                  const std::string& level, int32_t minimum,
                                                  const std::string& nonbarcoded) {
     SortTables& t = s.sort;
@@ -364,7 +364,7 @@ FreePackageChains chainFreePackages(const LevelEdit& edit, const std::function<i
     return ch;
 }
 
-int32_t fillFromChain(State& s, LevelEdit& edit, FreePackageChains& ch, const ContainerFill& fill, int32_t h,
+int32_t fillFromChain(PresortLayer& s, LevelEdit& edit, FreePackageChains& ch, const ContainerFill& fill, int32_t h,
                       int32_t box, int32_t& after) {
     const int32_t K = ch.key[h];
     int32_t count = 0;

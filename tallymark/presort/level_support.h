@@ -16,7 +16,7 @@
 
 #include "tallymark/presort/sort_tables.h"
 #include "tallymark/presort/sorting_tables.h"
-#include "tallymark/state.h"
+#include "tallymark/presort/presort_layer.h"
 
 namespace tallymark {
 
@@ -31,17 +31,17 @@ bool isBundledFlats(MailType type);
 
 // The letter of a tray or sack holding pieces: "1" in place of "2" for a tray that a
 // 1-foot tray holds.
-std::string typeFor(const State& s, const std::string& letter, int32_t pieces);
+std::string typeFor(const PresortLayer& s, const std::string& letter, int32_t pieces);
 // Periodicals sacks: 24 pieces, or 72 when PeriodicalSettings line 12 is not "0".
-int32_t periodicalSackMinimum(const State& s);
+int32_t periodicalSackMinimum(const PresortLayer& s);
 // The ADC chart of the mailing's class: adcschrt (S, B), adcfchrt (F), adcpchrt (P).
 ST adcChartOf(MailType type);
 // The mailer's 3-digit prefix as the first three characters of MailerSettings line 3.
-int32_t entryPrefix(const State& s);
+int32_t entryPrefix(const PresortLayer& s);
 
 // A prefix is in the entry SCF when its SCF chart line, taken absolute, is the entry
 // prefix's.
-bool inEntryScf(const State& s, int64_t prefix);
+bool inEntryScf(const PresortLayer& s, int64_t prefix);
 
 // The line of a label list a chart value points to, for the levels that group by a chart
 // and test the value signed: nullptr for a value below 1 and for a line the list does not
@@ -50,14 +50,14 @@ const std::string* positiveLabel(const common::LineList& list, int32_t value);
 
 // Appends packages a level made, in ascending key order (equal keys as given); returns
 // the number each got, in the order given. Raises nextPackage.
-std::vector<int32_t> appendOrderedPackages(State& s, const std::vector<PackageRow>& rows,
+std::vector<int32_t> appendOrderedPackages(PresortLayer& s, const std::vector<PackageRow>& rows,
                                            const std::vector<int64_t>& keys);
 
 // Groups the free ZIP groups (no package yet) by the label line their prefix's chart
 // value names, makes one package of `level` for every group of at least `minimum` pieces,
 // in the order of the labels' sort numbers, and links the ZIP groups to them. Groups whose
 // value names no line stay free. Returns the numbers of the packages made.
-std::vector<int32_t> packageFreeZipGroupsByLabel(State& s, const common::LineList& chart, const common::LineList& list,
+std::vector<int32_t> packageFreeZipGroupsByLabel(PresortLayer& s, const common::LineList& chart, const common::LineList& list,
                                                  const std::string& level, int32_t minimum,
                                                  const std::string& nonbarcoded);
 
@@ -77,9 +77,9 @@ public:
     // Final numbers, by handle - base - 1.
     std::vector<int32_t> numbers() const;
     // Appends the containers in key order and gives the packages of s.sort their numbers.
-    void commit(State& s);
+    void commit(PresortLayer& s);
     // Appends the containers in key order only.
-    void appendRows(State& s) const;
+    void appendRows(PresortLayer& s) const;
 
     int32_t base() const { return base_; }
     const std::vector<ContainerRow>& rows() const { return rows_; }
@@ -97,7 +97,7 @@ private:
 // result back in one pass, exactly as the same splits made row by row would leave it.
 class LevelEdit {
 public:
-    explicit LevelEdit(State& s);
+    explicit LevelEdit(PresortLayer& s);
 
     // Package order: first() and next() give the handles in table order; 0 ends.
     int32_t first() const { return next_[0]; }
@@ -138,7 +138,7 @@ private:
     int32_t splitItem(int32_t at, int32_t n, int32_t pkg);  // behind it
     std::vector<int32_t>& itemsOf(int32_t h) { return items_of_[static_cast<std::size_t>(h)]; }
 
-    State& s_;
+    PresortLayer& s_;
     std::vector<PackageRow> rows_;
     std::vector<int32_t> next_, prev_;
     std::vector<Item> items_;
@@ -178,7 +178,7 @@ struct ContainerFill {
 // Puts the free packages of h's chain, from h on, into box; gives the pieces put in. A
 // package split while its own container is filled keeps its handle for the rest, which
 // `after` then names again, to be looked at again.
-int32_t fillFromChain(State& s, LevelEdit& edit, FreePackageChains& chains, const ContainerFill& fill, int32_t h,
+int32_t fillFromChain(PresortLayer& s, LevelEdit& edit, FreePackageChains& chains, const ContainerFill& fill, int32_t h,
                       int32_t box, int32_t& after);
 
 }  // namespace tallymark

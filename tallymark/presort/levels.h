@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "tallymark/state.h"
+#include "tallymark/presort/presort_layer.h"
 
 namespace tallymark {
 
@@ -28,7 +28,7 @@ enum class Step : uint8_t {
     columnsplit,
 };
 
-using StepRoutine = void (*)(State&);
+using StepRoutine = void (*)(PresortLayer&);
 
 const char* stepName(Step step);
 StepRoutine stepRoutine(Step step);

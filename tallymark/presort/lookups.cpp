@@ -29,7 +29,7 @@ bool wholeGroupInScf(const SortingTables& t, ST chart, int32_t g, int32_t s) {
 
 // The ZIP groups of the packages that carry the number of the container being made all
 // lie in the mailer's facility.
-bool containerInFacility(const State& s, bool asfServed, int32_t n) {
+bool containerInFacility(const PresortLayer& s, bool asfServed, int32_t n) {
     const SortTables& t = s.sort;
     const auto& asf = s.sortingTables[ST::asfchrt];
     const auto& ndc = s.sortingTables[ST::ndcchrt];
@@ -63,15 +63,15 @@ ST fiveSchemeFile(MailType type) {
     return ST::schemeL007;
 }
 
-std::string fiveSchemeFinder(const State& s, const std::string& zip) {
+std::string fiveSchemeFinder(const PresortLayer& s, const std::string& zip) {
     return upperLine(s.sortingTables.schemeLine(fiveSchemeFile(s.presort.type()), schemeKey(zip)));
 }
 
-std::string FSSSchemeFinder(const State& s, const std::string& zip) {
+std::string FSSSchemeFinder(const PresortLayer& s, const std::string& zip) {
     return upperLine(s.sortingTables.schemeLine(ST::fsssch, schemeKey(zip)));
 }
 
-PackageZipIndex::PackageZipIndex(const State& s) : s_(s) {
+PackageZipIndex::PackageZipIndex(const PresortLayer& s) : s_(s) {
     const SortTables& t = s.sort;
     const int32_t packages = t.packageRows();
     for (int32_t p = packages; p >= 1; --p) firstPackage_[t.packageDestination[p]] = p;
@@ -92,7 +92,7 @@ std::optional<int32_t> PackageZipIndex::firstZip(const std::string& key) const {
     return s_.sort.zipGroupZip[firstRow_[best]];
 }
 
-std::string FSSFacilityFinder(const State& s, const std::string& text, const PackageZipIndex* index) {
+std::string FSSFacilityFinder(const PresortLayer& s, const std::string& text, const PackageZipIndex* index) {
     const std::string key = schemeKey(text);
     const std::string* line = s.sortingTables.schemeLine(ST::fssfac, key);
     if (!line) {
@@ -116,7 +116,7 @@ std::string FSSFacilityFinder(const State& s, const std::string& text, const Pac
     return line ? fromSeventh(*line) : std::string();
 }
 
-PieceZipIndex::PieceZipIndex(const State& s) : first_(100000, 0) {
+PieceZipIndex::PieceZipIndex(const PresortLayer& s) : first_(100000, 0) {
     const auto& keys = s.pieces.pieceZipKey;
     const int32_t n = std::min<int32_t>(s.counters.pieceCount, static_cast<int32_t>(keys.size()) - 1);
     for (int32_t i = n; i >= 1; --i) {
@@ -129,7 +129,7 @@ int32_t PieceZipIndex::firstPiece(int64_t zip) const {
     return zip >= 0 && zip <= 99999 ? first_[static_cast<std::size_t>(zip)] : 0;
 }
 
-std::string cityLabels(const State& s, const std::string& zip, const PieceZipIndex* index) {
+std::string cityLabels(const PresortLayer& s, const std::string& zip, const PieceZipIndex* index) {
     const auto value = common::parseInt(zip);
     if (!value) return {};
     int32_t row = 0;
@@ -145,7 +145,7 @@ std::string cityLabels(const State& s, const std::string& zip, const PieceZipInd
     return common::upper(s.pieces.pieceCityState[row]);
 }
 
-std::string entryDisc(const State& s, const std::string& level, const std::string& destination) {
+std::string entryDisc(const PresortLayer& s, const std::string& level, const std::string& destination) {
     const MailType code = s.presort.type();
     const SortingTables& t = s.sortingTables;
     const std::string entry = mailerEntry(s);

@@ -17,7 +17,7 @@ namespace {
 // Puts every free ZIP group whose prefix passes into one new package in one new sack.
 // Returns the pieces placed; nothing is made when they are fewer than minimum (or none).
 template <class Belongs>
-int32_t oneSack(State& s, Belongs belongs, int32_t minimum, const std::string& label, const std::string& sackLevel,
+int32_t oneSack(PresortLayer& s, Belongs belongs, int32_t minimum, const std::string& label, const std::string& sackLevel,
                 const std::string& rate, const std::string& entry) {
     SortTables& t = s.sort;
     PresortState& ps = s.presort;
@@ -42,7 +42,7 @@ int32_t oneSack(State& s, Belongs belongs, int32_t minimum, const std::string& l
 
 }  // namespace
 
-void asfndcEntrySort(State& s) {
+void asfndcEntrySort(PresortLayer& s) {
     const MailType code = s.presort.type();
     const SortingTables& st = s.sortingTables;
     const common::LineList& asf = st[ST::asfchrt];
@@ -68,7 +68,7 @@ void asfndcEntrySort(State& s) {
                 "NDC", rate, "DNDC");
 }
 
-void originNDCSort(State& s) {
+void originNDCSort(PresortLayer& s) {
     const SortingTables& st = s.sortingTables;
     const common::LineList& ndc = st[ST::ndcchrt];
     const int32_t n = chartValue(ndc, entryPrefix(s));
@@ -77,7 +77,7 @@ void originNDCSort(State& s) {
         oneSack(s, [&](int32_t p) { return chartValue(ndc, p) == n; }, 0, *label, "NDC", "MNDC", "None");
 }
 
-void ndcSort(State& s) {
+void ndcSort(PresortLayer& s) {
     SortTables& t = s.sort;
     PresortState& ps = s.presort;
     const SortingTables& st = s.sortingTables;

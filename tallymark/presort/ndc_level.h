@@ -4,12 +4,12 @@
 // the mailer's own NDC, however few), and the NDC level of machinable Bound Printed
 // Matter parcels.
 
-#include "tallymark/state.h"
+#include "tallymark/presort/presort_layer.h"
 
 namespace tallymark {
 
-void asfndcEntrySort(State& s);
-void originNDCSort(State& s);
-void ndcSort(State& s);
+void asfndcEntrySort(PresortLayer& s);
+void originNDCSort(PresortLayer& s);
+void ndcSort(PresortLayer& s);
 
 }  // namespace tallymark

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "common/text.h"
-#include "tallymark/state.h"
+#include "tallymark/presort/presort_layer.h"
 
 namespace tallymark {
 
@@ -20,11 +20,11 @@ inline bool codeIn(std::string_view code, std::initializer_list<std::string_view
 
 // MailTypeSettings line 5 in millionths of an ounce; 0 when empty. A damaged line also
 // reads as 0 here: the sort refuses to start on it (sortRefusal).
-inline long long pieceMicroWeight(const State& s) { return s.settings.MailTypeSettings.pieceMicroOuncesOr0(); }
+inline long long pieceMicroWeight(const PresortLayer& s) { return s.settings.MailTypeSettings.pieceMicroOuncesOr0(); }
 // The same in ounces.
-inline double pieceWeight(const State& s) { return static_cast<double>(pieceMicroWeight(s)) / kMillion; }
+inline double pieceWeight(const PresortLayer& s) { return static_cast<double>(pieceMicroWeight(s)) / kMillion; }
 // MailTypeSettings line 4 "1": the weight of one piece was entered.
-inline bool weightEntered(const State& s) { return s.settings.MailTypeSettings.weightEntered(); }
+inline bool weightEntered(const PresortLayer& s) { return s.settings.MailTypeSettings.weightEntered(); }
 
 // "x / w rounded": trunc(x / w + 0.9999). The weight must be positive: a sort whose
 // minimums need the weight is refused without one, so this never divides by 0.
@@ -35,11 +35,11 @@ inline int32_t roundedDiv(double x, double w) {
 }
 
 // MailTypeSettings line 6, columns of a flat tray (0 when damaged: refused before any sort).
-inline long long flatTrayColumns(const State& s) { return s.settings.MailTypeSettings.trayColumnsOr0(); }
+inline long long flatTrayColumns(const PresortLayer& s) { return s.settings.MailTypeSettings.trayColumnsOr0(); }
 // MailerSettings line 4: "0" local post office, "1" SCF, "2" NDC.
-inline std::string mailerEntry(const State& s) { return s.settings.MailerSettings.entry(); }
+inline std::string mailerEntry(const PresortLayer& s) { return s.settings.MailerSettings.entry(); }
 // MailerSettings line 3, the entry post office's ZIP, as an integer divided by 100.
-inline int32_t mailerPrefix(const State& s) {
+inline int32_t mailerPrefix(const PresortLayer& s) {
     try {
         return static_cast<int32_t>(s.settings.MailerSettings.zipNumber() / 100);
     } catch (const common::SettingsDamaged&) {
@@ -48,7 +48,7 @@ inline int32_t mailerPrefix(const State& s) {
 }
 
 // An accepted piece is still outside every container.
-inline bool piecesLeft(const State& s) {
+inline bool piecesLeft(const PresortLayer& s) {
     return s.counters.pieceCount - (s.presort.containerizedPieces + s.counters.rejectCount) >= 1;
 }
 

@@ -15,20 +15,20 @@ namespace {
 using common::platform::showError;
 using common::platform::showWarning;
 
-bool prefsLocalThreeDigit(const State& s) { return s.settings.PrefsSettings.localThreeDigit(); }
-bool facilitySacks(const State& s) {
+bool prefsLocalThreeDigit(const PresortLayer& s) { return s.settings.PrefsSettings.localThreeDigit(); }
+bool facilitySacks(const PresortLayer& s) {
     return s.settings.MailTypeSettings.machinable() && s.settings.PrefsSettings.fssFacilitySacks();
 }
-bool entrySCForNDC(const State& s) { return mailerEntry(s) == "1" || mailerEntry(s) == "2"; }
-bool entryNDC(const State& s) { return mailerEntry(s) == "2"; }
-bool lightEnteredAtFacility(const State& s) { return pieceWeight(s) < 6 && entrySCForNDC(s); }
-bool anyAccepted(const State& s) { return s.counters.pieceCount - s.counters.rejectCount >= 1; }
-bool flatTrayInColumns(const State& s) { return flatTrayColumns(s) >= 2; }
+bool entrySCForNDC(const PresortLayer& s) { return mailerEntry(s) == "1" || mailerEntry(s) == "2"; }
+bool entryNDC(const PresortLayer& s) { return mailerEntry(s) == "2"; }
+bool lightEnteredAtFacility(const PresortLayer& s) { return pieceWeight(s) < 6 && entrySCForNDC(s); }
+bool anyAccepted(const PresortLayer& s) { return s.counters.pieceCount - s.counters.rejectCount >= 1; }
+bool flatTrayInColumns(const PresortLayer& s) { return flatTrayColumns(s) >= 2; }
 
 // The in-memory edits of ndcasffootnotes, taken back whatever way the sort ends.
 class FootnoteUndo {
 public:
-    explicit FootnoteUndo(State& s)
+    explicit FootnoteUndo(PresortLayer& s)
         : s_(s),
           ndcchrt_(s.sortingTables[ST::ndcchrt]),
           asfchrt_(s.sortingTables[ST::asfchrt]),
@@ -46,7 +46,7 @@ public:
     }
 
 private:
-    State& s_;
+    PresortLayer& s_;
     common::LineList ndcchrt_, asfchrt_, ndclist_;
     std::string entry_;
     bool hadEntryLine_;
@@ -69,7 +69,7 @@ QDate mailingDateFor(const std::string& text, const QDate& today) {
     return d;
 }
 
-std::optional<std::string> sortRefusal(const State& s) {
+std::optional<std::string> sortRefusal(const PresortLayer& s) {
     const MailTypeFile& mt = s.settings.MailTypeSettings;
     // Every number a sort reads from the settings files, before anything is changed.
     try {
@@ -104,7 +104,7 @@ std::optional<std::string> sortRefusal(const State& s) {
     return std::nullopt;
 }
 
-void ndcasffootnotes(State& s, const std::string& keyword) {
+void ndcasffootnotes(PresortLayer& s, const std::string& keyword) {
     SortingTables& t = s.sortingTables;
     MailerFile& mailer = s.settings.MailerSettings;
     const int32_t prefix = prefixOf(mailer.zip());
@@ -288,7 +288,7 @@ Pipeline pipelineFor(MailType type) {
     return {};
 }
 
-void runPipeline(State& s, const Pipeline& pipeline, const std::function<void(Step)>& afterEach) {
+void runPipeline(PresortLayer& s, const Pipeline& pipeline, const std::function<void(Step)>& afterEach) {
     for (const PipelineStep& step : pipeline.steps) {
         if (step.ifLeft && !piecesLeft(s)) continue;
         if (step.when && !step.when(s)) continue;
@@ -297,7 +297,7 @@ void runPipeline(State& s, const Pipeline& pipeline, const std::function<void(St
     }
 }
 
-bool SortSequence(State& s) {
+bool SortSequence(PresortLayer& s) {
     common::ProgressDisplay* display = s.services.progress;
     // A busy cursor while the sort works.
     if (display) {

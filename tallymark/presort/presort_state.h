@@ -12,7 +12,7 @@
 
 namespace tallymark {
 
-struct State;
+struct PresortLayer;
 
 struct PresortState {
     // The mailing's type, set at the start of a sort or by a reprint; none before either.
@@ -43,7 +43,7 @@ struct PresortState {
 
     // Writes the time-stamp line of the parcel hand-off file after a parcel sort; supplied
     // by the list writer. Nothing is stamped while it is unset.
-    std::function<void(State&)> savetransaction;
+    std::function<void(PresortLayer&)> savetransaction;
 };
 
 }  // namespace tallymark

@@ -163,7 +163,7 @@ ReadResult parse(const std::vector<std::string>& lines, bool complete, Loaded& d
 
 }  // namespace
 
-void saveTables(State& s) {
+void saveTables(PresortLayer& s) {
     const SortTables& t = s.sort;
     const PresortState& ps = s.presort;
     TagFontFile& fonts = s.settings.TagFontSettings;
@@ -229,7 +229,7 @@ void saveTables(State& s) {
     fonts.save(s.folders.SettingsFolder + "fonts.dat");
 }
 
-bool readTables(State& s, const std::string& mode) {
+bool readTables(PresortLayer& s, const std::string& mode) {
     const std::string path = s.folders.DataFolder + kPrintFile;
     if (!common::platform::fileExists(path)) {
         common::platform::showWarning(s.ui(), kNoPrintFile);
@@ -275,7 +275,7 @@ bool readTables(State& s, const std::string& mode) {
     return true;
 }
 
-void reloadlabellists(State& s) {
+void reloadlabellists(PresortLayer& s) {
     s.sortingTables.load(s.folders.TableFolder);
     const std::string stamp = zoneFileStamp(s.folders.TableFolder);
     const std::string& zip = s.settings.MailerSettings.zip();

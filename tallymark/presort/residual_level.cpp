@@ -20,13 +20,13 @@ bool inSet(const std::bitset<1000>& set, int64_t prefix) {
 
 // "MXD " and the label-list line a chart gives the mailer's prefix; "MXD " alone when the
 // prefix has none.
-std::string mixedLabel(const State& s, ST list, ST chart, int64_t prefix) {
+std::string mixedLabel(const PresortLayer& s, ST list, ST chart, int64_t prefix) {
     const std::string* line = labelLine(s.sortingTables[list], chartValue(s.sortingTables[chart], prefix));
     return "MXD " + (line ? *line : std::string());
 }
 
 // An origin mixed ADC line with its first word replaced by "MXD ".
-std::string originMixedLabel(const State& s, int64_t prefix) {
+std::string originMixedLabel(const PresortLayer& s, int64_t prefix) {
     const std::string* line =
         labelLine(s.sortingTables[ST::omxelist], chartLine(s.sortingTables[ST::omxechrt], prefix));
     if (!line) return "MXD ";
@@ -35,7 +35,7 @@ std::string originMixedLabel(const State& s, int64_t prefix) {
 
 // The prefix of the facility a mailer enters at an NDC or ASF through: the 3-digit start
 // of the ZIP its NDC/ASF entry label ends in, or the prefix it ends in.
-int64_t entryFacilityPrefix(const State& s, int64_t mine) {
+int64_t entryFacilityPrefix(const PresortLayer& s, int64_t mine) {
     const std::string* line =
         labelLine(s.sortingTables[ST::ndcalist], chartValue(s.sortingTables[ST::ndcachrt], mine));
     if (!line) return mine;
@@ -45,7 +45,7 @@ int64_t entryFacilityPrefix(const State& s, int64_t mine) {
     return common::intOr0(lastChars(l, 3));
 }
 
-std::string residualLabel(const State& s) {
+std::string residualLabel(const PresortLayer& s) {
     const MailType code = s.presort.type();
     const bool ndcEntry = mailerEntry(s) == "2";
     const int64_t mine = mailerPrefix(s);
@@ -76,7 +76,7 @@ std::string unreadableRangeMessage(std::size_t line, const std::string& entry) {
            "pieces for the prefixes it was meant to name were not put in the origin mixed ADC sack.";
 }
 
-void omxSort(State& s) {
+void omxSort(PresortLayer& s) {
     const MailType code = s.presort.type();
     SortTables& t = s.sort;
     PresortState& ps = s.presort;
@@ -136,7 +136,7 @@ void omxSort(State& s) {
     ++ps.nextContainer;
 }
 
-void lastBagSort(State& s) {
+void lastBagSort(PresortLayer& s) {
     const MailType code = s.presort.type();
     SortTables& t = s.sort;
     PresortState& ps = s.presort;

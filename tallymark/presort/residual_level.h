@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tallymark/state.h"
+#include "tallymark/presort/presort_layer.h"
 
 namespace tallymark {
 
@@ -12,7 +12,7 @@ namespace tallymark {
 // is neither a prefix nor a range of prefixes.
 std::string unreadableRangeMessage(std::size_t line, const std::string& entry);
 
-void omxSort(State& s);
-void lastBagSort(State& s);
+void omxSort(PresortLayer& s);
+void lastBagSort(PresortLayer& s);
 
 }  // namespace tallymark

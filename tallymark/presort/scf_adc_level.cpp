@@ -19,7 +19,7 @@ namespace {
 
 // Parcels: one SCF package and sack for each SCF the entry facility serves whose free
 // ZIP groups reach ten pounds.
-void parcelScf(State& s) {
+void parcelScf(PresortLayer& s) {
     SortTables& t = s.sort;
     PresortState& ps = s.presort;
     const SortingTables& st = s.sortingTables;
@@ -71,7 +71,7 @@ void parcelScf(State& s) {
 
 // The other codes: the free packages of each SCF into an SCF sack, in ascending order of
 // the SCF's prefix.
-void packageScf(State& s) {
+void packageScf(PresortLayer& s) {
     SortTables& t = s.sort;
     PresortState& ps = s.presort;
     const MailType code = ps.type();
@@ -121,14 +121,14 @@ void packageScf(State& s) {
 
 }  // namespace
 
-void scfSort(State& s) {
+void scfSort(PresortLayer& s) {
     if (codeIn(s.presort.type(), {MailType::SMKP, MailType::SIP, MailType::LIP}))
         parcelScf(s);
     else
         packageScf(s);
 }
 
-AdcParameters adcParameters(const State& s) {
+AdcParameters adcParameters(const PresortLayer& s) {
     const MailType code = s.presort.type();
     const std::string& kind = s.presort.containerKind;
     const double w = pieceWeight(s);
@@ -161,7 +161,7 @@ namespace {
 
 // The free ZIP groups gathered by ADC; a co-sacked mailing's nonbarcoded pieces apart. A
 // prefix whose chart value is below 1 has no ADC here. Gives each row's group (0: none).
-std::vector<int32_t> groupFreeZipGroupsByAdc(State& s, const common::LineList& chart, const common::LineList& list,
+std::vector<int32_t> groupFreeZipGroupsByAdc(PresortLayer& s, const common::LineList& chart, const common::LineList& list,
                                              StageProgress& progress) {
     SortTables& t = s.sort;
     const bool coSacked = isCoSacked(s.presort.type());
@@ -184,7 +184,7 @@ std::vector<int32_t> groupFreeZipGroupsByAdc(State& s, const common::LineList& c
 
 // ADC packages of the groups that reach the package minimum, in the order of their
 // labels' sort numbers; their ZIP group rows join them.
-void makeAdcPackages(State& s, const AdcParameters& prm, const common::LineList& list,
+void makeAdcPackages(PresortLayer& s, const AdcParameters& prm, const common::LineList& list,
                      const std::vector<int32_t>& groupOf) {
     SortTables& t = s.sort;
     std::vector<PackageRow> rows;
@@ -215,7 +215,7 @@ int32_t adcOfPackage(const LevelEdit& edit, int32_t h, const common::LineList& c
 }
 
 // An ADC container's limits.
-TrayLimits adcTrayLimits(const State& s, const AdcParameters& prm, bool alreadyTrayed, int64_t total) {
+TrayLimits adcTrayLimits(const PresortLayer& s, const AdcParameters& prm, bool alreadyTrayed, int64_t total) {
     const MailType code = s.presort.type();
     const TrayCapacities& tc = s.trayCapacities;
     const bool emm = s.settings.MailTypeSettings.emmTrays();
@@ -239,7 +239,7 @@ TrayLimits adcTrayLimits(const State& s, const AdcParameters& prm, bool alreadyT
 }
 
 // Trays or sacks by ADC over every free package.
-void fillAdcContainers(State& s, const AdcParameters& prm, const common::LineList& chart,
+void fillAdcContainers(PresortLayer& s, const AdcParameters& prm, const common::LineList& chart,
                        const common::LineList& list) {
     const MailType code = s.presort.type();
     LevelEdit edit(s);
@@ -285,7 +285,7 @@ void fillAdcContainers(State& s, const AdcParameters& prm, const common::LineLis
 }
 
 // The price level of a package that has none yet, when the ADC level sets one.
-std::string adcRate(const State& s, int32_t p) {
+std::string adcRate(const PresortLayer& s, int32_t p) {
     const MailType code = s.presort.type();
     const SortTables& t = s.sort;
     const bool nonbc = t.packageNonbarcoded[p] == "1";
@@ -308,7 +308,7 @@ std::string adcRate(const State& s, int32_t p) {
 }
 
 // Price levels, and the destination and label of the ADC packages.
-void finishAdcPackages(State& s, const common::LineList& list) {
+void finishAdcPackages(PresortLayer& s, const common::LineList& list) {
     SortTables& t = s.sort;
     PresortState& ps = s.presort;
     const bool bundles = ps.containerKind.rfind("Bundles", 0) == 0;
@@ -325,7 +325,7 @@ void finishAdcPackages(State& s, const common::LineList& list) {
 
 }  // namespace
 
-void adcSort(State& s) {
+void adcSort(PresortLayer& s) {
     const SortingTables& st = s.sortingTables;
     const common::LineList& chart = st[adcChartOf(s.presort.type())];
     const common::LineList& list = st[ST::adclist];

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "tallymark/state.h"
+#include "tallymark/presort/presort_layer.h"
 
 namespace tallymark {
 
@@ -16,9 +16,9 @@ struct AdcParameters {
     int32_t containerMinimum = 0;  // SNML: set per ADC while the trays are made
     int32_t packageMinimum = 0;
 };
-AdcParameters adcParameters(const State& s);
+AdcParameters adcParameters(const PresortLayer& s);
 
-void scfSort(State& s);
-void adcSort(State& s);
+void scfSort(PresortLayer& s);
+void adcSort(PresortLayer& s);
 
 }  // namespace tallymark

@@ -25,7 +25,7 @@ bool sized(const V& v, int32_t rows) {
 
 }  // namespace
 
-std::vector<std::string> sortInvariantViolations(const State& s, InvariantScope scope) {
+std::vector<std::string> sortInvariantViolations(const PresortLayer& s, InvariantScope scope) {
     Report r;
     const SortTables& t = s.sort;
     const PresortState& ps = s.presort;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tallymark/state.h"
+#include "tallymark/presort/presort_layer.h"
 
 namespace tallymark {
 
@@ -21,6 +21,6 @@ struct InvariantScope {
 // rows; a package holds the pieces of its ZIP groups and a container those of its
 // packages; no ZIP group, package or container is empty; containerizedPieces counts the
 // pieces in containers; codes are of their vocabularies.
-std::vector<std::string> sortInvariantViolations(const State& s, InvariantScope scope = {});
+std::vector<std::string> sortInvariantViolations(const PresortLayer& s, InvariantScope scope = {});
 
 }  // namespace tallymark

@@ -6,7 +6,7 @@
 
 namespace tallymark {
 
-TableEdit::TableEdit(State& s) : s_(s) {
+TableEdit::TableEdit(PresortLayer& s) : s_(s) {
     const SortTables& t = s.sort;
     packages_ = s.presort.nextPackage - 1;
     containers_ = s.presort.nextContainer - 1;

@@ -14,13 +14,13 @@
 #include <string>
 #include <vector>
 
-#include "tallymark/state.h"
+#include "tallymark/presort/presort_layer.h"
 
 namespace tallymark {
 
 class TableEdit {
 public:
-    explicit TableEdit(State& s);
+    explicit TableEdit(PresortLayer& s);
 
     int32_t originalPackages() const { return packages_; }
     int32_t originalContainers() const { return containers_; }
@@ -69,7 +69,7 @@ private:
     void splitItem(std::vector<Item>& items, std::size_t at, int32_t n, int32_t part);
     int32_t originalContainerOf(int32_t orig) const;
 
-    State& s_;
+    PresortLayer& s_;
     int32_t packages_ = 0, containers_ = 0, groups_ = 0;
     std::vector<Part> parts_;
     std::vector<std::vector<int32_t>> order_;

@@ -7,7 +7,7 @@ namespace tallymark {
 
 bool pkgSplitStopsAtFirstMisfit(MailType type) { return mailTypeRow(type).strictPackageSplit; }
 
-bool zipSplit(State& s, int32_t p, int32_t n) {
+bool zipSplit(PresortLayer& s, int32_t p, int32_t n) {
     SortTables& t = s.sort;
     int32_t row = 0;
     for (int32_t r = s.presort.zipGroupCount; r >= 1; --r)
@@ -25,7 +25,7 @@ bool zipSplit(State& s, int32_t p, int32_t n) {
     return true;
 }
 
-bool pkgSplit(State& s, int32_t p, int32_t n, int32_t c) {
+bool pkgSplit(PresortLayer& s, int32_t p, int32_t n, int32_t c) {
     SortTables& t = s.sort;
     if (p < 1 || p >= s.presort.nextPackage || n < 1 || n >= t.packagePieces[p]) return false;
 
@@ -65,7 +65,7 @@ bool pkgSplit(State& s, int32_t p, int32_t n, int32_t c) {
     return true;
 }
 
-void InsertEmptyBag(State& s, int32_t c) {
+void InsertEmptyBag(PresortLayer& s, int32_t c) {
     SortTables& t = s.sort;
     ContainerRow copy = t.container(c);
     copy.pieces = 0;
@@ -75,7 +75,7 @@ void InsertEmptyBag(State& s, int32_t c) {
         if (t.packageContainer[p] > c) ++t.packageContainer[p];
 }
 
-void emptyPackages(State& s) {
+void emptyPackages(PresortLayer& s) {
     SortTables& t = s.sort;
     const int32_t packages = s.presort.nextPackage - 1;
     if (packages < 1) return;

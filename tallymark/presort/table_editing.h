@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "common/line_list.h"
-#include "tallymark/state.h"
+#include "tallymark/presort/presort_layer.h"
 
 namespace tallymark {
 
@@ -15,18 +15,18 @@ namespace tallymark {
 // n of its pieces (in-county pieces stay in the old row as far as they fit) and belongs to
 // package p + 1. False, and nothing changed, when p has no group or n would leave either
 // row without pieces.
-bool zipSplit(State& s, int32_t p, int32_t n);
+bool zipSplit(PresortLayer& s, int32_t p, int32_t n);
 
 // Makes package p + 1, a copy of p holding n of its pieces, in container c; the pieces come
 // from p's highest ZIP groups (split where needed). False, and nothing changed, when n is
 // not between 1 and p's pieces - 1.
-bool pkgSplit(State& s, int32_t p, int32_t n, int32_t c);
+bool pkgSplit(PresortLayer& s, int32_t p, int32_t n, int32_t c);
 
 // Makes container c + 1, an empty copy of c. Callers fill it before the step ends.
-void InsertEmptyBag(State& s, int32_t c);
+void InsertEmptyBag(PresortLayer& s, int32_t c);
 
 // Removes every package without a container, frees its ZIP groups, and closes the gaps.
-void emptyPackages(State& s);
+void emptyPackages(PresortLayer& s);
 
 // The row (from 1) of the largest / smallest value of a list of decimal texts, empty rows
 // skipped, the first of equals; 0 when every row is empty.

@@ -26,7 +26,7 @@ int64_t keyValue(const std::string& key) {
 // threeSchemeFinder of every prefix 1..999, worked out once per level.
 class SchemeKeys {
 public:
-    explicit SchemeKeys(const State& s) : s_(s) {}
+    explicit SchemeKeys(const PresortLayer& s) : s_(s) {}
     const std::string& of(int32_t prefix) {
         const auto i = static_cast<std::size_t>(std::clamp(prefix, 0, 999));
         if (!known_[i]) {
@@ -37,7 +37,7 @@ public:
     }
 
 private:
-    const State& s_;
+    const PresortLayer& s_;
     std::array<std::string, 1000> keys_;
     std::array<bool, 1000> known_{};
 };
@@ -54,14 +54,14 @@ std::string groupKey(SchemeKeys& keys, bool scheme, int32_t zip) {
 }
 
 // The tag line of a 3-digit tray or sack: the area's name, a blank and the prefix.
-std::string threeDigitLabel(const State& s, int32_t prefix, const std::string& destination) {
+std::string threeDigitLabel(const PresortLayer& s, int32_t prefix, const std::string& destination) {
     const std::string* name = labelLine(s.sortingTables[ST::tdlist], chartValue(s.sortingTables[ST::tdchrt], prefix));
     return (name ? *name : std::string()) + " " + destination;
 }
 
 // The free ZIP groups gathered under their group key in the grouping table; returns the
 // grouping row of each ZIP group. With progress given, the stages follow the rows read.
-std::vector<int32_t> groupFreeZipGroups(State& s, SchemeKeys& keys, bool scheme, StageProgress* progress) {
+std::vector<int32_t> groupFreeZipGroups(PresortLayer& s, SchemeKeys& keys, bool scheme, StageProgress* progress) {
     SortTables& t = s.sort;
     t.groupingReset();
     const int32_t zipGroups = s.presort.zipGroupCount;
@@ -75,7 +75,7 @@ std::vector<int32_t> groupFreeZipGroups(State& s, SchemeKeys& keys, bool scheme,
 }
 
 // A package for a group, counted into the packaged pieces; the group keeps its number.
-void appendGroupPackage(State& s, int32_t group, const PackageRow& row) {
+void appendGroupPackage(PresortLayer& s, int32_t group, const PackageRow& row) {
     s.sort.groupingNumber[group] = s.sort.appendPackage(row);
     s.presort.packagedPieces += row.pieces;
     ++s.presort.nextPackage;
@@ -91,7 +91,7 @@ void markZipGroupPackages(SortTables& t, int32_t zipGroups, const std::vector<in
 }
 
 // A package for every group that reaches the package minimum.
-void packageGroupsAtMinimum(State& s, const ThreeDigitParameters& prm) {
+void packageGroupsAtMinimum(PresortLayer& s, const ThreeDigitParameters& prm) {
     const SortTables& t = s.sort;
     const bool bundles = s.presort.containerKind.rfind("Bundles", 0) == 0;
     for (int32_t g = 1; g <= t.groupingRows(); ++g) {
@@ -177,7 +177,7 @@ int32_t fillPrefixContainer(LevelEdit& edit, PrefixChains& chains, int32_t first
 }
 
 // Trays or sacks by prefix, over every package still without a container.
-void containersByPrefix(State& s, const ThreeDigitParameters& prm) {
+void containersByPrefix(PresortLayer& s, const ThreeDigitParameters& prm) {
     const MailType code = s.presort.type();
     LevelEdit edit(s);
     const TrayCapacities& tc = s.trayCapacities;
@@ -234,7 +234,7 @@ std::string containerRate(MailType code, int32_t heldPieces, const ThreeDigitPar
 }
 
 // Price levels of the packages still without one.
-void threeDigitPriceLevels(State& s, const ThreeDigitParameters& prm) {
+void threeDigitPriceLevels(PresortLayer& s, const ThreeDigitParameters& prm) {
     const MailType code = s.presort.type();
     SortTables& t = s.sort;
     for (int32_t p = 1; p < s.presort.nextPackage; ++p) {
@@ -252,7 +252,7 @@ void threeDigitPriceLevels(State& s, const ThreeDigitParameters& prm) {
 }
 
 // Packages of the scheme groups that reach groupMinimum or lie in the entry SCF.
-void packageSchemeGroups(State& s, int32_t groupMinimum) {
+void packageSchemeGroups(PresortLayer& s, int32_t groupMinimum) {
     const SortTables& t = s.sort;
     const common::LineList& trayChart = s.sortingTables[ST::tdscchrt];
     for (int32_t g = 1; g <= t.groupingRows(); ++g) {
@@ -276,7 +276,7 @@ struct SchemeKeyPackages {
 
 // The free packages gathered by the scheme key of their prefix (the prefix itself when
 // it has none), the keys in the order of their first package.
-std::vector<SchemeKeyPackages> freePackagesBySchemeKey(const State& s, SchemeKeys& keys) {
+std::vector<SchemeKeyPackages> freePackagesBySchemeKey(const PresortLayer& s, SchemeKeys& keys) {
     const SortTables& t = s.sort;
     std::vector<SchemeKeyPackages> byKey;
     std::unordered_map<int64_t, std::size_t> slot;
@@ -294,7 +294,7 @@ std::vector<SchemeKeyPackages> freePackagesBySchemeKey(const State& s, SchemeKey
 
 // A tray for a scheme key whose packages reach the tray minimum (all of them go in), or
 // else for those of its packages that lie in the entry SCF.
-void schemeTray(State& s, const SchemeKeyPackages& group, int32_t trayMinimum, const std::string& letter,
+void schemeTray(PresortLayer& s, const SchemeKeyPackages& group, int32_t trayMinimum, const std::string& letter,
                 NewContainers& trays) {
     SortTables& t = s.sort;
     const common::LineList& trayChart = s.sortingTables[ST::tdscchrt];
@@ -326,7 +326,7 @@ void schemeTray(State& s, const SchemeKeyPackages& group, int32_t trayMinimum, c
 }
 
 // Price levels of the packages in the 3-digit scheme trays.
-void schemeTrayPriceLevels(State& s) {
+void schemeTrayPriceLevels(PresortLayer& s) {
     const MailType code = s.presort.type();
     SortTables& t = s.sort;
     for (int32_t p = 1; p < s.presort.nextPackage; ++p) {
@@ -339,7 +339,7 @@ void schemeTrayPriceLevels(State& s) {
 
 }  // namespace
 
-std::string threeSchemeFinder(const State& s, const std::string& prefix) {
+std::string threeSchemeFinder(const PresortLayer& s, const std::string& prefix) {
     const bool bundles = isBundledFlats(s.presort.type());
     const common::LineList& chart = s.sortingTables[bundles ? ST::tdbndlchrt : ST::tdscchrt];
     const common::LineList& list = s.sortingTables[bundles ? ST::tdbndllist : ST::tdsclist];
@@ -349,7 +349,7 @@ std::string threeSchemeFinder(const State& s, const std::string& prefix) {
     return line ? starKey(*line) : prefix;
 }
 
-ThreeDigitParameters threeDigitParameters(const State& s) {
+ThreeDigitParameters threeDigitParameters(const PresortLayer& s) {
     const MailType code = s.presort.type();
     const MailTypeFile& mt = s.settings.MailTypeSettings;
     const TrayCapacities& tc = s.trayCapacities;
@@ -392,7 +392,7 @@ ThreeDigitParameters threeDigitParameters(const State& s) {
     return p;
 }
 
-void threeSort(State& s) {
+void threeSort(PresortLayer& s) {
     const MailType code = s.presort.type();
     PresortState& ps = s.presort;
 
@@ -416,7 +416,7 @@ void threeSort(State& s) {
     progress.finish();
 }
 
-void threeSchemeSortTray(State& s) {
+void threeSchemeSortTray(PresortLayer& s) {
     const MailType code = s.presort.type();
     PresortState& ps = s.presort;
 

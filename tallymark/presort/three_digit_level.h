@@ -7,14 +7,14 @@
 #include <cstdint>
 #include <string>
 
-#include "tallymark/state.h"
+#include "tallymark/presort/presort_layer.h"
 
 namespace tallymark {
 
 // The 3-digit scheme key of a prefix (an integer written without leading zeros): the key
 // of its scheme line in the bundle schemes (flats in bundles) or the tray schemes (the
 // other codes), or the prefix text itself when the prefix has no scheme.
-std::string threeSchemeFinder(const State& s, const std::string& prefix);
+std::string threeSchemeFinder(const PresortLayer& s, const std::string& prefix);
 
 struct ThreeDigitParameters {
     std::string typeLetter;
@@ -25,9 +25,9 @@ struct ThreeDigitParameters {
     int32_t packageMinimum = 0;
     int32_t trayCapacity = 0;  // SNML, FNAF, FAF
 };
-ThreeDigitParameters threeDigitParameters(const State& s);
+ThreeDigitParameters threeDigitParameters(const PresortLayer& s);
 
-void threeSort(State& s);
-void threeSchemeSortTray(State& s);
+void threeSort(PresortLayer& s);
+void threeSchemeSortTray(PresortLayer& s);
 
 }  // namespace tallymark

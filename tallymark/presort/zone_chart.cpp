@@ -20,7 +20,7 @@ std::string zoneFileStamp(const std::string& tableFolder) {
     return head;
 }
 
-void installLocalZoneChart(State& s) {
+void installLocalZoneChart(PresortLayer& s) {
     common::LineList master;
     master.load(s.folders.TableFolder + kZoneMasterFile);
     ZoneChartFile& chart = s.settings.LocalZoneChart;

@@ -1,11 +1,11 @@
 #pragma once
-#include "tallymark/state.h"
+#include "tallymark/presort/presort_layer.h"
 
 namespace tallymark {
 
 // Rebuilds LocalZoneChart from TableFolder's master zone file for the mailer's 3-digit
 // prefix, and saves it when the master file has a row for that prefix; warns otherwise.
-void installLocalZoneChart(State& s);
+void installLocalZoneChart(PresortLayer& s);
 
 // The first 8 characters of the master zone file's first line.
 std::string zoneFileStamp(const std::string& tableFolder);

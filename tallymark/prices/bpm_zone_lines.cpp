@@ -4,11 +4,11 @@
 #include "tallymark/prices/number_text.h"
 #include "tallymark/prices/price_cells.h"
 #include "tallymark/prices/zones.h"
-#include "tallymark/state.h"
+#include "tallymark/prices/prices_layer.h"
 
 namespace tallymark {
 
-double bpmZoneCalc(State& s) {
+double bpmZoneCalc(PricesLayer& s) {
     auto& L = s.prices.statementLines;
     auto& zt = s.prices.zoneTotals;
     const auto& bpm = s.priceTables.BoundPrintedMatterPrices;

@@ -4,9 +4,9 @@
 
 namespace tallymark {
 
-struct State;
+struct PricesLayer;
 
 // Returns the sum of the zone postages, each to the cent as printed.
-double bpmZoneCalc(State& s);
+double bpmZoneCalc(PricesLayer& s);
 
 }  // namespace tallymark

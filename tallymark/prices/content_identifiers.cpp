@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "tallymark/presort/presort_common.h"
+#include "tallymark/prices/prices_layer.h"
 
 namespace tallymark {
 namespace {
@@ -200,7 +201,7 @@ const LineRow kLines[] = {
 };
 
 // True for the first number or line of a pair.
-bool firstOfPair(const State& s, MailType t) {
+bool firstOfPair(const PricesLayer& s, MailType t) {
     if (t == T::SMKP) return pieceWeight(s) >= 6.0;
     return s.settings.PeriodicalSettings.weekly();
 }
@@ -229,7 +230,7 @@ std::string fssClassWord(MailClass c) {
     return {};
 }
 
-int tableNumber(const State& s, MailType t, const std::string& bagLevelS) {
+int tableNumber(const PricesLayer& s, MailType t, const std::string& bagLevelS) {
     const int col = levelColumn(bagLevelS);
     if (col < 0) return 0;
     for (const auto& r : kNumbers)
@@ -244,7 +245,7 @@ bool automationProcessing(MailType t) {
 
 }  // namespace
 
-std::string cinCode(const State& s, const std::string& bagLevelS) {
+std::string cinCode(const PricesLayer& s, const std::string& bagLevelS) {
     const std::optional<MailType> t = s.presort.mailType;
     if (!t) return "07";
     int number = 0;
@@ -255,7 +256,7 @@ std::string cinCode(const State& s, const std::string& bagLevelS) {
     return (number ? std::to_string(number) : std::string()) + (automationProcessing(*t) ? "01" : "07");
 }
 
-std::string cinVerbage(const State& s, const std::string& bagLevelS) {
+std::string cinVerbage(const PricesLayer& s, const std::string& bagLevelS) {
     const std::optional<MailType> t = s.presort.mailType;
     if (!t) return {};
     const MailClass cls = classOf(*t);

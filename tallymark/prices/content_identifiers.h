@@ -6,11 +6,11 @@
 
 namespace tallymark {
 
-struct State;
+struct PricesLayer;
 
 // "54201"; the processing code alone ("01", "07") when there is no number.
-std::string cinCode(const State& s, const std::string& bagLevelS);
+std::string cinCode(const PricesLayer& s, const std::string& bagLevelS);
 // "STD LTR 5D BC"; empty when there is no line.
-std::string cinVerbage(const State& s, const std::string& bagLevelS);
+std::string cinVerbage(const PricesLayer& s, const std::string& bagLevelS);
 
 }  // namespace tallymark

@@ -8,7 +8,7 @@
 #include "common/text.h"
 #include "tallymark/prices/number_text.h"
 #include "tallymark/prices/price_cells.h"
-#include "tallymark/state.h"
+#include "tallymark/prices/prices_layer.h"
 
 namespace tallymark {
 namespace {
@@ -75,7 +75,7 @@ struct Calc {
     }
 };
 
-double extrascalc(const State& s, bool statement, bool retail, int decimals, ExtrasRows& rows) {
+double extrascalc(const PricesLayer& s, bool statement, bool retail, int decimals, ExtrasRows& rows) {
     rows = {};
     const auto& x = s.settings.ExtrasSettings;
     const auto& p = s.priceTables.ExtraServicePrices;
@@ -127,15 +127,15 @@ double extrascalc(const State& s, bool statement, bool retail, int decimals, Ext
 
 }  // namespace
 
-double statementExtrascalc(const State& s, int priceDecimals, ExtrasRows& rows) {
+double statementExtrascalc(const PricesLayer& s, int priceDecimals, ExtrasRows& rows) {
     return extrascalc(s, true, false, priceDecimals, rows);
 }
 
-double frontPageExtrascalc(const State& s, bool retail, ExtrasRows& rows) {
+double frontPageExtrascalc(const PricesLayer& s, bool retail, ExtrasRows& rows) {
     return extrascalc(s, false, retail, frontPageExtrasDecimals(s), rows);
 }
 
-int frontPageExtrasDecimals(const State& s) { return s.settings.StatementInfo.permitImprint() ? 4 : 3; }
+int frontPageExtrasDecimals(const PricesLayer& s) { return s.settings.StatementInfo.permitImprint() ? 4 : 3; }
 
 std::vector<int> extrasPrintOrder(const ExtrasRows& t) {
     auto has = [&](int r) { return !t[static_cast<size_t>(r)].amount.empty(); };
@@ -167,7 +167,7 @@ std::vector<int> extrasPrintOrder(const ExtrasRows& t) {
     return order;
 }
 
-int32_t surchargepc(const State& s) {
+int32_t surchargepc(const PricesLayer& s) {
     if (!s.settings.MailTypeSettings.notBarcoded()) return 0;
     int32_t n = 0;
     for (int32_t c = 1; c < s.presort.nextContainer; ++c) {

@@ -10,7 +10,7 @@
 
 namespace tallymark {
 
-struct State;
+struct PricesLayer;
 
 struct ExtrasRow {
     std::string fee, pieces, amount, name;  // name: the instructions' rows only
@@ -19,17 +19,17 @@ struct ExtrasRow {
 using ExtrasRows = std::array<ExtrasRow, 12>;
 
 // The statement's rows; amounts with priceDecimals. Returns the total.
-double statementExtrascalc(const State& s, int priceDecimals, ExtrasRows& statementExtrasRows);
+double statementExtrascalc(const PricesLayer& s, int priceDecimals, ExtrasRows& statementExtrasRows);
 // The instructions' rows; amounts with 4 decimals under a permit imprint, else 3. The
 // retail flag leaves tracking and the IMpb fee out of the total and counts signature
 // confirmation at the retail 3.00.
-double frontPageExtrascalc(const State& s, bool retail, ExtrasRows& extrasTable);
+double frontPageExtrascalc(const PricesLayer& s, bool retail, ExtrasRows& extrasTable);
 // Decimals of the instructions' amounts: 4 under a permit imprint, else 3.
-int frontPageExtrasDecimals(const State& s);
+int frontPageExtrasDecimals(const PricesLayer& s);
 // The rows the instructions list, in order: the combined restricted-delivery row 7
 // once, at the first place it belongs.
 std::vector<int> extrasPrintOrder(const ExtrasRows& extrasTable);
 
-int32_t surchargepc(const State& s);
+int32_t surchargepc(const PricesLayer& s);
 
 }  // namespace tallymark

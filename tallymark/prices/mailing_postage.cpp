@@ -7,19 +7,19 @@
 #include "tallymark/prices/periodical_statement.h"
 #include "tallymark/prices/price_cells.h"
 #include "tallymark/prices/price_lines.h"
-#include "tallymark/state.h"
+#include "tallymark/prices/prices_layer.h"
 
 namespace tallymark {
 namespace {
 
 const char* kEntries[] = {"None", "DNDC", "DSCF"};
 
-bool piecePound(const State& s) {
+bool piecePound(const PricesLayer& s) {
     return classIs(s.presort.mailType, MailClass::Standard) && weightEntered(s) && pieceWeight(s) > 3.3;
 }
 
 // Letters and flats: levels in order, the mixed one last and left out at DSCF.
-void lettersAndFlats(const State& s, std::vector<PriceLine>& out, std::vector<std::string> levels,
+void lettersAndFlats(const PricesLayer& s, std::vector<PriceLine>& out, std::vector<std::string> levels,
                      const PriceBlock* block, int ppRow) {
     const int k = standardRowOffset(s);
     const bool pp = piecePound(s);
@@ -49,7 +49,7 @@ void lettersAndFlats(const State& s, std::vector<PriceLine>& out, std::vector<st
     }
 }
 
-void parcels(const State& s, std::vector<PriceLine>& out, const PriceBlock* block, int ppRow, bool scf) {
+void parcels(const PricesLayer& s, std::vector<PriceLine>& out, const PriceBlock* block, int ppRow, bool scf) {
     const int k = standardRowOffset(s);
     const bool pp = piecePound(s);
     const auto& pp3 = s.priceTables.StandardPiecePoundPrices;
@@ -72,7 +72,7 @@ void parcels(const State& s, std::vector<PriceLine>& out, const PriceBlock* bloc
 
 }  // namespace
 
-std::vector<PriceLine> priceLinesOf(const State& s) {
+std::vector<PriceLine> priceLinesOf(const PricesLayer& s) {
     const std::optional<MailType> code = s.presort.mailType;
     const auto& t = s.priceTables;
     const int k = standardRowOffset(s);
@@ -124,7 +124,7 @@ std::vector<PriceLine> priceLinesOf(const State& s) {
     return out;
 }
 
-double mailingPostage(State& s) {
+double mailingPostage(PricesLayer& s) {
     const std::optional<MailType> type = s.presort.mailType;
     s.prices.statementLines.clear();
     s.prices.permitImprint = s.settings.StatementInfo.permitImprint();

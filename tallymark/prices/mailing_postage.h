@@ -9,7 +9,7 @@
 
 namespace tallymark {
 
-struct State;
+struct PricesLayer;
 
 struct PriceLine {
     std::string priceCode, entryCode;
@@ -18,10 +18,10 @@ struct PriceLine {
 };
 
 // Throws NoPrice for a line whose cell the tables lack.
-std::vector<PriceLine> priceLinesOf(const State& s);
+std::vector<PriceLine> priceLinesOf(const PricesLayer& s);
 
 // Postage of the sort in the tables, without extra services. Appends the lines to
 // StatementLines as the statement does. Throws NoPrice.
-double mailingPostage(State& s);
+double mailingPostage(PricesLayer& s);
 
 }  // namespace tallymark

@@ -1,7 +1,7 @@
 #include "tallymark/prices/periodical_categories.h"
 
 #include "tallymark/prices/zones.h"
-#include "tallymark/state.h"
+#include "tallymark/prices/prices_layer.h"
 
 namespace tallymark {
 namespace {
@@ -12,7 +12,7 @@ bool is(const std::string& v, std::initializer_list<const char*> any) {
     return false;
 }
 
-const std::string& containerLevelOfPackage(const State& s, int32_t p) {
+const std::string& containerLevelOfPackage(const PricesLayer& s, int32_t p) {
     static const std::string none;
     const int32_t c = s.sort.packageContainer.at(static_cast<size_t>(p));
     return c >= 1 && c < static_cast<int32_t>(s.sort.containerLevel.size()) ? s.sort.containerLevel[static_cast<size_t>(c)]
@@ -21,7 +21,7 @@ const std::string& containerLevelOfPackage(const State& s, int32_t p) {
 
 }  // namespace
 
-std::string bundlerate(const State& s, int32_t pkgI) {
+std::string bundlerate(const PricesLayer& s, int32_t pkgI) {
     const std::string& L = containerLevelOfPackage(s, pkgI);
     if (s.presort.mailType == MailType::PAL) {
         if (is(L, {"MADC", "MAAD", "OMX"})) return "MMADC";
@@ -46,7 +46,7 @@ std::string bundlerate(const State& s, int32_t pkgI) {
     return container + bundle;
 }
 
-std::string containerrate(const State& s, int32_t bagI) {
+std::string containerrate(const PricesLayer& s, int32_t bagI) {
     const std::string& L = s.sort.containerLevel.at(static_cast<size_t>(bagI));
     const std::string& E = s.sort.containerEntryLevel.at(static_cast<size_t>(bagI));
     std::string code = "O";
@@ -66,7 +66,7 @@ std::string containerrate(const State& s, int32_t bagI) {
     return code;
 }
 
-std::string icrate(const State& s, int32_t bagI, int32_t pkgI) {
+std::string icrate(const PricesLayer& s, int32_t bagI, int32_t pkgI) {
     const auto& t = s.sort;
     const auto c = static_cast<size_t>(bagI);
     const std::string& L = t.containerLevel.at(c);
@@ -104,7 +104,7 @@ std::string icrate(const State& s, int32_t bagI, int32_t pkgI) {
     return {};
 }
 
-int32_t incountyPackage(State& s, int32_t pkgI, int32_t countI, const std::string&) {
+int32_t incountyPackage(PricesLayer& s, int32_t pkgI, int32_t countI, const std::string&) {
     const auto& t = s.sort;
     auto& it = s.prices.inCountyTotals;
     s.prices.index.refresh(s);
@@ -127,7 +127,7 @@ int32_t incountyPackage(State& s, int32_t pkgI, int32_t countI, const std::strin
     return countI;
 }
 
-int32_t incountyddu(State& s) {
+int32_t incountyddu(PricesLayer& s) {
     const auto& t = s.sort;
     s.prices.index.refresh(s);
     int32_t sum = 0;
@@ -139,7 +139,7 @@ int32_t incountyddu(State& s) {
     return sum;
 }
 
-int32_t pseudobundle(const State& s, int32_t bagI) {
+int32_t pseudobundle(const PricesLayer& s, int32_t bagI) {
     const int32_t p = s.sort.containerPieces.at(static_cast<size_t>(bagI));
     const int32_t M = s.trayCapacities.packageMaxPieces;
     const std::string& type = s.sort.containerType.at(static_cast<size_t>(bagI));
@@ -147,7 +147,7 @@ int32_t pseudobundle(const State& s, int32_t bagI) {
     return p <= M ? 1 : 2;
 }
 
-std::string bundlecharge(State& s, int32_t pkgI) {
+std::string bundlecharge(PricesLayer& s, int32_t pkgI) {
     const int32_t kept = s.prices.zoneTotals.zoneInCountyPieces;
     const std::string z = zonepkg(s, pkgI, "", "");
     s.prices.zoneTotals.zoneInCountyPieces = kept;
@@ -167,7 +167,7 @@ std::string bundlecharge(State& s, int32_t pkgI) {
     return result;
 }
 
-std::string containercharge(State& s, int32_t bagI) {
+std::string containercharge(PricesLayer& s, int32_t bagI) {
     const int32_t kept = s.prices.zoneTotals.zoneInCountyPieces;
     s.prices.index.refresh(s);
     bool inCounty = false, outside = false;

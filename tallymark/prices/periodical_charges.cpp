@@ -1,7 +1,7 @@
 #include "tallymark/prices/periodical_charges.h"
 
 #include "tallymark/prices/periodical_categories.h"
-#include "tallymark/state.h"
+#include "tallymark/prices/prices_layer.h"
 
 namespace tallymark {
 
@@ -51,7 +51,7 @@ std::vector<PeriodicalPieceLine> periodicalPieceLines(std::optional<MailType> co
     return {};
 }
 
-std::vector<int32_t> periodicalBundleCounts(State& s) {
+std::vector<int32_t> periodicalBundleCounts(PricesLayer& s) {
     std::vector<int32_t> bundles(kPeriodicalBundleRows.size(), 0);
     const bool letters = s.presort.mailType == MailType::PAL;
     s.prices.index.refresh(s);
@@ -68,7 +68,7 @@ std::vector<int32_t> periodicalBundleCounts(State& s) {
     return bundles;
 }
 
-std::vector<int32_t> periodicalContainerCounts(State& s) {
+std::vector<int32_t> periodicalContainerCounts(PricesLayer& s) {
     std::vector<int32_t> containers(kPeriodicalContainerRows.size(), 0);
     for (int32_t c = 1; c < s.presort.nextContainer; ++c)
         if (containercharge(s, c) == "X") {

@@ -13,7 +13,7 @@
 
 namespace tallymark {
 
-struct State;
+struct PricesLayer;
 
 // A PeriodicalPiecePrices cell of an outside-county piece line; code nullptr: a row the
 // statement leaves empty.
@@ -34,8 +34,8 @@ extern const std::array<PeriodicalChargeRow, 41> kPeriodicalContainerRows;
 
 // Charged bundles per row of kPeriodicalBundleRows: one a charged package, but a letter
 // tray counts its pseudo-bundles once, through its first package.
-std::vector<int32_t> periodicalBundleCounts(State& s);
+std::vector<int32_t> periodicalBundleCounts(PricesLayer& s);
 // Charged containers per row of kPeriodicalContainerRows.
-std::vector<int32_t> periodicalContainerCounts(State& s);
+std::vector<int32_t> periodicalContainerCounts(PricesLayer& s);
 
 }  // namespace tallymark

@@ -6,7 +6,7 @@
 #include "tallymark/presort/presort_common.h"
 #include "tallymark/prices/price_cells.h"
 #include "tallymark/prices/zones.h"
-#include "tallymark/state.h"
+#include "tallymark/prices/prices_layer.h"
 
 namespace tallymark {
 
@@ -17,18 +17,18 @@ int32_t chargedPounds(double x) {
     return static_cast<int32_t>(whole) + (x - whole >= 0.5 ? 1 : 0);
 }
 
-double poundsPerCopy(const State& s) {
+double poundsPerCopy(const PricesLayer& s) {
     return Money::rounded(pieceWeight(s) / 16.0 + 0.000001, 4).toDouble();
 }
 
-double advertisingPercent(const State& s) { return common::decimalOr0(s.settings.PeriodicalSettings.advertisingText()); }
+double advertisingPercent(const PricesLayer& s) { return common::decimalOr0(s.settings.PeriodicalSettings.advertisingText()); }
 
-bool noAdvertising(const State& s) {
+bool noAdvertising(const PricesLayer& s) {
     const std::string cat = s.settings.MailTypeSettings.priceCategory();
     return advertisingPercent(s) <= 10 && (cat == "1" || cat == "2");
 }
 
-PeriodicalPounds periodicalPounds(State& s) {
+PeriodicalPounds periodicalPounds(PricesLayer& s) {
     auto& zt = s.prices.zoneTotals;
     zt.zonePieces.fill(0);
     zt.zoneInCountyPieces = zt.zoneScfPieces = zt.zoneAdcPieces = 0;
@@ -86,7 +86,7 @@ PeriodicalPounds periodicalPounds(State& s) {
     return r;
 }
 
-void appendPoundRows(State& s, const PeriodicalPounds& p) {
+void appendPoundRows(PricesLayer& s, const PeriodicalPounds& p) {
     auto& L = s.prices.statementLines;
     auto row = [&](std::string count, std::string postage) {
         L.lineCount.push_back(std::move(count));
@@ -114,7 +114,7 @@ std::string poundSummary(const PeriodicalPounds& p) {
     return generalText(p.nonadTotal.toDouble()) + "/" + generalText(p.adTotal.toDouble());
 }
 
-void perZoneCalc(State& s, std::string& summary) {
+void perZoneCalc(PricesLayer& s, std::string& summary) {
     const PeriodicalPounds p = periodicalPounds(s);
     appendPoundRows(s, p);
     summary = poundSummary(p);

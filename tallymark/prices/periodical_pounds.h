@@ -12,7 +12,7 @@
 
 namespace tallymark {
 
-struct State;
+struct PricesLayer;
 
 struct PoundGroup {
     int32_t copies = 0, pounds = 0, adPounds = 0;
@@ -39,20 +39,20 @@ struct PeriodicalPounds {
 // Pounds charged for n copies: 0 for none, at least 1, halves up.
 int32_t chargedPounds(double x);
 // Pounds per copy: the weight in ounces / 16, to 4 decimals.
-double poundsPerCopy(const State& s);
+double poundsPerCopy(const PricesLayer& s);
 // PeriodicalSettings line 2; 0 when it holds no number.
-double advertisingPercent(const State& s);
-bool noAdvertising(const State& s);
+double advertisingPercent(const PricesLayer& s);
+bool noAdvertising(const PricesLayer& s);
 
 // Zeroes the zone and in-county counts, sweeps every package and prices the pounds.
-PeriodicalPounds periodicalPounds(State& s);
+PeriodicalPounds periodicalPounds(PricesLayer& s);
 
 // "nonadvertising total/advertising total", each as general text.
 std::string poundSummary(const PeriodicalPounds& p);
 
 // The statement's 29 pound rows; the summary "nonadvertising total/advertising total".
-void perZoneCalc(State& s, std::string& summary);
+void perZoneCalc(PricesLayer& s, std::string& summary);
 // The rows the statement appends for given figures.
-void appendPoundRows(State& s, const PeriodicalPounds& p);
+void appendPoundRows(PricesLayer& s, const PeriodicalPounds& p);
 
 }  // namespace tallymark

@@ -9,7 +9,7 @@
 #include "tallymark/prices/periodical_pounds.h"
 #include "tallymark/prices/price_cells.h"
 #include "tallymark/prices/price_lines.h"
-#include "tallymark/state.h"
+#include "tallymark/prices/prices_layer.h"
 
 namespace tallymark {
 
@@ -37,7 +37,7 @@ private:
 
 // The outside-county piece lines, priced through ratecalc, padded to ten rows; returns
 // their summed postage.
-double outsideCountyPieceLines(State& s, StatementRows& rows) {
+double outsideCountyPieceLines(PricesLayer& s, StatementRows& rows) {
     const PriceBlock& piecePrices = s.priceTables.PeriodicalPiecePrices;
     double pieceTotal = 0;
     int written = 0;
@@ -54,7 +54,7 @@ double outsideCountyPieceLines(State& s, StatementRows& rows) {
 
 // The copies a PCOF mailing earns the full-service discount on outside the county: the
 // pieces of its barcoded packages less the in-county ones.
-int32_t barcodedOutsideCopies(const State& s) {
+int32_t barcodedOutsideCopies(const PricesLayer& s) {
     const InCountyTotals& inCounty = s.prices.inCountyTotals;
     int32_t copies = 0;
     for (int32_t p = 1; p < s.presort.nextPackage; ++p) {
@@ -65,7 +65,7 @@ int32_t barcodedOutsideCopies(const State& s) {
 }
 
 // The full-service discount row on copies, or an empty row without full service.
-Money fullServiceDiscount(const State& s, StatementRows& rows, bool fullService, int32_t copies) {
+Money fullServiceDiscount(const PricesLayer& s, StatementRows& rows, bool fullService, int32_t copies) {
     if (!fullService) {
         rows.add("", "");
         return Money();
@@ -77,7 +77,7 @@ Money fullServiceDiscount(const State& s, StatementRows& rows, bool fullService,
 
 // The outside-county piece charges: the piece lines, the advertising adjustment and the
 // full-service discount; returns the net piece charges.
-Money outsideCountyPieceCharges(State& s, StatementRows& rows, int32_t outside, bool fullService) {
+Money outsideCountyPieceCharges(PricesLayer& s, StatementRows& rows, int32_t outside, bool fullService) {
     const PriceBlock& piecePrices = s.priceTables.PeriodicalPiecePrices;
     const Money pieces = as4(outsideCountyPieceLines(s, rows));
     rows.add(std::to_string(outside), money4(pieces));
@@ -96,7 +96,7 @@ Money outsideCountyPieceCharges(State& s, StatementRows& rows, int32_t outside, 
 
 // The in-county piece lines by level (the nonbarcoded ones for PCOF, else zero rows);
 // returns their postage.
-Money inCountyPieceLines(State& s, StatementRows& rows) {
+Money inCountyPieceLines(PricesLayer& s, StatementRows& rows) {
     const std::optional<MailType> code = s.presort.mailType;
     const PriceBlock& piecePrices = s.priceTables.PeriodicalPiecePrices;
     const InCountyTotals& inCounty = s.prices.inCountyTotals;
@@ -125,7 +125,7 @@ Money inCountyPieceLines(State& s, StatementRows& rows) {
 
 // The in-county charges: pounds, pieces, the DDU and full-service discounts; returns
 // their total to the cent.
-Money inCountyCharges(State& s, StatementRows& rows, bool fullService) {
+Money inCountyCharges(PricesLayer& s, StatementRows& rows, bool fullService) {
     const PriceBlock& piecePrices = s.priceTables.PeriodicalPiecePrices;
     const InCountyTotals& inCounty = s.prices.inCountyTotals;
     const int32_t inCountyPieces = s.prices.zoneTotals.zoneInCountyPieces;
@@ -168,7 +168,7 @@ Money chargeRows(StatementRows& rows, const PeriodicalChargeRow* cells, const Pr
 }
 
 // The outside-county total, the preferred price discount and the net postage due.
-void periodicalTotals(const State& s, PeriodicalTotals& totals, Money nonadvertisingPounds, int32_t outside) {
+void periodicalTotals(const PricesLayer& s, PeriodicalTotals& totals, Money nonadvertisingPounds, int32_t outside) {
     totals.outsideCounty =
         totals.poundCharges + totals.pieceChargesNet + totals.bundleCharges + totals.containerCharges;
     Money base = totals.pieceChargesNet + nonadvertisingPounds + totals.bundleCharges + totals.containerCharges;
@@ -182,7 +182,7 @@ void periodicalTotals(const State& s, PeriodicalTotals& totals, Money nonadverti
 
 }  // namespace
 
-PeriodicalTotals perbackcalc(State& s) {
+PeriodicalTotals perbackcalc(PricesLayer& s) {
     const MailTypeFile& mt = s.settings.MailTypeSettings;
     StatementRows rows(s.prices.statementLines);
     PeriodicalTotals totals;

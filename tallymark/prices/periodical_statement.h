@@ -8,7 +8,7 @@
 
 namespace tallymark {
 
-struct State;
+struct PricesLayer;
 
 struct PeriodicalTotals {
     Money poundCharges;         // (460, 339)
@@ -25,6 +25,6 @@ struct PeriodicalTotals {
 };
 
 // Appends the 116 rows to StatementLines (which the caller gives empty).
-PeriodicalTotals perbackcalc(State& s);
+PeriodicalTotals perbackcalc(PricesLayer& s);
 
 }  // namespace tallymark

@@ -4,7 +4,7 @@
 
 #include "common/text.h"
 #include "tallymark/presort/presort_common.h"
-#include "tallymark/state.h"
+#include "tallymark/prices/prices_layer.h"
 
 namespace tallymark {
 
@@ -24,7 +24,7 @@ double priceValue(const PriceBlock& b, int row, int col) {
     return *v;
 }
 
-int standardRowOffset(const State& s) { return s.settings.MailTypeSettings.commercialPrices() ? 0 : 10; }
+int standardRowOffset(const PricesLayer& s) { return s.settings.MailTypeSettings.commercialPrices() ? 0 : 10; }
 
 int entryIndex(const std::string& entry) {
     if (entry == "None") return 1;
@@ -47,7 +47,7 @@ int ouncesStep(double w) {
     return static_cast<int>(std::ceil(w - 1e-9));
 }
 
-int firstClassStep(const State& s) {
+int firstClassStep(const PricesLayer& s) {
     const auto& mt = s.settings.MailTypeSettings;
     const std::string size = mt.sizeCategory();
     if (size == "0" || size == "1") {
@@ -81,7 +81,7 @@ int periodicalPieceRow(const std::string& l) {
     return 0;
 }
 
-std::string unpricedCategoryMessage(const State& s) {
+std::string unpricedCategoryMessage(const PricesLayer& s) {
     // The one category whose prices the tables lack: nonprofit marketing parcels.
     if (mailTypeFor(s.settings.MailTypeSettings) == MailType::SMKP && !s.settings.MailTypeSettings.commercialPrices())
         return "Tallymark has no prices for Standard Mail nonprofit marketing parcels, so it cannot compute the "

@@ -11,7 +11,7 @@
 
 namespace tallymark {
 
-struct State;
+struct PricesLayer;
 
 class NoPrice : public common::platform::UserError {
 public:
@@ -24,13 +24,13 @@ double priceValue(const PriceBlock& b, int row, int col = 1);
 std::string noPriceMessage(const std::string& block, int row, int col);
 
 // Row offset of the Standard Mail tables: 0 commercial, 10 any other category.
-int standardRowOffset(const State& s);
+int standardRowOffset(const PricesLayer& s);
 // "None" 1, "DNDC" 2, "DSCF" 3; 0 for anything else.
 int entryIndex(const std::string& entry);
 // Column of a price level in the Standard Mail and First-Class blocks (1-5); 0 none.
 int levelColumn(const std::string& level);
 // First-Class weight step of letters, flats or parcels; 0 when the weight is missing.
-int firstClassStep(const State& s);
+int firstClassStep(const PricesLayer& s);
 // Weight rounded up to whole ounces; 0 when missing or not above 0.
 int ouncesStep(double ounces);
 // Lightweight column by level and entry; 0 none.
@@ -42,6 +42,6 @@ int periodicalPieceRow(const std::string& level);
 
 // The message for a mailing whose prices the tables do not hold, naming the price
 // category; empty when every price the mailing needs is there.
-std::string unpricedCategoryMessage(const State& s);
+std::string unpricedCategoryMessage(const PricesLayer& s);
 
 }  // namespace tallymark

@@ -11,7 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "tallymark/state.h"
+#include "tallymark/prices/prices_layer.h"
 
 namespace tallymark {
 namespace {
@@ -24,7 +24,7 @@ QLabel* caption(const std::string& text, QWidget* parent) {
 
 }  // namespace
 
-TrateDlog::TrateDlog(State& s, const PricePage& page, QWidget* parent)
+TrateDlog::TrateDlog(PricesLayer& s, const PricePage& page, QWidget* parent)
     : FormDialog(parent), state_(s), page_(page) {
     setObjectName(QString::fromStdString(page.formName));
     setWindowTitle("Prices");
@@ -119,7 +119,7 @@ int TrateDlog::execModal() {
 
 void TrateDlog::HelpBtnClick() { state_.ui().openUrl(state_.folders.HelpFolder + "ratecharts.html"); }
 
-void showPriceRun(State& s, PriceRun run, QWidget* parent) {
+void showPriceRun(PricesLayer& s, PriceRun run, QWidget* parent) {
     for (const PricePage& page : priceRunPages(s.priceTables, run)) {
         TrateDlog dlg(s, page, parent);
         if (s.ui().showModal(dlg) != common::platform::mrOk) return;

@@ -13,12 +13,12 @@ class QPushButton;
 
 namespace tallymark {
 
-struct State;
+struct PricesLayer;
 
 class TrateDlog : public common::platform::FormDialog, public common::platform::ModalDialog {
     Q_OBJECT
 public:
-    TrateDlog(State& s, const PricePage& page, QWidget* parent = nullptr);
+    TrateDlog(PricesLayer& s, const PricePage& page, QWidget* parent = nullptr);
 
     std::string dialogName() const override { return page_.dialogName; }
     int execModal() override;
@@ -33,12 +33,12 @@ public slots:
     void HelpBtnClick();
 
 private:
-    State& state_;
+    PricesLayer& state_;
     PricePage page_;
 };
 
 // Shows the pages of a run in order; Cancel (or the close box) ends the run, and so
 // does the last page.
-void showPriceRun(State& s, PriceRun run, QWidget* parent = nullptr);
+void showPriceRun(PricesLayer& s, PriceRun run, QWidget* parent = nullptr);
 
 }  // namespace tallymark

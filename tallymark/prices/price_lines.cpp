@@ -7,7 +7,7 @@
 #include "tallymark/presort/presort_common.h"
 #include "tallymark/prices/periodical_categories.h"
 #include "tallymark/prices/price_cells.h"
-#include "tallymark/state.h"
+#include "tallymark/prices/prices_layer.h"
 
 namespace tallymark {
 namespace {
@@ -22,7 +22,7 @@ double priceOf(const std::string& text, const std::string& priceCode) {
 
 }  // namespace
 
-int32_t countPieces(State& s, const std::string& priceCode, const std::string& entryCode) {
+int32_t countPieces(PricesLayer& s, const std::string& priceCode, const std::string& entryCode) {
     const auto& t = s.sort;
     const bool periodical = classIs(s.presort.mailType, MailClass::Periodicals);
     const bool inCounty = periodical && s.settings.PeriodicalSettings.inCountyPrices();
@@ -42,13 +42,13 @@ int32_t countPieces(State& s, const std::string& priceCode, const std::string& e
     return n;
 }
 
-bool fullServiceLine(const State& s, const std::string& priceCode) {
+bool fullServiceLine(const PricesLayer& s, const std::string& priceCode) {
     const std::optional<MailType> code = s.presort.mailType;
     return code && codeIn(*code, {MailType::FAL, MailType::FAF, MailType::SAL, MailType::SAF, MailType::SCOF}) &&
            s.settings.MailTypeSettings.fullService() && priceCode.size() >= 2 && priceCode[1] == 'B';
 }
 
-double ratecalc(State& s, uint8_t poundFlag, const std::string& priceCode, const std::string& entryCode,
+double ratecalc(PricesLayer& s, uint8_t poundFlag, const std::string& priceCode, const std::string& entryCode,
                 const std::string& priceText) {
     auto& L = s.prices.statementLines;
     const std::optional<MailType> type = s.presort.mailType;
@@ -87,7 +87,7 @@ double ratecalc(State& s, uint8_t poundFlag, const std::string& priceCode, const
     return amount;
 }
 
-std::string pcrate(const State& s, const std::string& piecePrice, const std::string& poundPrice, bool instructions) {
+std::string pcrate(const PricesLayer& s, const std::string& piecePrice, const std::string& poundPrice, bool instructions) {
     const double perPiece = Money::rounded(pieceWeight(s) / 16.0 + 0.000001, 4).toDouble();
     const double g = perPiece * priceOf(poundPrice, "pound") + priceOf(piecePrice, "piece");
     const double scaled = std::fabs(g) * 1000.0;
@@ -97,7 +97,7 @@ std::string pcrate(const State& s, const std::string& piecePrice, const std::str
     return instructions ? fixedText(price, 9, 3) : generalText(price);
 }
 
-double discountPerPiece(const State& s) {
+double discountPerPiece(const PricesLayer& s) {
     const std::optional<MailType> code = s.presort.mailType;
     const auto& t = s.priceTables;
     if (classIs(code, MailClass::Standard))
@@ -107,7 +107,7 @@ double discountPerPiece(const State& s) {
     return 0;
 }
 
-std::string discount(const State& s, int32_t pieces, bool fullService, bool fourDecimals) {
+std::string discount(const PricesLayer& s, int32_t pieces, bool fullService, bool fourDecimals) {
     if (!fullService) return {};
     return fixedText(pieces * discountPerPiece(s), 9, fourDecimals ? 4 : 3);
 }

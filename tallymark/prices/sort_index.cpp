@@ -1,10 +1,10 @@
 #include "tallymark/prices/sort_index.h"
 
-#include "tallymark/state.h"
+#include "tallymark/prices/prices_layer.h"
 
 namespace tallymark {
 
-void SortIndex::refresh(const State& s) {
+void SortIndex::refresh(const PricesLayer& s) {
     const auto& t = s.sort;
     const int32_t groups = s.presort.zipGroupCount, packages = s.presort.nextPackage - 1,
                   containers = s.presort.nextContainer - 1;

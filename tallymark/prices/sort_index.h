@@ -8,13 +8,13 @@
 
 namespace tallymark {
 
-struct State;
+struct PricesLayer;
 
 class SortIndex {
 public:
     // Rebuilds when the tables were filled, cleared or replaced since the last build, or
     // their counts changed.
-    void refresh(const State& s);
+    void refresh(const PricesLayer& s);
     void invalidate() { built_ = false; }
 
     // ZIP groups 1..zipGroupCount whose zipGroupPackage is p, in row order.

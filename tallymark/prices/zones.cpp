@@ -4,7 +4,7 @@
 #include <set>
 
 #include "common/text.h"
-#include "tallymark/state.h"
+#include "tallymark/prices/prices_layer.h"
 
 namespace tallymark {
 namespace {
@@ -26,7 +26,7 @@ bool inOverride(int32_t zip) {
 
 }  // namespace
 
-std::string zoneFinder(const State& s, int32_t zipI) {
+std::string zoneFinder(const PricesLayer& s, int32_t zipI) {
     const int32_t zip = zipI < 0 ? -zipI : zipI;
     const int32_t d = (zip % 100000) / 100;
     const auto& mailer = s.settings.MailerSettings;
@@ -54,7 +54,7 @@ std::string zoneFinder(const State& s, int32_t zipI) {
     return result;
 }
 
-std::string zonepkg(State& s, int32_t pkgI, const std::string& pkgrateS, const std::string& bagentryS) {
+std::string zonepkg(PricesLayer& s, int32_t pkgI, const std::string& pkgrateS, const std::string& bagentryS) {
     const auto& t = s.sort;
     auto& zt = s.prices.zoneTotals;
     const bool periodical = classIs(s.presort.mailType, MailClass::Periodicals);
@@ -122,7 +122,7 @@ std::string zonepkg(State& s, int32_t pkgI, const std::string& pkgrateS, const s
     return text;
 }
 
-std::string zonelessWarning(State& s) {
+std::string zonelessWarning(PricesLayer& s) {
     // Only Bound Printed Matter and Periodicals pay by zone.
     const std::optional<MailType> code = s.presort.mailType;
     const bool periodicals = classIs(code, MailClass::Periodicals);

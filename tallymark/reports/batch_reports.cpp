@@ -11,12 +11,12 @@ const std::vector<BatchReport>& reportRows() {
     static const std::vector<BatchReport> rows = {
         {7, printPrepInstructions},
         {8, &qualification},
-        {9, [](State& s, int) { SackLabels(s); }},
+        {9, [](ReportsLayer& s, int) { SackLabels(s); }},
     };
     return rows;
 }
 
-void PrintReport(State& s, int kind, const std::vector<BatchReport>& rows) {
+void PrintReport(ReportsLayer& s, int kind, const std::vector<BatchReport>& rows) {
     for (const BatchReport& r : rows) {
         if (r.prefsLine != 7) continue;
         // The instructions show the postage; the Verification Report does not.

@@ -3,9 +3,10 @@
 // joins the batch by adding its row to its folder's table: reportRows() here, the
 // postage statement's row where the statements are (batchReports()).
 
+#include <functional>
 #include <vector>
 
-#include "tallymark/state.h"
+#include "tallymark/reports/reports_layer.h"
 
 namespace tallymark {
 
@@ -14,8 +15,8 @@ struct BatchReport {
     // 7 Mail Preparation Instructions, 8 Price Qualification Report, 9 tray/sack tags.
     int prefsLine;
     // The report entry; kind 1 in the batch (the instructions also take 0, the
-    // Verification Report).
-    void (*print)(State& s, int kind);
+    // Verification Report). A row from a folder above binds the layer it needs.
+    std::function<void(ReportsLayer& s, int kind)> print;
 };
 
 // The rows of the reports of this folder: 7, 8 and 9.
@@ -23,6 +24,6 @@ const std::vector<BatchReport>& reportRows();
 
 // The File menu's and the verify driver's entry to the instructions (kind 1) or the
 // Verification Report (kind 0); nothing while that report is not in the table.
-void PrintReport(State& s, int kind, const std::vector<BatchReport>& rows = reportRows());
+void PrintReport(ReportsLayer& s, int kind, const std::vector<BatchReport>& rows = reportRows());
 
 }  // namespace tallymark

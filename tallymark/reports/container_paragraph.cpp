@@ -32,18 +32,18 @@ bool in(const std::string& x, std::initializer_list<const char*> set) {
 std::string containerWord(const std::string& type) { return type == "S" ? " sack" : " tray"; }
 
 // Parcels without bundles: loose in sacks, but for irregular bound parcels below the heavy weight.
-bool unbundledParcels(const State& s) {
+bool unbundledParcels(const ReportsLayer& s) {
     const std::optional<MailType> t = s.presort.mailType;
     if (!t || !inLooseParcelSacks(*t) || classOf(*t) == MailClass::FirstClass) return false;
     return *t != MailType::BIP || isHeavy(*t, s.settings.MailTypeSettings.pieceMicroOuncesOr0());
 }
 
-int piecesOf(const State& s, int j) {
+int piecesOf(const ReportsLayer& s, int j) {
     const auto& v = s.sort.containerPieces;
     return j >= 0 && j < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(j)] : 0;
 }
 
-bool trayFull(const State& s, int j) {
+bool trayFull(const ReportsLayer& s, int j) {
     const std::string type = at(s.sort.containerType, j);
     const int pieces = piecesOf(s, j);
     const auto& t = s.trayCapacities;
@@ -56,7 +56,7 @@ struct Instruction {
     std::string first, second, word;
 };
 
-Instruction instruction(const State& s, int j) {
+Instruction instruction(const ReportsLayer& s, int j) {
     using T = MailType;
     const std::optional<T> type = s.presort.mailType;
     const std::string level = at(s.sort.containerLevel, j);
@@ -84,7 +84,7 @@ Instruction instruction(const State& s, int j) {
 
 // The postage category of the container's packages, or "Various" when they are of none
 // or of several.
-std::string presortCategory(const State& s, int j) {
+std::string presortCategory(const ReportsLayer& s, int j) {
     static const std::pair<const char*, const char*> names[] = {
         {"SB", "FSS"},     {"SD", "FSS"},  {"5B", "5-Digit"}, {"5D", "5-Digit"}, {"3B", "3-Digit"},
         {"3D", "3-Digit"}, {"SCF", "SCF"}, {"AD", "ADC"},     {"AB", "AADC"},    {"NDC", "NDC"},
@@ -117,7 +117,7 @@ struct Geometry {
     int heading, label, picture, q, sentence, bottom, next;
 };
 
-Geometry geometry(State& s, int j, int p, const Instruction& say) {
+Geometry geometry(ReportsLayer& s, int j, int p, const Instruction& say) {
     const auto& u = s.reports.Printout;
     Canvas& c = s.services.printer->canvas();
     Geometry g;
@@ -138,9 +138,9 @@ Geometry geometry(State& s, int j, int p, const Instruction& say) {
 
 }  // namespace
 
-std::string packageWord(const State& s, int j) { return instruction(s, j).word; }
+std::string packageWord(const ReportsLayer& s, int j) { return instruction(s, j).word; }
 
-std::string containerHeading(const State& s, int j) {
+std::string containerHeading(const ReportsLayer& s, int j) {
     const std::string type = at(s.sort.containerType, j);
     const std::string level = at(s.sort.containerLevel, j);
     const std::string dest = at(s.sort.containerDestination, j);
@@ -165,7 +165,7 @@ std::string containerHeading(const State& s, int j) {
            (pieces >= 2 ? "s" : "") + " in " + where + ":";
 }
 
-void sackheader(State& s, int j, std::string& word) {
+void sackheader(ReportsLayer& s, int j, std::string& word) {
     auto& r = s.reports;
     auto& u = r.Printout;
     auto& printer = *s.services.printer;

@@ -22,11 +22,11 @@ namespace {
 using T = MailType;
 
 // The mailing's class; nothing before a mail type is chosen.
-std::optional<MailClass> mailingClass(const State& s) {
+std::optional<MailClass> mailingClass(const ReportsLayer& s) {
     if (!s.presort.mailType) return std::nullopt;
     return classOf(*s.presort.mailType);
 }
-bool mailingIs(const State& s, MailClass c) { return mailingClass(s) == c; }
+bool mailingIs(const ReportsLayer& s, MailClass c) { return mailingClass(s) == c; }
 
 void setFont(Canvas& c, double size, bool bold = false, bool italic = false) {
     FontStyle f = c.font();
@@ -48,7 +48,7 @@ std::string processingCategory(T t) { return mailTypeReportRow(t).processingCate
 
 std::string statementPartOf(T t) { return mailTypeReportRow(t).frontPagePart; }
 
-std::string classLine(const State& s) {
+std::string classLine(const ReportsLayer& s) {
     const std::optional<T> type = s.presort.mailType;
     const MailTypeFile& mt = s.settings.MailTypeSettings;
     std::string t = type ? classDescription(*type, mt.sizeCategory()) : std::string();
@@ -71,7 +71,7 @@ std::string classLine(const State& s) {
 
 namespace {
 
-std::string entryLine(const State& s) {
+std::string entryLine(const ReportsLayer& s) {
     const bool periodicals = mailingIs(s, MailClass::Periodicals);
     std::string t = "Originating Zip: " + s.settings.MailerSettings.zip();
     if (!mailingIs(s, MailClass::FirstClass)) {
@@ -87,7 +87,7 @@ std::string entryLine(const State& s) {
     return t;
 }
 
-std::string formHint(const State& s) {
+std::string formHint(const ReportsLayer& s) {
     const std::optional<MailClass> c = mailingClass(s);
     if (!c) return "";
     switch (*c) {
@@ -107,13 +107,13 @@ std::string grouped(double v, int decimals) {
 }
 
 // Text at a place on the page, in points, when the page is printed.
-void textAt(State& s, double x, double y, const std::string& t) {
+void textAt(ReportsLayer& s, double x, double y, const std::string& t) {
     const auto& u = s.reports.Printout;
     if (u.printThisPage) common::textOut(s.services.printer->canvas(), u.dotsX(x), u.dotsY(y), t);
 }
 
 // The title, the stamp and the date, centred on the page.
-void titleAndDate(State& s) {
+void titleAndDate(ReportsLayer& s) {
     const auto& u = s.reports.Printout;
     Canvas& c = s.services.printer->canvas();
     const int W = s.services.printer->pageWidth();
@@ -130,7 +130,7 @@ void titleAndDate(State& s) {
     if (draw) common::textOut(c, (W - common::RndTextWidth(c, date)) / 2 + u.dotsX(10), u.dotsY(54), date);
 }
 
-void softwareSettings(State& s) {
+void softwareSettings(ReportsLayer& s) {
     Canvas& c = s.services.printer->canvas();
     setFont(c, 16, true);
     textAt(s, 36, 99, "Software Settings:");
@@ -142,7 +142,7 @@ void softwareSettings(State& s) {
     textAt(s, 54, 146, version);
 }
 
-void rejectedZipsInformation(State& s) {
+void rejectedZipsInformation(ReportsLayer& s) {
     Canvas& c = s.services.printer->canvas();
     setFont(c, 16, true);
     textAt(s, 36, 166, "Rejected Zip Codes Information:");
@@ -162,7 +162,7 @@ void rejectedZipsInformation(State& s) {
 
 // The form to use, the statement part, the processing category and the pieces and weight;
 // leaves the pen below them.
-void postageFormInformation(State& s) {
+void postageFormInformation(ReportsLayer& s) {
     auto& r = s.reports;
     const auto& u = r.Printout;
     Canvas& c = s.services.printer->canvas();
@@ -202,7 +202,7 @@ void postageFormInformation(State& s) {
 }
 
 // The number of containers by kind, and the heading of the postage computation below it.
-void containersAndComputationHeading(State& s) {
+void containersAndComputationHeading(ReportsLayer& s) {
     auto& r = s.reports;
     const auto& u = r.Printout;
     Canvas& c = s.services.printer->canvas();
@@ -237,7 +237,7 @@ void containersAndComputationHeading(State& s) {
 
 }  // namespace
 
-void frontPage(State& s) {
+void frontPage(ReportsLayer& s) {
     auto& r = s.reports;
     auto& u = r.Printout;
     u.printThisPage = u.fromPage <= r.pageNumber && r.pageNumber <= u.toPage;

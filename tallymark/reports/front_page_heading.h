@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tallymark/state.h"
+#include "tallymark/reports/reports_layer.h"
 #include "tallymark/tables/mail_types.h"
 
 namespace tallymark {
@@ -15,10 +15,10 @@ std::string classDescription(MailType t, const std::string& sizeCategory);
 std::string processingCategory(MailType t);
 std::string statementPartOf(MailType t);
 // The settings line under "Software Settings:" that names the class.
-std::string classLine(const State& s);
+std::string classLine(const ReportsLayer& s);
 
 // Lays out the heading of the page; for the instructions also the summary, leaving penY
 // below the computation heading and statementPart set.
-void frontPage(State& s);
+void frontPage(ReportsLayer& s);
 
 }  // namespace tallymark

@@ -7,7 +7,7 @@
 #include "tallymark/presort/presort_common.h"
 #include "tallymark/prices/mailing_postage.h"
 #include "tallymark/prices/number_text.h"
-#include "tallymark/state.h"
+#include "tallymark/reports/reports_layer.h"
 
 namespace tallymark {
 namespace {
@@ -24,7 +24,7 @@ const Texts kAutoLetterLines = {
 
 using T = MailType;
 
-std::string levelTextOf(const State& s, T t, const std::string& level, bool secondOfFip) {
+std::string levelTextOf(const ReportsLayer& s, T t, const std::string& level, bool secondOfFip) {
     if (t == T::SML) return level == "AB" ? "AADC" : "Mixed AADC";
     if (t == T::SAL) return (piecePoundStandard(s) ? kAutoLetters : kAutoLetterLines).at(level);
     if (t == T::FAL) return kAutoLetters.at(level);
@@ -34,21 +34,21 @@ std::string levelTextOf(const State& s, T t, const std::string& level, bool seco
     return kFlats.at(level);  // SNML, the flats and FAF
 }
 
-bool mailingIs(const State& s, MailClass c) { return s.presort.mailType && classOf(*s.presort.mailType) == c; }
+bool mailingIs(const ReportsLayer& s, MailClass c) { return s.presort.mailType && classOf(*s.presort.mailType) == c; }
 
 }  // namespace
 
-bool piecePoundStandard(const State& s) {
+bool piecePoundStandard(const ReportsLayer& s) {
     return mailingIs(s, MailClass::Standard) && weightEntered(s) && pieceWeight(s) > 3.3;
 }
 
-bool piecePoundComputation(const State& s) {
+bool piecePoundComputation(const ReportsLayer& s) {
     return piecePoundStandard(s) || mailingIs(s, MailClass::BoundPrintedMatter);
 }
 
-bool permitImprint(const State& s) { return s.settings.StatementInfo.permitImprint(); }
+bool permitImprint(const ReportsLayer& s) { return s.settings.StatementInfo.permitImprint(); }
 
-std::vector<FrontPageLine> frontPageLines(const State& s) {
+std::vector<FrontPageLine> frontPageLines(const ReportsLayer& s) {
     std::vector<FrontPageLine> out;
     if (!s.presort.mailType) return out;
     const T t = *s.presort.mailType;
@@ -83,7 +83,7 @@ std::vector<FrontPageLine> frontPageLines(const State& s) {
     return out;
 }
 
-double retailprice(const State& s) {
+double retailprice(const ReportsLayer& s) {
     static const double kLetters[14] = {0, 0.485, 0.705, 0.925, 1.145, 1.86, 2.08, 2.30, 2.52, 2.74, 2.96, 3.18, 3.40, 3.62};
     static const double kFlatsRetail[14] = {0, 0.98, 1.20, 1.42, 1.64, 1.86, 2.08, 2.30, 2.52, 2.74, 2.96, 3.18, 3.40, 3.62};
     static const double kParcelsRetail[14] = {0, 2.54, 2.54, 2.54, 2.74, 2.94, 3.14, 3.34, 3.54, 3.74, 3.94, 4.14, 4.34, 4.54};

@@ -11,7 +11,7 @@
 
 namespace tallymark {
 
-struct State;
+struct ReportsLayer;
 
 struct FrontPageLine {
     std::string levelText, priceCode, entryCode;
@@ -22,18 +22,18 @@ struct FrontPageLine {
 };
 
 // Standard Mail of more than 3.3 ounces with the weight entered.
-bool piecePoundStandard(const State& s);
+bool piecePoundStandard(const ReportsLayer& s);
 // The piece/pound computation: piece/pound Standard Mail, or any Bound Printed Matter.
-bool piecePoundComputation(const State& s);
+bool piecePoundComputation(const ReportsLayer& s);
 // Permit imprint chosen as the postage payment.
-bool permitImprint(const State& s);
+bool permitImprint(const ReportsLayer& s);
 
 // The lines of the mailing's code, each priced by its cell. Bound Printed Matter, and
 // co-sacked flats computed by the pound with a permit imprint, have none. Throws NoPrice.
-std::vector<FrontPageLine> frontPageLines(const State& s);
+std::vector<FrontPageLine> frontPageLines(const ReportsLayer& s);
 
 // The First-Class retail price of one piece of the mailing, 0 when none applies.
-double retailprice(const State& s);
+double retailprice(const ReportsLayer& s);
 
 // A setting or price the first pages compute with that is not a number.
 class NotANumber : public common::platform::UserError {

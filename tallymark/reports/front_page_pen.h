@@ -7,13 +7,13 @@
 
 #include "tallymark/reports/print_frame.h"
 #include "tallymark/reports/report_pen.h"
-#include "tallymark/state.h"
+#include "tallymark/reports/reports_layer.h"
 
 namespace tallymark {
 
 class FrontPagePen {
 public:
-    explicit FrontPagePen(State& s)
+    explicit FrontPagePen(ReportsLayer& s)
         : s_(s), r_(s.reports), u_(s.reports.Printout), c_(s.services.printer->canvas()), pen_(c_, u_, &r_.stopPrinting) {}
 
 protected:
@@ -40,7 +40,7 @@ protected:
     void point(double x, const std::string& t) const { pen_.point(x, r_.penY, t); }
     void rule() const { pen_.rule(r_.penY); }
 
-    State& s_;
+    ReportsLayer& s_;
     ReportsState& r_;
     common::PrintUnit& u_;
     common::platform::Canvas& c_;

@@ -51,7 +51,7 @@ using T = MailType;
 
 class PeriodicalFrontPage : FrontPagePen {
 public:
-    explicit PeriodicalFrontPage(State& s) : FrontPagePen(s), type_(s.presort.mailType) {}
+    explicit PeriodicalFrontPage(ReportsLayer& s) : FrontPagePen(s), type_(s.presort.mailType) {}
 
     PeriodicalFrontTotals run() {
         partB();
@@ -421,7 +421,7 @@ private:
 
 }  // namespace
 
-std::vector<PeriodicalPieceRow> periodicalPieceRows(const State& s) {
+std::vector<PeriodicalPieceRow> periodicalPieceRows(const ReportsLayer& s) {
     const bool machinable = s.settings.MailTypeSettings.machinable();
     std::vector<PeriodicalPieceRow> rows;
     for (const PeriodicalPieceLine& l : periodicalPieceLines(s.presort.mailType, machinable)) {
@@ -441,7 +441,7 @@ std::vector<PeriodicalPieceRow> periodicalPieceRows(const State& s) {
     return rows;
 }
 
-double nonadvertisingPercentage(const State& s) { return noAdvertising(s) ? 100.0 : 100.0 - advertisingPercent(s); }
+double nonadvertisingPercentage(const ReportsLayer& s) { return noAdvertising(s) ? 100.0 : 100.0 - advertisingPercent(s); }
 
 double preferredPriceDiscount(const std::string& priceCategory, double partACents, int64_t outsideCopies,
                               double base) {
@@ -467,7 +467,7 @@ std::string containerEntryColumn(const std::string& code) {
     return "";
 }
 
-PeriodicalFrontTotals frontPagePeriodicals(State& s) {
+PeriodicalFrontTotals frontPagePeriodicals(ReportsLayer& s) {
     try {
         return PeriodicalFrontPage(s).run();
     } catch (const common::platform::UserError& e) {

@@ -9,7 +9,7 @@
 
 namespace tallymark {
 
-struct State;
+struct ReportsLayer;
 
 struct PeriodicalFrontTotals {
     double partA = 0;  // to the cent
@@ -27,11 +27,11 @@ struct PeriodicalPieceRow {
     std::string level, priceLevel, priceCode;
     int row, col;
 };
-std::vector<PeriodicalPieceRow> periodicalPieceRows(const State& s);
+std::vector<PeriodicalPieceRow> periodicalPieceRows(const ReportsLayer& s);
 
 // Line C36's percentage: 100 for a nonprofit or classroom publication of at most 10 %
 // advertising, else 100 less the advertising percentage.
-double nonadvertisingPercentage(const State& s);
+double nonadvertisingPercentage(const ReportsLayer& s);
 
 // 5 % of base for a nonprofit or classroom publication, and for a commercial or science-
 // of-agriculture one with in-county postage and fewer than 5,000 outside-county copies;
@@ -46,6 +46,6 @@ std::string containerEntryColumn(const std::string& containerCode);
 
 // Draws from penY, below the computation heading, over three pages. Needs zoneRates'
 // pound table and the sort tables; prints nothing after the page range ends.
-PeriodicalFrontTotals frontPagePeriodicals(State& s);
+PeriodicalFrontTotals frontPagePeriodicals(ReportsLayer& s);
 
 }  // namespace tallymark

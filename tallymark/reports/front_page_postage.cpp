@@ -39,7 +39,7 @@ using T = MailType;
 
 class FrontPagePrinter : FrontPagePen {
 public:
-    explicit FrontPagePrinter(State& s)
+    explicit FrontPagePrinter(ReportsLayer& s)
         : FrontPagePen(s),
           type_(s.presort.mailType),
           cls_(type_ ? std::optional(classOf(*type_)) : std::nullopt),
@@ -370,7 +370,7 @@ private:
 
 }  // namespace
 
-FrontPageTotals frontPagePostage(State& s) {
+FrontPageTotals frontPagePostage(ReportsLayer& s) {
     if (!s.presort.mailType || classOf(*s.presort.mailType) == MailClass::Periodicals) return {};
     s.prices.permitImprint = permitImprint(s);
     try {

@@ -3,7 +3,7 @@
 // Periodicals: the column heads, the price lines the mailer copies onto the statement,
 // the closing rule, the part total, extra services, incentives, fees and the savings line.
 
-#include "tallymark/state.h"
+#include "tallymark/reports/reports_layer.h"
 
 namespace tallymark {
 
@@ -18,6 +18,6 @@ struct FrontPageTotals {
 // Draws from penY, below the computation heading; statementPart may become "E" or
 // "OFF". A price the tables lack or a number that is not one is reported in a box and
 // ends the computation; the rest of the instructions still print.
-FrontPageTotals frontPagePostage(State& s);
+FrontPageTotals frontPagePostage(ReportsLayer& s);
 
 }  // namespace tallymark

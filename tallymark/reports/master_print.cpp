@@ -13,7 +13,7 @@ namespace tallymark {
 
 using common::platform::mrOk;
 
-int printSetUp(State& s, TPrintSelectDlog& dlg) {
+int printSetUp(ReportsLayer& s, TPrintSelectDlog& dlg) {
     PrintSelectModel& m = dlg.model();
     for (;;) {
         m.FormShow(common::platform::installedPrinters(), common::platform::defaultPrinterName());
@@ -27,7 +27,7 @@ int printSetUp(State& s, TPrintSelectDlog& dlg) {
 namespace {
 
 // The selection as the batch shows it, and back to its plain state afterwards.
-void prepareSelection(State& s) {
+void prepareSelection(ReportsLayer& s) {
     PrintSelectModel& m = s.reports.PrintSelectDlog;
     const bool parcels = firstClassParcels(s.presort.mailType);
     m.SortReportVisible = m.ReportSelectVisible = true;
@@ -51,7 +51,7 @@ void restoreSelection(PrintSelectModel& m) {
 
 }  // namespace
 
-void MasterPrint(State& s, const std::vector<BatchReport>& rows) {
+void MasterPrint(ReportsLayer& s, const std::vector<BatchReport>& rows) {
     auto& r = s.reports;
     r.printFailed = false;
     PrintSelectModel& m = r.PrintSelectDlog;

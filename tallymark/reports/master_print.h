@@ -3,16 +3,16 @@
 // selected report once per copy.
 
 #include "tallymark/reports/batch_reports.h"
-#include "tallymark/state.h"
+#include "tallymark/reports/reports_layer.h"
 
 namespace tallymark {
 
 class TPrintSelectDlog;
 
 // Shows the selection until it is cancelled (0) or confirmed with a sound page range (1).
-int printSetUp(State& s, TPrintSelectDlog& dlg);
+int printSetUp(ReportsLayer& s, TPrintSelectDlog& dlg);
 
 // Prints the batch of `rows` (the whole batch: batchReports()).
-void MasterPrint(State& s, const std::vector<BatchReport>& rows);
+void MasterPrint(ReportsLayer& s, const std::vector<BatchReport>& rows);
 
 }  // namespace tallymark

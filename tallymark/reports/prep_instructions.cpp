@@ -38,22 +38,22 @@ bool isOneOf(const std::string& x, std::initializer_list<const char*> set) {
 }
 
 
-int flatColumns(const State& s) { return static_cast<int>(s.settings.MailTypeSettings.trayColumnsOr0()); }
+int flatColumns(const ReportsLayer& s) { return static_cast<int>(s.settings.MailTypeSettings.trayColumnsOr0()); }
 
-bool stackedFlats(const State& s) { return typeIn(s.presort.mailType, {MailType::FAF, MailType::FNAF}) && flatColumns(s) > 1; }
+bool stackedFlats(const ReportsLayer& s) { return typeIn(s.presort.mailType, {MailType::FAF, MailType::FNAF}) && flatColumns(s) > 1; }
 
 // Page break with room r points.
-void roomFor(State& s, double r) {
+void roomFor(ReportsLayer& s, double r) {
     if (s.reports.penY + s.reports.Printout.dotsY(r) > s.services.printer->pageHeight()) pageBreak(s, "sort");
 }
 
-void endZipList(State& s) {
+void endZipList(ReportsLayer& s) {
     auto& r = s.reports;
     r.penY += r.Printout.dotsY(r.zipListColumn == 1 ? 6 : 20);
     r.penX = 0;
 }
 
-void firstClassParcelNotes(State& s) {
+void firstClassParcelNotes(ReportsLayer& s) {
     auto& r = s.reports;
     auto& u = r.Printout;
     Canvas& c = s.services.printer->canvas();
@@ -76,7 +76,7 @@ void firstClassParcelNotes(State& s) {
     r.penY += u.dotsY(12);
 }
 
-void body(State& s) {
+void body(ReportsLayer& s) {
     auto& r = s.reports;
     auto& u = r.Printout;
     Canvas& c = s.services.printer->canvas();
@@ -135,7 +135,7 @@ void body(State& s) {
     }
 }
 
-void layout(State& s, int kind) {
+void layout(ReportsLayer& s, int kind) {
     auto& r = s.reports;
     auto& u = r.Printout;
     const bool periodicals = s.presort.mailType && classOf(*s.presort.mailType) == MailClass::Periodicals;
@@ -197,7 +197,7 @@ std::string bodyHeading(MailType t, long long pieceMicroOunces) {
     return "";
 }
 
-void pkgHeader(State& s, int k, const std::string& word) {
+void pkgHeader(ReportsLayer& s, int k, const std::string& word) {
     auto& r = s.reports;
     auto& u = r.Printout;
     Canvas& c = s.services.printer->canvas();
@@ -243,7 +243,7 @@ void pkgHeader(State& s, int k, const std::string& word) {
     r.penY += u.dotsY(20);
 }
 
-void zipPrinter(State& s, int l) {
+void zipPrinter(ReportsLayer& s, int l) {
     auto& r = s.reports;
     auto& u = r.Printout;
     auto& printer = *s.services.printer;
@@ -260,7 +260,7 @@ void zipPrinter(State& s, int l) {
     if (u.printThisPage) common::textOut(c, x, r.penY, text);
 }
 
-void columnassign(State& s, int j) {
+void columnassign(ReportsLayer& s, int j) {
     auto& t = s.sort;
     common::LineList& stack = s.reports.packageStack;
     const int S = flatColumns(s);
@@ -297,7 +297,7 @@ void columnassign(State& s, int j) {
     }
 }
 
-void rejects(State& s, int kind) {
+void rejects(ReportsLayer& s, int kind) {
     auto& r = s.reports;
     auto& u = r.Printout;
     Canvas& c = s.services.printer->canvas();
@@ -350,7 +350,7 @@ void rejects(State& s, int kind) {
     if (n == 1 && !r.stopPrinting) text(u.dotsX(72), "No problems were noted.");
 }
 
-std::string instructionsSettingsProblem(const State& s, int kind) {
+std::string instructionsSettingsProblem(const ReportsLayer& s, int kind) {
     const auto& st = s.settings;
     try {
         common::settingDecimal(st.MailTypeSettings, "mailtype.dat", 5, 0, 1e6);
@@ -363,7 +363,7 @@ std::string instructionsSettingsProblem(const State& s, int kind) {
     return kind == 1 ? tagSettingsProblem(s) : "";
 }
 
-void printPrepInstructions(State& s, int kind) {
+void printPrepInstructions(ReportsLayer& s, int kind) {
     auto& r = s.reports;
     auto& u = r.Printout;
     // A damaged setting is reported before anything prints, and the report is left out.

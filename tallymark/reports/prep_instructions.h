@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "tallymark/state.h"
+#include "tallymark/reports/reports_layer.h"
 #include "tallymark/tables/mail_types.h"
 
 namespace tallymark {
@@ -14,18 +14,18 @@ std::string bodyHeading(MailType t, long long pieceMicroOunces);
 
 // A settings line the report reads that is not a number, as the warning that says so;
 // empty when the settings are sound.
-std::string instructionsSettingsProblem(const State& s, int kind);
+std::string instructionsSettingsProblem(const ReportsLayer& s, int kind);
 
 // The report entry the batch, the File menu and the verify driver call.
-void printPrepInstructions(State& s, int kind);
+void printPrepInstructions(ReportsLayer& s, int kind);
 
 // The package paragraph of package k.
-void pkgHeader(State& s, int k, const std::string& word);
+void pkgHeader(ReportsLayer& s, int k, const std::string& word);
 // One cell of the ZIP list.
-void zipPrinter(State& s, int l);
+void zipPrinter(ReportsLayer& s, int l);
 // The stacks of the packages of flat tray j (packageStack).
-void columnassign(State& s, int j);
+void columnassign(ReportsLayer& s, int j);
 // The rejected-ZIP list.
-void rejects(State& s, int kind);
+void rejects(ReportsLayer& s, int kind);
 
 }  // namespace tallymark

@@ -12,7 +12,7 @@ namespace tallymark {
 using common::platform::Canvas;
 using common::platform::FontStyle;
 
-bool GetPrinterDPI(State& s, common::PrintUnit& unit, DpiVariant variant) {
+bool GetPrinterDPI(ReportsLayer& s, common::PrintUnit& unit, DpiVariant variant) {
     unit.dotsPerPointX = 0;
     auto* printer = s.services.printer;
     if (!printer || !printer->available()) {
@@ -28,12 +28,12 @@ bool GetPrinterDPI(State& s, common::PrintUnit& unit, DpiVariant variant) {
     return unit.dotsPerPointX > 0;
 }
 
-std::string shortDate(const State& s) {
+std::string shortDate(const ReportsLayer& s) {
     const QDate today = s.services.clock ? s.services.clock->now().date() : QDate::currentDate();
     return QLocale::system().toString(today, QLocale::ShortFormat).toStdString();
 }
 
-void header(State& s, const std::string& title, bool first) {
+void header(ReportsLayer& s, const std::string& title, bool first) {
     auto& r = s.reports;
     auto& u = r.Printout;
     auto& printer = *s.services.printer;
@@ -79,14 +79,14 @@ void header(State& s, const std::string& title, bool first) {
     c.setFont(f);
 }
 
-void pageBreak(State& s, const std::string& title) {
+void pageBreak(ReportsLayer& s, const std::string& title) {
     if (s.reports.pageNumber < s.reports.Printout.toPage)
         header(s, title, false);
     else
         s.reports.stopPrinting = true;
 }
 
-std::string entrypoint(const State& s) {
+std::string entrypoint(const ReportsLayer& s) {
     const MailerFile& m = s.settings.MailerSettings;
     const std::string zip = m.zip();
     if (zip.size() < 5) return "";
@@ -114,13 +114,13 @@ std::string entrypoint(const State& s) {
     return m.city() + " " + m.postOfficeState() + " " + zip;
 }
 
-void setBusyCursor(State& s, bool busy) {
+void setBusyCursor(ReportsLayer& s, bool busy) {
     if (!s.services.progress) return;
     s.services.progress->busyCursor = busy;
     s.services.progress->refresh();
 }
 
-bool beginPrintout(State& s, const std::string& title) {
+bool beginPrintout(ReportsLayer& s, const std::string& title) {
     const std::string failure = common::platform::startDocument(*s.services.printer, title);
     if (failure.empty()) return true;
     setBusyCursor(s, false);
@@ -129,7 +129,7 @@ bool beginPrintout(State& s, const std::string& title) {
     return false;
 }
 
-void printJob(State& s, common::PrintUnit& unit, DpiVariant variant, const std::function<std::string()>& jobTitle,
+void printJob(ReportsLayer& s, common::PrintUnit& unit, DpiVariant variant, const std::function<std::string()>& jobTitle,
               const std::function<void()>& layout, double fontSize) {
     if (!GetPrinterDPI(s, unit, variant)) return;
     auto& r = s.reports;

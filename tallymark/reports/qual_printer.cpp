@@ -23,7 +23,7 @@ int32_t absolute(int32_t zip) { return zip < 0 ? -zip : zip; }
 
 }  // namespace
 
-QualPrinter::QualPrinter(State& s)
+QualPrinter::QualPrinter(ReportsLayer& s)
     : s_(s),
       r_(s.reports),
       u_(s.reports.Qual),

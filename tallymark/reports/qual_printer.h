@@ -11,14 +11,14 @@
 #include "common/print_frame.h"
 #include "tallymark/reports/qual_columns.h"
 #include "tallymark/reports/report_pen.h"
-#include "tallymark/state.h"
+#include "tallymark/reports/reports_layer.h"
 
 namespace tallymark {
 
 // One copy of the report being laid out.
 class QualPrinter {
 public:
-    explicit QualPrinter(State& s);
+    explicit QualPrinter(ReportsLayer& s);
 
     void layout();
 
@@ -84,7 +84,7 @@ private:
     void coSackedSummary();
     void footnote();
 
-    State& s_;
+    ReportsLayer& s_;
     ReportsState& r_;
     common::PrintUnit& u_;
     common::platform::Printer& printer_;

@@ -8,7 +8,7 @@
 
 namespace tallymark {
 
-void qualification(State& s, int /*kind*/) {
+void qualification(ReportsLayer& s, int /*kind*/) {
     if (!s.presort.mailType || firstClassParcels(s.presort.mailType)) return;
     if (!reportStart(s, s.reports.Qual, true)) return;
     QualPrinter q(s);

@@ -2,12 +2,12 @@
 // The Price Qualification Report: one row per package of the last sort with its pieces by
 // price category, the totals row, the Price Summary and the 3-digit origin footnote.
 
-#include "tallymark/state.h"
+#include "tallymark/reports/reports_layer.h"
 
 namespace tallymark {
 
 // Prints the report (kind is the batch's, unused): in the after-sort batch one copy of
 // pages 1 to 999, alone through the print dialog. Never for First-Class parcels.
-void qualification(State& s, int kind = 1);
+void qualification(ReportsLayer& s, int kind = 1);
 
 }  // namespace tallymark

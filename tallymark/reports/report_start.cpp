@@ -6,7 +6,7 @@ namespace tallymark {
 
 using common::platform::PrintDialogResult;
 
-bool runPrintDialog(State& s, common::PrintUnit& unit) {
+bool runPrintDialog(ReportsLayer& s, common::PrintUnit& unit) {
     common::platform::PrintRequest request;
     const PrintDialogResult r = s.services.printer ? s.ui().printDialog(*s.services.printer, request)
                                                    : PrintDialogResult::NoPrinter;
@@ -22,7 +22,7 @@ bool runPrintDialog(State& s, common::PrintUnit& unit) {
     return true;
 }
 
-bool reportStart(State& s, common::PrintUnit& unit, bool selectedInBatch) {
+bool reportStart(ReportsLayer& s, common::PrintUnit& unit, bool selectedInBatch) {
     if (s.freshSortFlag != 1) return runPrintDialog(s, unit);
     if (!selectedInBatch) return false;
     unit.fromPage = 1;

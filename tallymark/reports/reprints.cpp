@@ -10,14 +10,14 @@
 
 namespace tallymark {
 
-void PrintInstructions1Click(State& s) {
+void PrintInstructions1Click(ReportsLayer& s) {
     const bool read = readTables(s, "complete");
     s.freshSortFlag = 0;
     if (read) PrintReport(s, 1);
     emptyTables(s);
 }
 
-void PntTags1Click(State& s) {
+void PntTags1Click(ReportsLayer& s) {
     const bool read = readTables(s, "labels");
     if (firstClassParcels(s.presort.mailType)) {
         common::platform::showInformation(s.ui(), "First Class parcels are not presorted, so sack tags are not used.");
@@ -28,7 +28,7 @@ void PntTags1Click(State& s) {
     emptyTables(s);
 }
 
-void PrintQualificationReport1Click(State& s) {
+void PrintQualificationReport1Click(ReportsLayer& s) {
     const bool read = readTables(s, "complete");
     if (firstClassParcels(s.presort.mailType)) {
         common::platform::showInformation(s.ui(),

@@ -41,7 +41,7 @@ namespace {
 
 const SortingListKind& kindOf(int kind) { return kSortingLists.at(static_cast<std::size_t>(kind - 1)); }
 
-const common::LineList& chartOf(const State& s, int kind) {
+const common::LineList& chartOf(const ReportsLayer& s, int kind) {
     return kind == 19 ? s.settings.LocalZoneChart : s.sortingTables.byName(kindOf(kind).chart);
 }
 
@@ -109,7 +109,7 @@ std::vector<std::string> wrapPrefixes(Canvas& c, const std::string& text, int ha
     }
 }
 
-void layoutList(State& s, int kind, const common::LineList& labels, const common::LineList& chart,
+void layoutList(ReportsLayer& s, int kind, const common::LineList& labels, const common::LineList& chart,
                 const std::string& title) {
     auto& r = s.reports;
     auto& u = r.Printout;
@@ -186,7 +186,7 @@ void layoutList(State& s, int kind, const common::LineList& labels, const common
 
 }  // namespace
 
-std::string sortingListTitle(const State& s, int kind) {
+std::string sortingListTitle(const ReportsLayer& s, int kind) {
     const std::string edition = kind == 19 ? s.settings.LocalZoneChart.editionStamp()
                                            : s.sortingTables.byName(kindOf(kind).labelList).get(0);
     return std::string(kindOf(kind).caption) + edition + " Version";
@@ -213,7 +213,7 @@ std::vector<std::string> BuildZipLists(const common::LineList& chart, int kind, 
     return out;
 }
 
-void PrintLists(State& s, int kind) {
+void PrintLists(ReportsLayer& s, int kind) {
     auto& u = s.reports.Printout;
     if (!runPrintDialog(s, u)) return;
     common::LineList labels, chart;

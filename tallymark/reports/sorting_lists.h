@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "common/line_list.h"
-#include "tallymark/state.h"
+#include "tallymark/reports/reports_layer.h"
 
 namespace tallymark {
 
@@ -21,7 +21,7 @@ struct SortingListKind {
 extern const std::array<SortingListKind, 19> kSortingLists;
 
 // The list's title: caption, edition and " Version".
-std::string sortingListTitle(const State& s, int kind);
+std::string sortingListTitle(const ReportsLayer& s, int kind);
 
 // The prefix text of label n: runs of member prefixes "001, 004-007"; for kind 16 the
 // chart line itself.
@@ -30,6 +30,6 @@ std::string BuildZipList(int n, const common::LineList& chart, int kind);
 std::vector<std::string> BuildZipLists(const common::LineList& chart, int kind, std::size_t count);
 
 // Prints one list alone, through the print dialog.
-void PrintLists(State& s, int kind);
+void PrintLists(ReportsLayer& s, int kind);
 
 }  // namespace tallymark

@@ -29,16 +29,16 @@ std::string column(const std::vector<std::string>& v, int j) {
     return j >= 0 && j < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(j)] : std::string();
 }
 
-int pieces(const State& s, int j) {
+int pieces(const ReportsLayer& s, int j) {
     const auto& v = s.sort.containerPieces;
     return j >= 0 && j < static_cast<int>(v.size()) ? v[static_cast<std::size_t>(j)] : 0;
 }
 
-bool isSack(const State& s, int j) { return column(s.sort.containerType, j) == "S"; }
+bool isSack(const ReportsLayer& s, int j) { return column(s.sort.containerType, j) == "S"; }
 
 // The label split, or for a label that ends in no ZIP Code the whole label as the
 // destination line and no ZIP part.
-ContainerLabelParts tagLabel(const State& s, int j) {
+ContainerLabelParts tagLabel(const ReportsLayer& s, int j) {
     if (labelHasZip(s, j)) return splitContainerLabel(column(s.sort.containerLabel, j));
     const std::string label = column(s.sort.containerLabel, j);
     return {"", common::upper(common::trim(label.substr(0, label.find('*'))))};
@@ -49,7 +49,7 @@ bool looseParcels(std::optional<MailType> t) {
     return t && inLooseParcelSacks(*t) && classOf(*t) != MailClass::FirstClass;
 }
 
-FontStyle tagFont(const State& s, double size) {
+FontStyle tagFont(const ReportsLayer& s, double size) {
     FontStyle f;
     f.family = s.settings.TagFontSettings.family();
     if (f.family.empty()) f.family = "Arial";
@@ -57,7 +57,7 @@ FontStyle tagFont(const State& s, double size) {
     return f;
 }
 
-void setTagFont(Canvas& c, const State& s, double size) { c.setFont(tagFont(s, size)); }
+void setTagFont(Canvas& c, const ReportsLayer& s, double size) { c.setFont(tagFont(s, size)); }
 
 // One step smaller: 4/3 point less, to a whole point.
 double smaller(double size) { return std::nearbyint(size - 4.0 / 3.0); }
@@ -70,7 +70,7 @@ void frame(Canvas& c, int left, int top, int right, int bottom, bool dashed) {
 
 // The company name's longest leading part that, upper-cased with the entry facility,
 // stays narrower than 117.9 points in the 8-point tag font.
-std::string imOriginLine(State& s, Canvas& c) {
+std::string imOriginLine(ReportsLayer& s, Canvas& c) {
     const std::string company = s.settings.MailerSettings.company();
     const std::string facility = entrypoint(s);
     const int limit = s.reports.Printout.dotsX(117.9);
@@ -83,7 +83,7 @@ std::string imOriginLine(State& s, Canvas& c) {
     return line;
 }
 
-void traditionalTag(State& s, int j, int x0, int y0, bool picture) {
+void traditionalTag(ReportsLayer& s, int j, int x0, int y0, bool picture) {
     const auto& u = s.reports.Printout;
     Canvas& c = s.services.printer->canvas();
     const common::TagLines lines(c, u.dotsPerPointX, x0);
@@ -110,7 +110,7 @@ void traditionalTag(State& s, int j, int x0, int y0, bool picture) {
     lines.left(x0 + u.dotsX(15.48), y, tagTrayLine(s, j, TagLayout::Traditional));
 }
 
-void oneInchSackTag(State& s, int j, int x0, int y0) {
+void oneInchSackTag(ReportsLayer& s, int j, int x0, int y0) {
     const auto& u = s.reports.Printout;
     Canvas& c = s.services.printer->canvas();
     const common::TagLines lines(c, u.dotsPerPointX, x0);
@@ -134,7 +134,7 @@ void oneInchSackTag(State& s, int j, int x0, int y0) {
     lines.left(x, y, tagTrayLine(s, j, TagLayout::OneInchSack));
 }
 
-void intelligentTag(State& s, int j, int x0, int y0) {
+void intelligentTag(ReportsLayer& s, int j, int x0, int y0) {
     const auto& u = s.reports.Printout;
     Canvas& c = s.services.printer->canvas();
     const common::TagLines lines(c, u.dotsPerPointX, x0);
@@ -185,7 +185,7 @@ void intelligentTag(State& s, int j, int x0, int y0) {
 
 }  // namespace
 
-bool labelHasZip(const State& s, int j) {
+bool labelHasZip(const ReportsLayer& s, int j) {
     const std::string zip = splitContainerLabel(column(s.sort.containerLabel, j)).zipPart;
     if (zip.size() != 3 && zip.size() != 5) return false;
     for (char ch : zip)
@@ -193,7 +193,7 @@ bool labelHasZip(const State& s, int j) {
     return true;
 }
 
-TagLayout tagLayout(const State& s, int j) {
+TagLayout tagLayout(const ReportsLayer& s, int j) {
     const std::string style = s.settings.TagFontSettings.tagStyle();
     const std::string barcoding = s.settings.MailTypeSettings.barcoding();
     const bool sack = isSack(s, j);
@@ -205,19 +205,19 @@ TagLayout tagLayout(const State& s, int j) {
     return TagLayout::Intelligent;
 }
 
-std::string tagContentLine(const State& s, int j) {
+std::string tagContentLine(const ReportsLayer& s, int j) {
     std::string line = cinVerbage(s, column(s.sort.containerLevel, j));
     const std::string label = column(s.sort.containerLabel, j);
     if (const auto star = label.find('*'); star != std::string::npos) line += " " + label.substr(star + 1);
     return line;
 }
 
-std::string tagTrayLine(const State& s, int j, TagLayout layout) {
+std::string tagTrayLine(const ReportsLayer& s, int j, TagLayout layout) {
     const std::string head = layout == TagLayout::OneInchSack ? "Sack #" : isSack(s, j) ? "Sack # " : "Tray # ";
     return head + std::to_string(j) + "   " + std::to_string(pieces(s, j)) + " pc";
 }
 
-std::string readableTrayNumber(const State& s, int j) {
+std::string readableTrayNumber(const ReportsLayer& s, int j) {
     const std::string mailerId = s.settings.MailerSettings.mailerId();
     if (const auto number = ImTrayLabelNumber(s, j)) return common::groupedTrayNumber(*number, mailerId.size());
     // A Mailer ID of another length makes no 24-digit number; it is printed as made.
@@ -227,11 +227,11 @@ std::string readableTrayNumber(const State& s, int j) {
                                    trayLabelSerial(traySerialAfter(s.presort.firstTrayNumber, j - 1), 9));
 }
 
-common::TagFontSizes tagFontSizes(const State& s) {
+common::TagFontSizes tagFontSizes(const ReportsLayer& s) {
     return common::TagFontSizes::read(s.settings.TagFontSettings, common::TagFontSizes::Reading::Decimal);
 }
 
-int drawTag(State& s, int j, int x0, int y0, bool picture) {
+int drawTag(ReportsLayer& s, int j, int x0, int y0, bool picture) {
     const auto& u = s.reports.Printout;
     Canvas& c = s.services.printer->canvas();
     const TagLayout layout = tagLayout(s, j);
@@ -249,7 +249,7 @@ int drawTag(State& s, int j, int x0, int y0, bool picture) {
     return pictureTextTop(s, j, y0);
 }
 
-int pictureTextTop(const State& s, int j, int y0) {
+int pictureTextTop(const ReportsLayer& s, int j, int y0) {
     const auto& u = s.reports.Printout;
     switch (tagLayout(s, j)) {
         case TagLayout::Traditional:
@@ -261,13 +261,13 @@ int pictureTextTop(const State& s, int j, int y0) {
     return y0 + u.dotsY(114.9156) + u.dotsY(14) - u.dotsY(35);
 }
 
-std::string tagSettingsProblem(const State& s) { return s.settings.TagFontSettings.sizesProblem(); }
+std::string tagSettingsProblem(const ReportsLayer& s) { return s.settings.TagFontSettings.sizesProblem(); }
 
 namespace {
 
 // Intelligent Mail tags need the Mailer ID and the company name; nonbarcoded mail on
 // traditional tags needs neither.
-bool needsMailerId(const State& s) {
+bool needsMailerId(const ReportsLayer& s) {
     const std::optional<MailType> t = s.presort.mailType;
     // Bound Printed Matter but its nonautomation flats, and loose parcels, take Intelligent Mail tags.
     const bool exempt = s.settings.MailTypeSettings.notBarcoded() && !s.settings.TagFontSettings.intelligentMailTags() &&
@@ -275,7 +275,7 @@ bool needsMailerId(const State& s) {
     return !exempt;
 }
 
-bool tagStockReady(State& s) {
+bool tagStockReady(ReportsLayer& s) {
     if (common::upper(s.argument(2)) == "NOWARN") return true;
     return s.ui().message(common::platform::MsgKind::Information,
                           "Please put tag stock in your printer.\r\r"
@@ -284,7 +284,7 @@ bool tagStockReady(State& s) {
                           common::platform::Buttons::OkCancel) == common::platform::Answer::Ok;
 }
 
-void layoutTags(State& s) {
+void layoutTags(ReportsLayer& s) {
     auto& r = s.reports;
     auto& u = r.Printout;
     auto& printer = *s.services.printer;
@@ -328,7 +328,7 @@ void layoutTags(State& s) {
 
 }  // namespace
 
-void SackLabels(State& s) {
+void SackLabels(ReportsLayer& s) {
     auto& u = s.reports.Printout;
     if (const std::string problem = tagSettingsProblem(s); !problem.empty()) {
         common::platform::showWarning(s.ui(), problem);

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "common/tag_font_sizes.h"
-#include "tallymark/state.h"
+#include "tallymark/reports/reports_layer.h"
 
 namespace tallymark {
 
@@ -13,34 +13,34 @@ enum class TagLayout { Traditional, OneInchSack, Intelligent };
 
 // Whether container j's label ends in a ZIP Code or a 3-digit prefix that the barcodes
 // can carry; a tag of a label that does not shows the label and no barcode.
-bool labelHasZip(const State& s, int j);
+bool labelHasZip(const ReportsLayer& s, int j);
 
 // Which tag container j gets, from the tag style, the container type, the barcoding and
 // the mail type.
-TagLayout tagLayout(const State& s, int j);
+TagLayout tagLayout(const ReportsLayer& s, int j);
 
 // The texts of container j's tag.
-std::string tagContentLine(const State& s, int j);
+std::string tagContentLine(const ReportsLayer& s, int j);
 // "Tray # 3   120 pc", "Sack # 3   40 pc", or "Sack #3   40 pc" on a one-inch tag.
-std::string tagTrayLine(const State& s, int j, TagLayout layout);
+std::string tagTrayLine(const ReportsLayer& s, int j, TagLayout layout);
 // The Intelligent Mail number as printed under its barcode: grouped after a 6- or
 // 9-digit Mailer ID, as it stands otherwise.
-std::string readableTrayNumber(const State& s, int j);
+std::string readableTrayNumber(const ReportsLayer& s, int j);
 // A tag font size of the settings (lines 2 to 6) as set on the canvas.
-common::TagFontSizes tagFontSizes(const State& s);
+common::TagFontSizes tagFontSizes(const ReportsLayer& s);
 
 // Draws container j's tag with its top-left corner at (x0, y0) dots. A picture (the
 // instructions' copy of the tag) always has a solid frame and leaves out the
 // traditional tag's 4-point step. Returns pictureTextTop.
-int drawTag(State& s, int j, int x0, int y0, bool picture);
+int drawTag(ReportsLayer& s, int j, int x0, int y0, bool picture);
 // Where the instructions go on beside a tag picture drawn at y0 (dots).
-int pictureTextTop(const State& s, int j, int y0);
+int pictureTextTop(const ReportsLayer& s, int j, int y0);
 
 // What stops the tags of this mailing before anything prints: a damaged tag font size
 // or the missing Mailer ID and company name of Intelligent Mail tags. Empty when none.
-std::string tagSettingsProblem(const State& s);
+std::string tagSettingsProblem(const ReportsLayer& s);
 
 // Prints the tags of the sort tables in memory (after a sort, or a reprint).
-void SackLabels(State& s);
+void SackLabels(ReportsLayer& s);
 
 }  // namespace tallymark

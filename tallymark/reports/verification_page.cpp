@@ -6,14 +6,14 @@ namespace tallymark {
 
 using common::platform::FontStyle;
 
-int rejectedPieces(const State& s) {
+int rejectedPieces(const ReportsLayer& s) {
     int n = s.counters.rejectCount;
     // A workbook's header row is read as a record without digits; it is no piece.
     if (s.pieces.pieceZipKey.size() > 1 && s.pieces.pieceZipKey[1] == -300000) --n;
     return n;
 }
 
-void verificationPage(State& s) {
+void verificationPage(ReportsLayer& s) {
     auto& r = s.reports;
     auto& u = r.Printout;
     auto& c = s.services.printer->canvas();

@@ -92,7 +92,7 @@ int drawZoneRates(Canvas& c, const common::PrintUnit& u, int y, const Periodical
     return y;
 }
 
-std::string zoneRates(State& s) {
+std::string zoneRates(ReportsLayer& s) {
     const PeriodicalPounds p = periodicalPounds(s);
     auto& r = s.reports;
     if (s.services.printer) r.penY = drawZoneRates(s.services.printer->canvas(), r.Printout, r.penY, p);

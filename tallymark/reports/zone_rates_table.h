@@ -6,7 +6,7 @@
 
 #include "common/print_frame.h"
 #include "tallymark/prices/periodical_pounds.h"
-#include "tallymark/state.h"
+#include "tallymark/reports/reports_layer.h"
 
 namespace tallymark {
 
@@ -17,6 +17,6 @@ int drawZoneRates(common::platform::Canvas& c, const common::PrintUnit& u, int y
 // The front page's call: computes the pounds (zeroing and refilling the zone and
 // in-county counts), draws the table at Printout's pen, leaves the pen on its last line
 // and returns "nonadvertising total/advertising total".
-std::string zoneRates(State& s);
+std::string zoneRates(ReportsLayer& s);
 
 }  // namespace tallymark

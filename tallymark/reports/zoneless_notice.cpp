@@ -38,7 +38,7 @@ int drawNotice(Canvas& c, int x, int y, int width, int step, const std::string& 
     return y;
 }
 
-void zonelessNotice(State& s) {
+void zonelessNotice(ReportsLayer& s) {
     const std::string warning = zonelessWarning(s);
     if (warning.empty() || !s.services.printer) return;
     auto& r = s.reports;
@@ -52,7 +52,7 @@ void zonelessNotice(State& s) {
         r.penY += step * static_cast<int>(wrapToWidth(c, warning, width).size());
 }
 
-void zonelessPrintWarning(State& s) {
+void zonelessPrintWarning(ReportsLayer& s) {
     const std::string warning = zonelessWarning(s);
     if (!warning.empty()) common::platform::showWarning(s.ui(), warning);
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "common/print_frame.h"
-#include "tallymark/state.h"
+#include "tallymark/reports/reports_layer.h"
 
 namespace tallymark {
 
@@ -21,10 +21,10 @@ int drawNotice(common::platform::Canvas& c, int x, int y, int width, int step, c
 // On the instructions' front page at Printout's pen: 20 pt down, then the warning at
 // 54 to 540 pt, 14 pt a line, drawn when the page is; the pen ends below it. Nothing
 // when every destination has its zone.
-void zonelessNotice(State& s);
+void zonelessNotice(ReportsLayer& s);
 
 // The same warning in a box before printing; nothing when every destination has its
 // zone.
-void zonelessPrintWarning(State& s);
+void zonelessPrintWarning(ReportsLayer& s);
 
 }  // namespace tallymark

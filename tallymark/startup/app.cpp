@@ -56,14 +56,14 @@ int runTallymark(int argc, char** argv) {
     state.services.http = &http;
     common::platform::SystemProgramLauncher launcher;
     state.services.launcher = &launcher;
-    state.presort.savetransaction = [](State& s) { savetransaction(s); };
+    state.presort.savetransaction = [](PresortLayer& s) { savetransaction(s); };
 
     const auto printer = common::platform::defaultPrinter(run);
     state.services.printer = printer.get();
 
     TMainWindow mainWindow(state);
     SortHooks hooks;
-    hooks.MasterPrint = [](State& s) { MasterPrint(s, batchReports()); };
+    hooks.MasterPrint = [](State& s) { MasterPrint(s, batchReports(s)); };
     hooks.PrintReport = [](State& s, int kind) { PrintReport(s, kind); };
     hooks.OutFile = [](State& s) { return OutFile(s); };
     mainWindow.setSortHooks(hooks);

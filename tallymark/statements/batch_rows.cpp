@@ -4,12 +4,9 @@
 
 namespace tallymark {
 
-const std::vector<BatchReport>& batchReports() {
-    static const std::vector<BatchReport> rows = [] {
-        std::vector<BatchReport> r = {{6, [](State& s, int) { pstate(s); }}};
-        r.insert(r.end(), reportRows().begin(), reportRows().end());
-        return r;
-    }();
+std::vector<BatchReport> batchReports(StatementsLayer& s) {
+    std::vector<BatchReport> rows = {{6, [&s](ReportsLayer&, int) { pstate(s); }}};
+    rows.insert(rows.end(), reportRows().begin(), reportRows().end());
     return rows;
 }
 

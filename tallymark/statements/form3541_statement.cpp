@@ -11,7 +11,7 @@
 #include "common/print_text.h"
 #include "common/text.h"
 #include "tallymark/prices/periodical_pounds.h"
-#include "tallymark/state.h"
+#include "tallymark/statements/statements_layer.h"
 #include "tallymark/statements/form3541_fields.h"
 #include "tallymark/statements/form3541_page.h"
 #include "tallymark/statements/form3602_front.h"
@@ -69,7 +69,7 @@ std::vector<std::pair<int, int>> inCountyRows(MailType type, bool fullService) {
     return out;
 }
 
-bool splitPoundLayout(const State& s) { return !(advertisingPercent(s) == 0 || noAdvertising(s)); }
+bool splitPoundLayout(const StatementsLayer& s) { return !(advertisingPercent(s) == 0 || noAdvertising(s)); }
 
 std::string form3541Footer(const std::string& version, const std::string& releaseDate, const ZoneChartFile& chart) {
     const std::string stamp = chart.editionStamp();
@@ -87,7 +87,7 @@ std::string paddedPoundsPerPiece(double ounces) {
 namespace {
 
 void field(StatementCopy& c, std::string_view edit) { printFieldAt(c, edit, statementFieldAt(c, edit)); }
-bool firstContainerIsSack(const State& s) {
+bool firstContainerIsSack(const StatementsLayer& s) {
     return s.presort.nextContainer > 1 && s.sort.containerType.size() > 1 && s.sort.containerType[1] == "S";
 }
 
@@ -105,7 +105,7 @@ void form3541DrawPage(StatementCopy& c, const std::string& name) {
 }
 
 void form3541FrontPage(StatementCopy& c) {
-    const State& s = c.s;
+    const StatementsLayer& s = c.s;
     const MailTypeFile& mt = s.settings.MailTypeSettings;
     const PeriodicalFile& ps = s.settings.PeriodicalSettings;
     const MailType k = c.type;
@@ -210,7 +210,7 @@ void outcopoundprint(StatementCopy& c) {
 }
 
 void periodicalBack(StatementCopy& c) {
-    const State& s = c.s;
+    const StatementsLayer& s = c.s;
     const MailType k = c.type;
     const MailTypeFile& mt = s.settings.MailTypeSettings;
     int n = 2;

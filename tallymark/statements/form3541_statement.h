@@ -20,7 +20,7 @@ std::vector<std::pair<int, int>> outsideCountyPieceRows(MailType type, bool mach
 std::vector<std::pair<int, int>> inCountyRows(MailType type, bool fullService);
 
 // The pound page's layout: split into advertising and nonadvertising pounds, or not.
-bool splitPoundLayout(const State& s);
+bool splitPoundLayout(const StatementsLayer& s);
 
 // The front page's footer: the zone-chart edition stamp (its first four characters
 // moved to its end) when the chart has one, else the footer of every page.

@@ -11,7 +11,7 @@
 #include "tallymark/prices/number_text.h"
 #include "tallymark/prices/price_cells.h"
 #include "tallymark/prices/price_lines.h"
-#include "tallymark/state.h"
+#include "tallymark/statements/statements_layer.h"
 #include "tallymark/statements/form3600_fields.h"
 #include "tallymark/statements/form3600_page.h"
 #include "tallymark/statements/form3602_front.h"
@@ -43,7 +43,7 @@ int firstClassOunceRow(MailType type, const MailTypeFile& mt) {
     return ounceRow(mt.pieceOuncesOr0());
 }
 
-const PriceBlock& blockOf(const State& s, MailType type) {
+const PriceBlock& blockOf(const StatementsLayer& s, MailType type) {
     const auto& p = s.priceTables.FirstClassPrices;
     switch (mailTypeRow(type).firstClassBlock) {
         case FirstClassBlock::LettersMachinable: return p.lettersMachinable;
@@ -191,7 +191,7 @@ void form3600DrawPage(StatementCopy& c, const std::string& name) {
 }
 
 void form3600FrontPage(StatementCopy& c) {
-    const State& s = c.s;
+    const StatementsLayer& s = c.s;
     const MailTypeFile& mt = s.settings.MailTypeSettings;
     for (const char* e : {"holder_name", "holder_address", "holder_citystzip"}) field(c, e);
     fieldAs(c, "holder_email_long", "holder_email");
@@ -245,7 +245,7 @@ void form3600FrontPage(StatementCopy& c) {
 }
 
 void firstClassCompute(StatementCopy& c) {
-    State& s = c.s;
+    StatementsLayer& s = c.s;
     c.runningTotal = 0;
     c.formRows.clear();
     const PriceBlock& block = blockOf(s, c.type);

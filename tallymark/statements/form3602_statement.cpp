@@ -5,7 +5,7 @@
 
 #include <map>
 
-#include "tallymark/state.h"
+#include "tallymark/statements/statements_layer.h"
 #include "tallymark/statements/back_lines.h"
 #include "tallymark/statements/form3602_fields.h"
 #include "tallymark/statements/form3602_front.h"
@@ -110,7 +110,7 @@ void form3602DrawPage(StatementCopy& c, const std::string& name) {
 }
 
 void form3602FrontPage(StatementCopy& c) {
-    const State& s = c.s;
+    const StatementsLayer& s = c.s;
     const Front3602Inputs in{s.statements.StatementFields,
                              s.settings.MailTypeSettings,
                              s.sort,

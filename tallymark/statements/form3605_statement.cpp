@@ -11,7 +11,7 @@
 #include "tallymark/prices/number_text.h"
 #include "tallymark/prices/price_cells.h"
 #include "tallymark/prices/price_lines.h"
-#include "tallymark/state.h"
+#include "tallymark/statements/statements_layer.h"
 #include "tallymark/statements/form3600_statement.h"
 #include "tallymark/statements/form3602_front.h"
 #include "tallymark/statements/form3605_fields.h"
@@ -149,7 +149,7 @@ void form3605DrawPage(StatementCopy& c, const std::string& name) {
 }
 
 void form3605FrontPage(StatementCopy& c) {
-    const State& s = c.s;
+    const StatementsLayer& s = c.s;
     const MailTypeFile& mt = s.settings.MailTypeSettings;
     const MailType k = c.type;
     for (const char* e : {"holder_name", "holder_address", "holder_citystzip"}) field(c, e);
@@ -241,7 +241,7 @@ void bpmBack(StatementCopy& c) {
 }
 
 void lightweightCompute(StatementCopy& c) {
-    State& s = c.s;
+    StatementsLayer& s = c.s;
     c.runningTotal = 0;
     c.formRows.clear();
     const int row = ounceRow(s.settings.MailTypeSettings.pieceOuncesOr0());

@@ -9,7 +9,7 @@
 
 #include "common/line_list.h"
 #include "common/platform/ui.h"
-#include "tallymark/state.h"
+#include "tallymark/statements/statements_layer.h"
 
 namespace tallymark {
 
@@ -29,7 +29,7 @@ std::optional<std::string> saveMailerSetup(const common::LineList& info, const s
 
 class MailerSetupChooser : public common::platform::ModalDialog {
 public:
-    explicit MailerSetupChooser(State& state) : state_(state) {}
+    explicit MailerSetupChooser(StatementsLayer& state) : state_(state) {}
 
     // 1: choosing a setup to load; 2: naming one to save. Set before every showing.
     int Tag = 0;
@@ -58,7 +58,7 @@ public:
 private:
     std::string selectedText() const;
     bool resultFileName(const std::string& name);
-    State& state_;
+    StatementsLayer& state_;
     common::platform::ModalDialog* window_ = nullptr;
 };
 

@@ -6,7 +6,7 @@
 #include "tallymark/prices/number_text.h"
 #include "tallymark/prices/price_cells.h"
 #include "tallymark/prices/price_lines.h"
-#include "tallymark/state.h"
+#include "tallymark/statements/statements_layer.h"
 #include "tallymark/statements/statement_print.h"
 
 namespace tallymark {
@@ -94,7 +94,7 @@ int formRow(const Shape& sh, std::size_t k, bool piecePound) {
 
 }  // namespace
 
-std::vector<StandardLine> standardLines(const State& s, MailType type, bool piecePound, bool barcoded) {
+std::vector<StandardLine> standardLines(const StatementsLayer& s, MailType type, bool piecePound, bool barcoded) {
     const Shape sh = lineShapeOf(type, barcoded);
     const auto& t = s.priceTables;
     const int R = standardRowOffset(s);
@@ -139,7 +139,7 @@ std::vector<StandardLine> standardLines(const State& s, MailType type, bool piec
 }
 
 void priceStandardLine(StatementCopy& c, const StandardLine& l) {
-    State& s = c.s;
+    StatementsLayer& s = c.s;
     if (!c.piecePoundRegime) {
         c.runningTotal += ratecalc(s, 0, l.level, l.entry, l.perPiece);
     } else if (!c.permitImprint) {
@@ -159,7 +159,7 @@ void priceStandardLine(StatementCopy& c, const StandardLine& l) {
     }
 }
 
-std::pair<int, double> fullServiceDiscount(const State& s, int first, int last) {
+std::pair<int, double> fullServiceDiscount(const StatementsLayer& s, int first, int last) {
     const auto& L = s.prices.statementLines;
     int pieces = 0;
     for (int r = first; r < last && r < static_cast<int>(L.lineDiscount.size()); ++r) {

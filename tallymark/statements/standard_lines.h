@@ -10,7 +10,7 @@
 
 namespace tallymark {
 
-struct State;
+struct StatementsLayer;
 struct StatementCopy;
 
 struct StandardLine {
@@ -22,7 +22,7 @@ struct StandardLine {
 
 // The lines of a Standard type in statement order for the regime; the co-sacked flats
 // give their barcoded set (barcoded) or their nonbarcoded one. Throws NoPrice.
-std::vector<StandardLine> standardLines(const State& s, MailType type, bool piecePound,
+std::vector<StandardLine> standardLines(const StatementsLayer& s, MailType type, bool piecePound,
                                         bool barcoded = true);
 
 // Appends a line's rows to StatementLines (one row, or the piece, pound and combined
@@ -31,7 +31,7 @@ void priceStandardLine(StatementCopy& c, const StandardLine& l);
 
 // Pieces and amount of the full-service discount: the pieces of the rows first..last-1
 // that had the discount taken off.
-std::pair<int, double> fullServiceDiscount(const State& s, int first, int last);
+std::pair<int, double> fullServiceDiscount(const StatementsLayer& s, int first, int last);
 
 // Line captions of a back page's part, by form row, for its facsimile.
 std::vector<std::pair<int, std::string>> standardPartCaptions(const std::string& part);

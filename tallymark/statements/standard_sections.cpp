@@ -6,7 +6,7 @@
 #include "common/text.h"
 #include "tallymark/prices/number_text.h"
 #include "tallymark/prices/price_cells.h"
-#include "tallymark/state.h"
+#include "tallymark/statements/statements_layer.h"
 #include "tallymark/statements/standard_lines.h"
 #include "tallymark/statements/statement_print.h"
 
@@ -140,7 +140,7 @@ int surchargeFormRow(const StatementCopy& c) {
 
 void parcelsCompute(StatementCopy& c) {
     start(c);
-    State& s = c.s;
+    StatementsLayer& s = c.s;
     priceLines(c, standardLines(s, c.type, c.piecePoundRegime));
     const double price = priceValue(s.priceTables.StandardPiecePoundPrices,
                                     s.settings.MailTypeSettings.commercialPrices() ? 8 : 18, 1);

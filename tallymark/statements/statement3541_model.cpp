@@ -4,7 +4,7 @@
 
 namespace tallymark {
 
-Statement3541Model::Statement3541Model(State& state) : StatementDialogModel(state, form3541Fields()) {}
+Statement3541Model::Statement3541Model(StatementsLayer& state) : StatementDialogModel(state, form3541Fields()) {}
 
 void Statement3541Model::showRules() {
     const bool barcoded = !state_.settings.MailTypeSettings.notBarcoded();

@@ -9,7 +9,7 @@ namespace tallymark {
 
 class Statement3541Model : public StatementDialogModel {
 public:
-    explicit Statement3541Model(State& state);
+    explicit Statement3541Model(StatementsLayer& state);
 
     std::optional<std::string> runChecks() override;
     void refillInfoList() override;

@@ -4,7 +4,7 @@
 
 namespace tallymark {
 
-Statement3600Model::Statement3600Model(State& state) : StatementDialogModel(state, form3600Fields()) {}
+Statement3600Model::Statement3600Model(StatementsLayer& state) : StatementDialogModel(state, form3600Fields()) {}
 
 void Statement3600Model::showRules() {
     const MailTypeFile& mt = state_.settings.MailTypeSettings;

@@ -9,7 +9,7 @@ namespace tallymark {
 
 class Statement3600Model : public StatementDialogModel {
 public:
-    explicit Statement3600Model(State& state);
+    explicit Statement3600Model(StatementsLayer& state);
 
     std::optional<std::string> runChecks() override;
     void refillInfoList() override;

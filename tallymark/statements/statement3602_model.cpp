@@ -4,7 +4,7 @@
 
 namespace tallymark {
 
-Statement3602Model::Statement3602Model(State& state) : StatementDialogModel(state, form3602Fields()) {}
+Statement3602Model::Statement3602Model(StatementsLayer& state) : StatementDialogModel(state, form3602Fields()) {}
 
 void Statement3602Model::showRules() {
     const MailTypeFile& mt = state_.settings.MailTypeSettings;

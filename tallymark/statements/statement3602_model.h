@@ -9,7 +9,7 @@ namespace tallymark {
 
 class Statement3602Model : public StatementDialogModel {
 public:
-    explicit Statement3602Model(State& state);
+    explicit Statement3602Model(StatementsLayer& state);
 
     // Which front page shows: the nonprofit one for every price category but commercial.
     bool nonprofitPage = false;

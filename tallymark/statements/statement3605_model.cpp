@@ -4,7 +4,7 @@
 
 namespace tallymark {
 
-Statement3605Model::Statement3605Model(State& state) : StatementDialogModel(state, form3605Fields()) {}
+Statement3605Model::Statement3605Model(StatementsLayer& state) : StatementDialogModel(state, form3605Fields()) {}
 
 void Statement3605Model::dataload() {
     StatementDialogModel::dataload();

@@ -9,7 +9,7 @@ namespace tallymark {
 
 class Statement3605Model : public StatementDialogModel {
 public:
-    explicit Statement3605Model(State& state);
+    explicit Statement3605Model(StatementsLayer& state);
 
     std::optional<std::string> runChecks() override;
     void refillInfoList() override;

@@ -8,7 +8,7 @@ namespace tallymark {
 
 using common::platform::CRCR;
 
-StatementDialogModel::StatementDialogModel(State& state, std::span<const EditField> fields)
+StatementDialogModel::StatementDialogModel(StatementsLayer& state, std::span<const EditField> fields)
     : state_(state), info_(state.settings.StatementInfo), fields_(fields) {
     for (const EditField& f : fields_) {
         EditState e;

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "common/platform/ui.h"
-#include "tallymark/state.h"
+#include "tallymark/statements/statements_layer.h"
 #include "tallymark/statements/edit_field.h"
 
 namespace tallymark {
@@ -36,7 +36,7 @@ enum class DialogButton { None, SaveInfo, RetrieveInfo, Help, Cancel, Back, Next
 
 class StatementDialogModel {
 public:
-    StatementDialogModel(State& state, std::span<const EditField> fields);
+    StatementDialogModel(StatementsLayer& state, std::span<const EditField> fields);
     virtual ~StatementDialogModel() = default;
 
     std::span<const EditField> fields() const { return fields_; }
@@ -101,7 +101,7 @@ protected:
     // hidden) and the affixed amount only while it is asked for.
     void writeBackAll();
 
-    State& state_;
+    StatementsLayer& state_;
     common::LineList& info_;
 
 private:

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "common/platform/files.h"
-#include "tallymark/state.h"
+#include "tallymark/statements/statements_layer.h"
 
 namespace tallymark {
 
@@ -122,7 +122,7 @@ void loadStatementFields(StatementFieldTexts& fields, const common::LineList& in
     }
 }
 
-void loadData(State& s) {
+void loadData(StatementsLayer& s) {
     std::optional<std::string> first;
     const std::string path = s.folders.DataFolder + "tmhrg";
     if (common::platform::fileExists(path)) {

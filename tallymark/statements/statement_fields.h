@@ -12,7 +12,7 @@
 
 namespace tallymark {
 
-struct State;
+struct StatementsLayer;
 
 // The edit at which StatementFields[n] prints ("holder_email" for 28, which the front
 // pages put in the long or the short box), "" for numbers no edit takes.
@@ -24,7 +24,7 @@ void loadStatementFields(StatementFieldTexts& fields, const common::LineList& in
                          const std::optional<std::string>& handoffFirstLine);
 
 // loadData: the same from the program's state and DataFolder's hand-off file.
-void loadData(State& s);
+void loadData(StatementsLayer& s);
 
 // Types whose sort writes the parcel hand-off stamp (the `ssf` field): the loose parcels
 // of every class but Bound Printed Matter.

@@ -9,7 +9,7 @@
 #include "tallymark/reports/print_frame.h"
 #include "tallymark/reports/zoneless_notice.h"
 #include "tallymark/prices/zones.h"
-#include "tallymark/state.h"
+#include "tallymark/statements/statements_layer.h"
 #include "tallymark/statements/form3600_statement.h"
 #include "tallymark/statements/statement_fields.h"
 #include "tallymark/statements/statement_info.h"
@@ -102,7 +102,7 @@ std::string amountMessage(const std::string& what, const std::string& text) {
 }
 
 // The statement's page names in the order they print.
-std::vector<std::string> neededPages(const State& s) {
+std::vector<std::string> neededPages(const StatementsLayer& s) {
     const MailType type = s.presort.type();
     const StatementPages p = statementPagesFor(type, s.settings.MailTypeSettings.priceCategory());
     std::vector<std::string> names = {p.front, p.part};
@@ -115,7 +115,7 @@ std::vector<std::string> neededPages(const State& s) {
 
 }  // namespace
 
-std::string statementPrecheck(const State& s) {
+std::string statementPrecheck(const StatementsLayer& s) {
     const std::string code = s.presort.mailTypeCode();
     const MailTypeFile& mt = s.settings.MailTypeSettings;
     const StatementFile& info = s.settings.StatementInfo;
@@ -147,7 +147,7 @@ std::string statementPrecheck(const State& s) {
     return unpricedCategoryMessage(s);
 }
 
-StatementCopy statementCopy(State& s, common::platform::Printer& printer, const StatementForm& form, double dotsPerPointX,
+StatementCopy statementCopy(StatementsLayer& s, common::platform::Printer& printer, const StatementForm& form, double dotsPerPointX,
                             double dotsPerPointY) {
     const MailType type = s.presort.type();
     const MailTypeFile& mt = s.settings.MailTypeSettings;
@@ -166,7 +166,7 @@ namespace {
 
 // Whether the statement is to print, with its pages and copies: after the sort as its box
 // says, else as the print dialog answers.
-bool statementRequested(State& s) {
+bool statementRequested(StatementsLayer& s) {
     auto& r = s.reports;
     auto& u = r.statement;
     if (s.freshSortFlag == 1) {
@@ -192,7 +192,7 @@ bool statementRequested(State& s) {
 
 }  // namespace
 
-void pstate(State& s) {
+void pstate(StatementsLayer& s) {
     auto& r = s.reports;
     auto& u = r.statement;
     s.prices.lowestPrice = 50.0;
@@ -271,7 +271,7 @@ void pstate(State& s) {
                     "for the postage affixed at the lowest price.");
 }
 
-void PrintPostageStatement1Click(State& s) {
+void PrintPostageStatement1Click(StatementsLayer& s) {
     if (!readTables(s, "complete")) return;
     s.freshSortFlag = 0;
     // The after-sort batch shows this before all its reports; from the menu it comes here.

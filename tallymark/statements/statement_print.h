@@ -23,7 +23,7 @@
 
 namespace tallymark {
 
-struct State;
+struct StatementsLayer;
 struct StatementForm;
 struct StatementSectionRun;
 
@@ -31,7 +31,7 @@ inline constexpr const char* kStatementJobTitle = "Tallymark Postage Statement";
 
 // One copy of the statement as its pages and section see it.
 struct StatementCopy {
-    State& s;
+    StatementsLayer& s;
     common::platform::Printer& printer;
     common::platform::Canvas& canvas;
     const StatementForm& form;
@@ -104,7 +104,7 @@ struct StatementSectionRun {
 };
 
 // A copy of the statement of the sort in the tables, before its price lines.
-StatementCopy statementCopy(State& s, common::platform::Printer& printer, const StatementForm& form, double dotsPerPointX,
+StatementCopy statementCopy(StatementsLayer& s, common::platform::Printer& printer, const StatementForm& form, double dotsPerPointX,
                             double dotsPerPointY);
 
 // The form a mail type's statement is printed on.
@@ -115,13 +115,13 @@ const StatementSectionRun* statementSectionRun(StatementSection section);
 // What must hold before a statement can print: the message to show when it cannot,
 // empty when it can. Checks the section, the amounts the front page reads, the piece
 // weight, the price cells and every page the statement needs.
-std::string statementPrecheck(const State& s);
+std::string statementPrecheck(const StatementsLayer& s);
 
 // The statement of the sort in the tables: after the sort (freshSortFlag 1) when its
 // box was checked, else through the print dialog.
-void pstate(State& s);
+void pstate(StatementsLayer& s);
 
 // The File menu's reprint from the print file.
-void PrintPostageStatement1Click(State& s);
+void PrintPostageStatement1Click(StatementsLayer& s);
 
 }  // namespace tallymark

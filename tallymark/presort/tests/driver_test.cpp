@@ -280,7 +280,7 @@ TEST_F(Driver, ParcelSortsStampTheHandOffExceptPeriodicals) {
     for (const char* code : {"SMP", "PIP", "SAF"}) {
         PresortFixture f;
         int stamps = 0;
-        f.s.presort.savetransaction = [&](State&) { ++stamps; };
+        f.s.presort.savetransaction = [&](PresortLayer&) { ++stamps; };
         f.setCode(code);
         f.setWeight("4");
         f.addPieces(12345, 3);

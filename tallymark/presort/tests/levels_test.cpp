@@ -28,7 +28,7 @@ struct LevelRun : PresortFixture {
         label(ST::scflist, 1, "COLUMBUS OH 432!");
     }
     // The steps in order on empty tables, as a sort starts them.
-    void run(std::initializer_list<void (*)(State&)> steps) {
+    void run(std::initializer_list<void (*)(PresortLayer&)> steps) {
         s.sort.reset();
         s.presort.zipGroupCount = 0;
         s.presort.nextPackage = s.presort.nextContainer = 1;
@@ -380,7 +380,7 @@ TEST_F(Levels, NegativeChartValueOfAFreePackageNamesTheLineOfItsPositiveValue) {
         ST chart, list;
         const char* label;
         int zip, pieces;
-        void (*step)(State&);
+        void (*step)(PresortLayer&);
     } cases[] = {
         {"SAF", ST::adcschrt, ST::adclist, "ADC ALBANY NY 12288", 12301, 130, adcSort},
         {"FML", ST::aadfchrt, ST::aadclist, "AADC ALBANY NY 12288", 12301, 100, aadcSort},
@@ -604,7 +604,7 @@ TEST_F(Levels, ResidualLevelWithNothingFreeAddsNothing) {
 TEST(LevelProgress, StickerAndSixStagesOfTheLevelsThatDrawThem) {
     struct Case {
         const char* code;
-        void (*level)(State&);
+        void (*level)(PresortLayer&);
         const char* sticker;
         const char* kind;  // the caption afterwards
     };

@@ -27,7 +27,7 @@ using testing::ReportsFixture;
 std::vector<std::string>* g_printed = nullptr;
 int g_pagesEach = 1;
 template <int Line>
-void fakeReport(State& s, int kind) {
+void fakeReport(ReportsLayer& s, int kind) {
     static const char* names[] = {"statement", "instructions", "qualification", "tags"};
     if (Line == 6) s.reports.pageNumber = 0;  // the statement counts its own pages from 1
     g_printed->push_back(std::string(names[Line - 6]) + " " + std::to_string(kind) + " from page " +
@@ -121,7 +121,7 @@ TEST(MasterPrint, SkipsAndGates) {
 
 // A report whose document the printer could not take (it has said why) ends the batch,
 // copies included.
-void refusedReport(State& s, int kind) {
+void refusedReport(ReportsLayer& s, int kind) {
     fakeReport<7>(s, kind);
     s.reports.printFailed = true;
 }

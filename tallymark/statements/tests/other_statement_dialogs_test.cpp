@@ -8,6 +8,7 @@
 
 #include "common/platform/clock.h"
 #include "common/platform/scripted_ui.h"
+#include "tallymark/state.h"
 #include "tallymark/statements/form_statement_dlog.h"
 #include "tallymark/statements/statement3541_model.h"
 #include "tallymark/statements/statement3600_model.h"

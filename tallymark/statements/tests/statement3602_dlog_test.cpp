@@ -7,6 +7,7 @@
 
 #include "common/platform/clock.h"
 #include "common/platform/scripted_ui.h"
+#include "tallymark/state.h"
 #include "tallymark/statements/statement3602_dlog.h"
 #include "tallymark/statements/statement_info.h"
 
