@@ -1,6 +1,7 @@
 #include "tallymark/statements/mailer_setups.h"
 
 #include "common/platform/files.h"
+#include "tallymark/settings/settings_upgrades.h"
 #include "tallymark/statements/statement_info.h"
 
 namespace tallymark {
@@ -26,7 +27,7 @@ LoadedSetup loadMailerSetup(const std::string& path) {
                                   ". The file is damaged or cannot be read; nothing was loaded." + CRCR + e.what()};
     }
     // A setup saved by an older layout, or cut short by hand, is read by line number.
-    migrateStatementInfoLayout(info);
+    upgradeStatementLayout(info);
     return {std::move(info), {}};
 }
 

@@ -6,7 +6,6 @@
 
 #include "common/platform/files.h"
 #include "common/platform/ui.h"
-#include "tallymark/settings/settings_upgrades.h"
 
 namespace tallymark {
 
@@ -105,8 +104,6 @@ std::optional<std::string> cassDateCheck(const std::string& month, const std::st
          "contents, then choose the topic on Barcoding and CASS Certification.";
     return m;
 }
-
-void migrateStatementInfoLayout(common::LineList& st) { upgradeStatementLayout(st); }
 
 std::optional<std::string> saveStatementInfo(const common::LineList& info, const std::string& settingsFolder) {
     try {

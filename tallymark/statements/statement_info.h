@@ -39,12 +39,6 @@ std::string padYear(const std::string& year);
 std::optional<std::string> cassDateCheck(const std::string& month, const std::string& day, const std::string& year,
                                          const std::string& mailingDate);
 
-// Brings statement information of an older, shorter layout to the 58 lines of today:
-// the old number codes of the payment, affixed-price and move-update lines become
-// their words and an old affixed amount in cents gets its decimal point. A list of the
-// full layout is left as it is.
-void migrateStatementInfoLayout(common::LineList& info);
-
 // Writes the list to SettingsFolder + "statement.dat"; nothing on success, else a
 // message for the mailer.
 std::optional<std::string> saveStatementInfo(const common::LineList& info, const std::string& settingsFolder);
