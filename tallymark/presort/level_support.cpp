@@ -299,17 +299,8 @@ void LevelEdit::commit() {
         const Item& x = items_[it];
         out.appendZipGroup(x.zip, x.pieces, x.inCounty, x.pkg >= 1 ? number[static_cast<std::size_t>(x.pkg)] : x.pkg);
     }
-    t.zipGroupZip = std::move(out.zipGroupZip);
-    t.zipGroupPieces = std::move(out.zipGroupPieces);
-    t.zipGroupInCountyPieces = std::move(out.zipGroupInCountyPieces);
-    t.zipGroupPackage = std::move(out.zipGroupPackage);
-    t.packageLevel = std::move(out.packageLevel);
-    t.packageDestination = std::move(out.packageDestination);
-    t.packageLabel = std::move(out.packageLabel);
-    t.packagePieces = std::move(out.packagePieces);
-    t.packageContainer = std::move(out.packageContainer);
-    t.packageRateLevel = std::move(out.packageRateLevel);
-    t.packageNonbarcoded = std::move(out.packageNonbarcoded);
+    t.takeZipGroups(out);
+    t.takePackages(out);
     s_.presort.zipGroupCount = t.zipGroupRows();
     s_.presort.nextPackage = k + 1;
 

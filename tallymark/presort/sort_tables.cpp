@@ -1,6 +1,7 @@
 #include "tallymark/presort/sort_tables.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace tallymark {
 
@@ -9,6 +10,24 @@ namespace {
 template <std::size_t N>
 bool inList(const std::array<const char*, N>& list, std::string_view v) {
     return std::any_of(list.begin(), list.end(), [&](const char* x) { return v == x; });
+}
+
+// Each table's columns, listed once for the operations that treat every column alike.
+constexpr auto kZipGroupColumns = std::make_tuple(&SortTables::zipGroupZip, &SortTables::zipGroupPieces,
+                                                  &SortTables::zipGroupInCountyPieces, &SortTables::zipGroupPackage);
+constexpr auto kPackageColumns =
+    std::make_tuple(&SortTables::packageLevel, &SortTables::packageDestination, &SortTables::packageLabel,
+                    &SortTables::packagePieces, &SortTables::packageContainer, &SortTables::packageRateLevel,
+                    &SortTables::packageNonbarcoded);
+constexpr auto kContainerColumns =
+    std::make_tuple(&SortTables::containerLevel, &SortTables::containerDestination, &SortTables::containerType,
+                    &SortTables::containerLabel, &SortTables::containerPieces, &SortTables::containerEntryLevel);
+constexpr auto kGroupingColumns =
+    std::make_tuple(&SortTables::groupingKey, &SortTables::groupingPieces, &SortTables::groupingNumber);
+
+template <class Columns, class F>
+void eachColumn(const Columns& columns, F&& f) {
+    std::apply([&](auto... column) { (f(column), ...); }, columns);
 }
 
 template <class T>
@@ -99,13 +118,7 @@ void SortTables::insertPackage(int32_t p, const PackageRow& r) {
 
 void SortTables::truncatePackages(int32_t rows) {
     const std::size_t n = static_cast<std::size_t>(rows) + 1;
-    packageLevel.resize(n);
-    packageDestination.resize(n);
-    packageLabel.resize(n);
-    packagePieces.resize(n);
-    packageContainer.resize(n);
-    packageRateLevel.resize(n);
-    packageNonbarcoded.resize(n);
+    eachColumn(kPackageColumns, [&](auto column) { (this->*column).resize(n); });
 }
 
 ContainerRow SortTables::container(int32_t c) const {
@@ -166,17 +179,26 @@ int32_t SortTables::groupingAdd(const std::string& key, int32_t pieces) {
     return row;
 }
 
+void SortTables::takeZipGroups(SortTables& from) {
+    eachColumn(kZipGroupColumns, [&](auto column) { this->*column = std::move(from.*column); });
+}
+
+void SortTables::takePackages(SortTables& from) {
+    eachColumn(kPackageColumns, [&](auto column) { this->*column = std::move(from.*column); });
+}
+
+void SortTables::takeContainers(SortTables& from) {
+    eachColumn(kContainerColumns, [&](auto column) { this->*column = std::move(from.*column); });
+}
+
 bool SortTables::operator==(const SortTables& o) const {
-    return zipGroupZip == o.zipGroupZip && zipGroupPieces == o.zipGroupPieces &&
-           zipGroupInCountyPieces == o.zipGroupInCountyPieces && zipGroupPackage == o.zipGroupPackage &&
-           packageLevel == o.packageLevel && packageDestination == o.packageDestination &&
-           packageLabel == o.packageLabel && packagePieces == o.packagePieces &&
-           packageContainer == o.packageContainer && packageRateLevel == o.packageRateLevel &&
-           packageNonbarcoded == o.packageNonbarcoded && containerLevel == o.containerLevel &&
-           containerDestination == o.containerDestination && containerType == o.containerType &&
-           containerLabel == o.containerLabel && containerPieces == o.containerPieces &&
-           containerEntryLevel == o.containerEntryLevel && groupingKey == o.groupingKey &&
-           groupingPieces == o.groupingPieces && groupingNumber == o.groupingNumber;
+    bool same = true;
+    auto compare = [&](auto column) { same = same && this->*column == o.*column; };
+    eachColumn(kZipGroupColumns, compare);
+    eachColumn(kPackageColumns, compare);
+    eachColumn(kContainerColumns, compare);
+    eachColumn(kGroupingColumns, compare);
+    return same;
 }
 
 }  // namespace tallymark

@@ -118,6 +118,11 @@ struct SortTables {
     void insertPackage(int32_t p, const PackageRow& row);
     void truncatePackages(int32_t rows);  // keeps rows 0..rows
 
+    // This table's rows become `from`'s, which is left to be thrown away.
+    void takeZipGroups(SortTables& from);
+    void takePackages(SortTables& from);
+    void takeContainers(SortTables& from);
+
     ContainerRow container(int32_t c) const;
     void setContainer(int32_t c, const ContainerRow& row);
     int32_t appendContainer(const ContainerRow& row);

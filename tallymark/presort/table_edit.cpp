@@ -203,23 +203,9 @@ void TableEdit::commit() {
         }
     }
 
-    t.zipGroupZip = std::move(out.zipGroupZip);
-    t.zipGroupPieces = std::move(out.zipGroupPieces);
-    t.zipGroupInCountyPieces = std::move(out.zipGroupInCountyPieces);
-    t.zipGroupPackage = std::move(out.zipGroupPackage);
-    t.packageLevel = std::move(out.packageLevel);
-    t.packageDestination = std::move(out.packageDestination);
-    t.packageLabel = std::move(out.packageLabel);
-    t.packagePieces = std::move(out.packagePieces);
-    t.packageContainer = std::move(out.packageContainer);
-    t.packageRateLevel = std::move(out.packageRateLevel);
-    t.packageNonbarcoded = std::move(out.packageNonbarcoded);
-    t.containerLevel = std::move(out.containerLevel);
-    t.containerDestination = std::move(out.containerDestination);
-    t.containerType = std::move(out.containerType);
-    t.containerLabel = std::move(out.containerLabel);
-    t.containerPieces = std::move(out.containerPieces);
-    t.containerEntryLevel = std::move(out.containerEntryLevel);
+    t.takeZipGroups(out);
+    t.takePackages(out);
+    t.takeContainers(out);
 
     s_.presort.zipGroupCount = t.zipGroupRows();
     s_.presort.nextPackage = k + 1;
