@@ -10,7 +10,7 @@
 #include "tallymark/reports/mailing_type.h"
 #include "tallymark/reports/print_frame.h"
 #include "tallymark/reports/tray_tags.h"
-#include "tallymark/tables/mail_type_reports.h"
+#include "tallymark/tables/mail_types.h"
 
 namespace tallymark {
 

@@ -1,5 +1,5 @@
 #include "tallymark/reports/front_page_heading.h"
-#include "tallymark/tables/mail_type_reports.h"
+#include "tallymark/tables/mail_types.h"
 
 #include <QLocale>
 #include <QRectF>
@@ -39,14 +39,14 @@ void setFont(Canvas& c, double size, bool bold = false, bool italic = false) {
 }  // namespace
 
 std::string classDescription(T t, const std::string& sizeCategory) {
-    const MailTypeReportRow& r = mailTypeReportRow(t);
+    const MailTypeRow& r = mailTypeRow(t);
     const bool cards = sizeCategory != "0";
     return cards && r.postcardDescription ? r.postcardDescription : r.description;
 }
 
-std::string processingCategory(T t) { return mailTypeReportRow(t).processingCategory; }
+std::string processingCategory(T t) { return mailTypeRow(t).processingCategory; }
 
-std::string statementPartOf(T t) { return mailTypeReportRow(t).frontPagePart; }
+std::string statementPartOf(T t) { return mailTypeRow(t).frontPagePart; }
 
 std::string classLine(const ReportsLayer& s) {
     const std::optional<T> type = s.presort.mailType;

@@ -1,5 +1,5 @@
 #include "tallymark/reports/prep_instructions.h"
-#include "tallymark/tables/mail_type_reports.h"
+#include "tallymark/tables/mail_types.h"
 
 #include <cstdio>
 #include <cstdlib>

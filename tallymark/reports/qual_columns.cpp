@@ -1,5 +1,5 @@
 #include "tallymark/reports/qual_columns.h"
-#include "tallymark/tables/mail_type_reports.h"
+#include "tallymark/tables/mail_types.h"
 
 #include <initializer_list>
 
@@ -28,7 +28,7 @@ bool isParcelCode(T t) { return codeIn(t, {T::SMKP, T::SIP, T::SMP, T::LIP, T::L
 bool isLetterProper(T t) { return codeIn(t, {T::SNML, T::SML, T::SAL, T::FML, T::FAL, T::PNAL, T::PAL}); }
 
 std::string qualSortLine(T t, long long w) {
-    const MailTypeReportRow& r = mailTypeReportRow(t);
+    const MailTypeRow& r = mailTypeRow(t);
     const char* rule = isHeavy(t, w) && r.heavySortRule ? r.heavySortRule : r.qualSortRule;
     return rule ? std::string("Sort: ") + rule : std::string();
 }
@@ -262,9 +262,9 @@ std::vector<QualSummaryLine> qualSummaryLines(T t, long long w, const std::strin
     return out;
 }
 
-std::string qualSummaryTotalLabel(T t) { return mailTypeReportRow(t).qualSummaryTotal; }
+std::string qualSummaryTotalLabel(T t) { return mailTypeRow(t).qualSummaryTotal; }
 
-std::string qualFootnoteSection(T t) { return mailTypeReportRow(t).qualFootnoteSection; }
+std::string qualFootnoteSection(T t) { return mailTypeRow(t).qualFootnoteSection; }
 
 bool qualTooFewPieces(T t, int64_t accepted, int64_t nonbarcoded, const std::string& line4, long long w) {
     switch (classOf(t)) {

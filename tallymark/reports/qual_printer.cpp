@@ -10,7 +10,7 @@
 #include "tallymark/prices/periodical_categories.h"
 #include "tallymark/prices/zones.h"
 #include "tallymark/reports/print_frame.h"
-#include "tallymark/tables/mail_type_reports.h"
+#include "tallymark/tables/mail_types.h"
 
 namespace tallymark {
 

@@ -8,6 +8,7 @@
 #include "common/tag_font_sizes.h"
 #include "common/settings_number.h"
 #include "common/text.h"
+#include "tallymark/settings/statement_file.h"
 
 namespace tallymark {
 
@@ -47,19 +48,6 @@ inline long long traySerialAfter(long long first, long long offset) {
     const long long v = first + offset;
     return v > kMaxTraySerial ? (v - 1) % kMaxTraySerial + 1 : v;
 }
-
-// statement.dat lines 40 and 41: the special incentive and the fee the mailer claims, in
-// dollars to the cent (halves away from zero). Empty, zero or negative counts as none (0),
-// which neither page prints or applies; beyond the range the file is damaged.
-inline constexpr long long kMaxStatementAmountMicros = 9'999'999'990'000;  // $9,999,999.99
-inline double statementAmount(const common::LineList& info, std::size_t line) {
-    const long long micros =
-        common::settingMillionths(info, "statement.dat", line, -kMaxStatementAmountMicros, kMaxStatementAmountMicros);
-    if (micros <= 0) return 0;
-    return static_cast<double>((micros + 5'000) / 10'000) / 100.0;
-}
-inline double statementIncentive(const common::LineList& info) { return statementAmount(info, 40); }
-inline double statementFee(const common::LineList& info) { return statementAmount(info, 41); }
 
 // mailtype.dat: what kind of mail the mailing is.
 class MailTypeFile : public common::LineList {
@@ -310,30 +298,6 @@ public:
     void setTagStyle(const std::string& v) { set(7, v); }
     void setNextTraySerialText(const std::string& v) { set(8, v); }
     void setDrawBox(bool on) { set(9, on ? "t" : "f"); }
-};
-
-// statement.dat: what the postage statements carry from one mailing to the next.
-class StatementFile : public common::LineList {
-public:
-    using LineList::LineList;
-    StatementFile() = default;
-    StatementFile(LineList l) : LineList(std::move(l)) {}
-
-    // Postage payment "imprint", "meter" or "precancel".
-    std::string payment() const { return get(6); }
-    bool permitImprint() const { return get(6) == "imprint"; }
-    std::string permitNumber() const { return get(7); }
-    // Affixed postage "correct", "lowest" or "neither", and the amount per piece in dollars.
-    std::string affixedChoice() const { return get(8); }
-    std::string affixedAmount() const { return get(15); }
-    std::string mailingDate() const { return get(14); }
-    std::string ownerCrid() const { return get(30); }
-    std::string publicationNumber() const { return get(46); }
-    std::string publicationTitle() const { return get(49); }
-    double incentive() const { return statementIncentive(*this); }
-    double fee() const { return statementFee(*this); }
-    std::string incentiveText() const { return get(40); }
-    std::string feeText() const { return get(41); }
 };
 
 // zonechrt.dat: the zones from the entry office's 3-digit ZIP area to every other.

@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+#include "tallymark/settings/statement_file.h"
+
 namespace tallymark {
 
 enum class EditStyle { Pink, SkyBlue, Purple, Plain };  // required, optional, computed, no style
@@ -27,6 +29,9 @@ struct EditField {
     int line;  // StatementInfo line; 0 for computed values
     EditKind kind = EditKind::Text;
     std::string_view word = {};
+
+    bool hasLine() const { return line > 0; }
+    StatementLine infoLine() const { return static_cast<StatementLine>(line); }
 };
 
 // Finds an edit of a table by name; nullptr when the table has none.

@@ -33,8 +33,8 @@ std::optional<std::string> Statement3541Model::runChecks() {
 
 void Statement3541Model::refillInfoList() {
     for (const EditField& f : fields()) {
-        if (f.kind == EditKind::Computed || f.line <= 0) continue;
-        if ((f.line >= 9 && f.line <= 11) || (f.line >= 35 && f.line <= 37)) continue;  // below
+        if (f.kind == EditKind::Computed || !f.hasLine()) continue;
+        if (cassDateLine(f.infoLine()) || statsDateLine(f.infoLine())) continue;  // below
         writeBack(f.name);
     }
     if (edit("cass_month").visible) writeDate("cass_month", "cass_day", "cass_year");

@@ -24,12 +24,12 @@ void Statement3602Model::showRules() {
 
 void Statement3602Model::dataload() {
     StatementDialogModel::dataload();
-    const std::string email = info_.get(18);
+    const std::string email = info_.holderEmail();
     edit("holder_email_long").text = edit("holder_email_long").visible ? email : "";
     edit("holder_email_short").text = edit("holder_email_short").visible ? email : "";
     const MailTypeFile& mt = state_.settings.MailTypeSettings;
     if (mt.sizeCategory() == "3" || mt.sizeCategory() == "4") edit("ssf").visible = true;
-    edit("ssf").text = info_.get(39);
+    edit("ssf").text = info_.ssf();
 }
 
 void Statement3602Model::setUp() {
@@ -61,22 +61,14 @@ std::optional<std::string> Statement3602Model::runChecks() {
 
 void Statement3602Model::refillInfoList() {
     for (const EditField& f : fields()) {
-        if (f.kind == EditKind::Computed || f.line <= 0) continue;
-        switch (f.line) {
-        case 9:
-        case 10:
-        case 11:
-        case 35:
-        case 36:
-        case 37:
-        case 15:
-        case 18: continue;  // below
-        default: writeBack(f.name);
-        }
+        if (f.kind == EditKind::Computed || !f.hasLine()) continue;
+        const StatementLine line = f.infoLine();
+        if (writtenApart(line) || statsDateLine(line) || line == StatementLine::HolderEmail) continue;  // below
+        writeBack(f.name);
     }
     if (edit("cass_month").visible) writeDate("cass_month", "cass_day", "cass_year");
     if (edit("affixed_per").style == EditStyle::Pink) writeBack("affixed_per");
-    info_.set(18, edit(edit("holder_email_long").visible ? "holder_email_long" : "holder_email_short").text);
+    info_.setHolderEmail(edit(edit("holder_email_long").visible ? "holder_email_long" : "holder_email_short").text);
     writeDate("stats_month", "stats_day", "stats_year");
 }
 

@@ -8,7 +8,7 @@ Statement3605Model::Statement3605Model(StatementsLayer& state) : StatementDialog
 
 void Statement3605Model::dataload() {
     StatementDialogModel::dataload();
-    edit("ssf").text = info_.get(39);
+    edit("ssf").text = info_.ssf();
     EditState& imprint = edit("postage_imprint");
     const bool boundPrintedMatter = state_.settings.MailTypeSettings.mailClass() == "3";
     if (boundPrintedMatter) {

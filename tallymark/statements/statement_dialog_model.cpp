@@ -62,10 +62,10 @@ void StatementDialogModel::formShow() {
         nextVisible = backVisible = tag == 2;
         retrieveEnabled = common::platform::folderHasEntries(state_.folders.MailersFolder);
         const QDate today = state_.services.clock->now().date();
-        edit("mailing_date").text = shownMailingDate(info_.get(14), today);
+        edit("mailing_date").text = shownMailingDate(info_.mailingDate(), today);
         dataload();
         tag = 0;
-        if (info_.get(1) == "My Company")
+        if (info_.holderName() == "My Company")
             common::platform::showInformation(
                 state_.ui(),
                 std::string("When you first run this software, this screen starts out with demo information for a "
@@ -79,9 +79,9 @@ void StatementDialogModel::formShow() {
 
 void StatementDialogModel::dataload() {
     for (const EditField& f : fields_) {
-        if (f.line <= 0 || f.line == 14 || f.kind == EditKind::Computed) continue;
+        if (!f.hasLine() || f.infoLine() == StatementLine::MailingDate || f.kind == EditKind::Computed) continue;
         EditState& e = edit(f.name);
-        const std::string& v = info_.get(static_cast<std::size_t>(f.line));
+        const std::string v = info_.text(f.infoLine());
         switch (f.kind) {
         case EditKind::Text:
         case EditKind::Single: e.text = v; break;
@@ -130,7 +130,7 @@ void StatementDialogModel::click(std::string_view name) {
         for (const EditField& g : fields_)
             if (g.line == f->line && g.kind == f->kind) edit(g.name).text = "";
         e.text = "X";
-        if (f->line == 6 || f->line == 8) setUp();
+        if (f->infoLine() == StatementLine::Payment || f->infoLine() == StatementLine::AffixedChoice) setUp();
         return;
     default: return;
     }
@@ -174,7 +174,8 @@ std::optional<std::string> StatementDialogModel::check(std::string_view name) {
     }
     if (name == "move update") {
         for (const EditField& f : fields_)
-            if (f.line == 17 && f.kind == EditKind::Mark && marked(f.name)) return std::nullopt;
+            if (f.infoLine() == StatementLine::MoveUpdate && f.kind == EditKind::Mark && marked(f.name))
+                return std::nullopt;
         return std::string("The move update method must be filled in.");
     }
     if (name == "affixed price") {
@@ -270,15 +271,15 @@ void StatementDialogModel::retrieveInfo() {
 void StatementDialogModel::writeBack(std::string_view name) {
     const EditField* f = findEdit(fields_, name);
     const EditState& e = edit(name);
-    const auto line = static_cast<std::size_t>(f->line);
+    const StatementLine line = f->infoLine();
     switch (f->kind) {
     case EditKind::Text:
-    case EditKind::Single: info_.set(line, e.text); break;
+    case EditKind::Single: info_.setText(line, e.text); break;
     case EditKind::Mark:
-        if (e.text == "X") info_.set(line, std::string(f->word));
+        if (e.text == "X") info_.setText(line, std::string(f->word));
         break;
     case EditKind::YesNo:
-        if (f->word == "y") info_.set(line, e.text == "X" ? "y" : "n");
+        if (f->word == "y") info_.setText(line, e.text == "X" ? "y" : "n");
         break;
     case EditKind::Computed: break;
     }
@@ -296,10 +297,23 @@ void StatementDialogModel::writeDate(std::string_view month, std::string_view da
     writeBack(year);
 }
 
+bool StatementDialogModel::cassDateLine(StatementLine line) {
+    using L = StatementLine;
+    return line == L::CassMonth || line == L::CassDay || line == L::CassYear;
+}
+
+bool StatementDialogModel::statsDateLine(StatementLine line) {
+    using L = StatementLine;
+    return line == L::StatsMonth || line == L::StatsDay || line == L::StatsYear;
+}
+
+bool StatementDialogModel::writtenApart(StatementLine line) {
+    return cassDateLine(line) || line == StatementLine::AffixedAmount;
+}
+
 void StatementDialogModel::writeBackAll() {
     for (const EditField& f : fields_) {
-        if (f.kind == EditKind::Computed || f.line <= 0) continue;
-        if (f.line == 9 || f.line == 10 || f.line == 11 || f.line == 15) continue;  // below
+        if (f.kind == EditKind::Computed || !f.hasLine() || writtenApart(f.infoLine())) continue;
         writeBack(f.name);
     }
     writeDate("cass_month", "cass_day", "cass_year");

@@ -100,9 +100,15 @@ protected:
     // Every edit with a line, the address-matching date always (padded, even while
     // hidden) and the affixed amount only while it is asked for.
     void writeBackAll();
+    // Lines writeBackAll leaves to its own steps: the address-matching date and the
+    // affixed amount.
+    static bool writtenApart(StatementLine line);
+    // The dates written padded by writeDate.
+    static bool cassDateLine(StatementLine line);
+    static bool statsDateLine(StatementLine line);
 
     StatementsLayer& state_;
-    common::LineList& info_;
+    StatementFile& info_;
 
 private:
     std::span<const EditField> fields_;

@@ -11,84 +11,86 @@ namespace {
 
 enum class How { Text, MarkX, Markx, MarkBare, MarkBareNot, Blanked, Handoff };
 
+using L = StatementLine;
+
 struct FieldRow {
     std::string_view edit;
-    int line;
+    StatementLine line;  // none for the hand-off stamp
     How how;
     std::string_view word = {};
 };
 
-constexpr FieldRow kRows[70] = {
-    {"", 0, How::Text},
-    {"holder_name", 1, How::Text},
-    {"holder_address", 2, How::Text},
-    {"holder_citystzip", 3, How::Text},
-    {"holder_phone", 4, How::Text},
-    {"postoffice", 5, How::Text},
-    {"postage_imprint", 6, How::MarkX, "imprint"},
-    {"postage_precancel", 6, How::MarkX, "precancel"},
-    {"postage_meter", 6, How::MarkX, "meter"},
-    {"permit_no", 7, How::Text},
-    {"affixed_correct", 8, How::MarkX, "correct"},
-    {"affixed_lowest", 8, How::MarkX, "lowest"},
-    {"affixed_neither", 8, How::MarkX, "neither"},
-    {"cass_month", 9, How::Text},
-    {"cass_day", 10, How::Text},
-    {"cass_year", 11, How::Text},
-    {"signature_name", 12, How::Text},
-    {"signature_phone", 13, How::Text},
-    {"mailing_date", 14, How::Text},
-    {"affixed_per", 15, How::Text},
-    {"holder_nonprofit", 16, How::Text},
-    {"move_ancillary", 17, How::Markx, "ancillary"},
-    {"move_ncoa", 17, How::Markx, "ncoa"},
-    {"move_acs", 17, How::Markx, "acs"},
-    {"move_alternative", 17, How::Markx, "alternative"},
-    {"move_multiple", 17, How::Markx, "multiple"},
-    {"move_onecode", 17, How::Markx, "onecode"},
-    {"move_na", 17, How::Markx, "na"},
-    {"holder_email", 18, How::Text},
-    {"holder_caps", 19, How::Text},
-    {"holder_crid", 20, How::Text},
-    {"agent_name", 21, How::Text},
-    {"agent_address", 22, How::Text},
-    {"agent_citystzip", 23, How::Text},
-    {"agent_crid", 24, How::Text},
-    {"agent_phone", 25, How::Text},
-    {"owner_name", 26, How::Text},
-    {"owner_address", 27, How::Text},
-    {"owner_citystzip", 28, How::Text},
-    {"owner_nonprofit", 29, How::Text},
-    {"owner_crid", 30, How::Text},
-    {"fedcode", 31, How::Text},
-    {"seq_no", 32, How::Text},
-    {"sample_check", 33, How::Blanked},
-    {"sample_percent", 34, How::Text},
-    {"stats_month", 35, How::Text},
-    {"stats_day", 36, How::Text},
-    {"stats_year", 37, How::Text},
-    {"dvd", 38, How::Blanked},
-    {"ssf", 0, How::Handoff},
-    {"political_yes", 52, How::MarkBare, "y"},
-    {"political_no", 52, How::MarkBareNot, "y"},
-    {"election_yes", 53, How::MarkBare, "y"},
-    {"election_no", 53, How::MarkBareNot, "y"},
-    {"incentive_amt", 40, How::Text},
-    {"fee_amt", 41, How::Text},
-    {"incentive_type", 42, How::Text},
-    {"fee_type", 43, How::Text},
-    {"agent_permit", 44, How::Text},
-    {"agent_email", 45, How::Text},
-    {"pub_no", 46, How::Text},
-    {"edition", 47, How::Text},
-    {"issue_date", 48, How::Text},
-    {"title", 49, How::Text},
-    {"permit_due", 50, How::Text},
-    {"postoffice_plus4", 51, How::Text},
-    {"contact_name", 54, How::Text},
-    {"del_con", 55, How::Blanked},
-    {"sig_con", 56, How::Blanked},
-    {"hpu", 57, How::Text},
+// StatementFields[n] is kRows[n - 1].
+constexpr FieldRow kRows[69] = {
+    {"holder_name", L::HolderName, How::Text},
+    {"holder_address", L::HolderAddress, How::Text},
+    {"holder_citystzip", L::HolderCityStateZip, How::Text},
+    {"holder_phone", L::HolderPhone, How::Text},
+    {"postoffice", L::PostOffice, How::Text},
+    {"postage_imprint", L::Payment, How::MarkX, "imprint"},
+    {"postage_precancel", L::Payment, How::MarkX, "precancel"},
+    {"postage_meter", L::Payment, How::MarkX, "meter"},
+    {"permit_no", L::PermitNumber, How::Text},
+    {"affixed_correct", L::AffixedChoice, How::MarkX, "correct"},
+    {"affixed_lowest", L::AffixedChoice, How::MarkX, "lowest"},
+    {"affixed_neither", L::AffixedChoice, How::MarkX, "neither"},
+    {"cass_month", L::CassMonth, How::Text},
+    {"cass_day", L::CassDay, How::Text},
+    {"cass_year", L::CassYear, How::Text},
+    {"signature_name", L::SignerName, How::Text},
+    {"signature_phone", L::SignerPhone, How::Text},
+    {"mailing_date", L::MailingDate, How::Text},
+    {"affixed_per", L::AffixedAmount, How::Text},
+    {"holder_nonprofit", L::HolderNonprofit, How::Text},
+    {"move_ancillary", L::MoveUpdate, How::Markx, "ancillary"},
+    {"move_ncoa", L::MoveUpdate, How::Markx, "ncoa"},
+    {"move_acs", L::MoveUpdate, How::Markx, "acs"},
+    {"move_alternative", L::MoveUpdate, How::Markx, "alternative"},
+    {"move_multiple", L::MoveUpdate, How::Markx, "multiple"},
+    {"move_onecode", L::MoveUpdate, How::Markx, "onecode"},
+    {"move_na", L::MoveUpdate, How::Markx, "na"},
+    {"holder_email", L::HolderEmail, How::Text},
+    {"holder_caps", L::HolderCaps, How::Text},
+    {"holder_crid", L::HolderCrid, How::Text},
+    {"agent_name", L::AgentName, How::Text},
+    {"agent_address", L::AgentAddress, How::Text},
+    {"agent_citystzip", L::AgentCityStateZip, How::Text},
+    {"agent_crid", L::AgentCrid, How::Text},
+    {"agent_phone", L::AgentPhone, How::Text},
+    {"owner_name", L::OwnerName, How::Text},
+    {"owner_address", L::OwnerAddress, How::Text},
+    {"owner_citystzip", L::OwnerCityStateZip, How::Text},
+    {"owner_nonprofit", L::OwnerNonprofit, How::Text},
+    {"owner_crid", L::OwnerCrid, How::Text},
+    {"fedcode", L::FederalAgencyCode, How::Text},
+    {"seq_no", L::SequenceNumber, How::Text},
+    {"sample_check", L::SampleCheck, How::Blanked},
+    {"sample_percent", L::SamplePercent, How::Text},
+    {"stats_month", L::StatsMonth, How::Text},
+    {"stats_day", L::StatsDay, How::Text},
+    {"stats_year", L::StatsYear, How::Text},
+    {"dvd", L::Dvd, How::Blanked},
+    {"ssf", {}, How::Handoff},
+    {"political_yes", L::Political, How::MarkBare, "y"},
+    {"political_no", L::Political, How::MarkBareNot, "y"},
+    {"election_yes", L::ElectionMail, How::MarkBare, "y"},
+    {"election_no", L::ElectionMail, How::MarkBareNot, "y"},
+    {"incentive_amt", L::IncentiveAmount, How::Text},
+    {"fee_amt", L::FeeAmount, How::Text},
+    {"incentive_type", L::IncentiveType, How::Text},
+    {"fee_type", L::FeeType, How::Text},
+    {"agent_permit", L::AgentPermit, How::Text},
+    {"agent_email", L::AgentEmail, How::Text},
+    {"pub_no", L::PublicationNumber, How::Text},
+    {"edition", L::Edition, How::Text},
+    {"issue_date", L::IssueDate, How::Text},
+    {"title", L::PublicationTitle, How::Text},
+    {"permit_due", L::PermitDue, How::Text},
+    {"postoffice_plus4", L::PostOfficePlus4, How::Text},
+    {"contact_name", L::ContactName, How::Text},
+    {"del_con", L::DelCon, How::Blanked},
+    {"sig_con", L::SigCon, How::Blanked},
+    {"hpu", L::Hpu, How::Text},
 };
 
 
@@ -98,15 +100,15 @@ bool handoffCode(MailType type) {
     return inLooseParcelSacks(type) && classOf(type) != MailClass::BoundPrintedMatter;
 }
 
-std::string_view statementFieldEdit(int n) { return n >= 1 && n < 70 ? kRows[n].edit : std::string_view(); }
+std::string_view statementFieldEdit(int n) { return n >= 1 && n < 70 ? kRows[n - 1].edit : std::string_view(); }
 
 std::string handoffStamp(const std::string& line) { return line.substr(0, line.find_first_of("\t|")); }
 
-void loadStatementFields(StatementFieldTexts& fields, const common::LineList& info, std::optional<MailType> type,
+void loadStatementFields(StatementFieldTexts& fields, const StatementFile& info, std::optional<MailType> type,
                          const std::optional<std::string>& handoffFirstLine) {
     for (int n = 1; n < 70; ++n) {
-        const FieldRow& r = kRows[n];
-        const std::string v = info.get(static_cast<std::size_t>(r.line));
+        const FieldRow& r = kRows[n - 1];
+        const std::string v = r.how == How::Handoff ? std::string() : info.text(r.line);
         switch (r.how) {
         case How::Text: fields[n] = v; break;
         case How::MarkX: fields[n] = v == r.word ? " X" : ""; break;

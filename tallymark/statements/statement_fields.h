@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "common/line_list.h"
+#include "tallymark/settings/statement_file.h"
 #include "tallymark/statements/statement_state.h"
 #include "tallymark/tables/mail_types.h"
 
@@ -20,7 +20,7 @@ std::string_view statementFieldEdit(int n);
 
 // Fills the fields from the statement information. handoffFirstLine is the first line of
 // the parcel hand-off file (nothing when there is none); it is read only for parcel types.
-void loadStatementFields(StatementFieldTexts& fields, const common::LineList& info, std::optional<MailType> type,
+void loadStatementFields(StatementFieldTexts& fields, const StatementFile& info, std::optional<MailType> type,
                          const std::optional<std::string>& handoffFirstLine);
 
 // loadData: the same from the program's state and DataFolder's hand-off file.

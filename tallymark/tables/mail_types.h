@@ -153,6 +153,18 @@ struct MailTypeRow {
     StatementPagesByCategory statementPages;
     StatementSection pieceSection;  // piece prices
     StatementSection poundSection;  // piece and pound prices
+    // What the reports print.
+    const char* description;          // on the class line
+    const char* postcardDescription;  // the same for postcards; nullptr: as description
+    const char* processingCategory;
+    const char* frontPagePart;        // the statement part the instructions say to enter in
+    const char* qualSortRule;         // the qualification report's "Sort:" line; nullptr: none
+    const char* heavySortRule;        // from heavyFromMicroOunces on; nullptr: as qualSortRule
+    const char* qualSummaryTotal;     // the Price Summary's TOTAL label
+    const char* qualFootnoteSection;  // the guide section the 3-digit origin footnote names
+    // The piece weight from which the type sorts as its heavy kind (marketing parcels as
+    // machinable, irregular bound parcels without bundles); 0: none.
+    long long heavyFromMicroOunces;
 };
 
 const std::array<MailTypeRow, kMailTypeCount>& mailTypeTable();
@@ -185,6 +197,8 @@ bool inLooseParcelSacks(MailType t);
 bool needsPieceWeight(MailType t);
 // Barcoded and nonbarcoded pieces in the same sacks.
 bool isCoSacked(MailType t);
+// A piece of the given weight sorts as the type's heavy kind.
+bool isHeavy(MailType t, long long pieceMicroOunces);
 
 // The mailing's type from MailTypeSettings lines 1 (class), 3 (size), 10 (machinability)
 // and 11 (barcoding); nothing for a combination the Mailing Categories dialog never saves.

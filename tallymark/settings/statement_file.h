@@ -1,0 +1,119 @@
+#pragma once
+// statement.dat: what the postage statements carry from one mailing to the next, one value
+// a line, read and written through the names of its lines.
+
+#include <cstddef>
+#include <string>
+
+#include "common/line_list.h"
+#include "common/settings_number.h"
+
+namespace tallymark {
+
+// The lines of statement.dat; line 0 holds nothing.
+enum class StatementLine : std::size_t {
+    HolderName = 1,
+    HolderAddress = 2,
+    HolderCityStateZip = 3,
+    HolderPhone = 4,
+    PostOffice = 5,  // of mailing; of entry on the Periodicals statement
+    Payment = 6,     // "imprint", "meter" or "precancel"
+    PermitNumber = 7,
+    AffixedChoice = 8,  // "correct", "lowest" or "neither"
+    CassMonth = 9,
+    CassDay = 10,
+    CassYear = 11,
+    SignerName = 12,
+    SignerPhone = 13,
+    MailingDate = 14,
+    AffixedAmount = 15,  // dollars a piece
+    HolderNonprofit = 16,
+    MoveUpdate = 17,  // "ancillary", "ncoa", "acs", "alternative", "multiple", "onecode" or "na"
+    HolderEmail = 18,
+    HolderCaps = 19,
+    HolderCrid = 20,
+    AgentName = 21,
+    AgentAddress = 22,
+    AgentCityStateZip = 23,
+    AgentCrid = 24,
+    AgentPhone = 25,
+    OwnerName = 26,
+    OwnerAddress = 27,
+    OwnerCityStateZip = 28,
+    OwnerNonprofit = 29,
+    OwnerCrid = 30,
+    FederalAgencyCode = 31,
+    SequenceNumber = 32,
+    SampleCheck = 33,  // "X" or empty
+    SamplePercent = 34,
+    StatsMonth = 35,
+    StatsDay = 36,
+    StatsYear = 37,
+    Dvd = 38,  // "X" or empty
+    Ssf = 39,  // shown by the dialogs, never printed
+    IncentiveAmount = 40,
+    FeeAmount = 41,
+    IncentiveType = 42,
+    FeeType = 43,
+    AgentPermit = 44,
+    AgentEmail = 45,
+    PublicationNumber = 46,
+    Edition = 47,
+    IssueDate = 48,
+    PublicationTitle = 49,
+    PermitDue = 50,
+    PostOfficePlus4 = 51,
+    Political = 52,     // "y" or "n"
+    ElectionMail = 53,  // "y" or "n"
+    ContactName = 54,
+    DelCon = 55,  // "X" or empty
+    SigCon = 56,  // "X" or empty
+    Hpu = 57,
+};
+
+// statement.dat lines 40 and 41: the special incentive and the fee the mailer claims, in
+// dollars to the cent (halves away from zero). Empty, zero or negative counts as none (0),
+// which neither page prints or applies; beyond the range the file is damaged.
+inline constexpr long long kMaxStatementAmountMicros = 9'999'999'990'000;  // $9,999,999.99
+inline double statementAmount(const common::LineList& info, StatementLine line) {
+    const long long micros = common::settingMillionths(info, "statement.dat", static_cast<std::size_t>(line),
+                                                       -kMaxStatementAmountMicros, kMaxStatementAmountMicros);
+    if (micros <= 0) return 0;
+    return static_cast<double>((micros + 5'000) / 10'000) / 100.0;
+}
+inline double statementIncentive(const common::LineList& info) {
+    return statementAmount(info, StatementLine::IncentiveAmount);
+}
+inline double statementFee(const common::LineList& info) { return statementAmount(info, StatementLine::FeeAmount); }
+
+class StatementFile : public common::LineList {
+public:
+    using LineList::LineList;
+    StatementFile() = default;
+    StatementFile(LineList l) : LineList(std::move(l)) {}
+
+    std::string text(StatementLine line) const { return get(static_cast<std::size_t>(line)); }
+    void setText(StatementLine line, const std::string& v) { set(static_cast<std::size_t>(line), v); }
+
+    std::string holderName() const { return text(StatementLine::HolderName); }
+    std::string holderEmail() const { return text(StatementLine::HolderEmail); }
+    void setHolderEmail(const std::string& v) { setText(StatementLine::HolderEmail, v); }
+    // Postage payment "imprint", "meter" or "precancel".
+    std::string payment() const { return text(StatementLine::Payment); }
+    bool permitImprint() const { return payment() == "imprint"; }
+    std::string permitNumber() const { return text(StatementLine::PermitNumber); }
+    // Affixed postage "correct", "lowest" or "neither", and the amount per piece in dollars.
+    std::string affixedChoice() const { return text(StatementLine::AffixedChoice); }
+    std::string affixedAmount() const { return text(StatementLine::AffixedAmount); }
+    std::string mailingDate() const { return text(StatementLine::MailingDate); }
+    std::string ownerCrid() const { return text(StatementLine::OwnerCrid); }
+    std::string ssf() const { return text(StatementLine::Ssf); }
+    std::string publicationNumber() const { return text(StatementLine::PublicationNumber); }
+    std::string publicationTitle() const { return text(StatementLine::PublicationTitle); }
+    double incentive() const { return statementIncentive(*this); }
+    double fee() const { return statementFee(*this); }
+    std::string incentiveText() const { return text(StatementLine::IncentiveAmount); }
+    std::string feeText() const { return text(StatementLine::FeeAmount); }
+};
+
+}  // namespace tallymark
