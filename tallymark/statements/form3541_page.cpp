@@ -153,17 +153,6 @@ void drawForm3541Front(FormPageDrawing& p) {
     drawPageFoot(p);
 }
 
-double bundleLineY(int j) {
-    // The bundles of each container level sit in their own group of lines.
-    const int line = j <= 5 ? j : j <= 9 ? j + 2 : j <= 12 ? j + 4 : j + 6;
-    return line * 14.6 + 85;
-}
-
-double containerLineY(int j) {
-    const double d = j < 20 ? 0 : j == 20 ? 2 : j == 21 ? 7 : 9;
-    return j * 12.82 + 103 + d;
-}
-
 namespace {
 
 using Head = PartPageLayout::Head;

@@ -13,6 +13,7 @@
 #include "tallymark/prices/periodical_pounds.h"
 #include "tallymark/statements/statements_layer.h"
 #include "tallymark/statements/form3541_fields.h"
+#include "tallymark/statements/form3541_layout.h"
 #include "tallymark/statements/form3541_page.h"
 #include "tallymark/statements/form3602_front.h"
 #include "tallymark/statements/form3600_statement.h"
@@ -258,7 +259,7 @@ void periodicalBack(StatementCopy& c) {
 
 }  // namespace
 
-const StatementForm kForm3541{'P', form3541Fields, form3541DrawsPage, form3541DrawPage, form3541FrontPage};
+const StatementForm kForm3541{'P', form3541Fields, form3541Parts, form3541DrawsPage, form3541DrawPage, form3541FrontPage};
 const StatementSectionRun kPeriodicals{periodicalCompute, periodicalBack, periodicalFrontMoney};
 
 }  // namespace tallymark

@@ -68,6 +68,6 @@ void form3602FrontPage(StatementCopy& c) {
     printForm3602Front(c.canvas, c.g, in);
 }
 
-const StatementForm kForm3602{'S', form3602Fields, form3602DrawsPage, form3602DrawPage, form3602FrontPage};
+const StatementForm kForm3602{'S', form3602Fields, form3602Parts, form3602DrawsPage, form3602DrawPage, form3602FrontPage};
 
 }  // namespace tallymark

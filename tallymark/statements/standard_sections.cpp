@@ -223,11 +223,9 @@ void extrasprint(StatementCopy& c) {
 
     const char cls = c.classLetter;
     const bool F = cls == 'F', BL = cls == 'B' || cls == 'L';
-    const PartPlaces* standard = F || BL ? nullptr : &partOf(c.pages.extras, "S");
+    const PartPlaces& places = *findPart(c.form.parts(), c.pages.extras, "S");
     c.setFontSize(16);
-    if (F) c.textAt(48, 60, "x");
-    else if (BL) c.textAt(31, 59, "x");
-    else c.textAt(standard->mark, "x");
+    c.textAt(places.mark, "x");
 
     c.setFontSize(12);
     const BackLineContext ctx = c.lineContext();
@@ -237,9 +235,7 @@ void extrasprint(StatementCopy& c) {
     }
 
     const std::string total = currencyText(c.extrasTotal + 0.000001, 9, c.priceDecimals);
-    if (F) c.rightAt(544, 580, total);
-    else if (BL) c.rightAt(558, 453, total);
-    else c.totalAt(*standard->total, total);
+    c.totalAt(*places.total, total);
     c.footer(F ? 5 : -8);
 }
 

@@ -90,6 +90,8 @@ struct StatementForm {
     char classLetter;
     // The statement dialog's edits, where the front page's values and every footer go.
     std::span<const EditField> (*fields)();
+    // Where its back pages' marks and totals go.
+    std::span<const PartPlaces> (*parts)();
     // Whether the form draws the named page, and drawing it into the page's box.
     bool (*drawsPage)(const std::string& pageName);
     void (*drawPage)(StatementCopy& c, const std::string& pageName);
