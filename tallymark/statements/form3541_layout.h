@@ -60,6 +60,9 @@ inline constexpr WholePoundTable kWholePounds{
     606, 160, 228, 282, 342, 558,
     {558, 648, "Total Nonadvertising Pound Postage"}, {558, 669, "Total Pound Postage"}};
 
+// The zoneless warning stands below the pound tables.
+inline constexpr double kPoundZonelessTop = 512;
+
 // The bundle and container pages: the count and the charge of each line.
 struct ChargeColumns {
     double count, charge;

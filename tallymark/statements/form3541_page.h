@@ -15,7 +15,7 @@ namespace tallymark {
 void drawForm3541Front(FormPageDrawing& page);
 
 // The back pages "3541_p2" (in-county) to "3541_p6" (containers).
-bool form3541BackPage(const std::string& name);
+const PartPlaces* form3541BackPage(const std::string& name);
 void drawForm3541Back(common::platform::Canvas& canvas, const StatementGeometry& g, double dpi,
                       const std::string& name);
 

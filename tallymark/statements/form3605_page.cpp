@@ -57,7 +57,7 @@ void drawMailing(FormPageDrawing& p) {
     p.text(331, 203, kCaption, "Mailing Date");
     p.text(442, 203, kCaption, "Federal Agency Cost Code");
     p.text(553, 203, kCaption, "Statement Seq. No.");
-    p.text(674, 219.5, kLabel, "Sacks");
+    p.beside(at("sacks"), "Sacks", 4);
     p.text(185, 210, kLabel, "Processing", true);
     p.after(at("cat_flat"), "Flats");
     p.after(at("cat_irreg"), "Irregular Parcels");

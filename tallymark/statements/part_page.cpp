@@ -17,14 +17,15 @@ double px(double points) { return points * 1.25; }
 
 }  // namespace
 
+void addTotal(PartPageLayout& l, const PartTotal& t, double captionRight) {
+    l.totals.push_back({t.right, t.top, std::string(t.caption), captionRight});
+}
+
 void placePart(PartPageLayout& l, const PartPlaces& p) {
     l.marks.emplace_back(p.mark.x, p.mark.y);
-    auto add = [&](const PartTotal& t, double captionRight) {
-        l.totals.push_back({t.right, t.top, std::string(t.caption), captionRight});
-    };
-    if (p.total) add(*p.total, 0);
-    if (p.partTotal) add(*p.partTotal, 0);
-    if (p.fullService) add(p.fullService->amount, p.fullService->captionRight());
+    if (p.total) addTotal(l, *p.total);
+    if (p.partTotal) addTotal(l, *p.partTotal);
+    if (p.fullService) addTotal(l, p.fullService->amount, p.fullService->captionRight());
 }
 
 void drawPartPage(common::platform::Canvas& canvas, const StatementGeometry& g, double dpi, const PartPageLayout& s) {

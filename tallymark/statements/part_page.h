@@ -49,6 +49,7 @@ struct PartPageLayout {
 
 // The mark and the totals of a part's row of its form's table, in the order they are drawn.
 void placePart(PartPageLayout& layout, const PartPlaces& places);
+void addTotal(PartPageLayout& layout, const PartTotal& total, double captionRight = 0);
 
 void drawPartPage(common::platform::Canvas& canvas, const StatementGeometry& g, double dpi, const PartPageLayout& field);
 
