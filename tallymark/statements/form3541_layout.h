@@ -63,6 +63,18 @@ inline constexpr WholePoundTable kWholePounds{
 // The zoneless warning stands below the pound tables.
 inline constexpr double kPoundZonelessTop = 512;
 
+// The in-county page: line 2 parts its copies into subscribers' and others'.
+struct InCountyColumns {
+    double subscriberCopies, otherCopies, pieces, copies, postage;
+};
+inline constexpr InCountyColumns kInCountyColumns{190, 250, 300, 380, 558};
+
+// The outside-county piece page.
+struct OutsidePieceColumns {
+    double copies, pieces, postage;
+};
+inline constexpr OutsidePieceColumns kOutsidePieceColumns{284, 374, 558};
+
 // The bundle and container pages: the count and the charge of each line.
 struct ChargeColumns {
     double count, charge;

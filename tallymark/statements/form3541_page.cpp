@@ -320,15 +320,17 @@ void drawForm3541Back(common::platform::Canvas& canvas, const StatementGeometry&
     placePart(l, *page);
     if (name == "3541_p2") {
         l.captions = inCountyCaptions();
-        l.heads = {{190, "Subscriber", false}, {250, "Other", false}, {300, "Pieces"}, {380, "Copies"},
-                   {558, "Postage"}};
+        const InCountyColumns& k = kInCountyColumns;
+        l.heads = {{k.subscriberCopies, "Subscriber", false}, {k.otherCopies, "Other", false}, {k.pieces, "Pieces"},
+                   {k.copies, "Copies"}, {k.postage, "Postage"}};
     } else if (name == "3541_p3") {
         for (const PartTotal& t : {kNonadvertisingPounds.nonadvertisingTotal, kNonadvertisingPounds.poundTotal,
                                    kWholePounds.nonadvertisingTotal, kWholePounds.poundTotal})
             addTotal(l, t);
     } else if (name == "3541_p4") {
         l.captions = outsidePieceCaptions();
-        l.heads = {{284, "Copies"}, {374, "Pieces"}, {558, "Postage"}};
+        const OutsidePieceColumns& o = kOutsidePieceColumns;
+        l.heads = {{o.copies, "Copies"}, {o.pieces, "Pieces"}, {o.postage, "Postage"}};
     }
     drawPartPage(canvas, g, dpi, l);
     PointPage p(canvas, g, dpi);
