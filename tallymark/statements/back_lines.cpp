@@ -6,6 +6,7 @@
 #include "common/print_text.h"
 #include "common/text.h"
 #include "tallymark/prices/number_text.h"
+#include "tallymark/statements/form3541_layout.h"
 
 namespace tallymark {
 
@@ -135,11 +136,11 @@ BackColumns backColumns(std::string_view part, char cls, int line, bool piecePou
         else if (cls == 'B' || L) c = {300, 360, 437, 0, 559};
         else c = {331, 380, 454, 0, 561};
     } else if (part == "P") {
-        c.count = line == 36 ? 200 : line == 38 ? 430 : 284;
-        c.postage = line == 36 ? 460 : 558;
+        c.count = line == 36 ? 200 : line == 38 ? 430 : kOutsidePieceColumns.copies;
+        c.postage = line == 36 ? 460 : kOutsidePieceColumns.postage;
     } else if (part == "PA") {
-        c.count = line == 2 ? 325 : line == 19 ? 420 : 300;
-        c.postage = 558;
+        c.count = line == 2 ? 325 : line == 19 ? 420 : kInCountyColumns.pieces;
+        c.postage = kInCountyColumns.postage;
     } else if (part == "BA") {
         if (line <= 62) {
             c = {0, 0, 455, 489, 559, 253, 300, 376, 415, 216, 330};
@@ -261,16 +262,16 @@ void backlines(LineTexts l, int row, int line, std::string_view part, const Back
         if (zeroText(before)) return;
     }
     BackColumns use = col;
-    if (part == "P" && line <= 35) right(c, shown, col.count + 90, y, count);
+    if (part == "P" && line <= 35) right(c, shown, kOutsidePieceColumns.pieces, y, count);
     if (part == "PA") {
         if (line == 2 && !count.empty()) {
             use.postage = 395;
             if (c.periodicalLine6 == "0") {
-                right(c, shown, 190, y, count);
-                right(c, shown, 250, y, "0");
+                right(c, shown, kInCountyColumns.subscriberCopies, y, count);
+                right(c, shown, kInCountyColumns.otherCopies, y, "0");
             }
         }
-        if (line >= 4 && line <= 17) right(c, shown, col.count + 80, y, count);
+        if (line >= 4 && line <= 17) right(c, shown, kInCountyColumns.copies, y, count);
         if ((line == 17 || line == 18) && l.lineCount && r < l.lineCount->size()) (*l.lineCount)[r] = "";
     }
     const std::string shownCount = text(l.lineCount);

@@ -4,6 +4,8 @@
 // The same table places the values when the statement is printed.
 
 #include <span>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "tallymark/settings/statement_file.h"
@@ -39,6 +41,12 @@ inline const EditField* findEdit(std::span<const EditField> table, std::string_v
     for (const EditField& e : table)
         if (e.name == name) return &e;
     return nullptr;
+}
+
+// An edit the table must have: a form page's caption beside it, say.
+inline const EditField& editNamed(std::span<const EditField> table, std::string_view name) {
+    if (const EditField* e = findEdit(table, name)) return *e;
+    throw std::logic_error("the form has no edit " + std::string(name));
 }
 
 }  // namespace tallymark

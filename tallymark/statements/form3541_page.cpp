@@ -1,7 +1,6 @@
 #include "tallymark/statements/form3541_page.h"
 
 #include <map>
-#include <tuple>
 #include <vector>
 
 #include "tallymark/statements/form3541_fields.h"
@@ -12,6 +11,9 @@ namespace tallymark {
 using Align = FormPageDrawing::Align;
 
 namespace {
+
+// Captions and labels stand beside the edits the values print at.
+const EditField& at(std::string_view edit) { return editNamed(form3541Fields(), edit); }
 
 void drawTitleBlock(FormPageDrawing& p) {
     p.text(44, 22, 7, "UNITED STATES", true);
@@ -31,12 +33,12 @@ void drawPublicationAndMailer(FormPageDrawing& p) {
     p.line(572, 92, 572, 216);
     p.text(56, 110, kCaption, "Title of Publication");
     p.text(56, 136, kCaption, "Name of Publisher");
-    p.before(151, 178, "CAPS Customer Account No.");
-    p.before(80, 200, "CRID");
+    p.before(at("holder_caps"), "CAPS Customer Account No.");
+    p.before(at("holder_crid"), "CRID");
     p.text(258, 97, kCaption, "Name, Address and Telephone of Mailing Agent");
-    p.before(258, 159, "Email");
-    p.before(408, 178, "Agent's Permit No.");
-    p.before(297, 200, "CRID");
+    p.before(at("agent_email"), "Email");
+    p.before(at("agent_permit"), "Agent's Permit No.");
+    p.before(at("agent_crid"), "CRID");
     p.text(580, 97, kCaption, "Post Office of Entry");
     p.text(580, 108, kCaption, "(name, state and ZIP+4)");
 }
@@ -44,14 +46,14 @@ void drawPublicationAndMailer(FormPageDrawing& p) {
 void drawPricesAndParts(FormPageDrawing& p) {
     p.box(44, 218, 700, 40, 0.8);
     p.text(48, 222, kCaption, "Parts of this form used:");
-    p.after(50, 246, "A");
-    p.after(78, 246, "B");
+    p.after(at("part_a"), "A");
+    p.after(at("part_b"), "B");
     p.text(255, 222, kLabel, "Prices", true);
-    p.after(313, 229, "Regular");
-    p.after(364, 229, "Nonprofit");
-    p.after(255, 244, "Classroom");
-    p.after(313, 244, "Science of Agriculture");
-    p.after(640, 239, "Consolidated mailing");
+    p.after(at("price_regular"), "Regular");
+    p.after(at("price_nonprofit"), "Nonprofit");
+    p.after(at("price_classroom"), "Classroom");
+    p.after(at("price_agriculture"), "Science of Agriculture");
+    p.after(at("consolidated"), "Consolidated mailing");
 }
 
 void drawIssue(FormPageDrawing& p) {
@@ -63,14 +65,14 @@ void drawIssue(FormPageDrawing& p) {
     p.text(162, 293, kCaption, "Issue Frequency");
     p.text(258, 293, kCaption, "Statement Seq. No.");
     p.text(372, 264, kLabel, "Processing", true);
-    p.after(376, 273, "Letters");
-    p.after(376, 287, "Flats");
-    p.after(376, 301, "Parcels");
-    p.before(463, 298, "Total Pieces");
-    p.before(201, 338, "Weight of a Single Copy (lbs.)");
-    p.before(385, 338, "Advertising %");
-    p.before(560, 338, "Trays");
-    p.before(612, 338, "Sacks");
+    p.after(at("cat_letter"), "Letters");
+    p.after(at("cat_flat"), "Flats");
+    p.after(at("cat_parcel"), "Parcels");
+    p.before(at("pc_total"), "Total Pieces");
+    p.before(at("pc_wt"), "Weight of a Single Copy (lbs.)");
+    p.before(at("advert_percent"), "Advertising %");
+    p.before(at("trays"), "Trays");
+    p.before(at("sacks"), "Sacks");
 }
 
 // Certifications about addresses.
@@ -92,23 +94,10 @@ void drawPostageSummary(FormPageDrawing& p) {
     p.line(608, 404, 608, 712);
     auto dialogX = [](double points) { return (points - 8.4) / (0.8 * 0.9428104575163399); };
     auto dialogY = [](double points) { return (points - 8.4) / (0.8 * 0.9482323232323232); };
-    const std::tuple<double, double, const char*> money[] = {
-        {550, 319, "Total In-County Postage"},
-        {460, 339, "Outside-County Pound Postage"},
-        {460, 361, "Outside-County Piece Postage"},
-        {460, 381, "Bundle Charges"},
-        {460, 402, "Container Charges"},
-        {460, 424, "Outside-County Subtotal"},
-        {460, 445, "Less: Preferred Price Discount"},
-        {460, 466, "Outside-County Postage less Discount"},
-        {460, 487, "Ride-Along Postage"},
-        {550, 509, "Total Outside-County Postage"},
-        {550, 533, "Total Postage"},
-    };
-    for (auto [x, y, caption] : money) {
-        const double right = dialogX(x), top = dialogY(y);
+    for (const PartTotal& box : kPostageSummary) {
+        const double right = dialogX(box.right), top = dialogY(box.top);
         p.box(right - 100, top - 2, 104, 19, 0.6);
-        p.text(52, top + 5, kLabel, caption);
+        p.text(52, top + 5, kLabel, std::string(box.caption));
     }
 }
 
@@ -151,17 +140,6 @@ void drawForm3541Front(FormPageDrawing& p) {
     drawPostageSummary(p);
     drawCertification(p);
     drawPageFoot(p);
-}
-
-double bundleLineY(int j) {
-    // The bundles of each container level sit in their own group of lines.
-    const int line = j <= 5 ? j : j <= 9 ? j + 2 : j <= 12 ? j + 4 : j + 6;
-    return line * 14.6 + 85;
-}
-
-double containerLineY(int j) {
-    const double d = j < 20 ? 0 : j == 20 ? 2 : j == 21 ? 7 : 9;
-    return j * 12.82 + 103 + d;
 }
 
 namespace {
@@ -271,87 +249,88 @@ std::string bundleCaption(int j) {
     return captions[j - 1];
 }
 
+// A table's rows, kPoundRowHeight apart from `top`, under a band ending just above them.
+void poundRows(PointPage& p, double top, const std::string& title, const std::vector<Head>& heads,
+               std::span<const char* const> captions) {
+    p.band(top - 2, title, heads);
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        p.row(top + kPoundRowHeight * static_cast<double>(i), kPoundRowHeight, captions[i], heads);
+}
+
 void poundPage(PointPage& p) {
-    const std::vector<Head> split = {{150, "Subscriber Copies"}, {198, "Other Copies"}, {247, "Total Copies"},
-                                     {302, "Pounds"},            {352, "Adv. Pounds"},  {558, "Adv. Pound Postage"}};
-    p.band(180, "Advertising Pounds by Entry and Zone", split);
+    const AdvertisingPoundTable& a = kAdvertisingPounds;
     const char* groups[] = {"DSCF", "DADC", "Zones 1 & 2", "Zone 3", "Zone 4", "Zone 5", "Zone 6",
                             "Zone 7", "Zone 8", "Zone 9", "Total"};
-    for (int i = 0; i <= 10; ++i) p.row(182 + 14 * i, 14, groups[i], split);
+    poundRows(p, a.top, "Advertising Pounds by Entry and Zone",
+              {{a.subscriberCopies, "Subscriber Copies"}, {a.otherCopies, "Other Copies"},
+               {a.totalCopies, "Total Copies"}, {a.pounds, "Pounds"}, {a.advertisingPounds, "Adv. Pounds"},
+               {a.advertisingPostage, "Adv. Pound Postage"}},
+              groups);
 
-    const std::vector<Head> nonad = {{120, "Pounds"}, {205, "Adv. Pounds"}, {320, "Nonadv. Pounds"},
-                                     {558, "Nonadv. Pound Postage"}};
-    p.band(416, "Nonadvertising Pounds", nonad);
+    const NonadvertisingPoundTable& n = kNonadvertisingPounds;
     const char* entries[] = {"DSCF", "DADC", "All Others"};
-    for (int i = 0; i < 3; ++i) p.row(418 + 14 * i, 14, entries[i], nonad);
+    poundRows(p, n.top, "Nonadvertising Pounds",
+              {{n.pounds, "Pounds"}, {n.advertisingPounds, "Adv. Pounds"},
+               {n.nonadvertisingPounds, "Nonadv. Pounds"}, {n.postage, "Nonadv. Pound Postage"}},
+              entries);
 
-    const std::vector<Head> whole = {{160, "Subscriber Copies"}, {228, "Other Copies"}, {282, "Total Copies"},
-                                     {342, "Pounds"},            {558, "Pound Postage"}};
-    p.band(604, "Pound Postage, Advertising Not Priced Separately", whole);
-    for (int i = 0; i < 3; ++i) p.row(606 + 14 * i, 14, entries[i], whole);
+    const WholePoundTable& w = kWholePounds;
+    poundRows(p, w.top, "Pound Postage, Advertising Not Priced Separately",
+              {{w.subscriberCopies, "Subscriber Copies"}, {w.otherCopies, "Other Copies"},
+               {w.totalCopies, "Total Copies"}, {w.pounds, "Pounds"}, {w.postage, "Pound Postage"}},
+              entries);
 }
 
 void bundlePage(PointPage& p) {
-    const std::vector<Head> heads = {{350, "Bundles"}, {550, "Charge"}};
+    const std::vector<Head> heads = {{kChargeColumns.count, "Bundles"}, {kChargeColumns.charge, "Charge"}};
     const std::pair<int, const char*> groups[] = {
         {1, "Bundles in Mixed ADC Containers"}, {6, "Bundles in ADC Containers"},
         {10, "Bundles in 3-Digit/SCF Containers"}, {13, "Bundles in Other Containers"}};
     for (auto [j, title] : groups) p.band(bundleLineY(j) - 2, title, heads);
     for (int j = 1; j <= 15; ++j)
-        p.row(bundleLineY(j), 14.6, std::string(kBundleCodes[j - 1]) + "  " + bundleCaption(j), heads);
+        p.row(bundleLineY(j), kBundleLineHeight, std::string(kBundleCodes[j - 1]) + "  " + bundleCaption(j), heads);
 }
 
 void containerPage(PointPage& p) {
-    const std::vector<Head> heads = {{350, "Containers"}, {550, "Charge"}};
+    const std::vector<Head> heads = {{kChargeColumns.count, "Containers"}, {kChargeColumns.charge, "Charge"}};
     p.band(containerLineY(1) - 2, "Containers by Level and Entry", heads);
     for (int j = 1; j <= 41; ++j)
-        p.row(containerLineY(j), 12.82,
+        p.row(containerLineY(j), kContainerLineHeight,
               std::string(kContainerCodes[j - 1]) + "  " + containerCaption(kContainerCodes[j - 1]), heads);
 }
 
 }  // namespace
 
-bool form3541BackPage(const std::string& name) {
-    for (const char* n : {"3541_p2", "3541_p3", "3541_p4", "3541_p5", "3541_p6"})
-        if (name == n) return true;
-    return false;
+const PartPlaces* form3541BackPage(const std::string& name) {
+    for (const PartPlaces& p : form3541Parts())
+        if (p.page == name) return &p;
+    return nullptr;
 }
 
 void drawForm3541Back(common::platform::Canvas& canvas, const StatementGeometry& g, double dpi,
                       const std::string& name) {
-    using T = PartPageLayout::Total;
+    const PartPlaces* page = form3541BackPage(name);
+    if (!page) return;
     PartPageLayout l;
     l.formNumber = "PS Form 3541";
     l.classLetter = 'P';
     l.pageNumber = name.back() - '0';
+    l.title = page->title;
+    l.part = page->part;
+    placePart(l, *page);
     if (name == "3541_p2") {
-        l.title = "Part A: In-County Prices";
-        l.part = "PA";
-        l.marks = {{30, 60}};
         l.captions = inCountyCaptions();
-        l.heads = {{190, "Subscriber", false}, {250, "Other", false}, {300, "Pieces"}, {380, "Copies"},
-                   {558, "Postage"}};
+        const InCountyColumns& k = kInCountyColumns;
+        l.heads = {{k.subscriberCopies, "Subscriber", false}, {k.otherCopies, "Other", false}, {k.pieces, "Pieces"},
+                   {k.copies, "Copies"}, {k.postage, "Postage"}};
     } else if (name == "3541_p3") {
-        l.title = "Part B: Outside-County Pound Prices";
-        l.marks = {{30, 60}};
-        l.totals = {T{558, 460, "Total Nonadvertising Pound Postage"}, T{558, 486.6, "Total Pound Postage"},
-                    T{558, 648, "Total Nonadvertising Pound Postage"}, T{558, 669, "Total Pound Postage"}};
+        for (const PartTotal& t : {kNonadvertisingPounds.nonadvertisingTotal, kNonadvertisingPounds.poundTotal,
+                                   kWholePounds.nonadvertisingTotal, kWholePounds.poundTotal})
+            addTotal(l, t);
     } else if (name == "3541_p4") {
-        l.title = "Part B: Outside-County Piece Prices";
-        l.part = "P";
-        l.marks = {{30, 59}};
         l.captions = outsidePieceCaptions();
-        l.heads = {{284, "Copies"}, {374, "Pieces"}, {558, "Postage"}};
-    } else if (name == "3541_p5") {
-        l.title = "Part B: Outside-County Bundle Charges";
-        l.marks = {{30, 52}};
-        l.totals = {T{550, 518, "Total Bundle Charges"}};
-    } else if (name == "3541_p6") {
-        l.title = "Part B: Outside-County Container Charges";
-        l.marks = {{30, 60}};
-        l.totals = {T{550, 682, "Total Container Charges"}};
-    } else {
-        return;
+        const OutsidePieceColumns& o = kOutsidePieceColumns;
+        l.heads = {{o.copies, "Copies"}, {o.pieces, "Pieces"}, {o.postage, "Postage"}};
     }
     drawPartPage(canvas, g, dpi, l);
     PointPage p(canvas, g, dpi);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "common/platform/printer.h"
+#include "tallymark/statements/form3541_layout.h"
 #include "tallymark/statements/form_page_drawing.h"
 #include "tallymark/statements/statement_geometry.h"
 
@@ -14,14 +15,9 @@ namespace tallymark {
 void drawForm3541Front(FormPageDrawing& page);
 
 // The back pages "3541_p2" (in-county) to "3541_p6" (containers).
-bool form3541BackPage(const std::string& name);
+const PartPlaces* form3541BackPage(const std::string& name);
 void drawForm3541Back(common::platform::Canvas& canvas, const StatementGeometry& g, double dpi,
                       const std::string& name);
-
-// The y in points of bundle line j (1 to 15, in the order of the bundle price codes)
-// and of container line j (1 to 41, in the order of the container price codes).
-double bundleLineY(int j);
-double containerLineY(int j);
 
 // The bundle and container price codes in the order of their lines.
 inline constexpr const char* kBundleCodes[15] = {"MMADC", "MADC", "M3D", "MFS", "M5D", "AADC", "A3D", "AFS",

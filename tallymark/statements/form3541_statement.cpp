@@ -13,6 +13,7 @@
 #include "tallymark/prices/periodical_pounds.h"
 #include "tallymark/statements/statements_layer.h"
 #include "tallymark/statements/form3541_fields.h"
+#include "tallymark/statements/form3541_layout.h"
 #include "tallymark/statements/form3541_page.h"
 #include "tallymark/statements/form3602_front.h"
 #include "tallymark/statements/form3600_statement.h"
@@ -91,7 +92,7 @@ bool firstContainerIsSack(const StatementsLayer& s) {
     return s.presort.nextContainer > 1 && s.sort.containerType.size() > 1 && s.sort.containerType[1] == "S";
 }
 
-bool form3541DrawsPage(const std::string& name) { return name == "3541_p1" || form3541BackPage(name); }
+bool form3541DrawsPage(const std::string& name) { return name == "3541_p1" || form3541BackPage(name) != nullptr; }
 
 void form3541DrawPage(StatementCopy& c, const std::string& name) {
     if (name != "3541_p1") {
@@ -155,9 +156,11 @@ const std::string& postageOf(const StatementCopy& c, int row) {
     return c.s.prices.statementLines.linePostage.at(row);
 }
 
-void mark(StatementCopy& c, double x, double y) {
+const PartPlaces& pageOf(const std::string& name) { return *form3541BackPage(name); }
+
+void mark(StatementCopy& c, const std::string& page) {
     c.setFontSize(16);
-    c.textAt(x, y, "X");
+    c.textAt(pageOf(page).mark, "X");
     c.setFontSize(12);
 }
 
@@ -165,8 +168,9 @@ void mark(StatementCopy& c, double x, double y) {
 void outcopoundprint(StatementCopy& c) {
     const bool subscribers = c.s.settings.PeriodicalSettings.allSubscribers();
     if (!splitPoundLayout(c.s)) {
+        const WholePoundTable& w = kWholePounds;
         for (int i = 0; i < 3; ++i) {
-            const double y = 606 + 14 * i;
+            const double y = w.top + kPoundRowHeight * i;
             std::string copies;
             if (i < 2) {
                 copies = countOf(c, 2 * i);
@@ -176,37 +180,39 @@ void outcopoundprint(StatementCopy& c) {
                 copies = std::to_string(sum);
             }
             if (subscribers) {
-                c.rightAt(160, y, copies);
-                c.rightAt(228, y, "0");
+                c.rightAt(w.subscriberCopies, y, copies);
+                c.rightAt(w.otherCopies, y, "0");
             }
-            c.rightAt(282, y, copies);
-            c.rightAt(342, y, countOf(c, 23 + 2 * i));
-            c.rightAt(558, y, postageOf(c, 23 + 2 * i));
+            c.rightAt(w.totalCopies, y, copies);
+            c.rightAt(w.pounds, y, countOf(c, 23 + 2 * i));
+            c.rightAt(w.postage, y, postageOf(c, 23 + 2 * i));
         }
-        c.rightAt(558, 648, countOf(c, 28));
-        c.rightAt(558, 669, postageOf(c, 28));
+        c.totalAt(w.nonadvertisingTotal, countOf(c, 28));
+        c.totalAt(w.poundTotal, postageOf(c, 28));
         return;
     }
+    const AdvertisingPoundTable& a = kAdvertisingPounds;
     for (int i = 0; i <= 10; ++i) {
-        const double y = 182 + 14 * i;
+        const double y = a.top + kPoundRowHeight * i;
         if (subscribers && i != 10) {
-            c.rightAt(150, y, countOf(c, 2 * i));
-            c.rightAt(198, y, "0");
+            c.rightAt(a.subscriberCopies, y, countOf(c, 2 * i));
+            c.rightAt(a.otherCopies, y, "0");
         }
-        c.rightAt(247, y, countOf(c, 2 * i));
-        c.rightAt(302, y, postageOf(c, 2 * i));
-        c.rightAt(352, y, countOf(c, 2 * i + 1));
-        c.rightAt(558, y, postageOf(c, 2 * i + 1));
+        c.rightAt(a.totalCopies, y, countOf(c, 2 * i));
+        c.rightAt(a.pounds, y, postageOf(c, 2 * i));
+        c.rightAt(a.advertisingPounds, y, countOf(c, 2 * i + 1));
+        c.rightAt(a.advertisingPostage, y, postageOf(c, 2 * i + 1));
     }
+    const NonadvertisingPoundTable& n = kNonadvertisingPounds;
     for (int i = 0; i < 3; ++i) {
-        const double y = 418 + 14 * i;
-        c.rightAt(120, y, countOf(c, 22 + 2 * i));
-        c.rightAt(205, y, postageOf(c, 22 + 2 * i));
-        c.rightAt(320, y, countOf(c, 23 + 2 * i));
-        c.rightAt(558, y, postageOf(c, 23 + 2 * i));
+        const double y = n.top + kPoundRowHeight * i;
+        c.rightAt(n.pounds, y, countOf(c, 22 + 2 * i));
+        c.rightAt(n.advertisingPounds, y, postageOf(c, 22 + 2 * i));
+        c.rightAt(n.nonadvertisingPounds, y, countOf(c, 23 + 2 * i));
+        c.rightAt(n.postage, y, postageOf(c, 23 + 2 * i));
     }
-    c.rightAt(558, 460, countOf(c, 28));
-    c.rightAt(558, 486.6, postageOf(c, 28));
+    c.totalAt(n.nonadvertisingTotal, countOf(c, 28));
+    c.totalAt(n.poundTotal, postageOf(c, 28));
 }
 
 void periodicalBack(StatementCopy& c) {
@@ -216,20 +222,20 @@ void periodicalBack(StatementCopy& c) {
     int n = 2;
     if (hasInCountyCopies(c)) {
         if (c.beginPage(n, "3541_p2")) {
-            mark(c, 30, 60);
+            mark(c, "3541_p2");
             for (auto [row, line] : inCountyRows(k, mt.fullService())) c.backline(row, line, "PA");
             c.footer();
         }
         ++n;
     }
     if (c.beginPage(n++, "3541_p3")) {
-        mark(c, 30, 60);
+        mark(c, "3541_p3");
         outcopoundprint(c);
-        c.zonelessLines(512);
+        c.zonelessLines(kPoundZonelessTop);
         c.footer();
     }
     if (c.beginPage(n++, "3541_p4")) {
-        mark(c, 30, 59);
+        mark(c, "3541_p4");
         for (auto [row, line] : outsideCountyPieceRows(k, mt.machinable())) c.backline(row, line, "P");
         c.footer();
     }
@@ -237,28 +243,28 @@ void periodicalBack(StatementCopy& c) {
     auto chargedLines = [&](int firstRow, int lines, double (*yOf)(int)) {
         for (int j = 1; j <= lines; ++j) {
             if (countOf(c, firstRow + j - 1) == "0") continue;
-            c.rightAt(350, yOf(j), countOf(c, firstRow + j - 1));
-            c.rightAt(550, yOf(j), postageOf(c, firstRow + j - 1));
+            c.rightAt(kChargeColumns.count, yOf(j), countOf(c, firstRow + j - 1));
+            c.rightAt(kChargeColumns.charge, yOf(j), postageOf(c, firstRow + j - 1));
         }
     };
     if (c.beginPage(n++, "3541_p5")) {
-        mark(c, 30, 52);
+        mark(c, "3541_p5");
         chargedLines(58, 15, bundleLineY);
-        c.rightAt(550, 518, postageOf(c, 73));
+        c.totalAt(*pageOf("3541_p5").total, postageOf(c, 73));
         c.footer();
     }
     if (c.beginPage(n++, "3541_p6")) {
-        if (countOf(c, 115) != "0") mark(c, 30, 60);
+        if (countOf(c, 115) != "0") mark(c, "3541_p6");
         c.setFontSize(12);
         chargedLines(74, 41, containerLineY);
-        c.rightAt(550, 682, postageOf(c, 115));
+        c.totalAt(*pageOf("3541_p6").total, postageOf(c, 115));
         c.footer();
     }
 }
 
 }  // namespace
 
-const StatementForm kForm3541{'P', form3541Fields, form3541DrawsPage, form3541DrawPage, form3541FrontPage};
+const StatementForm kForm3541{'P', form3541Fields, form3541Parts, form3541DrawsPage, form3541DrawPage, form3541FrontPage};
 const StatementSectionRun kPeriodicals{periodicalCompute, periodicalBack, periodicalFrontMoney};
 
 }  // namespace tallymark

@@ -8,6 +8,9 @@ using Align = FormPageDrawing::Align;
 
 namespace {
 
+// Captions and labels stand beside the edits the values print at.
+const EditField& at(std::string_view edit) { return editNamed(form3600Fields(), edit); }
+
 void drawTitleBlock(FormPageDrawing& p) {
     p.text(44, 40, 7, "UNITED STATES", true);
     p.text(44, 49, 7, "POSTAL SERVICE", true);
@@ -26,16 +29,16 @@ void drawMailerInformation(FormPageDrawing& p) {
     p.line(540, 96, 540, 234);
     p.text(48, 100, kCaption, "Permit Holder's Name, Address,");
     p.text(48, 107, kCaption, "City, State, ZIP+4 and Email");
-    p.before(243, 124, "Telephone");
+    p.before(at("holder_phone"), "Telephone");
     p.text(342, 100, kCaption, "Name and Address of Mailing Agent");
     p.text(342, 107, kCaption, "(if other than permit holder)");
-    p.before(443, 124, "Telephone");
+    p.before(at("agent_phone"), "Telephone");
     p.text(544, 100, kCaption, "Name and Address of Mail Owner");
     p.text(544, 107, kCaption, "(for whom the mailing is prepared)");
-    p.before(160, 200, "CAPS Customer Account No.");
-    p.before(100, 220, "CRID");
-    p.before(377, 220, "CRID");
-    p.before(577, 220, "CRID");
+    p.before(at("holder_caps"), "CAPS Customer Account No.");
+    p.before(at("holder_crid"), "CRID");
+    p.before(at("agent_crid"), "CRID");
+    p.before(at("owner_crid"), "CRID");
 }
 
 void drawMailing(FormPageDrawing& p) {
@@ -48,26 +51,26 @@ void drawMailing(FormPageDrawing& p) {
     p.text(408, 240, kCaption, "Federal Agency Cost Code");
     p.text(532, 240, kCaption, "Statement Seq. No.");
     p.text(184, 254, kLabel, "Processing", true);
-    p.after(186, 265, "Letters/Cards");
-    p.after(186, 280, "Flats");
-    p.after(186, 294, "Parcels");
+    p.after(at("cat_letter"), "Letters/Cards");
+    p.after(at("cat_flat"), "Flats");
+    p.after(at("cat_parcel"), "Parcels");
     p.text(48, 264, kLabel, "Type of", true);
     p.text(48, 273, kLabel, "Postage", true);
-    p.after(100, 269, "Imprint");
-    p.after(100, 280, "Precancel");
-    p.after(100, 291, "Meter");
-    p.before(488, 273, "SSF");
-    p.before(331, 279, "Weight of a Single");
-    p.before(331, 288, "Piece (lbs.)");
-    p.before(532, 289, "Total Pieces");
+    p.after(at("postage_imprint"), "Imprint");
+    p.after(at("postage_precancel"), "Precancel");
+    p.after(at("postage_meter"), "Meter");
+    p.before(at("ssf"), "SSF");
+    p.before(at("pc_wt"), "Weight of a Single", -9);
+    p.before(at("pc_wt"), "Piece (lbs.)");
+    p.before(at("pc_total"), "Total Pieces");
     p.text(520, 336, kCaption, "Total Weight (lbs.)");
     p.text(48, 308, kCaption, "Permit No.");
     p.text(614, 252, kCaption, "Containers");
-    p.after(638, 260, "Sacks");
-    p.after(638, 281, "1' Trays");
-    p.after(638, 302, "2' Trays");
-    p.after(638, 322, "EMM Trays");
-    p.after(638, 346, "Flat Trays");
+    p.beside(at("sacks"), "Sacks", 12);
+    p.beside(at("one_foot_trays"), "1' Trays", 12);
+    p.beside(at("two_foot_trays"), "2' Trays", 12);
+    p.beside(at("emm_trays"), "EMM Trays", 12);
+    p.beside(at("flat_trays"), "Flat Trays", 12);
 }
 
 // Certifications about addresses.
@@ -77,25 +80,25 @@ void drawAddressQuality(FormPageDrawing& p) {
     p.text(105, 359, 7, "/");
     p.text(143, 359, 7, "/");
     p.text(236, 337, kCaption, "Move Update Method:");
-    p.after(236, 345, "Ancillary");
-    p.after(363, 345, "OneCode ACS");
-    p.after(442, 345, "NCOA");
-    p.after(236, 360, "ACS");
-    p.after(282, 359, "Alternative Method");
-    p.after(382, 359, "Multiple");
-    p.after(443, 359, "Exempt");
-    p.before(456, 380, "Parts of this form used:");
-    p.after(456, 380, "A");
-    p.after(481, 380, "B");
-    p.after(509, 380, "C");
-    p.after(561, 380, "S");
-    p.after(69, 392, "Contains DVDs or CDs");
+    p.after(at("move_ancillary"), "Ancillary");
+    p.after(at("move_onecode"), "OneCode ACS");
+    p.after(at("move_ncoa"), "NCOA");
+    p.after(at("move_acs"), "ACS");
+    p.after(at("move_alternative"), "Alternative Method");
+    p.after(at("move_multiple"), "Multiple");
+    p.after(at("move_na"), "Exempt");
+    p.before(at("part_a"), "Parts of this form used:");
+    p.after(at("part_a"), "A");
+    p.after(at("part_b"), "B");
+    p.after(at("part_c"), "C");
+    p.after(at("part_s"), "S");
+    p.after(at("dvd"), "Contains DVDs or CDs");
     p.text(48, 410, kCaption, "Political Campaign Mailing?");
-    p.after(244, 409, "Yes");
-    p.after(280, 409, "No");
+    p.after(at("political_yes"), "Yes");
+    p.after(at("political_no"), "No");
     p.text(48, 426, kCaption, "Official Election Mail?");
-    p.after(244, 425, "Yes");
-    p.after(280, 425, "No");
+    p.after(at("election_yes"), "Yes");
+    p.after(at("election_no"), "No");
 }
 
 void drawPostage(FormPageDrawing& p) {
@@ -105,16 +108,16 @@ void drawPostage(FormPageDrawing& p) {
     p.line(630, 418, 630, 540);
     p.text(627, 425.5, kCaption, "Total Postage (total of every Part used)", false, Align::Right);
     p.text(48, 446, kCaption, "Postage affixed at:");
-    p.after(105, 463, "Correct");
-    p.after(164, 463, "Lowest");
-    p.after(222, 463, "Neither");
-    p.before(284, 458, "No. of Pieces");
+    p.after(at("affixed_correct"), "Correct");
+    p.after(at("affixed_lowest"), "Lowest");
+    p.after(at("affixed_neither"), "Neither");
+    p.before(at("affixed_pc"), "No. of Pieces");
     p.text(332, 459, kLabel, "x");
-    p.before(399, 458, "Per Piece $");
+    p.before(at("affixed_per"), "Per Piece $");
     p.text(627, 459.5, kCaption, "= Postage Affixed", false, Align::Right);
     p.text(627, 483.5, kCaption, "Less: Incentive (type in signature area)", false, Align::Right);
     p.text(627, 505.5, kCaption, "Add: Fee (type in signature area)", false, Align::Right);
-    p.before(175, 525, "Postage Due from Permit $");
+    p.before(at("permit_due"), "Postage Due from Permit $");
     p.text(627, 526.5, kLabel, "Net Postage Due", true, Align::Right);
 }
 
@@ -123,12 +126,12 @@ void drawCertification(FormPageDrawing& p) {
     p.heading(548, "Certification");
     p.box(44, 560, 700, 180, 0.8);
     drawCertificationText(p, 566);
-    p.before(193, 620, "Incentive Type");
-    p.before(588, 620, "Fee Type");
+    p.before(at("incentive_type"), "Incentive Type");
+    p.before(at("fee_type"), "Fee Type");
     p.line(48, 733, 300, 733);
     p.text(48, 735, kCaption, "Signature of Permit Holder or Agent");
-    p.before(364, 721, "Printed Name");
-    p.before(620, 721, "Telephone");
+    p.before(at("signature_name"), "Printed Name");
+    p.before(at("signature_phone"), "Telephone");
 }
 
 // The foot of the page and the outline of every edit.

@@ -4,7 +4,6 @@
 #include "tallymark/statements/form3600_statement.h"
 
 #include <cmath>
-#include <map>
 
 #include "common/print_text.h"
 #include "common/text.h"
@@ -13,6 +12,7 @@
 #include "tallymark/prices/price_lines.h"
 #include "tallymark/statements/statements_layer.h"
 #include "tallymark/statements/form3600_fields.h"
+#include "tallymark/statements/form3600_layout.h"
 #include "tallymark/statements/form3600_page.h"
 #include "tallymark/statements/form3602_front.h"
 #include "tallymark/statements/part_page.h"
@@ -128,23 +128,13 @@ bool parcels(const StatementCopy& c) { return shapeOf(c.type) == MailShape::Parc
 // Part A: the automation letters and flats.
 bool automation(const StatementCopy& c) { return mailTypeRow(c.type).barcoding == Barcoding::Barcoded; }
 
-// Back pages of the form by name: title, part, the mark and the part total's box.
-struct BackPage {
-    std::string title, part;
-};
-
-const BackPage* backPage(const std::string& name) {
-    static const std::map<std::string, BackPage> pages = {
-        {"3600fcm_p2", {"Part A: Automation Letters, Cards and Flats", "A"}},
-        {"3600fcm_p3", {"Part B: Presorted Letters, Cards and Flats", "B"}},
-        {"3600fcm_p4", {"Part C: Parcels", "C"}},
-        {"3600fcm_p6", {"Part S: Extra Services", "S"}},
-    };
-    auto it = pages.find(name);
-    return it == pages.end() ? nullptr : &it->second;
+const PartPlaces* backPage(const std::string& name) {
+    for (const PartPlaces& p : form3600Parts())
+        if (p.page == name) return &p;
+    return nullptr;
 }
 
-std::vector<std::pair<int, std::string>> captionsOf(const std::string& part) {
+std::vector<std::pair<int, std::string>> captionsOf(std::string_view part) {
     if (part == "A")
         return {{1, "Cards 5-Digit"},  {2, "Cards 3-Digit"},   {3, "Cards AADC"},  {4, "Cards Mixed AADC"},
                 {5, "Letters 5-Digit"}, {6, "Letters 3-Digit"}, {7, "Letters AADC"}, {8, "Letters Mixed AADC"},
@@ -164,9 +154,8 @@ void form3600DrawPage(StatementCopy& c, const std::string& name) {
         drawForm3600Front(page);
         return;
     }
-    const BackPage* page = backPage(name);
+    const PartPlaces* page = backPage(name);
     if (!page) return;
-    using T = PartPageLayout::Total;
     PartPageLayout l;
     l.formNumber = "PS Form 3600";
     l.title = page->title;
@@ -174,19 +163,7 @@ void form3600DrawPage(StatementCopy& c, const std::string& name) {
     l.classLetter = 'F';
     l.pageNumber = std::stoi(name.substr(name.find("_p") + 2));
     l.captions = captionsOf(page->part);
-    if (page->part == "A") {
-        l.marks = {{48, 70}};
-        l.totals = {T{547, 442, "Total Part A Postage"}, T{547, 520, "Full-Service Discount", 386}};
-    } else if (page->part == "B") {
-        l.marks = {{48, 70}};
-        l.totals = {T{550, 702, "Total Part B Postage"}};
-    } else if (page->part == "C") {
-        l.marks = {{48, 55}};
-        l.totals = {T{549, 297, "Total Part C Postage"}};
-    } else {
-        l.marks = {{48, 60}};
-        l.totals = {T{544, 580, "Total Part S"}};
-    }
+    placePart(l, *page);
     drawPartPage(c.canvas, c.g, c.dpi, l);
 }
 
@@ -264,26 +241,25 @@ void firstClassCompute(StatementCopy& c) {
 
 void firstClassBack(StatementCopy& c) {
     const MailType k = c.type;
-    if (c.beginPage(2, c.pages.part)) {
-        const std::string part = automation(c) ? "A" : parcels(c) ? "C" : "B";
+    const std::string part = automation(c) ? "A" : parcels(c) ? "C" : "B";
+    const PartPlaces* places = findPart(form3600Parts(), c.pages.part, part);
+    if (places && c.beginPage(2, c.pages.part)) {
         c.setFontSize(parcels(c) ? 16 : 12);
-        c.textAt(48, parcels(c) ? 55 : 70, "x");
+        c.textAt(places->mark, "x");
         c.setFontSize(12);
         for (std::size_t r = 0; r < c.formRows.size(); ++r) c.backline(static_cast<int>(r), c.formRows[r], part);
-        const std::string total = c.money(c.runningTotal);
-        if (part == "A") c.rightAt(547, 442, total);
-        else if (part == "B") c.rightAt(550, 702, total);
-        else c.rightAt(549, 297, total);
+        c.totalAt(*places->total, c.money(c.runningTotal));
         const MailTypeFile& mt = c.s.settings.MailTypeSettings;
-        if (part == "A" && mt.fullService()) {
+        if (places->fullService && mt.fullService()) {
             const int n = c.s.counters.pieceCount - c.s.counters.rejectCount;
             const bool cards = mt.sizeCategory() == "1";
             const auto& p = c.s.priceTables.FirstClassPrices;
             const double perPiece = k == MailType::FAL ? priceValue(p.lettersAutomation, 6, 1) : priceValue(p.flatsAutomation, 14, 1);
-            const double y = k == MailType::FAF ? 533 : cards ? 504 : 518;
-            const double right = k == MailType::FAF ? 534 : cards ? 506 : 520;
-            c.textAt(390, y, std::to_string(n));
-            c.rightAt(547, right, currencyText(n * perPiece + 0.000001, 9, c.priceDecimals));
+            const FullServiceLine& line = k == MailType::FAF ? kFlatsFullService
+                                          : cards            ? kCardsFullService
+                                                             : *places->fullService;
+            c.textAt(line.count, std::to_string(n));
+            c.totalAt(line.amount, currencyText(n * perPiece + 0.000001, 9, c.priceDecimals));
         }
         c.footer(parcels(c) ? 5 : 0);
     }
@@ -292,7 +268,7 @@ void firstClassBack(StatementCopy& c) {
 
 }  // namespace
 
-const StatementForm kForm3600{'F', form3600Fields, form3600DrawsPage, form3600DrawPage, form3600FrontPage};
+const StatementForm kForm3600{'F', form3600Fields, form3600Parts, form3600DrawsPage, form3600DrawPage, form3600FrontPage};
 const StatementSectionRun kFirstClass{firstClassCompute, firstClassBack};
 
 }  // namespace tallymark

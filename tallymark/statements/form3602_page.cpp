@@ -8,6 +8,9 @@ namespace {
 
 using Align = FormPageDrawing::Align;
 
+// Captions and labels stand beside the edits the values print at.
+const EditField& at(std::string_view edit) { return editNamed(form3602Fields(), edit); }
+
 void drawTitleBlock(FormPageDrawing& p, bool nonprofit) {
     p.text(44, 22, 7, "UNITED STATES", true);
     p.text(44, 31, 7, "POSTAL SERVICE", true);
@@ -26,20 +29,20 @@ void drawMailerInformation(FormPageDrawing& p, bool nonprofit) {
     p.line(556, 74, 556, 184);
     p.text(48, 76, kCaption, "Permit Holder's Name, Address,");
     p.text(48, 83, kCaption, "City, State, ZIP+4 and Email");
-    p.before(244, 87, "Telephone");
+    p.before(at("holder_phone"), "Telephone");
     p.text(342, 76, kCaption, "Name and Address of Mailing Agent");
     p.text(342, 83, kCaption, "(if other than permit holder)");
-    p.before(456, 90, "Telephone");
+    p.before(at("agent_phone"), "Telephone");
     p.text(560, 76, kCaption, "Name and Address of Mail Owner");
     p.text(560, 83, kCaption, "(for whom the mailing is prepared)");
     if (nonprofit) {
-        p.before(166, 144, "Nonprofit Authorization No.");
-        p.before(668, 148, "Nonprofit Authorization No.");
+        p.before(at("holder_nonprofit"), "Nonprofit Authorization No.");
+        p.before(at("owner_nonprofit"), "Nonprofit Authorization No.");
     }
-    p.before(160, 158, "CAPS Customer Account No.");
-    p.before(88, 169, "CRID");
-    p.before(368, 168, "CRID");
-    p.before(588, 168, "CRID");
+    p.before(at("holder_caps"), "CAPS Customer Account No.");
+    p.before(at("holder_crid"), "CRID");
+    p.before(at("agent_crid"), "CRID");
+    p.before(at("owner_crid"), "CRID");
 }
 
 void drawMailing(FormPageDrawing& p) {
@@ -49,31 +52,32 @@ void drawMailing(FormPageDrawing& p) {
     p.line(190, 196, 190, 248);
     p.line(296, 196, 296, 248);
     p.line(612, 196, 612, 280);
-    p.after(199, 198, "Letters");
-    p.after(199, 208, "Flats");
-    p.after(199, 218, "Marketing Parcels");
-    p.after(199, 228, "Machinable Parcels");
-    p.after(199, 238, "Irregular Parcels");
+    // The category boxes are smaller than their lines: the labels stand a pixel higher.
+    p.after(at("cat_letter"), "Letters", -1);
+    p.after(at("cat_flat"), "Flats", -1);
+    p.after(at("cat_market"), "Marketing Parcels", -1);
+    p.after(at("cat_mach"), "Machinable Parcels", -1);
+    p.after(at("cat_irreg"), "Irregular Parcels", -1);
     p.text(298, 209, kCaption, "Mailing Date");
     p.text(420, 209, kCaption, "Federal Agency Cost Code");
     p.text(540, 209, kCaption, "Statement Seq. No.");
-    p.after(640, 202, "Sacks");
-    p.after(640, 223, "1' Trays");
-    p.after(640, 244, "2' Trays");
-    p.after(640, 266, "EMM Trays");
+    p.beside(at("sacks"), "Sacks");
+    p.beside(at("one_foot_trays"), "1' Trays");
+    p.beside(at("two_foot_trays"), "2' Trays");
+    p.beside(at("emm_trays"), "EMM Trays");
     p.text(614, 286, kCaption, "Containers");
     p.text(48, 219, kLabel, "Type of", true);
     p.text(48, 228, kLabel, "Postage", true);
-    p.after(105, 216, "Imprint");
-    p.after(105, 233, "Precancel");
-    p.after(105, 251, "Meter");
-    p.before(377, 220, "SSF");
-    p.before(532, 227, "Total Pieces");
-    p.before(315, 257, "Weight of a Single Piece (lbs.)");
-    p.before(520, 259, "Total Weight (lbs.)");
-    p.after(428, 280, "Mailing includes samples");
+    p.after(at("postage_imprint"), "Imprint");
+    p.after(at("postage_precancel"), "Precancel");
+    p.after(at("postage_meter"), "Meter");
+    p.before(at("ssf"), "SSF");
+    p.before(at("pc_total"), "Total Pieces");
+    p.before(at("pc_wt"), "Weight of a Single Piece (lbs.)");
+    p.before(at("wt_total"), "Total Weight (lbs.)");
+    p.after(at("sample_check"), "Mailing includes samples");
     p.text(72, 284, kCaption, "Permit No.");
-    p.before(448, 293, "Sample %");
+    p.before(at("sample_percent"), "Sample %");
 }
 
 // Certifications about addresses.
@@ -86,24 +90,25 @@ void drawAddressQuality(FormPageDrawing& p) {
     p.text(474, 334, 7, "/");
     p.text(513, 334, 7, "/");
     p.text(48, 357.5, kCaption, "Move Update Method:");
-    p.after(147, 356, "Ancillary Service Endorsement");
-    p.after(285, 356, "NCOA");
-    p.after(341, 356, "ACS");
-    p.after(377, 356, "Alternative Method");
-    p.after(468, 356, "Multiple");
-    p.after(515, 356, "OneCode ACS");
-    p.after(589, 356, "Exempt");
+    p.after(at("move_ancillary"), "Ancillary Service Endorsement");
+    p.after(at("move_ncoa"), "NCOA");
+    p.after(at("move_acs"), "ACS");
+    p.after(at("move_alternative"), "Alternative Method");
+    p.after(at("move_multiple"), "Multiple");
+    p.after(at("move_onecode"), "OneCode ACS");
+    p.after(at("move_na"), "Exempt");
     p.text(48, 381.5, kCaption, "Political Campaign Mailing?");
-    p.after(155, 380, "Yes");
-    p.after(191, 380, "No");
+    p.after(at("political_yes"), "Yes");
+    p.after(at("political_no"), "No");
     p.text(284, 381.5, kCaption, "Official Election Mail?");
-    p.after(369, 380, "Yes");
-    p.after(405, 380, "No");
-    p.after(485, 380, "Contains DVDs or CDs");
+    p.after(at("election_yes"), "Yes");
+    p.after(at("election_no"), "No");
+    p.after(at("dvd"), "Contains DVDs or CDs");
     p.text(48, 401.5, kCaption, "Parts of this form used:");
-    const std::pair<double, const char*> parts[] = {{219, "A"}, {246, "B"}, {298, "D"}, {326, "E"}, {380, "G"},
-                                                    {438, "I"}, {464, "J"}, {497, "S Comm."}, {551, "S Nonprofit"}};
-    for (auto [x, letter] : parts) p.after(x, 400, letter);
+    const std::pair<const char*, const char*> parts[] = {
+        {"part_a", "A"}, {"part_b", "B"}, {"part_d", "D"}, {"part_e", "E"}, {"part_g", "G"},
+        {"part_i", "I"}, {"part_j", "J"}, {"part_s_comm", "S Comm."}, {"part_s_non", "S Nonprofit"}};
+    for (auto [edit, letter] : parts) p.after(at(edit), letter);
 }
 
 void drawPostage(FormPageDrawing& p) {
@@ -112,16 +117,16 @@ void drawPostage(FormPageDrawing& p) {
     p.text(627, 419.5, kCaption, "Total Postage (total of every Part used)", false, Align::Right);
     p.line(44, 434, 744, 434);
     p.text(48, 438, kCaption, "Postage affixed at:");
-    p.after(89, 452, "Correct");
-    p.after(148, 452, "Lowest");
-    p.after(208, 452, "Neither");
-    p.before(312, 449, "No. of Pieces");
+    p.after(at("affixed_correct"), "Correct");
+    p.after(at("affixed_lowest"), "Lowest");
+    p.after(at("affixed_neither"), "Neither");
+    p.before(at("affixed_pc"), "No. of Pieces");
     p.text(362, 450, kLabel, "x");
-    p.before(424, 449, "Per Piece $");
+    p.before(at("affixed_per"), "Per Piece $");
     p.text(627, 450.5, kCaption, "= Postage Affixed", false, Align::Right);
     p.text(627, 470.5, kCaption, "Less: Incentive (type in signature area)", false, Align::Right);
     p.text(627, 488.5, kCaption, "Add: Fee (type in signature area)", false, Align::Right);
-    p.before(188, 504, "Postage Due from Permit $");
+    p.before(at("permit_due"), "Postage Due from Permit $");
     p.text(627, 505.5, kLabel, "Net Postage Due", true, Align::Right);
 }
 
@@ -130,12 +135,12 @@ void drawCertification(FormPageDrawing& p) {
     p.heading(530, "Certification");
     p.box(44, 542, 700, 216, 0.8);
     drawCertificationText(p, 548);
-    p.before(160, 623, "Incentive Type");
-    p.before(612, 623, "Fee Type");
+    p.before(at("incentive_type"), "Incentive Type");
+    p.before(at("fee_type"), "Fee Type");
     p.line(48, 742, 300, 742);
     p.text(48, 745, kCaption, "Signature of Permit Holder or Agent");
-    p.before(356, 730, "Printed Name");
-    p.before(612, 730, "Telephone");
+    p.before(at("signature_name"), "Printed Name");
+    p.before(at("signature_phone"), "Telephone");
 }
 
 // The foot of the page and the outline of every edit.

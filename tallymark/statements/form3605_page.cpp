@@ -6,6 +6,13 @@ namespace tallymark {
 
 using Align = FormPageDrawing::Align;
 
+namespace {
+
+// Captions and labels stand beside the edits the values print at.
+const EditField& at(std::string_view edit) { return editNamed(form3605Fields(), edit); }
+
+}  // namespace
+
 // The form reaches to 752: its money edits end at 746, and their frames enclose them.
 constexpr double kRight = 752, kWidth = kRight - 44;
 
@@ -29,16 +36,16 @@ void drawMailerInformation(FormPageDrawing& p) {
     p.line(545, 76, 545, 194);
     p.text(48, 80, kCaption, "Permit Holder's Name, Address,");
     p.text(48, 87, kCaption, "City, State, ZIP+4 and Email");
-    p.before(229, 106, "Telephone");
+    p.before(at("holder_phone"), "Telephone");
     p.text(329, 80, kCaption, "Name and Address of Mailing Agent");
     p.text(329, 87, kCaption, "(if other than permit holder)");
-    p.before(443, 106, "Telephone");
+    p.before(at("agent_phone"), "Telephone");
     p.text(549, 80, kCaption, "Name and Address of Mail Owner");
     p.text(549, 87, kCaption, "(for whom the mailing is prepared)");
-    p.before(141, 162, "CAPS Customer Account No.");
-    p.before(76, 180, "CRID");
-    p.before(364, 180, "CRID");
-    p.before(581, 180, "CRID");
+    p.before(at("holder_caps"), "CAPS Customer Account No.");
+    p.before(at("holder_crid"), "CRID");
+    p.before(at("agent_crid"), "CRID");
+    p.before(at("owner_crid"), "CRID");
 }
 
 void drawMailing(FormPageDrawing& p) {
@@ -50,35 +57,35 @@ void drawMailing(FormPageDrawing& p) {
     p.text(331, 203, kCaption, "Mailing Date");
     p.text(442, 203, kCaption, "Federal Agency Cost Code");
     p.text(553, 203, kCaption, "Statement Seq. No.");
-    p.text(674, 219.5, kLabel, "Sacks");
+    p.beside(at("sacks"), "Sacks", 4);
     p.text(185, 210, kLabel, "Processing", true);
-    p.after(197, 220, "Flats");
-    p.after(197, 235, "Irregular Parcels");
-    p.after(197, 250, "Machinable Parcels");
+    p.after(at("cat_flat"), "Flats");
+    p.after(at("cat_irreg"), "Irregular Parcels");
+    p.after(at("cat_mach"), "Machinable Parcels");
     p.text(48, 226, kLabel, "Type of", true);
     p.text(48, 235, kLabel, "Postage", true);
-    p.after(98, 231, "Imprint");
-    p.after(98, 242, "Precancel");
-    p.after(98, 253, "Meter");
+    p.after(at("postage_imprint"), "Imprint");
+    p.after(at("postage_precancel"), "Precancel");
+    p.after(at("postage_meter"), "Meter");
     p.text(347, 236, kCaption, "Weight of a Single Piece (lbs.)");
-    p.before(553, 248, "Total Pieces");
-    p.before(497, 279, "Handling units");
+    p.before(at("pc_total"), "Total Pieces");
+    p.before(at("hpu"), "Handling units");
     p.text(48, 273, kCaption, "Permit No.");
     p.text(553, 274, kCaption, "Total Weight (lbs.)");
     p.text(184, 274, kCaption, "Prices based on:");
-    p.after(195, 284, "Piece");
-    p.after(250, 284, "Pound");
-    p.after(290, 284, "Both");
-    p.before(553, 313, "SSF");
+    p.after(at("pkg_based_pc"), "Piece");
+    p.after(at("pkg_based_wt"), "Pound");
+    p.after(at("pkg_based_both"), "Both");
+    p.before(at("ssf"), "SSF");
     p.text(48, 308, kCaption, "Date of Address Matching (CASS)");
     p.text(97, 319, 7, "/");
     p.text(136, 319, 7, "/");
-    p.after(265, 319, "DC");
-    p.after(320, 319, "SC");
-    p.before(275, 338, "Parts of this form used:");
-    p.after(275, 338, "A");
-    p.after(384, 338, "E");
-    p.after(413, 338, "S");
+    p.after(at("del_con"), "DC");
+    p.after(at("sig_con"), "SC");
+    p.before(at("part_a"), "Parts of this form used:");
+    p.after(at("part_a"), "A");
+    p.after(at("part_e"), "E");
+    p.after(at("part_s"), "S");
 }
 
 void drawPostage(FormPageDrawing& p) {
@@ -87,16 +94,16 @@ void drawPostage(FormPageDrawing& p) {
     p.text(669, 355.5, kCaption, "Total Postage (total of every Part used)", false, Align::Right);
     p.line(44, 372, kRight, 372);
     p.text(48, 377, kCaption, "Postage affixed at:");
-    p.after(77, 391, "Correct");
-    p.after(134, 391, "Lowest");
-    p.after(198, 391, "Neither");
-    p.before(368, 386, "No. of Pieces");
+    p.after(at("affixed_correct"), "Correct");
+    p.after(at("affixed_lowest"), "Lowest");
+    p.after(at("affixed_neither"), "Neither");
+    p.before(at("affixed_pc"), "No. of Pieces");
     p.text(416, 387, kLabel, "x");
-    p.before(465, 386, "Per Piece $");
+    p.before(at("affixed_per"), "Per Piece $");
     p.text(669, 387.5, kCaption, "= Postage Affixed", false, Align::Right);
     p.text(669, 411.5, kCaption, "Less: Incentive (type in signature area)", false, Align::Right);
     p.text(669, 429.5, kCaption, "Add: Fee (type in signature area)", false, Align::Right);
-    p.before(141, 446, "Postage Due from Permit $");
+    p.before(at("permit_due"), "Postage Due from Permit $");
     p.text(669, 449.5, kLabel, "Net Postage Due", true, Align::Right);
 }
 
@@ -105,12 +112,12 @@ void drawCertification(FormPageDrawing& p) {
     p.heading(530, "Certification", kWidth);
     p.box(44, 542, kWidth, 186, 0.8);
     drawCertificationText(p, 548);
-    p.before(160, 596, "Incentive Type");
-    p.before(636, 596, "Fee Type");
+    p.before(at("incentive_type"), "Incentive Type");
+    p.before(at("fee_type"), "Fee Type");
     p.line(48, 718, 300, 718);
     p.text(48, 720, kCaption, "Signature of Permit Holder or Agent");
-    p.before(364, 705, "Printed Name");
-    p.before(620, 705, "Telephone");
+    p.before(at("signature_name"), "Printed Name");
+    p.before(at("signature_phone"), "Telephone");
 }
 
 // The foot of the page and the outline of every edit.

@@ -4,8 +4,6 @@
 
 #include "tallymark/statements/form3605_statement.h"
 
-#include <map>
-
 #include "common/text.h"
 #include "tallymark/prices/bpm_zone_lines.h"
 #include "tallymark/prices/number_text.h"
@@ -15,6 +13,7 @@
 #include "tallymark/statements/form3600_statement.h"
 #include "tallymark/statements/form3602_front.h"
 #include "tallymark/statements/form3605_fields.h"
+#include "tallymark/statements/form3605_layout.h"
 #include "tallymark/statements/form3605_page.h"
 #include "tallymark/statements/part_page.h"
 #include "tallymark/statements/standard_sections.h"
@@ -62,12 +61,6 @@ namespace {
 bool flats(const StatementCopy& c) { return shapeOf(c.type) == MailShape::Flats; }
 void field(StatementCopy& c, std::string_view edit) { printFieldAt(c, edit, statementFieldAt(c, edit)); }
 
-struct BackPage {
-    std::string title, part;
-    std::vector<std::pair<double, double>> marks;
-    std::vector<PartPageLayout::Total> totals;
-};
-
 std::vector<std::pair<int, std::string>> zoneCaptions(int first, const char* what, int lastZone) {
     std::vector<std::pair<int, std::string>> out;
     out.emplace_back(first, std::string(what) + " Zones 1 & 2");
@@ -103,21 +96,10 @@ std::vector<std::pair<int, std::string>> captionsOf(const std::string& page) {
     return out;
 }
 
-const BackPage* backPage(const std::string& name) {
-    using T = PartPageLayout::Total;
-    static const std::map<std::string, BackPage> pages = {
-        {"3605_p3", {"Part A: Bound Printed Matter Flats", "BA", {{31, 50}}, {T{559, 548, "Total Flats Postage"}}}},
-        {"3605_p4",
-         {"Part A: Bound Printed Matter Parcels",
-          "BA",
-          {{31, 56}},
-          {T{559, 656, "Total Parcels Postage"}, T{559, 675, "Total Part A Postage"},
-           T{556, 710, "Full-Service Discount", 376}}}},
-        {"3605_p8", {"Part E: Parcel Select Lightweight", "E", {{34, 55}}, {T{558, 374, "Total Part E Postage"}}}},
-        {"3605_p9", {"Part S: Extra Services", "S", {{31, 59}}, {T{558, 453, "Total Part S"}}}},
-    };
-    auto it = pages.find(name);
-    return it == pages.end() ? nullptr : &it->second;
+const PartPlaces* backPage(const std::string& name) {
+    for (const PartPlaces& p : form3605Parts())
+        if (p.page == name) return &p;
+    return nullptr;
 }
 
 bool form3605DrawsPage(const std::string& name) { return name == "3605_p1" || backPage(name); }
@@ -130,7 +112,7 @@ void form3605DrawPage(StatementCopy& c, const std::string& name) {
         drawForm3605Front(page);
         return;
     }
-    const BackPage* page = backPage(name);
+    const PartPlaces* page = backPage(name);
     if (!page) return;
     PartPageLayout l;
     l.formNumber = "PS Form 3605";
@@ -140,11 +122,9 @@ void form3605DrawPage(StatementCopy& c, const std::string& name) {
     l.piecePound = piecePoundLayout(page->part, c.lineContext());
     l.pageNumber = std::stoi(name.substr(name.find("_p") + 2));
     l.captions = captionsOf(name);
-    l.marks = page->marks;
-    l.totals = page->totals;
-    // Part A runs over two pages: the flats lines on one, the parcels lines on the other.
-    if (name == "3605_p3") l.lastLine = 62;
-    if (name == "3605_p4") l.firstLine = 91;
+    placePart(l, *page);
+    if (name == "3605_p3") l.lastLine = kLastFlatsLine;
+    if (name == "3605_p4") l.firstLine = kFirstParcelsLine;
     drawPartPage(c.canvas, c.g, c.dpi, l);
 }
 
@@ -202,39 +182,44 @@ std::string closingTotal(const StatementCopy& c) {
     return postage.empty() ? std::string() : postage.back();
 }
 
+const PartPlaces& partPage(const std::string& name) { return *backPage(name); }
+
 void bpmBack(StatementCopy& c) {
     if (flats(c)) {
         // Both pages go through the page range like every other statement page.
+        const PartPlaces& flatsPage = partPage(c.pages.part);
         if (c.beginPage(2, c.pages.part)) {
             c.setFontSize(16);
-            c.textAt(31, 50, "x");
+            c.textAt(flatsPage.mark, "x");
             c.setFontSize(11);
             printZoneRows(c);
-            c.rightAt(559, 548, closingTotal(c));
-            c.zonelessLines(445);
+            c.totalAt(*flatsPage.total, closingTotal(c));
+            c.zonelessLines(kFlatsZonelessTop);
             c.footer();
         }
+        const PartPlaces& parcelsPage = partPage("3605_p4");
         if (c.beginPage(3, "3605_p4")) {
             c.setFontSize(11);
-            c.rightAt(559, 675, closingTotal(c));
+            c.totalAt(*parcelsPage.partTotal, closingTotal(c));
             if (mailTypeRow(c.type).barcoding != Barcoding::Nonbarcoded && c.s.settings.MailTypeSettings.fullService()) {
                 const int n = c.s.prices.bpmDiscountPieces;
-                c.textAt(380, 709, std::to_string(n));
+                c.textAt(parcelsPage.fullService->count, std::to_string(n));
                 const double perPiece = priceValue(c.s.priceTables.BoundPrintedMatterPrices.flatsPiece, 7);
-                c.rightAt(556, 710, currencyText(n * perPiece + 0.000001, 9, 3));
+                c.totalAt(parcelsPage.fullService->amount, currencyText(n * perPiece + 0.000001, 9, 3));
             }
             c.footer();
         }
         return;
     }
+    const PartPlaces& parcelsPage = partPage(c.pages.part);
     if (c.beginPage(2, c.pages.part)) {
         c.setFontSize(16);
-        c.textAt(31, 56, "x");
+        c.textAt(parcelsPage.mark, "x");
         c.setFontSize(11);
         printZoneRows(c);
-        c.rightAt(559, 656, closingTotal(c));
-        c.rightAt(559, 675, closingTotal(c));
-        c.zonelessLines(90);
+        c.totalAt(*parcelsPage.total, closingTotal(c));
+        c.totalAt(*parcelsPage.partTotal, closingTotal(c));
+        c.zonelessLines(kParcelsZonelessTop);
         c.footer();
     }
     extrasprint(c);
@@ -254,11 +239,12 @@ void lightweightCompute(StatementCopy& c) {
 }
 
 void lightweightBack(StatementCopy& c) {
+    const PartPlaces& page = partPage(c.pages.part);
     if (c.beginPage(2, c.pages.part)) {
         c.setFontSize(12);
-        c.textAt(34, 55, "x");
+        c.textAt(page.mark, "x");
         for (std::size_t r = 0; r < c.formRows.size(); ++r) c.backline(static_cast<int>(r), c.formRows[r], "E");
-        c.rightAt(558, 374, c.money(c.runningTotal));
+        c.totalAt(*page.total, c.money(c.runningTotal));
         c.footer(5);
     }
     extrasprint(c);
@@ -266,7 +252,7 @@ void lightweightBack(StatementCopy& c) {
 
 }  // namespace
 
-const StatementForm kForm3605{'B', form3605Fields, form3605DrawsPage, form3605DrawPage, form3605FrontPage};
+const StatementForm kForm3605{'B', form3605Fields, form3605Parts, form3605DrawsPage, form3605DrawPage, form3605FrontPage};
 const StatementSectionRun kBoundPrintedMatter{bpmCompute, bpmBack};
 const StatementSectionRun kLightweight{lightweightCompute, lightweightBack};
 

@@ -30,6 +30,12 @@ public:
     // A caption ending just left of an edit, and a label just right of a check box.
     void before(double x, double y, const std::string& s);
     void after(double x, double y, const std::string& s);
+    // The same beside an edit, dy pixels lower; and a label `gap` pixels past an edit's right edge.
+    void before(const EditField& e, const std::string& s, double dy = 0) { before(e.x, e.y + dy, s); }
+    void after(const EditField& e, const std::string& s, double dy = 0) { after(e.x, e.y + dy, s); }
+    void beside(const EditField& e, const std::string& s, double gap = 2) {
+        text(e.x + e.w + gap, e.y + 1.5, kLabel, s);
+    }
     // An outline for every edit of a field table (check edits as small squares).
     void fieldBoxes(std::span<const EditField> fields);
 

@@ -17,6 +17,17 @@ double px(double points) { return points * 1.25; }
 
 }  // namespace
 
+void addTotal(PartPageLayout& l, const PartTotal& t, double captionRight) {
+    l.totals.push_back({t.right, t.top, std::string(t.caption), captionRight});
+}
+
+void placePart(PartPageLayout& l, const PartPlaces& p) {
+    l.marks.emplace_back(p.mark.x, p.mark.y);
+    if (p.total) addTotal(l, *p.total);
+    if (p.partTotal) addTotal(l, *p.partTotal);
+    if (p.fullService) addTotal(l, p.fullService->amount, p.fullService->captionRight());
+}
+
 void drawPartPage(common::platform::Canvas& canvas, const StatementGeometry& g, double dpi, const PartPageLayout& s) {
     FormPageDrawing p(canvas, -g.lineOffsetX, -g.lineOffsetY, g.dotsPerPointX * 0.8, g.dotsPerPointY * 0.8, dpi);
     // Everything below is in points, shifted like the values printed on the page.

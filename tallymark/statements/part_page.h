@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/platform/printer.h"
+#include "tallymark/statements/back_page_places.h"
 #include "tallymark/statements/statement_geometry.h"
 
 namespace tallymark {
@@ -45,6 +46,10 @@ struct PartPageLayout {
     };
     std::vector<Head> heads;
 };
+
+// The mark and the totals of a part's row of its form's table, in the order they are drawn.
+void placePart(PartPageLayout& layout, const PartPlaces& places);
+void addTotal(PartPageLayout& layout, const PartTotal& total, double captionRight = 0);
 
 void drawPartPage(common::platform::Canvas& canvas, const StatementGeometry& g, double dpi, const PartPageLayout& field);
 

@@ -1,27 +1,28 @@
 #include "tallymark/statements/periodical_totals_print.h"
 
 #include "common/print_text.h"
+#include "tallymark/statements/form3541_layout.h"
 
 namespace tallymark {
 
 void printPeriodicalTotals(common::platform::Canvas& c, const StatementGeometry& g, const PeriodicalTotals& t) {
-    // Ends at (x, y) points, measured with `pad` appended.
-    auto at = [&](double x, double y, Money m, int decimals, const char* pad = "") {
+    // Ends at the box's right edge, measured with `pad` appended.
+    auto at = [&](const PartTotal& box, Money m, int decimals, const char* pad = "") {
         const std::string text = currencyText(m, decimals);
-        const auto [right, top] = g.fixed(x, y);
+        const auto [right, top] = g.fixed(box.right, box.top);
         common::textOut(c, right - common::RndTextWidth(c, text + pad), top, text);
     };
-    at(460, 339, t.poundCharges, 4);
-    at(460, 361, t.pieceChargesNet, 4);
-    at(550, 319, t.inCountyCents, 2, "00");
-    at(460, 381, t.bundleCharges, 3, "0");
-    at(460, 402, t.containerCharges, 3, "0");
-    at(460, 424, t.outsideCounty, 4);
-    at(460, 445, t.preferredDiscount, 4);
-    at(460, 466, t.outsideLessDiscount, 4);
-    at(460, 487, t.rideAlong, 4);
-    at(550, 509, t.outsideCents, 2, "00");
-    at(550, 533, t.netPostageDue, 2, "00");
+    at(kPoundPostage, t.poundCharges, 4);
+    at(kPiecePostage, t.pieceChargesNet, 4);
+    at(kInCountyPostage, t.inCountyCents, 2, "00");
+    at(kBundleCharges, t.bundleCharges, 3, "0");
+    at(kContainerCharges, t.containerCharges, 3, "0");
+    at(kOutsideCountySubtotal, t.outsideCounty, 4);
+    at(kPreferredDiscount, t.preferredDiscount, 4);
+    at(kOutsideLessDiscount, t.outsideLessDiscount, 4);
+    at(kRideAlongPostage, t.rideAlong, 4);
+    at(kOutsideCountyPostage, t.outsideCents, 2, "00");
+    at(kTotalPostage, t.netPostageDue, 2, "00");
 }
 
 }  // namespace tallymark

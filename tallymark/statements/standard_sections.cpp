@@ -6,6 +6,7 @@
 #include "common/text.h"
 #include "tallymark/prices/number_text.h"
 #include "tallymark/prices/price_cells.h"
+#include "tallymark/statements/form3602_layout.h"
 #include "tallymark/statements/statements_layer.h"
 #include "tallymark/statements/standard_lines.h"
 #include "tallymark/statements/statement_print.h"
@@ -35,10 +36,14 @@ void mark(StatementCopy& c, double size, double x, double y) {
     c.textAt(x, y, "x");
 }
 
-void fullServiceLine(StatementCopy& c, int first, int last, double countX, double countY, double right, double top) {
+void printFullServiceLine(StatementCopy& c, int first, int last, const FullServiceLine& line) {
     const auto [pieces, amount] = fullServiceDiscount(c.s, first, last);
-    c.textAt(countX, countY, std::to_string(pieces));
-    c.rightAt(right, top, c.money(amount));
+    c.textAt(line.count, std::to_string(pieces));
+    c.totalAt(line.amount, c.money(amount));
+}
+
+const PartPlaces& partOf(const std::string& page, std::string_view part) {
+    return *findPart(form3602Parts(), page, part);
 }
 
 void start(StatementCopy& c) {
@@ -57,37 +62,17 @@ void onePartCompute(StatementCopy& c) {
     c.frontSubtotal = c.runningTotal;
 }
 
-// Where a letters or flats back page puts its mark, part total and full-service line.
-struct OnePartPage {
-    MailType type;
-    const char* part;
-    double markX, markY, markSize;
-    double totalRight, totalTop;
-    bool fullServiceLine;
-    double countX, countY, discountRight, discountTop;
-};
-
-constexpr OnePartPage kOnePartPages[] = {
-    {MailType::SAL, "A", 31, 55, 16, 532, 539, true, 362, 588, 532, 590},
-    {MailType::SNML, "B", 30, 58, 16, 540, 633, false, 0, 0, 0, 0},
-    {MailType::SML, "B", 30, 59, 12, 540, 633, false, 0, 0, 0, 0},
-    {MailType::SAF, "D", 31, 57, 16, 556, 670, true, 380, 699, 556, 701},
-    {MailType::SNAF, "E", 31, 56, 16, 559, 706, false, 0, 0, 0, 0},
-};
-
 // Letters and flats alone: one back page.
 void onePartBack(StatementCopy& c) {
-    const OnePartPage* p = nullptr;
-    for (const OnePartPage& row : kOnePartPages)
-        if (c.type == row.type) p = &row;
+    const OnePartMark* m = onePartMark(c.type);
+    const PartPlaces* p = m ? findPart(form3602Parts(), c.pages.part, m->part) : nullptr;
     if (!p || !c.beginPage(2, c.pages.part)) return;
-    mark(c, p->markSize, p->markX, p->markY);
+    mark(c, m->size, p->mark.x + m->shift.x, p->mark.y + m->shift.y);
     c.setFontSize(c.piecePoundRegime ? 11 : 12);
     const int rows = static_cast<int>(c.formRows.size());
-    printRows(c, 0, rows, p->part);
-    c.rightAt(p->totalRight, p->totalTop, c.money(c.runningTotal));
-    if (p->fullServiceLine && fullService(c))
-        fullServiceLine(c, 0, rows, p->countX, p->countY, p->discountRight, p->discountTop);
+    printRows(c, 0, rows, std::string(m->part));
+    c.totalAt(*p->total, c.money(c.runningTotal));
+    if (p->fullService && fullService(c)) printFullServiceLine(c, 0, rows, *p->fullService);
     c.footer();
 }
 
@@ -115,17 +100,13 @@ void coSackedBack(StatementCopy& c) {
     const int split = threeRows(c) ? 42 : 14;
     const int rows = static_cast<int>(c.formRows.size());
     auto page = [&](int n, const std::string& name, const std::string& part, int first, int last) {
+        const PartPlaces& p = partOf(name, part);
         if (!c.beginPage(n, name)) return;
-        mark(c, c.piecePoundRegime ? 16 : 12, 31, 57);
+        mark(c, c.piecePoundRegime ? 16 : 12, p.mark.x, p.mark.y);
         c.setFontSize(c.piecePoundRegime ? 11 : 12);
         printRows(c, first, last, part);
-        const double total = c.partTotals[part == "D" ? 0 : 1];
-        if (part == "D") {
-            c.rightAt(556, 670, c.money(total));
-            if (fullService(c)) fullServiceLine(c, first, last, 380, 699, 556, 701);
-        } else {
-            c.rightAt(559, 706, c.money(total));
-        }
+        c.totalAt(*p.total, c.money(c.partTotals[part == "D" ? 0 : 1]));
+        if (p.fullService && fullService(c)) printFullServiceLine(c, first, last, *p.fullService);
         c.footer();
     };
     page(2, c.pages.part, "D", 0, split);
@@ -165,20 +146,22 @@ void parcelsCompute(StatementCopy& c) {
 
 void parcelsBack(StatementCopy& c) {
     const MailType k = c.type;
-    if (c.beginPage(2, c.pages.part)) {
+    const std::string& page = c.pages.part;
+    if (c.beginPage(2, page)) {
         c.setFontSize(16);
-        if (k == MailType::SMKP) c.textAt(32, 56, "x");
-        if (c.piecePoundRegime && k != MailType::SMKP) c.textAt(33, 75, "x");
-        if (k == MailType::SIP) c.textAt(35, 313, "x");
+        if (k == MailType::SMKP) c.textAt(partOf(page, "G").mark, "x");
+        if (c.piecePoundRegime && k != MailType::SMKP) c.textAt(partOf(page, "I").mark, "x");
+        if (k == MailType::SIP) c.textAt(partOf(page, "J").mark, "x");
         c.setFontSize(c.piecePoundRegime ? 11 : 12);
-        printRows(c, 0, static_cast<int>(c.formRows.size()), k == MailType::SMKP ? "G" : k == MailType::SIP ? "J" : "I");
-        const double right = !c.piecePoundRegime && k == MailType::SIP ? 558 : 559;
-        const double top = k == MailType::SMKP ? 497 : k == MailType::SMP ? 287 : 710;
+        const char* part = k == MailType::SMKP ? "G" : k == MailType::SIP ? "J" : "I";
+        printRows(c, 0, static_cast<int>(c.formRows.size()), part);
+        PartTotal total = *partOf(page, part).total;
+        if (!c.piecePoundRegime && k == MailType::SIP) total.right += kIrregularPerPieceTotalShift;
         if (c.piecePoundRegime) {
             c.footer();
-            c.rightAt(right, top, c.money(c.runningTotal));
+            c.totalAt(total, c.money(c.runningTotal));
         } else {
-            c.rightAt(right, top, c.money(c.runningTotal));
+            c.totalAt(total, c.money(c.runningTotal));
             c.footer();
         }
     }
@@ -240,10 +223,9 @@ void extrasprint(StatementCopy& c) {
 
     const char cls = c.classLetter;
     const bool F = cls == 'F', BL = cls == 'B' || cls == 'L';
+    const PartPlaces& places = *findPart(c.form.parts(), c.pages.extras, "S");
     c.setFontSize(16);
-    if (F) c.textAt(48, 60, "x");
-    else if (BL) c.textAt(31, 59, "x");
-    else c.textAt(31, 330, "x");
+    c.textAt(places.mark, "x");
 
     c.setFontSize(12);
     const BackLineContext ctx = c.lineContext();
@@ -253,10 +235,7 @@ void extrasprint(StatementCopy& c) {
     }
 
     const std::string total = currencyText(c.extrasTotal + 0.000001, 9, c.priceDecimals);
-    if (F) c.rightAt(544, 580, total);
-    else if (BL) c.rightAt(558, 453, total);
-    else if (!c.s.settings.MailTypeSettings.commercialPrices()) c.rightAt(561, 540, total);
-    else c.rightAt(561, 516, total);
+    c.totalAt(*places.total, total);
     c.footer(F ? 5 : -8);
 }
 

@@ -16,6 +16,7 @@
 #include "tallymark/prices/extra_services.h"
 #include "tallymark/prices/periodical_statement.h"
 #include "tallymark/statements/back_lines.h"
+#include "tallymark/statements/back_page_places.h"
 #include "tallymark/statements/edit_field.h"
 #include "tallymark/statements/front_totals.h"
 #include "tallymark/statements/statement_geometry.h"
@@ -69,6 +70,9 @@ struct StatementCopy {
     // Text at a fixed point given in points, left-aligned or ending at x.
     void textAt(double x, double y, const std::string& text);
     void rightAt(double x, double y, const std::string& text);
+    void textAt(PagePoint at, const std::string& text) { textAt(at.x, at.y, text); }
+    // A total ending at the right edge of its box.
+    void totalAt(const PartTotal& box, const std::string& text) { rightAt(box.right, box.top, text); }
     // The footer line at the form's `version` edit, k dialog pixels lower, in size 11.
     void footer(double k = 0);
     // The warning about destinations without a zone, from y points down between 54 and
@@ -86,6 +90,8 @@ struct StatementForm {
     char classLetter;
     // The statement dialog's edits, where the front page's values and every footer go.
     std::span<const EditField> (*fields)();
+    // Where its back pages' marks and totals go.
+    std::span<const PartPlaces> (*parts)();
     // Whether the form draws the named page, and drawing it into the page's box.
     bool (*drawsPage)(const std::string& pageName);
     void (*drawPage)(StatementCopy& c, const std::string& pageName);

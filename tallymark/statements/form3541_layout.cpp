@@ -1,0 +1,31 @@
+#include "tallymark/statements/form3541_layout.h"
+
+namespace tallymark {
+
+namespace {
+
+constexpr PartPlaces kParts[] = {
+    {"3541_p2", "PA", "Part A: In-County Prices", {30, 60}},
+    {"3541_p3", "", "Part B: Outside-County Pound Prices", {30, 60}},
+    {"3541_p4", "P", "Part B: Outside-County Piece Prices", {30, 59}},
+    {"3541_p5", "", "Part B: Outside-County Bundle Charges", {30, 52}, PartTotal{550, 518, "Total Bundle Charges"}},
+    {"3541_p6", "", "Part B: Outside-County Container Charges", {30, 60},
+     PartTotal{550, 682, "Total Container Charges"}},
+};
+
+}  // namespace
+
+std::span<const PartPlaces> form3541Parts() { return kParts; }
+
+double bundleLineY(int j) {
+    // The bundles of each container level sit in their own group of lines.
+    const int line = j <= 5 ? j : j <= 9 ? j + 2 : j <= 12 ? j + 4 : j + 6;
+    return line * kBundleLineHeight + 85;
+}
+
+double containerLineY(int j) {
+    const double d = j < 20 ? 0 : j == 20 ? 2 : j == 21 ? 7 : 9;
+    return j * kContainerLineHeight + 103 + d;
+}
+
+}  // namespace tallymark
