@@ -84,6 +84,43 @@ TEST(MainWindow, ProgressDisplayShowsTheModel) {
     EXPECT_FALSE(w.Image1->isVisibleTo(&w));
 }
 
+// A picture is shown as it is at each refresh, also when only its pixels changed.
+TEST(MainWindow, ProgressPicturesFollowTheirImages) {
+    StartupFixture f;
+    TMainWindow w(f.state);
+    auto& p = w.progress();
+    p.windowVisible = p.image1Visible = p.image2Visible = true;
+    auto shownColour = [](QLabel* label) {
+        const QImage shown = label->pixmap().toImage();
+        return shown.pixelColor(shown.width() / 2, shown.height() / 2);
+    };
+    for (const QColor& c : {QColor(Qt::red), QColor(Qt::blue), QColor(Qt::yellow)}) {
+        p.Image1.fill(c);
+        p.refresh();
+        EXPECT_EQ(shownColour(w.Image1), c) << c.name().toStdString();
+        EXPECT_EQ(shownColour(w.Image2), common::kTeal);
+    }
+    p.Image2.fill(Qt::green);
+    p.refresh();
+    EXPECT_EQ(shownColour(w.Image2), QColor(Qt::green));
+    EXPECT_EQ(shownColour(w.Image1), QColor(Qt::yellow));
+}
+
+// Where no one can see the window, it is neither shown nor changed.
+TEST(MainWindow, AWindowNobodyCanSeeStaysHidden) {
+    StartupFixture f;
+    TMainWindow w(f.state);
+    w.setOnScreen(false);
+    auto& p = w.progress();
+    p.windowVisible = true;
+    p.TopLabel = {"Reading", true};
+    p.image1Visible = true;
+    p.refresh();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.TopLabel->text(), "");
+    EXPECT_FALSE(w.Image1->isVisibleTo(&w));
+}
+
 TEST(MainWindow, QuitFreesTheTablesAndEnds) {
     StartupFixture f;
     firstRoutine(f.state, f.paths);
