@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "startup_fixture.h"
 #include "tallymark/startup/app.h"
@@ -228,6 +230,29 @@ TEST(Splash, ModeActionsRunTheCheckThenTheCommand) {
     modeActions(f.state, c, true);
     modeActions(f.state, c, false);
     EXPECT_EQ(order, (std::vector<std::string>{"check", "wizard", "check", "sort"}));
+}
+
+// The setup dialogs' windows are made when their model is first shown, and serve every
+// later showing.
+TEST(MainWindow, SetupWindowsAreMadeWhenFirstShown) {
+    StartupFixture f;
+    firstRoutine(f.state, f.paths);
+    TMainWindow w(f.state);
+    SetupDialogSet set(f.state, w);
+    EXPECT_TRUE(w.findChildren<SetupDlogView*>().isEmpty());
+    EXPECT_TRUE(w.findChildren<TCustSelectDlog*>().isEmpty());
+    for (int showing = 1; showing <= 2; ++showing) {
+        QTimer::singleShot(0, [] {
+            if (QWidget* dlg = QApplication::activeModalWidget()) QTest::keyClick(dlg, Qt::Key_Escape);
+        });
+        set.prefs.Tag = 1;
+        EXPECT_EQ(set.prefs.execModal(), common::platform::mrCancel) << showing;
+        EXPECT_TRUE(set.PrefDlog.made());
+        EXPECT_EQ(w.findChildren<TPrefDlog*>().size(), 1) << showing;
+        EXPECT_EQ(set.PrefDlog.window().parent(), &w);
+    }
+    EXPECT_FALSE(set.MailTypeDlog.made());
+    EXPECT_EQ(w.findChildren<SetupDlogView*>().size(), 1);
 }
 
 // The statement dialogs' windows are made when one is first shown, not at start-up; the
