@@ -106,7 +106,14 @@ void ProgressWindow::requestQuit() {
     QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
 }
 
+void ProgressWindow::Display::showImage(QLabel* label, const QImage& image, qint64& shown) {
+    if (image.cacheKey() == shown) return;
+    shown = image.cacheKey();
+    label->setPixmap(QPixmap::fromImage(image));
+}
+
 void ProgressWindow::Display::refresh() {
+    if (!w_.onScreen_) return;
     auto show = [](QLabel* w, const Label& l) {
         if (!w) return;
         w->setText(QString::fromStdString(l.text));
@@ -115,9 +122,9 @@ void ProgressWindow::Display::refresh() {
     show(w_.TopLabel, TopLabel);
     show(w_.BottomLabel, BottomLabel);
     show(w_.Stckr, Stckr);
-    w_.Image1->setPixmap(QPixmap::fromImage(Image1));
+    showImage(w_.Image1, Image1, image1Shown_);
     w_.Image1->setVisible(image1Visible);
-    w_.Image2->setPixmap(QPixmap::fromImage(Image2));
+    showImage(w_.Image2, Image2, image2Shown_);
     w_.Image2->setVisible(image2Visible);
     if (busyCursor)
         w_.setCursor(Qt::WaitCursor);

@@ -34,6 +34,10 @@ public:
     static bool globalMenuBar();
     static int scaled(int designUnits);
 
+    // False where no one can see the window (an offscreen screen): the display model still
+    // follows the run, but the window is neither shown nor painted.
+    void setOnScreen(bool onScreen) { onScreen_ = onScreen; }
+
     // Runs a command that pumps events while it works (a sort, a barcoding run). A second
     // command chosen meanwhile is ignored; a quit asked meanwhile waits for its end, so
     // nothing is freed under a running command.
@@ -58,9 +62,13 @@ private:
         void refresh() override;
 
     private:
+        // A picture is handed to its label (which scales it once) only when it changed.
+        void showImage(QLabel* label, const QImage& image, qint64& shown);
         ProgressWindow& w_;
+        qint64 image1Shown_ = 0, image2Shown_ = 0;
     };
     QWidget* layout1_ = nullptr;
+    bool onScreen_ = true;
     bool running_ = false;
     std::function<void()> pendingQuit_;
     Display display_{*this};

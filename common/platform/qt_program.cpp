@@ -1,5 +1,6 @@
 #include "common/platform/qt_program.h"
 
+#include <filesystem>
 #include <iostream>
 
 #include "common/platform/files.h"
@@ -14,12 +15,6 @@ int& namedFirst(const char* name, int& argc) {
     return argc;
 }
 
-std::vector<std::string> argumentsOf(int argc, char** argv) {
-    std::vector<std::string> out;
-    for (int i = 1; i < argc; ++i) out.emplace_back(argv[i]);
-    return out;
-}
-
 RunSettings settingsOfRun(const char* name, const char* unattendedVariable) {
     QApplication::setApplicationDisplayName(name);
     QApplication::setQuitOnLastWindowClosed(false);
@@ -27,12 +22,29 @@ RunSettings settingsOfRun(const char* name, const char* unattendedVariable) {
     return readRunSettings(unattendedVariable);
 }
 
+std::string startingFolder() {
+    std::error_code ec;
+    const std::filesystem::path here = std::filesystem::current_path(ec);
+    return ec ? std::string() : here.string();
+}
+
 }  // namespace
 
-QtProgram::QtProgram(const char* name, int& argc, char** argv, const char* unattendedVariable)
+std::vector<std::string> commandLine(int argc, char** argv, int pathArgument, const std::string& startFolder) {
+    std::vector<std::string> out;
+    for (int i = 1; i < argc; ++i) out.emplace_back(argv[i]);
+    if (pathArgument >= 1 && pathArgument <= static_cast<int>(out.size()) && !startFolder.empty()) {
+        std::string& path = out[static_cast<std::size_t>(pathArgument) - 1];
+        path = pathIn(startFolder.back() == '/' ? startFolder : startFolder + "/", path);
+    }
+    return out;
+}
+
+// The arguments are read once the application has taken out its own options (-platform ...).
+QtProgram::QtProgram(const char* name, int& argc, char** argv, const char* unattendedVariable, int pathArgument)
     : app(namedFirst(name, argc), argv),
       run(settingsOfRun(name, unattendedVariable)),
-      arguments(argumentsOf(argc, argv)),
+      arguments(commandLine(argc, argv, pathArgument, startingFolder())),
       qtUi(name),
       unattended(qtUi, std::cerr) {}
 

@@ -17,15 +17,21 @@ namespace common::platform {
 class QtProgram {
 public:
     // The application does not end when its last window closes: the program ends itself.
-    QtProgram(const char* name, int& argc, char** argv, const char* unattendedVariable);
+    // `pathArgument` (1-based, 0 for none) is the argument that names a file.
+    QtProgram(const char* name, int& argc, char** argv, const char* unattendedVariable, int pathArgument = 0);
 
     QApplication app;
     const RunSettings run;
-    // The command line after the program path.
+    // The command line after the program path, its file named by an absolute path.
     const std::vector<std::string> arguments;
     QtUi qtUi;
     UnattendedUi unattended;
     SystemClock clock;
 };
+
+// The command line after the program path. Argument `pathArgument` (1-based; 0 for none),
+// when relative, is taken in `startFolder`, the folder the program was started from: a
+// user names a file from where they are, and nothing later depends on the working folder.
+std::vector<std::string> commandLine(int argc, char** argv, int pathArgument, const std::string& startFolder);
 
 }  // namespace common::platform

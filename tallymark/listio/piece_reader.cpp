@@ -26,11 +26,9 @@ std::string_view trimBlanks(std::string_view v, std::size_t keep) {
 // At most `chars` characters of v.
 std::string_view cutChars(std::string_view v, std::size_t chars) { return v.substr(0, charOffset(v, chars)); }
 
-void appendUpperAZ(std::string& out, std::string_view v) {
-    const std::size_t from = out.size();
-    out.append(v);
-    for (std::size_t i = from; i < out.size(); ++i)
-        if (out[i] >= 'a' && out[i] <= 'z') out[i] = static_cast<char>(out[i] - 'a' + 'A');
+// Copies v to `to`, the letters a to z in upper case.
+void copyUpperAZ(char* to, std::string_view v) {
+    for (char c : v) *to++ = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
 }
 
 // City and state from the record's columns, before they are cut to size.
@@ -146,18 +144,12 @@ std::string pieceCityStateOf(const ListColumns& c, const std::vector<std::string
     cityAndState(c, fields, city, state);
     city = cutChars(city, 18);
     state = cutChars(state, 2);
-    std::string out;
-    out.reserve(city.size() + state.size() + 5);
-    if (city.empty())
-        out += "  ";
-    else
-        appendUpperAZ(out, city);
-    const std::size_t stateAt = out.size() + 1;
-    out.push_back(' ');
-    if (state.empty())
-        out += "  ";
-    else
-        appendUpperAZ(out, state);
+    // An empty city or state shows as two blanks. Made in place: this runs for every record.
+    const std::size_t cityLength = city.empty() ? 2 : city.size();
+    const std::size_t stateAt = cityLength + 1;
+    std::string out(stateAt + (state.empty() ? 2 : state.size()), ' ');
+    copyUpperAZ(out.data(), city);
+    copyUpperAZ(out.data() + stateAt, state);
     if (stateOut) stateOut->assign(out, stateAt, std::string::npos);
     if (c.cityColumn == -1 && c.stateColumn == -1 && c.cityStateColumn == -1) return {};
     return out;

@@ -72,9 +72,14 @@ void SortingTables::clear() {
 void SortingTables::rebuildIndexes() {
     for (int slot = 0; slot < 5; ++slot) {
         SchemeIndex& ix = schemeIndex_[slot];
-        ix.byZip.assign(100000, -1);
         ix.other.clear();
         const auto& lines = (*this)[kSchemeFiles[slot]].lines();
+        // An empty table (cleared before a load, or freed) needs no index.
+        if (lines.empty()) {
+            ix.byZip.clear();
+            continue;
+        }
+        ix.byZip.assign(100000, -1);
         for (std::size_t i = 0; i < lines.size(); ++i) {
             if (lines[i].size() < 5) continue;
             std::string_view key(lines[i].data(), 5);

@@ -1,5 +1,6 @@
 #include "tallymark/presort/table_shape.h"
 
+#include <cctype>
 #include <climits>
 #include <cstdlib>
 #include <optional>
@@ -66,6 +67,13 @@ bool allDigits(std::string_view s) {
     return true;
 }
 
+// Nothing but white space, as common::trim takes it off.
+bool isBlank(std::string_view s) {
+    for (char c : s)
+        if (!std::isspace(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
 // A table line as a message quotes it: cut when long.
 std::string quoted(const std::string& line) {
     constexpr std::size_t kMax = 40;
@@ -106,7 +114,7 @@ private:
                     "each 3-digit prefix up to 999)");
         // Empty lines after the last prefix (an editor's final line break) are harmless.
         for (std::size_t i = kChartLines; i < l.count(); ++i)
-            if (!common::trim(l[i]).empty()) fail(t, lineNo(i) + " follows the line of prefix 999");
+            if (!isBlank(l[i])) fail(t, lineNo(i) + " follows the line of prefix 999");
         for (std::size_t p = 1; p < kChartLines; ++p) {
             const auto v = common::parseInt(l[p]);
             if (!v || *v > INT32_MAX || *v < -INT32_MAX)
@@ -152,7 +160,7 @@ private:
         const common::LineList& l = at(t);
         for (std::size_t i = 1; i < l.count(); ++i) {
             const std::string& s = l[i];
-            if (common::trim(s).empty()) continue;
+            if (isBlank(s)) continue;
             if (kind == Label::Destination) {
                 const std::string destination = labelDestination(s);
                 if (!allDigits(destination) || lastWord(s) != destination)
@@ -173,18 +181,21 @@ private:
         for (std::size_t p = 1; p < kChartLines; ++p) {
             const long long n = std::llabs(*common::parseInt(chart[p]));
             if (n == 0) continue;
-            const std::string where = lineNo(p) + " of " + nameOf(c.chart) + " (prefix " + std::to_string(p) +
-                                      ") points to entry " + std::to_string(n) + " of " + nameOf(c.list);
+            // Said only of a pointer that fails: every start-up checks some 18,000 of them.
+            auto where = [&] {
+                return lineNo(p) + " of " + nameOf(c.chart) + " (prefix " + std::to_string(p) + ") points to entry " +
+                       std::to_string(n) + " of " + nameOf(c.list);
+            };
             if (static_cast<unsigned long long>(n) >= list.count())
                 throw DamagedTable(nameOf(c.list),
                                    "The sorting table " + folder_ + nameOf(c.chart) + " or " + folder_ +
-                                       nameOf(c.list) + " is damaged: " + where + ", which has " +
+                                       nameOf(c.list) + " is damaged: " + where() + ", which has " +
                                        (list.count() > 1 ? "entries 1 to " + std::to_string(list.count() - 1) +
                                                                " only"
                                                          : std::string("no entries")) +
                                        ".");
-            if (c.list != ST::omxdchrt && common::trim(list[static_cast<std::size_t>(n)]).empty())
-                fail(c.list, lineNo(static_cast<std::size_t>(n)) + " is blank, yet " + where);
+            if (c.list != ST::omxdchrt && isBlank(list[static_cast<std::size_t>(n)]))
+                fail(c.list, lineNo(static_cast<std::size_t>(n)) + " is blank, yet " + where());
         }
     }
 

@@ -39,7 +39,8 @@ void modeActions(State& s, const StartupCommands& c, bool wizard) {
 }
 
 int runTallymark(int argc, char** argv) {
-    common::platform::QtProgram program("Tallymark", argc, argv, kUnattendedVariable);
+    // Argument 1 is the list to read.
+    common::platform::QtProgram program("Tallymark", argc, argv, kUnattendedVariable, 1);
     State state;
     state.arguments = program.arguments;
     common::platform::QtUi& ui = program.qtUi;
@@ -62,6 +63,7 @@ int runTallymark(int argc, char** argv) {
     state.services.printer = printer.get();
 
     TMainWindow mainWindow(state);
+    mainWindow.setOnScreen(ui.watched());
     SortHooks hooks;
     hooks.MasterPrint = [](State& s) { MasterPrint(s, batchReports(s)); };
     hooks.PrintReport = [](State& s, int kind) { PrintReport(s, kind); };

@@ -1,7 +1,10 @@
 #include "tallymark/startup/settings_files.h"
 
+#include <algorithm>
+
 #include "common/platform/files.h"
 #include "common/text.h"
+#include "tallymark/presort/zone_chart.h"
 #include "tallymark/settings/settings_upgrades.h"
 
 namespace tallymark {
@@ -16,6 +19,28 @@ void installdefaults(State& s, const std::string& name) {
     list.save(target);
 }
 
+namespace {
+
+// True when the user's zone chart is what start-up would make of the bundled copy: built
+// for the ZIP code in the user's mailer.dat from this edition of the master zone file, and
+// as long as a rebuild of the copy would be. Copying it over and rebuilding would give the
+// same file again.
+bool zoneChartStillBuilt(const State& s, const LineList& current, const LineList& bundled) {
+    const std::string mailerFile = s.folders.SettingsFolder + "mailer.dat";
+    if (current.count() != std::max(bundled.count(), kZoneChartLines) || !common::platform::fileExists(mailerFile))
+        return false;
+    try {
+        MailerFile mailer;
+        mailer.load(mailerFile);
+        const std::string zip = mailer.zip();
+        return !zip.empty() && ZoneChartFile(current).builtFor(zoneFileStamp(s.folders.TableFolder), zip);
+    } catch (const common::platform::FileError&) {
+        return false;  // the copy is made, and what cannot be read is reported where it is loaded
+    }
+}
+
+}  // namespace
+
 void installtables(State& s, const std::string& name) {
     LineList source;
     source.load(s.folders.TableFolder + name);
@@ -24,6 +49,7 @@ void installtables(State& s, const std::string& name) {
         LineList current;
         current.load(target);
         if (sameEdition(current, source)) return;
+        if (name == kZoneChartFile && zoneChartStillBuilt(s, current, source)) return;
     }
     source.save(target);
 }

@@ -12,7 +12,9 @@ namespace tallymark {
 void installdefaults(State& s, const std::string& name);
 
 // Copies TableFolder + name to SettingsFolder + name when the latter is missing, empty,
-// or its line 0 differs from the former's. Throws FileError.
+// or its line 0 differs from the former's. A zone chart already built for the mailer's
+// ZIP code from this edition of the tables stays: start-up would rebuild the copy into
+// the same file. Throws FileError.
 void installtables(State& s, const std::string& name);
 
 // Steps 1-5 of the migration: mailtype.dat (saved). Throws FileError when a save fails.

@@ -6,19 +6,19 @@
 namespace tallymark {
 
 SetupDialogSet::SetupDialogSet(State& s, TMainWindow& w)
-    : extras(s), mailType(s, &extras), mailer(s), periodicals(s), prefs(s), tagFonts(s), mailerSetups(s), statement3602(s),
+    : extras(s), mailType(s, &extras), mailer(s), periodicals(s), prefs(s), tagFonts(s),
+      MailTypeDlog(mailType, [this, &w] { return new TMailTypeDlog(mailType, &w); }),
+      MlrInfoDlog(mailer, [this, &w] { return new TMlrInfoDlog(mailer, &w); }),
+      PeriodicalDlog(periodicals, [this, &w] { return new TPeriodicalDlog(periodicals, &w); }),
+      ExtrasDlog(extras, [this, &w] { return new TExtrasDlog(extras, &w); }),
+      PrefDlog(prefs, [this, &w] { return new TPrefDlog(prefs, &w); }),
+      TagFontsDlg(tagFonts, [this, &w] { return new TTagFontsDlg(tagFonts, &w); }), mailerSetups(s),
+      CustSelectDlog("TCustSelectDlog", [this, &w] { return new TCustSelectDlog(mailerSetups, &w); }), statement3602(s),
       statement3602dlog("Tstatement3602dlog", [this, &w] { return new Tstatement3602dlog(statement3602, &w); }), statement3600(s),
       statement3600dlog(kStatement3600Dialog.name, [this, &w] { return new FormStatementDlog(statement3600, kStatement3600Dialog, &w); }), statement3605(s),
       statement3605dlog(kStatement3605Dialog.name, [this, &w] { return new FormStatementDlog(statement3605, kStatement3605Dialog, &w); }), statement3541(s),
       statement3541dlog(kStatement3541Dialog.name, [this, &w] { return new FormStatementDlog(statement3541, kStatement3541Dialog, &w); }), state_(s) {
-    MailTypeDlog = new TMailTypeDlog(mailType, &w);
-    MlrInfoDlog = new TMlrInfoDlog(mailer, &w);
-    PeriodicalDlog = new TPeriodicalDlog(periodicals, &w);
-    ExtrasDlog = new TExtrasDlog(extras, &w);
-    PrefDlog = new TPrefDlog(prefs, &w);
-    TagFontsDlg = new TTagFontsDlg(tagFonts, &w);
-    CustSelectDlog = new TCustSelectDlog(mailerSetups, &w);
-    mailerSetups.setWindow(CustSelectDlog);
+    mailerSetups.setWindow(&CustSelectDlog);
     statement3602.chooser = statement3600.chooser = statement3605.chooser = statement3541.chooser = &mailerSetups;
     statement3602Setup = std::make_unique<StatementSetup>(s, "Tstatement3602dlog", statement3602, &statement3602dlog);
     statement3600Setup = std::make_unique<StatementSetup>(s, "Tstatement3600dlog", statement3600, &statement3600dlog);
@@ -61,13 +61,6 @@ SetupDialogSet::SetupDialogSet(State& s, TMainWindow& w)
         }
         StatementInformationCaller(state_, dialogs, 0);
     });
-}
-
-SetupDialogSet::~SetupDialogSet() {
-    // The views belong to the main window, which may outlive this set.
-    for (QWidget* v : std::initializer_list<QWidget*>{MailTypeDlog, MlrInfoDlog, PeriodicalDlog, ExtrasDlog, PrefDlog,
-                                                      TagFontsDlg, CustSelectDlog})
-        delete v;
 }
 
 }  // namespace tallymark

@@ -25,7 +25,7 @@ namespace tallymark {
 
 class TMainWindow;
 
-// A statement dialog's window, made when it is first shown: its form pictures and
+// A dialog's window, made when it is first shown: a statement dialog's form pictures and
 // dozens of edits cost more than the rest of start-up, and most runs never show them.
 template <class Window>
 class FirstShownWindow : public common::platform::ModalDialog {
@@ -48,10 +48,37 @@ private:
     QPointer<Window> window_;
 };
 
+// A setup dialog's window, made when its model is first shown; from then on the window
+// shows the model itself. Start-up builds no widgets (nor loads fonts) for dialogs a
+// run never shows.
+template <class View, class Model>
+class FirstShownView {
+public:
+    FirstShownView(Model& model, std::function<View*()> make) : make_(std::move(make)) {
+        model.view = [this, &model] {
+            // The window's constructor replaces this function while it runs.
+            Model& m = model;
+            window();
+            return m.view ? m.view() : common::platform::mrCancel;
+        };
+    }
+    ~FirstShownView() { delete window_; }
+    FirstShownView(const FirstShownView&) = delete;
+    FirstShownView& operator=(const FirstShownView&) = delete;
+    View& window() {
+        if (!window_) window_ = make_();
+        return *window_;
+    }
+    bool made() const { return window_ != nullptr; }
+
+private:
+    std::function<View*()> make_;
+    QPointer<View> window_;
+};
+
 class SetupDialogSet {
 public:
     SetupDialogSet(State& s, TMainWindow& mainWindow);
-    ~SetupDialogSet();
 
     ExtrasModel extras;
     MailTypeModel mailType;
@@ -61,16 +88,16 @@ public:
     TagFontsModel tagFonts;
     SetupDialogs dialogs;
 
-    TMailTypeDlog* MailTypeDlog = nullptr;
-    TMlrInfoDlog* MlrInfoDlog = nullptr;
-    TPeriodicalDlog* PeriodicalDlog = nullptr;
-    TExtrasDlog* ExtrasDlog = nullptr;
-    TPrefDlog* PrefDlog = nullptr;
-    TTagFontsDlg* TagFontsDlg = nullptr;
+    FirstShownView<TMailTypeDlog, MailTypeModel> MailTypeDlog;
+    FirstShownView<TMlrInfoDlog, MailerInfoModel> MlrInfoDlog;
+    FirstShownView<TPeriodicalDlog, PeriodicalModel> PeriodicalDlog;
+    FirstShownView<TExtrasDlog, ExtrasModel> ExtrasDlog;
+    FirstShownView<TPrefDlog, PrefsModel> PrefDlog;
+    FirstShownView<TTagFontsDlg, TagFontsModel> TagFontsDlg;
 
     // The mailer-setup chooser all statement dialogs share.
     MailerSetupChooser mailerSetups;
-    TCustSelectDlog* CustSelectDlog = nullptr;
+    FirstShownWindow<TCustSelectDlog> CustSelectDlog;
 
     // The statement information dialogs: Standard Mail, First-Class, Periodicals, and
     // Bound Printed Matter with Parcel Select Lightweight.

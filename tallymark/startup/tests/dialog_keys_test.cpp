@@ -43,12 +43,12 @@ TEST(DialogKeys, SetupAndStatementDialogsCancelOnEscapeAndFitTheScreen) {
     DialogsFixture f;
     SetupDialogSet& s = *f.set;
     const std::pair<SetupDialog*, QDialog*> dialogs[] = {
-        {&s.mailType, s.MailTypeDlog},
-        {&s.mailer, s.MlrInfoDlog},
-        {&s.periodicals, s.PeriodicalDlog},
-        {&s.extras, s.ExtrasDlog},
-        {&s.prefs, s.PrefDlog},
-        {&s.tagFonts, s.TagFontsDlg},
+        {&s.mailType, &s.MailTypeDlog.window()},
+        {&s.mailer, &s.MlrInfoDlog.window()},
+        {&s.periodicals, &s.PeriodicalDlog.window()},
+        {&s.extras, &s.ExtrasDlog.window()},
+        {&s.prefs, &s.PrefDlog.window()},
+        {&s.tagFonts, &s.TagFontsDlg.window()},
         {s.statement3602Setup.get(), &s.statement3602dlog.window()},
         {s.statement3600Setup.get(), &s.statement3600dlog.window()},
         {s.statement3605Setup.get(), &s.statement3605dlog.window()},
@@ -111,7 +111,7 @@ TEST(DialogKeys, ReturnInTheMailerSetupChooserPressesOk) {
     DialogsFixture f;
     common::LineList(std::vector<std::string>(58, "x")).save(f.state.folders.MailersFolder + "Acme.dat");
     MailerSetupChooser& chooser = f.set->mailerSetups;
-    TCustSelectDlog& dlg = *f.set->CustSelectDlog;
+    TCustSelectDlog& dlg = f.set->CustSelectDlog.window();
     chooser.Tag = 1;
     const auto shown = pressOnceShown(dlg, [&] { return chooser.execModal(); }, Qt::Key_Return);
     EXPECT_EQ(shown.result, mrOk);
@@ -126,7 +126,7 @@ TEST(DialogKeys, MailerSetupChooserKeysAtEveryShowing) {
     const std::string acme = f.state.folders.MailersFolder + "Acme.dat";
     common::LineList(std::vector<std::string>(58, "x")).save(acme);
     MailerSetupChooser& chooser = f.set->mailerSetups;
-    TCustSelectDlog& dlg = *f.set->CustSelectDlog;
+    TCustSelectDlog& dlg = f.set->CustSelectDlog.window();
     struct Round {
         int tag;
         Qt::Key key;

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include "startup_fixture.h"
 #include "tallymark/startup/app.h"
@@ -81,6 +83,43 @@ TEST(MainWindow, ProgressDisplayShowsTheModel) {
     p.hideAll();
     EXPECT_EQ(w.isVisible(), !TMainWindow::globalMenuBar());
     EXPECT_FALSE(w.TopLabel->isVisibleTo(&w));
+    EXPECT_FALSE(w.Image1->isVisibleTo(&w));
+}
+
+// A picture is shown as it is at each refresh, also when only its pixels changed.
+TEST(MainWindow, ProgressPicturesFollowTheirImages) {
+    StartupFixture f;
+    TMainWindow w(f.state);
+    auto& p = w.progress();
+    p.windowVisible = p.image1Visible = p.image2Visible = true;
+    auto shownColour = [](QLabel* label) {
+        const QImage shown = label->pixmap().toImage();
+        return shown.pixelColor(shown.width() / 2, shown.height() / 2);
+    };
+    for (const QColor& c : {QColor(Qt::red), QColor(Qt::blue), QColor(Qt::yellow)}) {
+        p.Image1.fill(c);
+        p.refresh();
+        EXPECT_EQ(shownColour(w.Image1), c) << c.name().toStdString();
+        EXPECT_EQ(shownColour(w.Image2), common::kTeal);
+    }
+    p.Image2.fill(Qt::green);
+    p.refresh();
+    EXPECT_EQ(shownColour(w.Image2), QColor(Qt::green));
+    EXPECT_EQ(shownColour(w.Image1), QColor(Qt::yellow));
+}
+
+// Where no one can see the window, it is neither shown nor changed.
+TEST(MainWindow, AWindowNobodyCanSeeStaysHidden) {
+    StartupFixture f;
+    TMainWindow w(f.state);
+    w.setOnScreen(false);
+    auto& p = w.progress();
+    p.windowVisible = true;
+    p.TopLabel = {"Reading", true};
+    p.image1Visible = true;
+    p.refresh();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.TopLabel->text(), "");
     EXPECT_FALSE(w.Image1->isVisibleTo(&w));
 }
 
@@ -191,6 +230,29 @@ TEST(Splash, ModeActionsRunTheCheckThenTheCommand) {
     modeActions(f.state, c, true);
     modeActions(f.state, c, false);
     EXPECT_EQ(order, (std::vector<std::string>{"check", "wizard", "check", "sort"}));
+}
+
+// The setup dialogs' windows are made when their model is first shown, and serve every
+// later showing.
+TEST(MainWindow, SetupWindowsAreMadeWhenFirstShown) {
+    StartupFixture f;
+    firstRoutine(f.state, f.paths);
+    TMainWindow w(f.state);
+    SetupDialogSet set(f.state, w);
+    EXPECT_TRUE(w.findChildren<SetupDlogView*>().isEmpty());
+    EXPECT_TRUE(w.findChildren<TCustSelectDlog*>().isEmpty());
+    for (int showing = 1; showing <= 2; ++showing) {
+        QTimer::singleShot(0, [] {
+            if (QWidget* dlg = QApplication::activeModalWidget()) QTest::keyClick(dlg, Qt::Key_Escape);
+        });
+        set.prefs.Tag = 1;
+        EXPECT_EQ(set.prefs.execModal(), common::platform::mrCancel) << showing;
+        EXPECT_TRUE(set.PrefDlog.made());
+        EXPECT_EQ(w.findChildren<TPrefDlog*>().size(), 1) << showing;
+        EXPECT_EQ(set.PrefDlog.window().parent(), &w);
+    }
+    EXPECT_FALSE(set.MailTypeDlog.made());
+    EXPECT_EQ(w.findChildren<SetupDlogView*>().size(), 1);
 }
 
 // The statement dialogs' windows are made when one is first shown, not at start-up; the

@@ -619,13 +619,16 @@ struct ProgramRun {
 // The after-sort batch prints into files in `pdfFolder` (the home's print folder when
 // empty); no printer is asked for.
 // `inChild` runs in the started process before the program (a file-size limit, say).
+// `startFolder`, when given, is the folder the program is started in.
 ProgramRun runUnattended(const common::platform::testing::FreshHome& home, const QStringList& arguments,
-                         const std::string& pdfFolder = "", const std::function<void()>& inChild = {}) {
+                         const std::string& pdfFolder = "", const std::function<void()>& inChild = {},
+                         const std::string& startFolder = "") {
     QProcessEnvironment env = home.environment();
     env.insert(kUnattendedVariable, "1");
     env.insert("PDF_PRINTER_FOLDER", QString::fromStdString(pdfFolder.empty() ? home.paths.home + "/print" : pdfFolder));
     QProcess p;
     p.setProcessEnvironment(env);
+    if (!startFolder.empty()) p.setWorkingDirectory(QString::fromStdString(startFolder));
     if (inChild) p.setChildProcessModifier(inChild);
     p.start(TALLYMARK_EXECUTABLE, arguments);
     const bool ended = p.waitForFinished(60000);
@@ -671,6 +674,28 @@ TEST(TallymarkProgram, NowarnSortsAListAndEnds) {
                              "fonts.dat", "zonechrt.dat"})
         EXPECT_TRUE(common::platform::fileExists(settings + name)) << name;
     EXPECT_TRUE(common::platform::folderExists(h.toStdString() + "/.local/share/Tallymark/mailers"));
+}
+
+// A list named from the folder the program is started in is read there, and the sort is
+// written back into that same file.
+TEST(TallymarkProgram, AListNamedFromTheStartingFolderIsSortedInPlace) {
+    const common::platform::testing::FreshHome home;
+    const std::string folder = home.paths.home + "/mail";
+    common::platform::makeFolders(folder);
+    std::string before = "Name,Company,Address,City,State,ZIP,Tray,Group,Endorsement\n";
+    for (int i = 0; i < 12; ++i)
+        before += "Name " + std::to_string(i) + ",,1 Main St,Columbus,OH,4321" + std::to_string(i % 10) + "-1234,,,\n";
+    common::platform::writeFileAtomic(folder + "/list.txt", before);
+
+    const ProgramRun run = runUnattended(home, {"list.txt", "NOWARN"}, "", {}, folder);
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    common::LineList printFile;
+    printFile.load(home.paths.home + "/.local/share/Tallymark/tmprint");
+    EXPECT_EQ(printFile.get(1), "12");
+    const common::LineList after = common::LineList::fromText(common::platform::readFile(folder + "/list.txt"));
+    ASSERT_EQ(after.count(), 13u);
+    EXPECT_NE(after.toText(), before);
+    EXPECT_FALSE(common::platform::fileExists(home.paths.documents + "/list.txt"));
 }
 
 // The main job's home: the sample list sorted with the mailer that the script fills in as

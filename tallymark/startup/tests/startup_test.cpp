@@ -10,6 +10,7 @@
 
 using namespace tallymark;
 using tallymark::testing::StartupFixture;
+using tallymark::testing::zoneRow;
 using Lines = std::vector<std::string>;
 
 namespace {
@@ -208,6 +209,46 @@ TEST(Startup, ZoneChartCheckByStampAndPrefix) {
         StartupFixture::write(f.settingsFolder() + "mailer.dat", {"", "C", "OH", c.zip, "0", "CO", "", ""});
         firstRoutine(f.state, f.paths);
         EXPECT_EQ(f.state.settings.LocalZoneChart[1] != "9", c.rebuilt) << c.name;
+    }
+}
+
+// The bundled chart's prefix ("000") is not the mailer's: a chart built for the mailer's
+// prefix from this edition stays as it is (its zones here are not the master file's, so a
+// copy and rebuild would show), while a new prefix, a new edition or a damaged chart has it
+// made again from the bundled copy and the master file.
+TEST(Startup, ABuiltZoneChartStaysUntilThePrefixOrTheEditionChanges) {
+    struct Case {
+        const char* name;
+        std::string zip, chartPrefix, chartStamp;
+        std::size_t chartLines;
+        std::string edition;   // of the master zone file
+        std::string line0, line1, line1000;  // of the chart afterwards
+    } cases[] = {
+        {"built for this prefix and edition", "43215", "432", "ED201601", 1001, "ED201601", "432", "9", "ED201601"},
+        {"the mailer moved", "01234", "432", "ED201601", 1001, "ED201601", "012", "3", "ED201601"},
+        {"a new edition of the tables", "43215", "432", "ED201601", 1001, "ED201607", "432", "5", "ED201607"},
+        {"a chart with a line too many", "43215", "432", "ED201601", 1002, "ED201601", "432", "5", "ED201601"},
+        {"no mailer ZIP: the bundled copy", "", "432", "ED201601", 1001, "ED201601", "000", "1", "ED201601"},
+    };
+    for (const auto& c : cases) {
+        StartupFixture f;
+        for (const char* ed : {"firsttables/", "secondtables/"})
+            f.writeZoneFile(f.resources() + ed, c.edition, {zoneRow("012", '3'), zoneRow("432", '5')});
+        std::vector<std::string> chart(c.chartLines, "9");
+        chart[0] = c.chartPrefix;
+        if (c.chartLines > 1000) chart[1000] = c.chartStamp;
+        StartupFixture::write(f.settingsFolder() + "zonechrt.dat", chart);
+        StartupFixture::write(f.settingsFolder() + "mailer.dat", {"", "C", "OH", c.zip, "0", "CO", "", ""});
+
+        ASSERT_EQ(firstRoutine(f.state, f.paths), StartupAction::Splash) << c.name;
+        const common::LineList saved = StartupFixture::read(f.settingsFolder() + "zonechrt.dat");
+        ASSERT_EQ(saved.count(), 1001u) << c.name;
+        EXPECT_EQ(saved[0], c.line0) << c.name;
+        EXPECT_EQ(saved[1], c.line1) << c.name;
+        EXPECT_EQ(saved[999], c.line1) << c.name;
+        EXPECT_EQ(saved[1000], c.line1000) << c.name;
+        EXPECT_EQ(f.state.settings.LocalZoneChart, saved) << c.name;
+        EXPECT_TRUE(f.ui.messages.empty()) << c.name;
     }
 }
 
