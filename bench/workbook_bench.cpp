@@ -115,8 +115,12 @@ const std::string& xlsList() {
                 row[size_t(c)].kind = wb::Biff8Cell::Kind::Text;
                 row[size_t(c)].text = texts[c];
             }
-            row[4] = {wb::Biff8Cell::Kind::Number, 0, 1, double(rng() % 99999 + 1), ""};
-            row[5] = {wb::Biff8Cell::Kind::Number, 0, 2, double(40000 + rng() % 5000), ""};
+            const double numbers[] = {double(rng() % 99999 + 1), double(40000 + rng() % 5000)};
+            for (int c = 4; c < 6; ++c) {
+                row[size_t(c)].kind = wb::Biff8Cell::Kind::Number;
+                row[size_t(c)].format = static_cast<unsigned short>(c - 3);
+                row[size_t(c)].number = numbers[c - 4];
+            }
             sheet.rows.push_back(std::move(row));
         }
         book.sheets.push_back(std::move(sheet));

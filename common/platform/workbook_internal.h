@@ -33,14 +33,15 @@ struct Biff8Cell {
     };
     static constexpr uint16_t kNoXf = 0xFFFF;
 
+    // The small members first: a sheet holds many cells, and this order packs them tight.
     Kind kind = Kind::Empty;
     unsigned char code = 0;  // Bool: 0/1; Error: the BIFF error code
     unsigned short format = 0;  // index into Biff8Book::formats; 0 is General
-    double number = 0;
-    std::string text;  // UTF-8
     Raw raw = Raw::None;
     uint16_t xf = kNoXf;  // the cell's format record in the source, if any
     uint32_t rawAt = 0, rawLen = 0;
+    double number = 0;
+    std::string text;  // UTF-8
 };
 
 // Where a row of a sheet read from a BIFF8 file came from.

@@ -482,7 +482,12 @@ private:
         auto& cells = sheet.rows[row];
         if (col >= cells.size()) {
             spend((size_t(col) + 1 - cells.size()) * sizeof(Biff8Cell));
+            // A row is most often as wide as the one before it: room for that many cells at
+            // once spares growing it cell by cell. No more than that row took, so what is
+            // held stays within twice what is spent.
+            if (cells.capacity() <= col) cells.reserve(std::max(size_t(col) + 1, lastRowWidth_));
             cells.resize(size_t(col) + 1);
+            lastRowWidth_ = cells.size();
         }
         spend(cell.text.size());
         cells[col] = std::move(cell);
@@ -527,6 +532,7 @@ private:
         if (pos >= n_ || !next(pos, r) || r.type != 0x0809 || r.len < 4 || u16(r.d + 2) != 0x0010)
             throw damaged("the sheet \"" + sheet.name + "\" cannot be found");
         sheet.streamAt = offset;
+        lastRowWidth_ = 0;
         SheetRead read(sheet);
         int depth = 0;
         while (next(pos, r)) {
@@ -702,6 +708,7 @@ private:
     std::vector<std::string> xfFormat_;  // number format code of each XF
     std::vector<int> xfIndex_;           // ... as an index into book_.formats, once used
     size_t used_ = 0;
+    size_t lastRowWidth_ = 0;  // the width of the row last widened
     Biff8Source& source_;
     bool sstWhole_ = true, sheetsApart_ = true;
     static constexpr size_t kMaxBookBytes = size_t(256) << 20;

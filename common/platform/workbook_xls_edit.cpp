@@ -624,6 +624,8 @@ std::string editBiff8Stream(const Biff8Book& book, const Biff8Source& source) {
 
     std::vector<size_t> boundSheets;
     std::string out = writeGlobals(source, strings, boundSheets);
+    // Most of the stream is copied as it was: room for it at once, not record by record.
+    out.reserve(s.size() + s.size() / 8);
 
     // Then every substream in the order of the file, each where it now starts.
     std::unordered_map<uint32_t, uint32_t> movedTo;

@@ -30,7 +30,7 @@ std::string trimmed(const std::vector<std::string>& fields, int column) {
     return common::trim(fields[column]);
 }
 
-std::string field(const std::vector<std::string>& fields, int column) {
+std::string_view field(const std::vector<std::string>& fields, int column) {
     if (column < 0 || column >= static_cast<int>(fields.size())) return {};
     return fields[column];
 }
@@ -53,15 +53,23 @@ public:
         return common::joinAsciiRecord(fields, comma_ ? common::kKindComma : bar_ ? common::kKindBar : common::kKindTab);
     }
     // The line itself, ready for values to be appended.
-    std::string base(std::string_view line) const {
-        if (bar_ && (line.empty() || line.back() != '|')) return std::string(line) + "|";
-        return std::string(line);
+    void appendBase(std::string& out, std::string_view line) const {
+        out += line;
+        if (bar_ && (line.empty() || line.back() != '|')) out += '|';
     }
     // One value appended after the fields.
-    std::string appended(const std::string& value) const {
-        if (comma_) return ",\"" + value + "\"";
-        if (bar_) return value + "|";
-        return "\t" + value;
+    void appendValue(std::string& out, const std::string& value) const {
+        if (comma_) {
+            out += ",\"";
+            out += value;
+            out += '"';
+        } else if (bar_) {
+            out += value;
+            out += '|';
+        } else {
+            out += '\t';
+            out += value;
+        }
     }
     static std::string quoted(const std::string& v) {
         std::string out = "\"";
@@ -92,10 +100,11 @@ std::vector<std::string> rawTabFields(std::string_view line, char separator, boo
     return out;
 }
 
-// The rewritten list in the list's own encoding.
-std::string encodeText(const ListState& L, const std::string& text) {
-    if (L.inputEncoding == common::TextEncoding::Ansi) return common::utf8ToAnsi(text);
-    return L.inputByteOrderMark ? "\xEF\xBB\xBF" + text : text;
+// A text target's room for the whole list with a barcode (65 bars) and a serial added to
+// every line, so that it is not grown and copied record by record.
+std::size_t textRoom(const ListState& L) {
+    const auto& text = L.textLines.text();
+    return (text ? text->size() : 0) + L.textLines.size() * 96;
 }
 
 }  // namespace
@@ -181,6 +190,7 @@ struct RunChoices {
     bool separate = false;     // the barcodes go to a file of their own
     std::string serialOption;  // "0" a serial per barcode, "1" one per run, "2" the list's own
     bool writeSerial = false;  // the run gives the serials (not the list)
+    ImbListSetup barcodes;     // what every barcode of the run shares
 };
 
 RunChoices runChoices(const State& s) {
@@ -192,6 +202,7 @@ RunChoices runChoices(const State& s) {
     o.separate = prefs.get(pl::kSaveMode) == "1";
     o.serialOption = prefs.get(pl::kSerialOption);
     o.writeSerial = o.serialOption != "2";
+    o.barcodes = imbListSetup(prefs);
     return o;
 }
 
@@ -363,11 +374,11 @@ RecordCode barcodeRecord(const State& s, const RunChoices& o, int n, const std::
                          long long counter, RunCounts& k) {
     const ImbColumns& c = o.columns;
     RecordCode code;
-    const std::string street = field(fields, c.addressColumn);
-    const std::string endorsement = field(fields, c.endorsementColumn);
+    const std::string_view street = field(fields, c.addressColumn);
+    const std::string_view endorsement = field(fields, c.endorsementColumn);
     code.zip = recordZip(fields, c);
     std::string dp;
-    if (c.deliveryPointColumn >= 0) dp = deliveryPointFromField(field(fields, c.deliveryPointColumn), code.zip);
+    if (c.deliveryPointColumn >= 0) dp = deliveryPointFromField(std::string(field(fields, c.deliveryPointColumn)), code.zip);
     code.serial = o.writeSerial ? std::to_string(counter) : trimmed(fields, c.serialColumn);
     if (!code.serial.empty()) code.serial = padSerial(code.serial, o.mailerId);
 
@@ -382,9 +393,7 @@ RecordCode barcodeRecord(const State& s, const RunChoices& o, int n, const std::
             // A serial longer than the Mailer ID leaves room for would not fit the barcode.
             ++k.serialSkips;
         } else {
-            static const ReplyMailChoices noReply;
-            const ImbBarcode made =
-                createIMBarcode(s.OstrandPrefsSettings, noReply, code.zip, dp, endorsement, code.serial, "n");
+            const ImbBarcode made = listIMBarcode(o.barcodes, code.zip, dp, endorsement, code.serial);
             if (made.ok()) {
                 code.bars = made.bars;
                 code.digits = made.lastImbDigits;
@@ -430,16 +439,24 @@ public:
 // A target of text lines in the list's own line breaks and encoding.
 class EncodedTextWriter : public RunWriter {
 public:
+    // UTF-8 is written from the buffer itself (its byte-order mark is put there first).
     void save(const std::string& target) override {
-        common::platform::writeFileAtomic(target, encodeText(L_, out_));
+        if (L_.inputEncoding == common::TextEncoding::Ansi)
+            common::platform::writeFileAtomic(target, common::utf8ToAnsi(out_));
+        else
+            common::platform::writeFileAtomic(target, out_);
     }
 
 protected:
-    explicit EncodedTextWriter(const ListState& L) : L_(L) {}
+    explicit EncodedTextWriter(const ListState& L) : L_(L) {
+        out_.reserve(textRoom(L));
+        if (L.inputEncoding != common::TextEncoding::Ansi && L.inputByteOrderMark) out_ = "\xEF\xBB\xBF";
+    }
     void line(std::string_view text) {
         out_ += text;
-        out_ += L_.inputLineEnd;
+        endLine();
     }
+    void endLine() { out_ += L_.inputLineEnd; }
 
     const ListState& L_;
     std::string out_;
@@ -487,21 +504,19 @@ private:
 class TextListWriter : public EncodedTextWriter {
 public:
     TextListWriter(const ListState& L, const RunChoices& o) : EncodedTextWriter(L), o_(o), format_(o.kind) {
-        out_.reserve(L.textLines.size() * 128);
         if (!common::hasHeaderLine(o.kind) || L.textLines.empty()) return;
         const ImbColumns& c = o.columns;
         const bool merge = o.kind == common::kKindMerge;
         const bool tabMerge = o.kind == common::kKindTabMerge;
-        std::string header = format_.base(L.textLines.front());
-        if (c.barcodeColumn < 0) header += merge ? ",barcode" : tabMerge ? "\tbarcode" : "barcode|";
-        if (c.serialColumn < 0 && o.writeSerial) header += merge ? ",serial" : tabMerge ? "\tserial" : "serial|";
-        line(header);
+        format_.appendBase(out_, L.textLines.front());
+        if (c.barcodeColumn < 0) out_ += merge ? ",barcode" : tabMerge ? "\tbarcode" : "barcode|";
+        if (c.serialColumn < 0 && o.writeSerial) out_ += merge ? ",serial" : tabMerge ? "\tserial" : "serial|";
+        endLine();
     }
     void write(int, const RecordRead& r, const RecordCode& code) override {
         const ImbColumns& c = o_.columns;
         const std::string_view lineText = r.line.value_or(std::string_view());
         const bool rejoin = c.barcodeColumn >= 0 || (o_.writeSerial && c.serialColumn >= 0);
-        std::string result;
         if (rejoin) {
             const bool bar = o_.kind == common::kKindBar;
             std::vector<std::string> parts =
@@ -511,13 +526,13 @@ public:
             if (parts.size() < need) parts.resize(need);
             if (c.barcodeColumn >= 0) parts[c.barcodeColumn] = code.bars;
             if (o_.writeSerial && c.serialColumn >= 0) parts[c.serialColumn] = code.serial;
-            result = format_.join(parts);
+            out_ += format_.join(parts);
         } else {
-            result = format_.base(lineText);
+            format_.appendBase(out_, lineText);
         }
-        if (c.barcodeColumn < 0) result += format_.appended(code.bars);
-        if (o_.writeSerial && c.serialColumn < 0) result += format_.appended(code.serial);
-        line(result);
+        if (c.barcodeColumn < 0) format_.appendValue(out_, code.bars);
+        if (o_.writeSerial && c.serialColumn < 0) format_.appendValue(out_, code.serial);
+        endLine();
     }
 
 private:

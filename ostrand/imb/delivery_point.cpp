@@ -160,8 +160,14 @@ std::string deliveryPointFromStreet(std::string_view streetS, std::string_view z
                                     const common::LineList& SecondaryDesignators) {
     const std::string street = collapseBlanks(trimBlanks(common::upper(streetS)));
 
+    // A designator is found only right after a blank: the letters that follow one rule
+    // out most designators before they are looked for.
+    std::array<bool, 256> afterBlank{};
+    for (std::size_t i = 1; i < street.size(); ++i)
+        if (street[i - 1] == ' ') afterBlank[static_cast<unsigned char>(street[i])] = true;
     std::string unit;
     for (const std::string& word : SecondaryDesignators.lines()) {
+        if (!word.empty() && !afterBlank[static_cast<unsigned char>(word[0])]) continue;
         unit = checkSecond(word, street);
         if (!unit.empty() && isUnitText(unit)) break;
         unit.clear();

@@ -238,26 +238,16 @@ std::optional<ImbBarString> encodeImb(std::string_view trackingCode, std::string
     return ImbBarString(bars.begin(), bars.end());
 }
 
-ImbBarcode createIMBarcode(const common::LineList& OstrandPrefsSettings, const ReplyMailChoices& reply,
-                           std::string_view zip, std::string_view deliveryPoint,
-                           std::string_view endorsement, std::string_view serial,
-                           std::string_view replyFlag) {
-    ImbBarcode result;
+namespace {
 
+// The barcode of a tracking and routing code, or the error found before encoding.
+ImbBarcode finishBarcode(ImbBarcode result, std::string tracking, std::string_view zip,
+                         std::string_view deliveryPoint) {
     // Routing code: the ZIP, with the delivery point after a ZIP+4. A ZIP of another
     // length is refused rather than encoded as a barcode without routing.
     std::string routing(zip);
     if (zip.size() == 9) routing.append(deliveryPoint);
     const bool zipLengthOk = zip.empty() || zip.size() == 5 || zip.size() == 9;
-
-    std::string tracking;
-    if (replyFlag == "y") {
-        tracking = replyTrackingCode(reply.replyType, reply.midBased, reply.tracing,
-                                     OstrandPrefsSettings.get(prefs_line::kMailerId));
-    } else {
-        tracking = createTracking(OstrandPrefsSettings, endorsement, serial);
-        if (FindserviceCode(OstrandPrefsSettings).empty()) result.error = ImbError::NoServiceTypeId;
-    }
     result.lastImbDigits = tracking + routing;
     if (!zipLengthOk && result.error == ImbError::None) result.error = ImbError::RoutingLength;
     if (result.error != ImbError::None) return result;
@@ -266,6 +256,30 @@ ImbBarcode createIMBarcode(const common::LineList& OstrandPrefsSettings, const R
     result.error = encodeImbBars(tracking, routing, bars);
     if (result.error == ImbError::None) result.bars.assign(bars.begin(), bars.end());
     return result;
+}
+
+}  // namespace
+
+ImbListSetup imbListSetup(const common::LineList& OstrandPrefsSettings) {
+    return {FindserviceCode(OstrandPrefsSettings), OstrandPrefsSettings.get(prefs_line::kMailerId)};
+}
+
+ImbBarcode listIMBarcode(const ImbListSetup& setup, std::string_view zip, std::string_view deliveryPoint,
+                         std::string_view endorsement, std::string_view serial) {
+    ImbBarcode result;
+    std::string tracking = createTracking(setup.serviceCode, setup.mailerId, endorsement, serial);
+    if (setup.serviceCode.empty()) result.error = ImbError::NoServiceTypeId;
+    return finishBarcode(std::move(result), std::move(tracking), zip, deliveryPoint);
+}
+
+ImbBarcode createIMBarcode(const common::LineList& OstrandPrefsSettings, const ReplyMailChoices& reply,
+                           std::string_view zip, std::string_view deliveryPoint,
+                           std::string_view endorsement, std::string_view serial,
+                           std::string_view replyFlag) {
+    if (replyFlag != "y") return listIMBarcode(imbListSetup(OstrandPrefsSettings), zip, deliveryPoint, endorsement, serial);
+    std::string tracking = replyTrackingCode(reply.replyType, reply.midBased, reply.tracing,
+                                             OstrandPrefsSettings.get(prefs_line::kMailerId));
+    return finishBarcode(ImbBarcode{}, std::move(tracking), zip, deliveryPoint);
 }
 
 }  // namespace ostrand

@@ -82,4 +82,14 @@ ImbBarcode createIMBarcode(const common::LineList& OstrandPrefsSettings, const R
                            std::string_view endorsement, std::string_view serial,
                            std::string_view replyFlag);
 
+// What every barcode of a list shares, read from OstrandPrefsSettings once for the run.
+struct ImbListSetup {
+    std::string serviceCode;  // "" when the setup gives none
+    std::string mailerId;
+};
+ImbListSetup imbListSetup(const common::LineList& OstrandPrefsSettings);
+// createIMBarcode with replyFlag "n", from a setup read once.
+ImbBarcode listIMBarcode(const ImbListSetup& setup, std::string_view zip, std::string_view deliveryPoint,
+                         std::string_view endorsement, std::string_view serial);
+
 }  // namespace ostrand

@@ -163,9 +163,15 @@ std::string barcodeIdentifier(std::string_view endorsement) {
 
 std::string createTracking(const common::LineList& OstrandPrefsSettings, std::string_view endorsement,
                            std::string_view serial) {
+    return createTracking(FindserviceCode(OstrandPrefsSettings), OstrandPrefsSettings.get(prefs_line::kMailerId),
+                          endorsement, serial);
+}
+
+std::string createTracking(std::string_view serviceCode, std::string_view mailerId, std::string_view endorsement,
+                           std::string_view serial) {
     std::string tracking = barcodeIdentifier(endorsement);
-    tracking += FindserviceCode(OstrandPrefsSettings);
-    tracking += OstrandPrefsSettings.get(prefs_line::kMailerId);
+    tracking += serviceCode;
+    tracking += mailerId;
     tracking += serial;
     return tracking;
 }

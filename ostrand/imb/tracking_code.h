@@ -52,6 +52,9 @@ std::string barcodeIdentifier(std::string_view endorsement);
 // Barcode identifier + service type identifier + Mailer ID (line 9) + serial as given.
 std::string createTracking(const common::LineList& OstrandPrefsSettings, std::string_view endorsement,
                            std::string_view serial);
+// The same with the service type identifier and Mailer ID already read.
+std::string createTracking(std::string_view serviceCode, std::string_view mailerId, std::string_view endorsement,
+                           std::string_view serial);
 
 // The 5-digit ReplyServiceTypeTable entry ("00" + service type id), or "" for a reply
 // type outside 0..4.
