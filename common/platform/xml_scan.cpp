@@ -1,7 +1,8 @@
 #include "common/platform/xml_scan.h"
 
-#include <charconv>
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstring>
 
 #include "common/platform/workbook_format.h"
@@ -12,9 +13,15 @@ namespace {
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-bool isNameChar(char c) {
-    return !isSpace(c) && c != '>' && c != '/' && c != '=' && c != '<' && c != '"' && c != '\'';
-}
+// A table: names are scanned once per tag and attribute, the scanner's inner loop.
+constexpr auto kNameChars = [] {
+    std::array<bool, 256> t{};
+    for (int c = 0; c < 256; ++c) t[size_t(c)] = true;
+    for (unsigned char c : std::string_view(" \t\n\r>/=<\"'")) t[c] = false;
+    return t;
+}();
+
+bool isNameChar(char c) { return kNameChars[static_cast<unsigned char>(c)]; }
 
 std::string_view localOf(std::string_view qname) {
     size_t colon = qname.find(':');
@@ -94,7 +101,7 @@ void XmlScanner::skipPast(std::string_view end) {
 
 bool XmlScanner::attribute(std::string_view local, std::string_view& value) const {
     for (const Attr& a : attrs_)
-        if (localOf(a.name) == local && a.name.substr(0, 5) != "xmlns") {
+        if (a.local == local && a.name.substr(0, 5) != "xmlns") {
             value = a.value;
             return true;
         }
@@ -138,7 +145,7 @@ void XmlScanner::readStartTag() {
         if (close == std::string_view::npos) fail("unterminated attribute");
         std::string_view value = s_.substr(pos_, close - pos_);
         if (value.find('<') != std::string_view::npos) fail("'<' in an attribute");
-        attrs_.push_back({aname, value});
+        attrs_.push_back({aname, value, localOf(aname)});
         pos_ = close + 1;
     }
     name_ = localOf(qname);
@@ -193,6 +200,14 @@ XmlScanner::Token XmlScanner::scan() {
             text_ = run;
             cdata_ = false;
             return Token::Text;
+        }
+        // Most markup is a start tag: tell it by the character after '<'.
+        const char after = pos_ + 1 < s_.size() ? s_[pos_ + 1] : '\0';
+        if (after != '!' && after != '?' && after != '/') {
+            if (openAt_.empty() && rootSeen_) fail("a second root element");
+            ++pos_;
+            readStartTag();
+            return Token::Start;
         }
         std::string_view rest = s_.substr(pos_);
         if (rest.substr(0, 4) == "<!--") {
