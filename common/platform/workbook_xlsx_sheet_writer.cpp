@@ -43,6 +43,18 @@ void appendEscaped(std::string& out, std::string_view text) {
     }
 }
 
+// "AB12", appended without a string of its own.
+void appendCellRef(std::string& out, int col, int row) {
+    char buf[16];
+    char* p = buf + sizeof buf;
+    for (; col > 0; col = (col - 1) / 26) *--p = char('A' + (col - 1) % 26);
+    out.append(p, size_t(buf + sizeof buf - p));
+    p = buf + sizeof buf;
+    do *--p = char('0' + row % 10);
+    while ((row /= 10) > 0);
+    out.append(p, size_t(buf + sizeof buf - p));
+}
+
 // What a start tag written from one read keeps of the cell's type attribute.
 enum class TypeAttr { Keep, InlineString, Drop };
 
@@ -190,6 +202,7 @@ private:
         if (empty) x_.next();
         cells_.clear();
         dropSpans_ = false;
+        const bool plain = !(e_.frozen && span.formula);
         size_t next = 0;
         // Cells an edit added go before the first cell to their right, else after the last.
         auto newCellsBefore = [&](int col) {
@@ -222,7 +235,7 @@ private:
             lastCol = col;
             newCellsBefore(col);
             const CellEdit* ed = next < r.edits.size() && r.edits[next].col == col ? &r.edits[next++] : nullptr;
-            cell(src, r.row, col, ed);
+            cell(src, r.row, col, ed, plain);
         }
         newCellsBefore(kMaxCols + 1);
         const std::string number = std::to_string(r.row);
@@ -231,9 +244,30 @@ private:
     }
 
     // The cell whose start tag the scanner just read, written with its edit (if any).
-    void cell(std::string_view src, int row, int col, const CellEdit* ed) {
+    void cell(std::string_view src, int row, int col, const CellEdit* ed, bool plain) {
         const size_t begin = x_.tokenOffset(), tagEnd = x_.offset();
         const std::string_view qname = tagName(src, begin);
+        if (plain && !ed) {
+            // Neither edited nor a formula to freeze: copied, with its reference renumbered.
+            const bool empty = src[tagEnd - 2] == '/';
+            if (e_.renumber) {
+                ref_.clear();
+                appendCellRef(ref_, col, row);
+                startTag(cells_, qname, x_.attributes(), &ref_, TypeAttr::Keep);
+            }
+            if (empty)
+                x_.next();
+            else
+                x_.skipElement();
+            if (!e_.renumber)
+                cells_.append(src.substr(begin, x_.offset() - begin));
+            else if (empty)
+                cells_ += "/>";
+            else
+                cells_.append(src.substr(tagEnd - 1, x_.offset() - tagEnd + 1));
+            mark(row, col);
+            return;
+        }
         cellAttrs_ = x_.attributes();
         std::string_view type, style;
         x_.attribute("t", type);
@@ -308,7 +342,7 @@ private:
     const EditSheet& e_;
     const ReadSheet& rs_;
     XmlScanner x_;
-    std::string out_, cells_, content_, valueText_;
+    std::string out_, cells_, content_, valueText_, ref_;
     std::vector<XmlScanner::Attr> rowAttrs_, cellAttrs_;
     // What a cell holds but its formula: [begin, end) of the part, and whether it is the value.
     struct Part {

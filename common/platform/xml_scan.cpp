@@ -23,9 +23,11 @@ constexpr auto kNameChars = [] {
 
 bool isNameChar(char c) { return kNameChars[static_cast<unsigned char>(c)]; }
 
+// Names are short: a plain loop beats a call to memchr.
 std::string_view localOf(std::string_view qname) {
-    size_t colon = qname.find(':');
-    return colon == std::string_view::npos ? qname : qname.substr(colon + 1);
+    for (size_t i = 0; i < qname.size(); ++i)
+        if (qname[i] == ':') return qname.substr(i + 1);
+    return qname;
 }
 
 // One reference at s[0] == '&'; returns the characters consumed, 0 when it is not one we
@@ -141,10 +143,14 @@ void XmlScanner::readStartTag() {
         while (pos_ < s_.size() && isSpace(s_[pos_])) ++pos_;
         if (pos_ >= s_.size() || (s_[pos_] != '"' && s_[pos_] != '\'')) fail("an unquoted attribute");
         char q = s_[pos_++];
-        size_t close = s_.find(q, pos_);
-        if (close == std::string_view::npos) fail("unterminated attribute");
+        // Values are short: one plain pass finds the quote and checks for '<'.
+        size_t close = pos_;
+        while (close < s_.size() && s_[close] != q) {
+            if (s_[close] == '<') fail("'<' in an attribute");
+            ++close;
+        }
+        if (close >= s_.size()) fail("unterminated attribute");
         std::string_view value = s_.substr(pos_, close - pos_);
-        if (value.find('<') != std::string_view::npos) fail("'<' in an attribute");
         attrs_.push_back({aname, value, localOf(aname)});
         pos_ = close + 1;
     }
@@ -185,7 +191,11 @@ XmlScanner::Token XmlScanner::scan() {
             return Token::Eof;
         }
         if (s_[pos_] != '<') {
-            size_t lt = s_.find('<', pos_);
+            // Most runs in a sheet are a few characters: look near before calling memchr.
+            size_t lt = pos_;
+            const size_t near = std::min(s_.size(), pos_ + 16);
+            while (lt < near && s_[lt] != '<') ++lt;
+            if (lt == near) lt = s_.find('<', lt);
             if (lt == std::string_view::npos) {
                 if (!exhausted_) throw NeedMore{};
                 lt = s_.size();
