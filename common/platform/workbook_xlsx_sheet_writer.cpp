@@ -33,14 +33,25 @@ void appendAttribute(std::string& out, std::string_view name, std::string_view r
 }
 
 void appendEscaped(std::string& out, std::string_view text) {
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            default: out += c;
-        }
+    size_t from = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '&' && c != '<' && c != '>') continue;
+        out.append(text.data() + from, i - from);
+        out += c == '&' ? "&amp;" : c == '<' ? "&lt;" : "&gt;";
+        from = i + 1;
     }
+    out.append(text.data() + from, text.size() - from);
+}
+
+// Whether encodeEscapes could change the text: most texts have neither control characters
+// nor an underscore, and are written as they are.
+bool mayNeedEscapes(std::string_view text) {
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c < 0x20 && c != '\t' && c != '\n') || c == '_') return true;
+    }
+    return false;
 }
 
 // "AB12", appended without a string of its own.
@@ -134,7 +145,9 @@ private:
     }
 
     void inlineString(std::string& out, std::string_view text, bool preserve) const {
-        const std::string encoded = encodeEscapes(text);
+        std::string escaped;
+        if (mayNeedEscapes(text)) escaped = encodeEscapes(text);
+        const std::string_view encoded = escaped.empty() ? text : std::string_view(escaped);
         preserve = preserve || (!encoded.empty() && (encoded.front() == ' ' || encoded.back() == ' ')) ||
                    encoded.find_first_of("\t\n") != std::string::npos;
         const std::string& p = e_.prefix;
@@ -163,7 +176,7 @@ private:
         cells_ += '<';
         cells_ += p;
         cells_ += "c r=\"";
-        cells_ += cellRef(ed.col, row);
+        appendCellRef(cells_, ed.col, row);
         cells_ += "\" t=\"inlineStr\">";
         inlineString(cells_, editText(ed), false);
         cells_ += "</";
