@@ -207,6 +207,7 @@ private:
             }
             return;
         }
+        if (r.edits.empty() && !(e_.frozen && span.formula) && renumberedCopy(src, r.row)) return;
         x_.reset(src);
         x_.next();
         rowAttrs_ = x_.attributes();
@@ -254,6 +255,144 @@ private:
         const std::string number = std::to_string(r.row);
         startTag(out_, qname, rowAttrs_, e_.renumber ? &number : nullptr, TypeAttr::Keep, dropSpans_);
         finishElement(out_, qname, cells_);
+    }
+
+    // A start tag as a spreadsheet writes it: one space before each attribute, values in
+    // double quotes, no prefixed attribute names. Its `r` attribute, if any.
+    struct PlainTag {
+        std::string_view qname, local, ref;
+        bool hasRef = false, empty = false;
+        size_t refAt = 0, refEnd = 0;  // the r attribute's bytes, space to closing quote
+        size_t end = 0;                // just past '>' or "/>"
+    };
+
+    // The tag at src[at] == '<'; false for one written any other way.
+    static bool readPlainTag(std::string_view src, size_t at, PlainTag& t) {
+        size_t i = at + 1;
+        while (i < src.size() && isXmlNameChar(src[i]) && src[i] != '"' && src[i] != '\'') ++i;
+        t.qname = src.substr(at + 1, i - at - 1);
+        if (t.qname.empty()) return false;
+        const size_t colon = t.qname.find(':');
+        t.local = colon == std::string_view::npos ? t.qname : t.qname.substr(colon + 1);
+        t.hasRef = false;
+        t.ref = {};
+        for (;;) {
+            if (i >= src.size()) return false;
+            if (src[i] == '>' || (src[i] == '/' && i + 1 < src.size() && src[i + 1] == '>')) break;
+            if (src[i] != ' ') return false;
+            const size_t name = ++i;
+            while (i < src.size() && isXmlNameChar(src[i]) && src[i] != '"' && src[i] != '\'' && src[i] != ':') ++i;
+            if (i == name || i + 1 >= src.size() || src[i] != '=' || src[i + 1] != '"') return false;
+            const std::string_view attr = src.substr(name, i - name);
+            size_t close = i + 2;
+            while (close < src.size() && src[close] != '"' && src[close] != '<') ++close;
+            if (close >= src.size() || src[close] != '"') return false;
+            if (attr == "r") {
+                if (t.hasRef) return false;
+                t.hasRef = true;
+                t.ref = src.substr(i + 2, close - i - 2);
+                t.refAt = name - 1;
+                t.refEnd = close + 1;
+            }
+            i = close + 1;
+        }
+        t.empty = src[i] == '/';
+        t.end = i + (t.empty ? 2 : 1);
+        return true;
+    }
+
+    // The tag as the scanner's way writes it with `r` set to `ref` (added last when it
+    // had none), without its closing "/>" or ">".
+    static void writePlainTag(std::string_view src, size_t at, const PlainTag& t, std::string_view ref, std::string& out) {
+        const size_t close = t.end - (t.empty ? 2 : 1);
+        // A reference holds no quote.
+        auto appendRef = [&] {
+            out += " r=\"";
+            out += ref;
+            out += '"';
+        };
+        if (t.hasRef) {
+            out.append(src.data() + at, t.refAt - at);
+            appendRef();
+            out.append(src.data() + t.refEnd, close - t.refEnd);
+        } else {
+            out.append(src.data() + at, close - at);
+            appendRef();
+        }
+    }
+
+    // A row no edit touched, renumbered: its tags written as the scanner's way would write
+    // them, without the scanner. False (and nothing written) for a row of another shape:
+    // comments, processing instructions, elements other than cells, tags written otherwise.
+    bool renumberedCopy(std::string_view src, int row) {
+        const size_t outAt = out_.size();
+        const int marks[4] = {minRow_, maxRow_, minCol_, maxCol_};
+        auto undo = [&] {
+            out_.resize(outAt);
+            minRow_ = marks[0], maxRow_ = marks[1], minCol_ = marks[2], maxCol_ = marks[3];
+            return false;
+        };
+        PlainTag rowTag, cellTag;
+        if (!readPlainTag(src, 0, rowTag)) return false;
+        ref_.clear();
+        appendCellRef(ref_, 0, row);
+        writePlainTag(src, 0, rowTag, ref_, out_);
+        if (rowTag.empty) {
+            out_ += "/>";
+            return rowTag.end == src.size() || undo();
+        }
+        const size_t contentAt = out_.size();
+        out_ += '>';
+        size_t at = rowTag.end;
+        int lastCol = 0;
+        for (;;) {
+            const size_t lt = src.find('<', at);
+            if (lt == std::string_view::npos) return undo();
+            out_.append(src.data() + at, lt - at);  // text between cells, as it is
+            at = lt;
+            if (at + 1 >= src.size() || src[at + 1] == '!' || src[at + 1] == '?') return undo();
+            if (src[at + 1] == '/') break;
+            if (!readPlainTag(src, at, cellTag) || cellTag.local != "c") return undo();
+            int col = lastCol + 1, rowOfRef = 0;
+            if (cellTag.hasRef) parseRef(cellTag.ref, col, rowOfRef);
+            lastCol = col;
+            ref_.clear();
+            appendCellRef(ref_, col, row);
+            writePlainTag(src, at, cellTag, ref_, out_);
+            if (cellTag.empty) {
+                out_ += "/>";
+                at = cellTag.end;
+            } else {
+                // A cell holds no cell: its end is the first end tag of its name. Comments
+                // and the like could hide one: those rows take the scanner's way.
+                const std::string_view name = cellTag.qname;
+                size_t close = cellTag.end;
+                for (;; ++close) {
+                    close = src.find('<', close);
+                    if (close == std::string_view::npos || close + 1 >= src.size()) return undo();
+                    const char next = src[close + 1];
+                    if (next == '!' || next == '?') return undo();
+                    if (next == '/' && src.substr(close + 2, name.size()) == name) break;
+                }
+                const size_t nameEnd = close + 2 + name.size();
+                if (nameEnd >= src.size() || src[nameEnd] != '>') return undo();
+                const size_t after = nameEnd + 1;
+                out_.append(src.data() + cellTag.end - 1, after - (cellTag.end - 1));
+                at = after;
+            }
+            mark(row, col);
+        }
+        // Only the row's end tag is left.
+        if (src.substr(at + 2, rowTag.qname.size()) != rowTag.qname || src.find('>', at) + 1 != src.size()) return undo();
+        if (out_.size() == contentAt + 1) {
+            out_.resize(contentAt);
+            out_ += "/>";
+        } else {
+            out_ += "</";
+            out_ += rowTag.qname;
+            out_ += '>';
+        }
+        return true;
     }
 
     // The cell whose start tag the scanner just read, written with its edit (if any).
