@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstring>
 #include <map>
+#include <optional>
 #include <pugixml.hpp>
 #include <set>
 
@@ -19,6 +20,7 @@
 #include "common/platform/workbook_internal.h"
 #include "common/platform/workbook_xlsx_sheet.h"
 #include "common/platform/xml_scan.h"
+#include "common/platform/zip_rewrite.h"
 
 namespace common::platform::wb {
 
@@ -643,8 +645,14 @@ public:
                 removeCalcChainReferences(zip, replaced);
             }
         }
-        std::string bytes = replaced.empty() && removed.empty() ? zipBytes_
-                                                                : rewriteZip(zipBytes_, replaced, removed, name_);
+        std::string bytes;
+        if (replaced.empty() && removed.empty()) {
+            bytes = zipBytes_;
+        } else {
+            // Copied entry by entry as stored; an archive that writer does not take goes through libzip.
+            std::optional<std::string> copied = rewriteStoredZip(zipBytes_, replaced, removed);
+            bytes = copied ? std::move(*copied) : rewriteZip(zipBytes_, replaced, removed, name_);
+        }
         replaced.clear();
         try {
             writeFileAtomic(path, bytes);

@@ -33,14 +33,37 @@ void appendAttribute(std::string& out, std::string_view name, std::string_view r
 }
 
 void appendEscaped(std::string& out, std::string_view text) {
-    for (char c : text) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            default: out += c;
-        }
+    size_t from = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c != '&' && c != '<' && c != '>') continue;
+        out.append(text.data() + from, i - from);
+        out += c == '&' ? "&amp;" : c == '<' ? "&lt;" : "&gt;";
+        from = i + 1;
     }
+    out.append(text.data() + from, text.size() - from);
+}
+
+// Whether encodeEscapes could change the text: most texts have neither control characters
+// nor an underscore, and are written as they are.
+bool mayNeedEscapes(std::string_view text) {
+    for (char ch : text) {
+        const auto c = static_cast<unsigned char>(ch);
+        if ((c < 0x20 && c != '\t' && c != '\n') || c == '_') return true;
+    }
+    return false;
+}
+
+// "AB12", appended without a string of its own.
+void appendCellRef(std::string& out, int col, int row) {
+    char buf[16];
+    char* p = buf + sizeof buf;
+    for (; col > 0; col = (col - 1) / 26) *--p = char('A' + (col - 1) % 26);
+    out.append(p, size_t(buf + sizeof buf - p));
+    p = buf + sizeof buf;
+    do *--p = char('0' + row % 10);
+    while ((row /= 10) > 0);
+    out.append(p, size_t(buf + sizeof buf - p));
 }
 
 // What a start tag written from one read keeps of the cell's type attribute.
@@ -122,7 +145,9 @@ private:
     }
 
     void inlineString(std::string& out, std::string_view text, bool preserve) const {
-        const std::string encoded = encodeEscapes(text);
+        std::string escaped;
+        if (mayNeedEscapes(text)) escaped = encodeEscapes(text);
+        const std::string_view encoded = escaped.empty() ? text : std::string_view(escaped);
         preserve = preserve || (!encoded.empty() && (encoded.front() == ' ' || encoded.back() == ' ')) ||
                    encoded.find_first_of("\t\n") != std::string::npos;
         const std::string& p = e_.prefix;
@@ -151,7 +176,7 @@ private:
         cells_ += '<';
         cells_ += p;
         cells_ += "c r=\"";
-        cells_ += cellRef(ed.col, row);
+        appendCellRef(cells_, ed.col, row);
         cells_ += "\" t=\"inlineStr\">";
         inlineString(cells_, editText(ed), false);
         cells_ += "</";
@@ -182,6 +207,7 @@ private:
             }
             return;
         }
+        if (r.edits.empty() && !(e_.frozen && span.formula) && renumberedCopy(src, r.row)) return;
         x_.reset(src);
         x_.next();
         rowAttrs_ = x_.attributes();
@@ -190,6 +216,7 @@ private:
         if (empty) x_.next();
         cells_.clear();
         dropSpans_ = false;
+        const bool plain = !(e_.frozen && span.formula);
         size_t next = 0;
         // Cells an edit added go before the first cell to their right, else after the last.
         auto newCellsBefore = [&](int col) {
@@ -222,7 +249,7 @@ private:
             lastCol = col;
             newCellsBefore(col);
             const CellEdit* ed = next < r.edits.size() && r.edits[next].col == col ? &r.edits[next++] : nullptr;
-            cell(src, r.row, col, ed);
+            cell(src, r.row, col, ed, plain);
         }
         newCellsBefore(kMaxCols + 1);
         const std::string number = std::to_string(r.row);
@@ -230,10 +257,169 @@ private:
         finishElement(out_, qname, cells_);
     }
 
+    // A start tag as a spreadsheet writes it: one space before each attribute, values in
+    // double quotes, no prefixed attribute names. Its `r` attribute, if any.
+    struct PlainTag {
+        std::string_view qname, local, ref;
+        bool hasRef = false, empty = false;
+        size_t refAt = 0, refEnd = 0;  // the r attribute's bytes, space to closing quote
+        size_t end = 0;                // just past '>' or "/>"
+    };
+
+    // The tag at src[at] == '<'; false for one written any other way.
+    static bool readPlainTag(std::string_view src, size_t at, PlainTag& t) {
+        size_t i = at + 1;
+        while (i < src.size() && isXmlNameChar(src[i]) && src[i] != '"' && src[i] != '\'') ++i;
+        t.qname = src.substr(at + 1, i - at - 1);
+        if (t.qname.empty()) return false;
+        const size_t colon = t.qname.find(':');
+        t.local = colon == std::string_view::npos ? t.qname : t.qname.substr(colon + 1);
+        t.hasRef = false;
+        t.ref = {};
+        for (;;) {
+            if (i >= src.size()) return false;
+            if (src[i] == '>' || (src[i] == '/' && i + 1 < src.size() && src[i + 1] == '>')) break;
+            if (src[i] != ' ') return false;
+            const size_t name = ++i;
+            while (i < src.size() && isXmlNameChar(src[i]) && src[i] != '"' && src[i] != '\'' && src[i] != ':') ++i;
+            if (i == name || i + 1 >= src.size() || src[i] != '=' || src[i + 1] != '"') return false;
+            const std::string_view attr = src.substr(name, i - name);
+            size_t close = i + 2;
+            while (close < src.size() && src[close] != '"' && src[close] != '<') ++close;
+            if (close >= src.size() || src[close] != '"') return false;
+            if (attr == "r") {
+                if (t.hasRef) return false;
+                t.hasRef = true;
+                t.ref = src.substr(i + 2, close - i - 2);
+                t.refAt = name - 1;
+                t.refEnd = close + 1;
+            }
+            i = close + 1;
+        }
+        t.empty = src[i] == '/';
+        t.end = i + (t.empty ? 2 : 1);
+        return true;
+    }
+
+    // The tag as the scanner's way writes it with `r` set to `ref` (added last when it
+    // had none), without its closing "/>" or ">".
+    static void writePlainTag(std::string_view src, size_t at, const PlainTag& t, std::string_view ref, std::string& out) {
+        const size_t close = t.end - (t.empty ? 2 : 1);
+        // A reference holds no quote.
+        auto appendRef = [&] {
+            out += " r=\"";
+            out += ref;
+            out += '"';
+        };
+        if (t.hasRef) {
+            out.append(src.data() + at, t.refAt - at);
+            appendRef();
+            out.append(src.data() + t.refEnd, close - t.refEnd);
+        } else {
+            out.append(src.data() + at, close - at);
+            appendRef();
+        }
+    }
+
+    // A row no edit touched, renumbered: its tags written as the scanner's way would write
+    // them, without the scanner. False (and nothing written) for a row of another shape:
+    // comments, processing instructions, elements other than cells, tags written otherwise.
+    bool renumberedCopy(std::string_view src, int row) {
+        const size_t outAt = out_.size();
+        const int marks[4] = {minRow_, maxRow_, minCol_, maxCol_};
+        auto undo = [&] {
+            out_.resize(outAt);
+            minRow_ = marks[0], maxRow_ = marks[1], minCol_ = marks[2], maxCol_ = marks[3];
+            return false;
+        };
+        PlainTag rowTag, cellTag;
+        if (!readPlainTag(src, 0, rowTag)) return false;
+        ref_.clear();
+        appendCellRef(ref_, 0, row);
+        writePlainTag(src, 0, rowTag, ref_, out_);
+        if (rowTag.empty) {
+            out_ += "/>";
+            return rowTag.end == src.size() || undo();
+        }
+        const size_t contentAt = out_.size();
+        out_ += '>';
+        size_t at = rowTag.end;
+        int lastCol = 0;
+        for (;;) {
+            const size_t lt = src.find('<', at);
+            if (lt == std::string_view::npos) return undo();
+            out_.append(src.data() + at, lt - at);  // text between cells, as it is
+            at = lt;
+            if (at + 1 >= src.size() || src[at + 1] == '!' || src[at + 1] == '?') return undo();
+            if (src[at + 1] == '/') break;
+            if (!readPlainTag(src, at, cellTag) || cellTag.local != "c") return undo();
+            int col = lastCol + 1, rowOfRef = 0;
+            if (cellTag.hasRef) parseRef(cellTag.ref, col, rowOfRef);
+            lastCol = col;
+            ref_.clear();
+            appendCellRef(ref_, col, row);
+            writePlainTag(src, at, cellTag, ref_, out_);
+            if (cellTag.empty) {
+                out_ += "/>";
+                at = cellTag.end;
+            } else {
+                // A cell holds no cell: its end is the first end tag of its name. Comments
+                // and the like could hide one: those rows take the scanner's way.
+                const std::string_view name = cellTag.qname;
+                size_t close = cellTag.end;
+                for (;; ++close) {
+                    close = src.find('<', close);
+                    if (close == std::string_view::npos || close + 1 >= src.size()) return undo();
+                    const char next = src[close + 1];
+                    if (next == '!' || next == '?') return undo();
+                    if (next == '/' && src.substr(close + 2, name.size()) == name) break;
+                }
+                const size_t nameEnd = close + 2 + name.size();
+                if (nameEnd >= src.size() || src[nameEnd] != '>') return undo();
+                const size_t after = nameEnd + 1;
+                out_.append(src.data() + cellTag.end - 1, after - (cellTag.end - 1));
+                at = after;
+            }
+            mark(row, col);
+        }
+        // Only the row's end tag is left.
+        if (src.substr(at + 2, rowTag.qname.size()) != rowTag.qname || src.find('>', at) + 1 != src.size()) return undo();
+        if (out_.size() == contentAt + 1) {
+            out_.resize(contentAt);
+            out_ += "/>";
+        } else {
+            out_ += "</";
+            out_ += rowTag.qname;
+            out_ += '>';
+        }
+        return true;
+    }
+
     // The cell whose start tag the scanner just read, written with its edit (if any).
-    void cell(std::string_view src, int row, int col, const CellEdit* ed) {
+    void cell(std::string_view src, int row, int col, const CellEdit* ed, bool plain) {
         const size_t begin = x_.tokenOffset(), tagEnd = x_.offset();
         const std::string_view qname = tagName(src, begin);
+        if (plain && !ed) {
+            // Neither edited nor a formula to freeze: copied, with its reference renumbered.
+            const bool empty = src[tagEnd - 2] == '/';
+            if (e_.renumber) {
+                ref_.clear();
+                appendCellRef(ref_, col, row);
+                startTag(cells_, qname, x_.attributes(), &ref_, TypeAttr::Keep);
+            }
+            if (empty)
+                x_.next();
+            else
+                x_.skipElement();
+            if (!e_.renumber)
+                cells_.append(src.substr(begin, x_.offset() - begin));
+            else if (empty)
+                cells_ += "/>";
+            else
+                cells_.append(src.substr(tagEnd - 1, x_.offset() - tagEnd + 1));
+            mark(row, col);
+            return;
+        }
         cellAttrs_ = x_.attributes();
         std::string_view type, style;
         x_.attribute("t", type);
@@ -308,7 +494,7 @@ private:
     const EditSheet& e_;
     const ReadSheet& rs_;
     XmlScanner x_;
-    std::string out_, cells_, content_, valueText_;
+    std::string out_, cells_, content_, valueText_, ref_;
     std::vector<XmlScanner::Attr> rowAttrs_, cellAttrs_;
     // What a cell holds but its formula: [begin, end) of the part, and whether it is the value.
     struct Part {

@@ -1,7 +1,8 @@
 #include "common/platform/xml_scan.h"
 
-#include <charconv>
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstring>
 
 #include "common/platform/workbook_format.h"
@@ -12,13 +13,21 @@ namespace {
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
-bool isNameChar(char c) {
-    return !isSpace(c) && c != '>' && c != '/' && c != '=' && c != '<' && c != '"' && c != '\'';
-}
+// A table: names are scanned once per tag and attribute, the scanner's inner loop.
+constexpr auto kNameChars = [] {
+    std::array<bool, 256> t{};
+    for (int c = 0; c < 256; ++c) t[size_t(c)] = true;
+    for (unsigned char c : std::string_view(" \t\n\r>/=<\"'")) t[c] = false;
+    return t;
+}();
 
+bool isNameChar(char c) { return kNameChars[static_cast<unsigned char>(c)]; }
+
+// Names are short: a plain loop beats a call to memchr.
 std::string_view localOf(std::string_view qname) {
-    size_t colon = qname.find(':');
-    return colon == std::string_view::npos ? qname : qname.substr(colon + 1);
+    for (size_t i = 0; i < qname.size(); ++i)
+        if (qname[i] == ':') return qname.substr(i + 1);
+    return qname;
 }
 
 // One reference at s[0] == '&'; returns the characters consumed, 0 when it is not one we
@@ -94,7 +103,7 @@ void XmlScanner::skipPast(std::string_view end) {
 
 bool XmlScanner::attribute(std::string_view local, std::string_view& value) const {
     for (const Attr& a : attrs_)
-        if (localOf(a.name) == local && a.name.substr(0, 5) != "xmlns") {
+        if (a.local == local && a.name.substr(0, 5) != "xmlns") {
             value = a.value;
             return true;
         }
@@ -134,11 +143,15 @@ void XmlScanner::readStartTag() {
         while (pos_ < s_.size() && isSpace(s_[pos_])) ++pos_;
         if (pos_ >= s_.size() || (s_[pos_] != '"' && s_[pos_] != '\'')) fail("an unquoted attribute");
         char q = s_[pos_++];
-        size_t close = s_.find(q, pos_);
-        if (close == std::string_view::npos) fail("unterminated attribute");
+        // Values are short: one plain pass finds the quote and checks for '<'.
+        size_t close = pos_;
+        while (close < s_.size() && s_[close] != q) {
+            if (s_[close] == '<') fail("'<' in an attribute");
+            ++close;
+        }
+        if (close >= s_.size()) fail("unterminated attribute");
         std::string_view value = s_.substr(pos_, close - pos_);
-        if (value.find('<') != std::string_view::npos) fail("'<' in an attribute");
-        attrs_.push_back({aname, value});
+        attrs_.push_back({aname, value, localOf(aname)});
         pos_ = close + 1;
     }
     name_ = localOf(qname);
@@ -178,7 +191,11 @@ XmlScanner::Token XmlScanner::scan() {
             return Token::Eof;
         }
         if (s_[pos_] != '<') {
-            size_t lt = s_.find('<', pos_);
+            // Most runs in a sheet are a few characters: look near before calling memchr.
+            size_t lt = pos_;
+            const size_t near = std::min(s_.size(), pos_ + 16);
+            while (lt < near && s_[lt] != '<') ++lt;
+            if (lt == near) lt = s_.find('<', lt);
             if (lt == std::string_view::npos) {
                 if (!exhausted_) throw NeedMore{};
                 lt = s_.size();
@@ -193,6 +210,14 @@ XmlScanner::Token XmlScanner::scan() {
             text_ = run;
             cdata_ = false;
             return Token::Text;
+        }
+        // Most markup is a start tag: tell it by the character after '<'.
+        const char after = pos_ + 1 < s_.size() ? s_[pos_ + 1] : '\0';
+        if (after != '!' && after != '?' && after != '/') {
+            if (openAt_.empty() && rootSeen_) fail("a second root element");
+            ++pos_;
+            readStartTag();
+            return Token::Start;
         }
         std::string_view rest = s_.substr(pos_);
         if (rest.substr(0, 4) == "<!--") {

@@ -25,6 +25,7 @@ public:
     using Source = std::function<size_t(char* buf, size_t size)>;
     struct Attr {
         std::string_view name, value;  // qualified name, raw value
+        std::string_view local;        // the name without its prefix
     };
 
     explicit XmlScanner(std::string_view xml);

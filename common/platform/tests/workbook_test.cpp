@@ -544,6 +544,57 @@ TEST(Workbook, XlsxRewriteChangesOnlyWhatWasEdited) {
     }
 }
 
+// A moved row is renumbered however its tags are written: quotes, spaces, cells without
+// references, comments and elements other than cells keep what they hold, and rows with
+// gaps between them stay apart.
+TEST(Workbook, XlsxMovedRowsOfEveryShapeAreRenumbered) {
+    struct Case {
+        const char* name;
+        std::string row, moved, a4;
+    };
+    const std::vector<Case> cases = {
+        {"as a spreadsheet writes it",
+         "<row r=\"1\" spans=\"1:4\" ht=\"20\"> <c r=\"A1\" s=\"2\" t=\"s\"><v>0</v></c><c r=\"C1\" t=\"inlineStr\"><is><t>a&amp;b</t></is></c><c r=\"D1\" s=\"3\"/></row>",
+         "<row r=\"4\" spans=\"1:4\" ht=\"20\"> <c r=\"A4\" s=\"2\" t=\"s\"><v>0</v></c><c r=\"C4\" t=\"inlineStr\"><is><t>a&amp;b</t></is></c><c r=\"D4\" s=\"3\"/></row>",
+         "S0"},
+        {"cells without references", "<row><c><v>1</v></c><c t=\"s\"><v>0</v></c></row>",
+         "<row r=\"4\"><c r=\"A4\"><v>1</v></c><c t=\"s\" r=\"B4\"><v>0</v></c></row>", "1"},
+        {"quotes and spaces", "<row r='1'  ht=\"20\"><c r=\"B1\" t='s'><v>0</v></c ></row>",
+         "<row r=\"4\" ht=\"20\"><c r=\"B4\" t=\"s\"><v>0</v></c ></row>", ""},
+        {"a comment in a cell", "<row r=\"1\"><c r=\"A1\"><!-- </c> --><v>5</v></c><c r=\"B1\"><v>6</v></c></row>",
+         "<row r=\"4\"><c r=\"A4\"><!-- </c> --><v>5</v></c><c r=\"B4\"><v>6</v></c></row>", "5"},
+        {"an end tag with a space", "<row r=\"1\"><c r=\"A1\"><v>7</v></c ><c r=\"B1\"><v>8</v></c></row>",
+         "<row r=\"4\"><c r=\"A4\"><v>7</v></c ><c r=\"B4\"><v>8</v></c></row>", "7"},
+        {"an element other than cells", "<row r=\"1\"><c r=\"A1\"><v>9</v></c><extLst><ext/></extLst></row>",
+         "<row r=\"4\"><c r=\"A4\"><v>9</v></c><extLst><ext/></extLst></row>", "9"},
+        {"a row of formatting alone", "<row r=\"1\" customHeight=\"1\"/>", "<row r=\"4\" customHeight=\"1\"/>", ""},
+    };
+    const std::string others = "<row r=\"2\"><c r=\"A2\"><v>2</v></c></row><row r=\"4\"><c r=\"A4\"><v>4</v></c></row>";
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.file("shapes.xlsx");
+        writeFileAtomic(path, common::platform::testing::makeXlsx(
+                                  "<worksheet><sheetData>" + c.row + others + "</sheetData></worksheet>",
+                                  "<sst><si><t>S0</t></si></sst>"));
+        {
+            auto wb = Workbook::open(path);
+            wb->insertRowCopies(1, 5, 1);
+            wb->deleteRows(1, 1);
+            wb->save(path);
+        }
+        const std::string out = rawEntries(path, false)["xl/worksheets/sheet1.xml"];
+        EXPECT_NE(out.find("<sheetData><row r=\"1\"><c r=\"A1\"><v>2</v></c></row><row r=\"3\"><c r=\"A3\"><v>4</v></c></row>" +
+                           c.moved + "</sheetData>"),
+                  std::string::npos)
+            << out;
+        auto back = Workbook::open(path);
+        EXPECT_EQ(back->cellText(1, 1), "2");
+        EXPECT_EQ(back->cellText(3, 1), "4");
+        EXPECT_EQ(back->cellText(4, 1), c.a4);
+    }
+}
+
 // A sheet stored as UTF-16 is read and rewritten as UTF-8, and says so.
 TEST(Workbook, XlsxUtf16SheetIsRewrittenAsUtf8) {
     const std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-16\"?><worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Ann</t></is></c></row></sheetData></worksheet>";
