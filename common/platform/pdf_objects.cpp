@@ -10,12 +10,14 @@
 namespace common::platform::pdf {
 
 void appendNumber(std::string& out, double v) {
+    char buf[32];
+    char* p = buf;
     if (!std::isfinite(v) || std::abs(v) > std::numeric_limits<uint32_t>::max()) {
         out += '0';
         return;
     }
     if (v < 0) {
-        out += '-';
+        *p++ = '-';
         v = -v;
     }
     double whole = 0;
@@ -29,21 +31,22 @@ void appendNumber(std::string& out, double v) {
     char digits[12];
     int n = 0;
     for (uint32_t i = ival; i; i /= 10) digits[n++] = static_cast<char>('0' + i % 10);
-    // Nine digits in all: each digit of the whole part takes one from the fraction.
-    int fact = 100000000;
-    if (n == 0) {
-        out += '0';
-    } else {
-        while (n) {
-            out += digits[--n];
-            fact /= 10;
-            ifrac /= 10;
+    if (n == 0) *p++ = '0';
+    for (int i = n; i > 0;) *p++ = digits[--i];
+    // Nine digits in all: each digit of the whole part takes one from the fraction, whose
+    // digits are all written (trailing zeros too) unless none is left.
+    static constexpr int kPow10[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
+    const int places = n >= 9 ? 0 : 9 - n;
+    auto f = static_cast<uint32_t>(n >= 9 ? 0 : ifrac / kPow10[n]);
+    if (f) {
+        *p++ = '.';
+        for (int i = places; i > 0; --i) {
+            p[i - 1] = static_cast<char>('0' + f % 10);
+            f /= 10;
         }
+        p += places;
     }
-    if (ifrac) {
-        out += '.';
-        for (; fact; fact /= 10) out += static_cast<char>('0' + (ifrac / fact) % 10);
-    }
+    out.append(buf, static_cast<std::size_t>(p - buf));
 }
 
 std::string number(double v) {

@@ -216,7 +216,7 @@ private:
     }
     void endPage() {
         const int content = file_.reserve(), page = file_.reserve();
-        file_.stream(content, "", pdf::deflate(out_, 6), true);
+        file_.stream(content, "", pdf::deflate(out_, kContentLevel), true);
         std::string box = "[0 0 ";
         appendNumber(box, format_.paperPoints.width());
         box += ' ';
@@ -265,6 +265,14 @@ private:
     // The font's embedded form, made on first use; null when it cannot be embedded or
     // Qt would make up the style asked for.
     pdf::EmbeddedFont* embedded(const QRawFont& raw) {
+        // Most runs use the font of the run before.
+        if (lastEmbedded_ && raw == lastRaw_ && style_ == lastStyle_) return lastEmbedded_;
+        lastEmbedded_ = find(raw);
+        lastRaw_ = raw;
+        lastStyle_ = style_;
+        return lastEmbedded_;
+    }
+    pdf::EmbeddedFont* find(const QRawFont& raw) {
         if ((style_.bold && raw.weight() < QFont::DemiBold) || (style_.italic && raw.style() == QFont::StyleNormal))
             return nullptr;
         const QString key = raw.familyName() + '\n' + raw.styleName() + '\n' + QString::number(raw.weight()) + '\n' +
@@ -408,6 +416,9 @@ private:
         return id;
     }
 
+    // Level 3 makes files about the size Qt's were, in under half of level 6's time.
+    static constexpr int kContentLevel = 3;
+
     PainterCanvas& measure_;
     PdfPageFormat format_;
     pdf::File file_;
@@ -416,6 +427,9 @@ private:
     std::vector<int> pages_;
     std::map<QString, std::unique_ptr<pdf::EmbeddedFont>> fonts_;
     std::map<qint64, int> images_;
+    pdf::EmbeddedFont* lastEmbedded_ = nullptr;
+    QRawFont lastRaw_;
+    FontStyle lastStyle_;
     std::map<QString, std::unordered_map<quint32, char32_t>> reverse_;
     FontStyle style_;
     QColor fill_ = Qt::black, stroke_ = Qt::black, lastFill_;
