@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -12,6 +13,8 @@
 
 #include "common/platform/files.h"
 #include "common/platform/glyph_table.h"
+#include "common/platform/painter_canvas.h"
+#include "common/platform/pdf_writer.h"
 #include "common/platform/ui.h"
 
 namespace common::platform {
@@ -36,121 +39,15 @@ void Printer::selectNearestResolution(Resolution want) {
 
 namespace {
 
-QFont qfont(const FontStyle& f) {
-    QFont font(QString::fromStdString(f.family));
-    font.setPointSizeF(fontSizeInPoints(f.pointSize > 0 ? f.pointSize : 1));
-    font.setBold(f.bold);
-    font.setItalic(f.italic);
-    return font;
-}
-
-// Draws on a QPainter; point sizes follow the painter's device. The font, its metrics and
-// its glyph table are made once per font, not once per text: a report page draws hundreds.
-class PainterCanvas : public Canvas {
-public:
-    // glyphRuns: plain text is drawn from the glyph table rather than shaped by Qt again
-    // (what a PDF page receives is the same); the on-screen canvas leaves it to Qt.
-    PainterCanvas(QPainter& painter, QPaintDevice* device, bool glyphRuns)
-        : painter_(painter), device_(device), glyphRuns_(glyphRuns) {}
-
-    void setFont(const FontStyle& f) override {
-        if (!(f == font_)) {
-            font_ = f;
-            qfont_ = qfont(f);
-            metrics_.reset();
-            table_ = nullptr;
-        }
-        applyFont();
-    }
-    FontStyle font() const override { return font_; }
-    void setFillColor(const QColor& c) override { fill_ = c; }
-    void setStroke(const QColor& c, double thickness) override {
-        stroke_ = c;
-        thickness_ = thickness;
-    }
-    void setDashed(bool dashed) override { style_ = dashed ? Qt::DashLine : Qt::SolidLine; }
-    double textWidth(const std::string& text) override {
-        if (const int64_t w = table().width(text); w >= 0) return static_cast<double>(w) / 64;
-        return metrics().horizontalAdvance(QString::fromStdString(text));
-    }
-    double textHeight(const std::string& text) override {
-        (void)text;
-        return metrics().height();
-    }
-    void drawText(double x, double y, const std::string& text) override {
-        painter_.setPen(fill_);
-        const QPointF at(x, y + metrics().ascent());
-        if (text.empty()) return;  // Qt draws nothing and writes nothing for it either
-        if (glyphRuns_ && table().layout(text, run_))
-            painter_.drawGlyphRun(at, run_);
-        else
-            painter_.drawText(at, QString::fromStdString(text));
-    }
-    void drawLine(double x1, double y1, double x2, double y2) override {
-        painter_.setPen(QPen(QBrush(stroke_), thickness_, style_, Qt::SquareCap, Qt::BevelJoin));
-        painter_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
-    }
-    void drawRect(const QRectF& r) override {
-        painter_.setPen(QPen(QBrush(stroke_), thickness_, style_, Qt::SquareCap, Qt::BevelJoin));
-        painter_.setBrush(Qt::NoBrush);
-        painter_.drawRect(r);
-    }
-    void fillRect(const QRectF& r) override { painter_.fillRect(r, fill_); }
-    void drawImage(const QRectF& target, const QImage& image) override { painter_.drawImage(target, image); }
-    void applyFont() {
-        if (painter_.isActive()) painter_.setFont(qfont_);
-    }
-    void setDevice(QPaintDevice* device) {
-        device_ = device;
-        metrics_.reset();
-        tables_.clear();
-        table_ = nullptr;
-    }
-
-private:
-    // The device's resolution may change between documents; metrics follow it.
-    const QFontMetricsF& metrics() {
-        const int dpi = device_->logicalDpiY();
-        if (!metrics_ || metricsDpi_ != dpi) {
-            metrics_.emplace(qfont_, device_);
-            metricsDpi_ = dpi;
-        }
-        return *metrics_;
-    }
-    // The current font's glyph table at the device's resolution. A run uses a handful of
-    // fonts; the sizes a shrunk value tries are many, so only the latest few are kept.
-    GlyphTable& table() {
-        const int dpi = device_->logicalDpiY();
-        if (table_ && tablesDpi_ == dpi) return *table_;
-        if (tablesDpi_ != dpi) tables_.clear();
-        tablesDpi_ = dpi;
-        for (auto& [style, t] : tables_)
-            if (style == font_) return *(table_ = t.get());
-        constexpr std::size_t kKept = 24;
-        if (tables_.size() >= kKept) tables_.erase(tables_.begin());
-        tables_.emplace_back(font_, std::make_unique<GlyphTable>(qfont_, device_));
-        return *(table_ = tables_.back().second.get());
-    }
-
-    QPainter& painter_;
-    QPaintDevice* device_;
-    bool glyphRuns_;
-    FontStyle font_;
-    QFont qfont_ = qfont(FontStyle{});
-    std::optional<QFontMetricsF> metrics_;
-    int metricsDpi_ = 0;
-    std::vector<std::pair<FontStyle, std::unique_ptr<GlyphTable>>> tables_;
-    GlyphTable* table_ = nullptr;
-    int tablesDpi_ = 0;
-    QGlyphRun run_;
-    QColor fill_ = Qt::black, stroke_ = Qt::black;
-    double thickness_ = 1;
-    Qt::PenStyle style_ = Qt::SolidLine;
-};
-
 class QtPrinter : public Printer {
 public:
-    explicit QtPrinter(std::string pdfFolder) : pdfFolder_(std::move(pdfFolder)), canvas_(painter_, nullptr, true) {}
+    explicit QtPrinter(std::string pdfFolder)
+        : pdfFolder_(std::move(pdfFolder)), canvas_(painter_, nullptr, true), recording_(canvas_) {}
+    ~QtPrinter() override {
+        if (pdfFile_) std::fclose(pdfFile_);
+    }
+    QtPrinter(const QtPrinter&) = delete;
+    QtPrinter& operator=(const QtPrinter&) = delete;
 
     bool available() const override {
         return !pdfFolder_.empty() || !QPrinterInfo::defaultPrinter().isNull();
@@ -193,18 +90,31 @@ public:
         } else {
             failure_ = "the printer \"" + qp().printerName().toStdString() + "\" did not accept it";
         }
+        if (qp().outputFormat() == QPrinter::PdfFormat) {
+            // A PDF file is written by our own writer when the document ends.
+            pdfPath_ = qp().outputFileName().toStdString();
+            if (pdfPath_.empty() || !(pdfFile_ = std::fopen(pdfPath_.c_str(), "wb"))) return false;
+            recording_.start();
+            return true;
+        }
         if (!painter_.begin(&qp())) return false;
         canvas_.applyFont();
         return true;
     }
     std::string beginFailure() const override { return failure_; }
-    void newPage() override { qp().newPage(); }
+    void newPage() override {
+        if (recording_.recording())
+            recording_.newPage();
+        else
+            qp().newPage();
+    }
     void endDocument() override {
+        if (recording_.recording()) finishPdf();
         if (painter_.isActive()) painter_.end();
     }
     Canvas& canvas() override {
         qp();
-        return canvas_;
+        return recording_;
     }
     QPrinter* qtPrinter() override { return &qp(); }
     bool printsToFolder() const override { return !pdfFolder_.empty(); }
@@ -225,12 +135,30 @@ private:
         return *printer_;
     }
 
+    // Writes the recorded document; a document our writer does not take goes through Qt's
+    // own PDF output whole.
+    void finishPdf() {
+        recording_.stop();
+        const PdfPageFormat format{qp().pageLayout().fullRect(QPageLayout::Point),
+                                   qp().pageLayout().paintRect(QPageLayout::Point), qp().resolution()};
+        const std::string bytes = writePdf(recording_, canvas_, format, title_);
+        const bool written = !bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), pdfFile_) == bytes.size();
+        std::fclose(pdfFile_);
+        pdfFile_ = nullptr;
+        if (written || !painter_.begin(&qp())) return;
+        canvas_.applyFont();
+        recording_.replay(canvas_, [this] { qp().newPage(); });
+    }
+
     std::string pdfFolder_;
     std::string title_;
     std::string failure_;
     mutable std::unique_ptr<QPrinter> printer_;
     QPainter painter_;
     mutable PainterCanvas canvas_;
+    PdfRecording recording_;
+    std::string pdfPath_;
+    std::FILE* pdfFile_ = nullptr;
 };
 
 std::string fmt(double v) {

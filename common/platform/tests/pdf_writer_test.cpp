@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cmath>
+#include <functional>
+
+#include "common/platform/files.h"
+#include "common/platform/painter_canvas.h"
+#include "common/platform/pdf_objects.h"
+#include "common/platform/printer.h"
+#include "common/tests/pdf_words.h"
+
+using namespace common::platform;
+using common::testing::readPdfWords;
+
+namespace {
+
+struct Tool {
+    std::string out, err;
+    int code = -1;
+};
+
+Tool run(const QString& program, const QStringList& args) {
+    QProcess p;
+    p.start(program, args);
+    Tool t;
+    if (!p.waitForFinished(60000)) return t;
+    t.out = QString::fromUtf8(p.readAllStandardOutput()).toStdString();
+    t.err = QString::fromUtf8(p.readAllStandardError()).toStdString();
+    t.code = p.exitCode();
+    return t;
+}
+
+// The drawing both printers get: text in three styles and two sizes, kerned pairs, text
+// the glyph table leaves to Qt (accents, a dash, a box from a fallback font), lines, a
+// dashed box, fills, a picture and an empty last page.
+void drawSample(Canvas& c, const std::function<void()>& newPage) {
+    c.setFont({"Arial", 16, false, false});
+    c.drawText(300, 300, "Mail Preparation Instructions AT&T To Ty");
+    c.setFont({"Arial", 21, true, false});
+    c.drawText(300.7, 420.3, "Tray 12 of 40: 5-Digit 02134");
+    c.setFont({"Arial", 13, false, true});
+    c.drawText(300, 520, "Café – Zürich ☐ naïve");
+    c.setFillColor(QColor(216, 216, 216));
+    c.fillRect(QRectF(300, 600, 1200, 60));
+    c.setFillColor(Qt::black);
+    c.setStroke(Qt::black, 2.5);
+    c.drawLine(300, 700, 1500, 700);
+    c.setDashed(true);
+    c.drawRect(QRectF(300, 750, 1200, 200));
+    c.setDashed(false);
+    newPage();
+    c.setFont({"DejaVu Sans", 16, false, false});
+    c.drawText(300, 300, "Second page 0123456789");
+    QImage picture(4, 2, QImage::Format_RGB32);
+    picture.fill(QColor(255, 0, 0));
+    picture.setPixel(0, 0, qRgb(0, 0, 255));
+    c.drawImage(QRectF(300, 600, 400, 200), picture);
+    newPage();
+}
+
+std::string printSample(const std::string& folder) {
+    auto p = pdfFolderPrinter(folder);
+    p->selectResolution({300, 300});
+    EXPECT_EQ(startDocument(*p, "Sample Job"), "");
+    drawSample(p->canvas(), [&] { p->newPage(); });
+    p->endDocument();
+    return folder + "/Sample Job.pdf";
+}
+
+// The same drawing through Qt's own PDF output, as the printer made it before.
+std::string printSampleThroughQt(const std::string& folder) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
+    printer.setResolution(300);
+    const std::string path = folder + "/qt.pdf";
+    printer.setOutputFileName(QString::fromStdString(path));
+    QPainter painter(&printer);
+    PainterCanvas canvas(painter, &printer, true);
+    canvas.applyFont();
+    drawSample(canvas, [&] { printer.newPage(); });
+    painter.end();
+    return path;
+}
+
+}  // namespace
+
+TEST(PdfNumber, WritesNineDigitsCutNotRounded) {
+    struct Case {
+        double v;
+        const char* text;
+    } cases[] = {{0.24, "0.240000000"}, {42.59375, "42.5937500"}, {-249.40625, "-249.406250"}, {302, "302"},
+                 {1089.953125, "1089.95312"}, {0, "0"}, {-0.5, "-0.500000000"}, {2.0 / 3, "0.666666666"}, {1234567890.5, "1234567890"},
+                 {123456789.75, "123456789"}, {12345678.25, "12345678.2"}, {0.000001, "0.000001000"},
+                 {NAN, "0"}};
+    for (const Case& c : cases) EXPECT_EQ(pdf::number(c.v), c.text) << c.v;
+}
+
+// The file opens in a reader without complaint; its text, word boxes, page count and
+// size, and title are what Qt's own output of the same drawing gives.
+TEST(PdfWriter, ReadsBackAsQtsOwnOutput) {
+    QTemporaryDir dir;
+    const std::string ours = printSample(dir.path().toStdString());
+    const std::string qt = printSampleThroughQt(dir.path().toStdString());
+
+    const Tool text = run("pdftotext", {"-layout", QString::fromStdString(ours), "-"});
+    EXPECT_EQ(text.code, 0);
+    EXPECT_EQ(text.err, "");
+    EXPECT_EQ(text.out, run("pdftotext", {"-layout", QString::fromStdString(qt), "-"}).out);
+    EXPECT_NE(text.out.find("Café – Zürich ☐ naïve"), std::string::npos) << text.out;
+
+    const auto a = readPdfWords(ours), b = readPdfWords(qt);
+    ASSERT_EQ(a.failure, "");
+    EXPECT_EQ(a.pages, b.pages);
+    ASSERT_EQ(a.words.size(), b.words.size());
+    for (std::size_t i = 0; i < a.words.size(); ++i) {
+        EXPECT_EQ(a.words[i].text, b.words[i].text);
+        EXPECT_NEAR(a.words[i].xMin, b.words[i].xMin, 0.05) << a.words[i].text;
+        EXPECT_NEAR(a.words[i].xMax, b.words[i].xMax, 0.05) << a.words[i].text;
+        EXPECT_NEAR(a.words[i].yMin, b.words[i].yMin, 0.05) << a.words[i].text;
+        EXPECT_NEAR(a.words[i].yMax, b.words[i].yMax, 0.05) << a.words[i].text;
+    }
+
+    const Tool info = run("pdfinfo", {QString::fromStdString(ours)});
+    EXPECT_EQ(info.err, "");
+    EXPECT_EQ(info.out.find("Producer:"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("Title:           Sample Job\n"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("Pages:           3\n"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("612 x 792 pts (letter)"), std::string::npos) << info.out;
+}
+
+// Glyphs, lines, fills and the picture land on the same pixels as in Qt's output.
+TEST(PdfWriter, PagesLookAsQtDrewThem) {
+    QTemporaryDir dir;
+    const QString folder = dir.path();
+    const std::string ours = printSample(folder.toStdString());
+    const std::string qt = printSampleThroughQt(folder.toStdString());
+    ASSERT_EQ(run("pdftoppm", {"-r", "72", "-png", QString::fromStdString(ours), folder + "/ours"}).code, 0);
+    ASSERT_EQ(run("pdftoppm", {"-r", "72", "-png", QString::fromStdString(qt), folder + "/qt"}).code, 0);
+    for (const char* page : {"-1.png", "-2.png", "-3.png"}) {
+        const QImage a(folder + "/ours" + page), b(folder + "/qt" + page);
+        ASSERT_FALSE(a.isNull()) << page;
+        ASSERT_EQ(a.size(), b.size()) << page;
+        // Qt stores pictures as JPEG, whose colours run into each other and over the edge;
+        // ours are exact, so the picture is checked on its own below. Qt embeds glyph
+        // outlines it has redrawn, ours are the font's own: edges may differ a shade.
+        const QRect picture(71, 143, 98, 50);
+        int differ = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+                if (picture.contains(x, y) && std::string(page) == "-2.png") continue;
+                if (std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q)) > 96)
+                    ++differ;
+            }
+        EXPECT_EQ(differ, 0) << page;
+    }
+    // The picture (4 x 2 pixels drawn 96 x 48 points from 72, 144): its top-left pixel
+    // blue, the others red, each a block of 24 points.
+    const QImage second(folder + "/ours-2.png");
+    for (int y = 144; y < 192; ++y)
+        for (int x = 72; x < 168; ++x) {
+            const bool blue = x < 96 && y < 168;
+            ASSERT_EQ(second.pixel(x, y), blue ? qRgb(0, 0, 255) : qRgb(255, 0, 0)) << x << "," << y;
+        }
+}
+
+// A document ended early (printing cancelled) has the pages drawn so far; one nothing
+// was drawn on is a blank page, as before.
+TEST(PdfWriter, DocumentEndedEarlyKeepsItsPages) {
+    QTemporaryDir dir;
+    auto p = pdfFolderPrinter(dir.path().toStdString());
+    ASSERT_EQ(startDocument(*p, "Cut"), "");
+    p->endDocument();
+    ASSERT_EQ(startDocument(*p, "Cut"), "");
+    p->canvas().drawText(300, 300, "first");
+    p->newPage();
+    p->endDocument();
+    for (const auto& [file, pages, text] : std::vector<std::tuple<std::string, const char*, const char*>>{
+             {"/Cut.pdf", "Pages:           1\n", "\f"}, {"/Cut 2.pdf", "Pages:           2\n", "first\n\n\f\f"}}) {
+        const QString path = dir.path() + QString::fromStdString(file);
+        const Tool info = run("pdfinfo", {path});
+        EXPECT_EQ(info.err, "") << file;
+        EXPECT_NE(info.out.find(pages), std::string::npos) << file << info.out;
+        EXPECT_EQ(run("pdftotext", {path, "-"}).out, text) << file;
+    }
+}
+
+// A font without TrueType outlines is not embedded by our writer: the whole document goes
+// through Qt's own output and its text reads back all the same.
+TEST(PdfWriter, FontItCannotEmbedSendsTheDocumentToQt) {
+    QTemporaryDir dir;
+    auto p = pdfFolderPrinter(dir.path().toStdString());
+    p->selectResolution({300, 300});
+    ASSERT_EQ(startDocument(*p, "Tags"), "");
+    p->canvas().setFont({"Arial", 16, false, false});
+    p->canvas().drawText(300, 300, "Arial line");
+    p->newPage();
+    p->canvas().setFont({"Nimbus Sans", 16, false, false});
+    p->canvas().drawText(300, 300, "Nimbus line");
+    p->endDocument();
+    const QString path = dir.path() + "/Tags.pdf";
+    const Tool info = run("pdfinfo", {path});
+    EXPECT_NE(info.out.find("Pages:           2\n"), std::string::npos) << info.out;
+    EXPECT_NE(info.out.find("Producer:        Qt"), std::string::npos) << info.out;
+    EXPECT_EQ(run("pdftotext", {path, "-"}).out, "Arial line\n\n\fNimbus line\n\n\f");
+}
