@@ -35,7 +35,9 @@ std::vector<std::string> commandLine(int argc, char** argv, int pathArgument, co
     for (int i = 1; i < argc; ++i) out.emplace_back(argv[i]);
     if (pathArgument >= 1 && pathArgument <= static_cast<int>(out.size()) && !startFolder.empty()) {
         std::string& path = out[static_cast<std::size_t>(pathArgument) - 1];
-        path = pathIn(startFolder.back() == '/' ? startFolder : startFolder + "/", path);
+        const std::string here = pathIn(startFolder.back() == '/' ? startFolder : startFolder + "/", path);
+        std::error_code ec;
+        if (!path.empty() && std::filesystem::exists(here, ec)) path = here;
     }
     return out;
 }

@@ -22,7 +22,7 @@ public:
 
     QApplication app;
     const RunSettings run;
-    // The command line after the program path, its file named by an absolute path.
+    // The command line after the program path; see commandLine below.
     const std::vector<std::string> arguments;
     QtUi qtUi;
     UnattendedUi unattended;
@@ -30,8 +30,9 @@ public:
 };
 
 // The command line after the program path. Argument `pathArgument` (1-based; 0 for none),
-// when relative, is taken in `startFolder`, the folder the program was started from: a
-// user names a file from where they are, and nothing later depends on the working folder.
+// when relative and naming a file in `startFolder` (the folder the program was started
+// from), is made absolute there: a user names a file from where they are. Any other
+// relative name is left for the program, which looks for it in the Documents folder.
 std::vector<std::string> commandLine(int argc, char** argv, int pathArgument, const std::string& startFolder);
 
 }  // namespace common::platform

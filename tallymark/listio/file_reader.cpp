@@ -97,11 +97,12 @@ void readTransferColumns(ListLayer& s) {
     }
 }
 
-// The list named on the command line (made absolute against the starting folder when the
-// program started), else the one chosen in the open dialog, whose path is remembered for
-// the next time. "" when none was chosen.
+// The list named on the command line (a name found in the folder the program was started
+// from was made absolute there; any other name without a folder is in the Documents
+// folder), else the one chosen in the open dialog, whose path is remembered for the next
+// time. "" when none was chosen.
 std::string chooseList(ListLayer& s, const std::string& mode) {
-    if (s.arguments.size() >= 2) return s.argument(1);
+    if (s.arguments.size() >= 2) return common::platform::pathIn(s.folders.DocumentsFolder, s.argument(1));
     common::platform::FileDialogRequest req;
     req.title = mode == "sort" ? "Find the mailing list you wish to sort" : "Find the mailing list you wish to verify";
     req.filter = kOpenListFilter;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -7,23 +10,32 @@
 
 using common::platform::commandLine;
 
-// The file argument is named from the folder the program was started in; the others, an
-// absolute path and an empty argument stay as given.
-TEST(CommandLine, TheFileArgumentIsTakenInTheStartingFolder) {
+// A file argument naming a file in the folder the program was started in is made absolute
+// there; a name not found there, an absolute path, an empty argument and the other
+// arguments stay as given.
+TEST(CommandLine, AFileInTheStartingFolderIsTakenThere) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string here = dir.path().toStdString();
+    std::filesystem::create_directories(here + "/mail/lists");
+    for (const char* f : {"/mail/list.csv", "/mail/lists/list.csv", "/list.csv", "/mail/NOSTOP"})
+        std::ofstream(here + f) << "Ann,02134\n";
+    const std::string mail = here + "/mail";
     struct Case {
         std::vector<std::string> args;
         int pathArgument;
         std::string startFolder;
         std::vector<std::string> expected;
     } cases[] = {
-        {{"list.csv", "NOWARN"}, 1, "/home/ann/mail", {"/home/ann/mail/list.csv", "NOWARN"}},
-        {{"lists/list.csv", "nowarn"}, 1, "/home/ann/", {"/home/ann/lists/list.csv", "nowarn"}},
-        {{"../list.csv", "NOSTOP", "Sheet1"}, 1, "/home/ann/mail", {"/home/ann/mail/../list.csv", "NOSTOP", "Sheet1"}},
-        {{"/srv/list.csv", "NOWARN"}, 1, "/home/ann", {"/srv/list.csv", "NOWARN"}},
-        {{"", "NOWARN"}, 1, "/home/ann", {"", "NOWARN"}},
-        {{}, 1, "/home/ann", {}},
-        {{"list.csv", "NOSTOP"}, 0, "/home/ann", {"list.csv", "NOSTOP"}},
-        {{"x", "NOSTOP"}, 2, "/home/ann", {"x", "/home/ann/NOSTOP"}},
+        {{"list.csv", "NOWARN"}, 1, mail, {mail + "/list.csv", "NOWARN"}},
+        {{"lists/list.csv", "nowarn"}, 1, mail + "/", {mail + "/lists/list.csv", "nowarn"}},
+        {{"../list.csv", "NOSTOP", "Sheet1"}, 1, mail, {mail + "/../list.csv", "NOSTOP", "Sheet1"}},
+        {{"other.csv", "NOWARN"}, 1, mail, {"other.csv", "NOWARN"}},  // left for the Documents folder
+        {{"/srv/list.csv", "NOWARN"}, 1, mail, {"/srv/list.csv", "NOWARN"}},
+        {{"", "NOWARN"}, 1, mail, {"", "NOWARN"}},
+        {{}, 1, mail, {}},
+        {{"list.csv", "NOSTOP"}, 0, mail, {"list.csv", "NOSTOP"}},
+        {{"x", "NOSTOP"}, 2, mail, {"x", mail + "/NOSTOP"}},
         {{"list.csv"}, 1, "", {"list.csv"}},  // no starting folder known
     };
     for (const Case& c : cases) {

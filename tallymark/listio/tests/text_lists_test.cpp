@@ -253,6 +253,14 @@ TEST_F(TextLists, OpenDialogAndLastListSetting) {
     EXPECT_EQ(ui.openRequests[3].notice, "Macintosh User Notice");
 }
 
+// A list named on the command line without a folder, and not found in the folder the
+// program was started from, is the one in the Documents folder.
+TEST_F(TextLists, AListNamedWithoutAFolderIsInDocuments) {
+    write("docs/list.txt", "Ann,02134\n");
+    EXPECT_EQ(readSkippingDialog("list.txt"), s.folders.DocumentsFolder + "list.txt");
+    EXPECT_EQ(keys(), (std::vector<std::int32_t>{2134}));
+}
+
 TEST_F(TextLists, FieldIdentificationDecidesTheColumns) {
     const std::string p = write("list.txt", "Name,Zip,Plus4,City\nAnn,02134,1234,Boston\n");
     s.arguments = {p, ""};  // two arguments: the path is taken, the dialog shown
