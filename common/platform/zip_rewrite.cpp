@@ -107,7 +107,9 @@ std::string deflatePiece(std::string_view dictionary, std::string_view piece, bo
     int rc = Z_OK;
     if (!dictionary.empty())
         rc = deflateSetDictionary(&z, reinterpret_cast<const Bytef*>(dictionary.data()), uInt(dictionary.size()));
-    out.resize(deflateBound(&z, uLong(piece.size())) + 64);
+    // A sheet deflates to a fifth or so: room grows as needed, and pages never used are
+    // never touched.
+    out.resize(piece.size() / 4 + 64);
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(piece.data()));
     z.avail_in = uInt(piece.size());
     size_t done = 0;
