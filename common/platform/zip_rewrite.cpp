@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 #include <ctime>
+#include <exception>
 #include <new>
 #include <stdexcept>
 #include <string_view>
@@ -106,7 +107,9 @@ std::string deflatePiece(std::string_view dictionary, std::string_view piece, bo
     int rc = Z_OK;
     if (!dictionary.empty())
         rc = deflateSetDictionary(&z, reinterpret_cast<const Bytef*>(dictionary.data()), uInt(dictionary.size()));
-    out.resize(deflateBound(&z, uLong(piece.size())) + 64);
+    // A sheet deflates to a fifth or so: room grows as needed, and pages never used are
+    // never touched.
+    out.resize(piece.size() / 4 + 64);
     z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(piece.data()));
     z.avail_in = uInt(piece.size());
     size_t done = 0;
@@ -134,6 +137,7 @@ Deflated deflateFast(const std::string& data) {
     std::vector<uLong> crcs(pieces);
     std::atomic<size_t> nextPiece{0};
     std::atomic<bool> failed{false};
+    std::exception_ptr error;  // the first failure; read once the threads are joined
     auto work = [&] {
         for (size_t i; !failed && (i = nextPiece++) < pieces;) {
             const size_t at = i * kPiece, len = std::min(kPiece, data.size() - at);
@@ -142,7 +146,7 @@ Deflated deflateFast(const std::string& data) {
                 out[i] = deflatePiece(all.substr(at - std::min(at, kWindow), std::min(at, kWindow)), all.substr(at, len),
                                       i + 1 == pieces);
             } catch (...) {
-                failed = true;
+                if (!failed.exchange(true)) error = std::current_exception();
                 return;
             }
             crcs[i] = crc32(0, reinterpret_cast<const Bytef*>(data.data() + at), uInt(len));
@@ -153,7 +157,7 @@ Deflated deflateFast(const std::string& data) {
     for (size_t t = 0; t < std::min<size_t>(helpers, 3); ++t) threads.emplace_back(work);
     work();
     for (auto& t : threads) t.join();
-    if (failed) throw std::bad_alloc();
+    if (failed) std::rethrow_exception(error);
     Deflated d;
     size_t total = 0;
     for (const auto& o : out) total += o.size();

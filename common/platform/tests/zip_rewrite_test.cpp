@@ -163,6 +163,13 @@ TEST(ZipRewrite, DeflatedPiecesJoinIntoOneStream) {
             EXPECT_LT(d.bytes.size(), data.size() / 3);
         }
     }
+    // Noise does not shrink: a piece's output outgrows the room first given it.
+    std::mt19937 rng(11);
+    std::string noise(1500000, '\0');
+    for (char& c : noise) c = char(rng());
+    const Deflated d = deflateFast(noise);
+    EXPECT_EQ(inflateRaw(d.bytes, noise.size()), noise);
+    EXPECT_EQ(d.crc, crc32(0, reinterpret_cast<const Bytef*>(noise.data()), uInt(noise.size())));
 }
 
 // Entries not replaced keep their stored bytes and comments, whether their sizes stand in
