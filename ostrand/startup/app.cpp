@@ -60,6 +60,7 @@ int runOstrand(int argc, char** argv) {
     state.services.print = &print;
 
     TMainWindow mainWindow(state);
+    mainWindow.setOnScreen(qtUi.watched());
     state.services.shell = &mainWindow;
     state.services.progress = &mainWindow.progress();
     qtUi.setParentWindow(&mainWindow);
