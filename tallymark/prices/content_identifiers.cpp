@@ -238,11 +238,6 @@ int tableNumber(const PricesLayer& s, MailType t, const std::string& bagLevelS) 
     return 0;
 }
 
-// Processing code 01 for the pieces automation equipment takes, 07 for the rest.
-bool automationProcessing(MailType t) {
-    return codeIn(t, {T::SAL, T::FAL, T::PAL, T::SML, T::FML, T::SAF, T::BAF, T::PAF, T::FAF});
-}
-
 }  // namespace
 
 std::string cinCode(const PricesLayer& s, const std::string& bagLevelS) {
@@ -253,7 +248,7 @@ std::string cinCode(const PricesLayer& s, const std::string& bagLevelS) {
         number = fssNumber(classOf(*t), bagLevelS == "FSF", s.settings.PeriodicalSettings.weekly());
     else
         number = tableNumber(s, *t, bagLevelS);
-    return (number ? std::to_string(number) : std::string()) + (automationProcessing(*t) ? "01" : "07");
+    return (number ? std::to_string(number) : std::string()) + (mailTypeRow(*t).automationProcessing ? "01" : "07");
 }
 
 std::string cinVerbage(const PricesLayer& s, const std::string& bagLevelS) {

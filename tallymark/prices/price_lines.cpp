@@ -44,7 +44,7 @@ int32_t countPieces(PricesLayer& s, const std::string& priceCode, const std::str
 
 bool fullServiceLine(const PricesLayer& s, const std::string& priceCode) {
     const std::optional<MailType> code = s.presort.mailType;
-    return code && codeIn(*code, {MailType::FAL, MailType::FAF, MailType::SAL, MailType::SAF, MailType::SCOF}) &&
+    return code && mailTypeRow(*code).fullServiceDiscount &&
            s.settings.MailTypeSettings.fullService() && priceCode.size() >= 2 && priceCode[1] == 'B';
 }
 

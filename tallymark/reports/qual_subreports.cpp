@@ -85,12 +85,7 @@ bool QualPrinter::startSubreport(Sheet sheet) {
     return true;
 }
 
-std::string QualPrinter::zoneSummaryTotalLabel() const {
-    using T = MailType;
-    if (codeIn(type_, {T::PAF, T::PAL, T::BAF, T::BMP, T::BIP})) return "TOTAL Automation";
-    if (isCoSacked(type_)) return "TOTAL Co-Sacked";
-    return "TOTAL Nonauto.";
-}
+std::string QualPrinter::zoneSummaryTotalLabel() const { return mailTypeRow(type_).zoneSummaryTotal; }
 
 std::string QualPrinter::typeWord(const std::string& type) const {
     if (type == "1") return "1-ft MM Tray";

@@ -165,6 +165,9 @@ struct MailTypeRow {
     // The piece weight from which the type sorts as its heavy kind (marketing parcels as
     // machinable, irregular bound parcels without bundles); 0: none.
     long long heavyFromMicroOunces;
+    const char* zoneSummaryTotal;  // the Zone Report's TOTAL label
+    bool automationProcessing;     // the automation equipment takes the pieces (processing code 01)
+    bool fullServiceDiscount;      // the barcoded prices take the full-service discount
 };
 
 const std::array<MailTypeRow, kMailTypeCount>& mailTypeTable();
