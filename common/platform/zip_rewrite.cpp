@@ -194,32 +194,28 @@ std::optional<std::string> rewriteStoredZip(const std::string& original,
         ++entriesWritten;
         const std::uint32_t size = std::uint32_t(replaced.at(std::string(name)).size());
         const size_t at = out.size();
+        // The fields a local header and its central record share, from the version needed
+        // to the extra field's length (none: the old extra fields described the old data).
+        auto putShared = [&](std::string& to) {
+            put16(to, kVersionNeeded);
+            put16(to, flags);
+            put16(to, kDeflated);
+            put16(to, dosTime);
+            put16(to, dosDate);
+            put32(to, std::uint32_t(d.crc));
+            put32(to, std::uint32_t(d.bytes.size()));
+            put32(to, size);
+            put16(to, unsigned(name.size()));
+            put16(to, 0);
+        };
         put32(out, kLocalSig);
-        put16(out, kVersionNeeded);
-        put16(out, flags);
-        put16(out, kDeflated);
-        put16(out, dosTime);
-        put16(out, dosDate);
-        put32(out, std::uint32_t(d.crc));
-        put32(out, std::uint32_t(d.bytes.size()));
-        put32(out, size);
-        put16(out, unsigned(name.size()));
-        put16(out, 0);
+        putShared(out);
         out += name;
         out += d.bytes;
         const bool had = !oldCentral.empty();
         put32(central, kCentralSig);
         put16(central, had ? get16(oldCentral, 4) : 0x0314);  // made by: the old entry's system, or Unix
-        put16(central, kVersionNeeded);
-        put16(central, flags);
-        put16(central, kDeflated);
-        put16(central, dosTime);
-        put16(central, dosDate);
-        put32(central, std::uint32_t(d.crc));
-        put32(central, std::uint32_t(d.bytes.size()));
-        put32(central, size);
-        put16(central, unsigned(name.size()));
-        put16(central, 0);  // the old extra fields described the old data
+        putShared(central);
         const std::uint16_t commentLen = had ? get16(oldCentral, 32) : 0;
         put16(central, commentLen);
         put16(central, 0);

@@ -222,7 +222,7 @@ void extrasprint(StatementCopy& c) {
     if (lines.empty() || !c.beginPage(3, c.pages.extras)) return;
 
     const char cls = c.classLetter;
-    const bool F = cls == 'F', BL = cls == 'B' || cls == 'L';
+    const bool F = cls == 'F';
     const PartPlaces& places = *findPart(c.form.parts(), c.pages.extras, "S");
     c.setFontSize(16);
     c.textAt(places.mark, "x");
