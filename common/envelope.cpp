@@ -85,8 +85,8 @@ void EnvelopeFront(ProgressDisplay& d, int stage) {
 
 void Envelope(ProgressDisplay* d, platform::Ui& ui, int stage) {
     if (!d) return;
-    d->Image1.fill(kTeal);
-    {
+    if (d->drawsPictures) {
+        d->Image1.fill(kTeal);
         QPainter p(&d->Image1);
         preparePainter(p);
         backs(p, clampStage(stage));
@@ -102,8 +102,8 @@ void Envelope(ProgressDisplay* d, platform::Ui& ui, int stage) {
 
 void drawSticker(ProgressDisplay* d, const std::string& text, const QColor& colour) {
     if (!d) return;
-    d->Image2.fill(kTeal);
-    {
+    if (d->drawsPictures) {
+        d->Image2.fill(kTeal);
         QPainter p(&d->Image2);
         preparePainter(p);
         fillRect(p, 10, 25, 90, 75, colour);

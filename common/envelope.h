@@ -23,7 +23,7 @@ inline const QColor kStickerCoral(240, 128, 128); // ADC and AADC levels
 // Redraws Image1 for stage 0 to 5 (5 - stage backs under stage fronts), shows it, then
 // waits for one tick of the 500 ms progress timer while events keep running. Without a
 // display (batch runs, benchmarks) nothing is drawn and nothing waits: the wait only
-// paces what a window shows.
+// paces what a window shows. A display that draws no pictures keeps Image1 as it is.
 void Envelope(ProgressDisplay* d, platform::Ui& ui, int stage);
 
 // The envelope fronts (stage of them) and backs (5 - stage) of a stage, drawn into Image1
@@ -41,7 +41,8 @@ void drawDocumentIcon(QImage& image);
 std::vector<int> envelopeStagesDue(long long i, long long n, int& passed);
 
 // Redraws Image2 as a sticker of the colour with barcode-like bars, puts the text into
-// Stckr and shows it. Without a display nothing happens.
+// Stckr and shows it. Without a display nothing happens; a display that draws no pictures
+// gets the text only.
 void drawSticker(ProgressDisplay* d, const std::string& text, const QColor& colour);
 
 }  // namespace common

@@ -28,6 +28,9 @@ public:
     bool image1Visible = false, image2Visible = false;
     bool windowVisible = false;
     bool busyCursor = false;
+    // False where no one can ever see the pictures: the envelopes, the sticker and the
+    // document are then not drawn (the labels and the rest still follow the run).
+    bool drawsPictures = true;
 
     // Shows the current state (the window repaints); does nothing without a window.
     virtual void refresh() {}

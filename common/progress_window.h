@@ -35,8 +35,11 @@ public:
     static int scaled(int designUnits);
 
     // False where no one can see the window (an offscreen screen): the display model still
-    // follows the run, but the window is neither shown nor painted.
-    void setOnScreen(bool onScreen) { onScreen_ = onScreen; }
+    // follows the run, but the window is neither shown nor painted and no picture is drawn.
+    void setOnScreen(bool onScreen) {
+        onScreen_ = onScreen;
+        display_.drawsPictures = onScreen;
+    }
 
     // Runs a command that pumps events while it works (a sort, a barcoding run). A second
     // command chosen meanwhile is ignored; a quit asked meanwhile waits for its end, so

@@ -1,5 +1,7 @@
 #include "common/platform/qt_program.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
@@ -49,5 +51,27 @@ QtProgram::QtProgram(const char* name, int& argc, char** argv, const char* unatt
       arguments(commandLine(argc, argv, pathArgument, startingFolder())),
       qtUi(name),
       unattended(qtUi, std::cerr) {}
+
+int QtProgram::finish(int code) { return run.unattended ? endProcessNow(code) : code; }
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TM_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define TM_LEAK_CHECKED 1
+#endif
+#endif
+
+int endProcessNow(int code) {
+#if defined(TM_LEAK_CHECKED)
+    return code;
+#else
+    std::cout.flush();
+    std::cerr.flush();
+    std::clog.flush();
+    std::fflush(nullptr);
+    std::_Exit(code);
+#endif
+}
 
 }  // namespace common::platform

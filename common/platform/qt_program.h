@@ -20,6 +20,12 @@ public:
     // `pathArgument` (1-based, 0 for none) is the argument that names a file.
     QtProgram(const char* name, int& argc, char** argv, const char* unattendedVariable, int pathArgument = 0);
 
+    // The program's exit code, given once everything else of the run is gone (so every
+    // file it wrote is closed). An attended run returns it and the application closes as
+    // usual; an unattended one ends here (endProcessNow): tearing the application down would
+    // load the whole font configuration only to drop it.
+    int finish(int code);
+
     QApplication app;
     const RunSettings run;
     // The command line after the program path; see commandLine below.
@@ -34,5 +40,10 @@ public:
 // from), is made absolute there: a user names a file from where they are. Any other
 // relative name is left for the program, which looks for it in the Documents folder.
 std::vector<std::string> commandLine(int argc, char** argv, int pathArgument, const std::string& startFolder);
+
+// Flushes the standard output streams and ends the process with `code` at once: no
+// destructor and no exit handler runs. In a sanitizer build it returns `code` instead, so
+// that the leak check still sees the whole teardown.
+int endProcessNow(int code);
 
 }  // namespace common::platform

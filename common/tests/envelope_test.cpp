@@ -96,6 +96,22 @@ TEST(Envelope, UnseenPictureIsDrawnWithoutPausing) {
     EXPECT_EQ(ui.eventPumps, 1);  // the window still gets its events
 }
 
+// A display no one can see keeps its pictures as they are, but the run still paces and
+// pumps events as before, and the sticker's text is still set.
+TEST(Envelope, DisplayWithoutPicturesIsNotDrawnButFollowsTheRun) {
+    ProgressDisplay d;
+    d.drawsPictures = false;
+    const QImage image1 = d.Image1, image2 = d.Image2;
+    platform::ScriptedUi ui;
+    Envelope(&d, ui, 5);
+    drawSticker(&d, "3", kStickerGreen);
+    EXPECT_EQ(d.Image1, image1);
+    EXPECT_EQ(d.Image2, image2);
+    EXPECT_EQ(ui.ticks, (std::vector<int>{500}));
+    EXPECT_EQ(d.Stckr.text, "3");
+    EXPECT_TRUE(d.Stckr.visible);
+}
+
 TEST(Envelope, WithoutDisplayNothingIsDrawnOrAwaited) {
     platform::ScriptedUi ui;
     Envelope(nullptr, ui, 3);

@@ -48,8 +48,11 @@ Printer* QtPrintService::printer() {
     return printer_.get();
 }
 
-int runOstrand(int argc, char** argv) {
-    QtProgram program("Ostrand", argc, argv, kUnattendedVariable);
+namespace {
+
+// The run from the windows' creation to the end of the event loop; returns the exit code
+// once every window and file of the run is gone.
+int runOn(QtProgram& program) {
     State state;
     state.arguments = program.arguments;
     QtUi& qtUi = program.qtUi;
@@ -84,6 +87,13 @@ int runOstrand(int argc, char** argv) {
     welcome.FormShow();
     const int rc = program.app.exec();
     return rc != 0 ? rc : state.exitCode;
+}
+
+}  // namespace
+
+int runOstrand(int argc, char** argv) {
+    QtProgram program("Ostrand", argc, argv, kUnattendedVariable);
+    return program.finish(runOn(program));
 }
 
 }  // namespace ostrand

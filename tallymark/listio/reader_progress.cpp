@@ -5,7 +5,9 @@
 
 namespace tallymark {
 
-void showDocumentIcon(common::ProgressDisplay& display) { common::drawDocumentIcon(display.Image2); }
+void showDocumentIcon(common::ProgressDisplay& display) {
+    if (display.drawsPictures) common::drawDocumentIcon(display.Image2);
+}
 
 void readerEnvelope(ListLayer& s, int stage) { common::Envelope(s.services.progress, s.ui(), stage); }
 

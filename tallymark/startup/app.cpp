@@ -38,9 +38,11 @@ void modeActions(State& s, const StartupCommands& c, bool wizard) {
     }
 }
 
-int runTallymark(int argc, char** argv) {
-    // Argument 1 is the list to read.
-    common::platform::QtProgram program("Tallymark", argc, argv, kUnattendedVariable, 1);
+namespace {
+
+// The run from the windows' creation to the end of the event loop; returns the exit code
+// once every window, table and file of the run is gone.
+int runOn(common::platform::QtProgram& program) {
     State state;
     state.arguments = program.arguments;
     common::platform::QtUi& ui = program.qtUi;
@@ -119,6 +121,14 @@ int runTallymark(int argc, char** argv) {
                           : "Tallymark ended without sorting a list.\n");
     }
     return code;
+}
+
+}  // namespace
+
+int runTallymark(int argc, char** argv) {
+    // Argument 1 is the list to read.
+    common::platform::QtProgram program("Tallymark", argc, argv, kUnattendedVariable, 1);
+    return program.finish(runOn(program));
 }
 
 }  // namespace tallymark

@@ -123,6 +123,17 @@ TEST(MainWindow, AWindowNobodyCanSeeStaysHidden) {
     EXPECT_FALSE(w.Image1->isVisibleTo(&w));
 }
 
+// The progress pictures are drawn only for a window someone can see.
+TEST(MainWindow, PicturesAreDrawnOnlyOnScreen) {
+    StartupFixture f;
+    TMainWindow w(f.state);
+    EXPECT_TRUE(w.progress().drawsPictures);
+    w.setOnScreen(false);
+    EXPECT_FALSE(w.progress().drawsPictures);
+    w.setOnScreen(true);
+    EXPECT_TRUE(w.progress().drawsPictures);
+}
+
 TEST(MainWindow, QuitFreesTheTablesAndEnds) {
     StartupFixture f;
     firstRoutine(f.state, f.paths);
