@@ -1,5 +1,9 @@
 #include "tallymark/listio/presort_walk.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+
 #include <cstdlib>
 #include <unordered_map>
 
@@ -108,22 +112,36 @@ PieceRanks rankPieces(const ListLayer& s, std::int32_t skip) {
     return r;
 }
 
+void assignZeroPad(std::string& out, long long n, std::size_t width) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+    const auto length = static_cast<std::size_t>(end - digits);
+    const std::size_t total = std::max(width, length);
+    out.resize(total);
+    std::fill_n(out.data(), total - length, '0');
+    std::memcpy(out.data() + (total - length), digits, length);
+}
+
 std::string zeroPad(long long n, std::size_t width) {
-    std::string t = std::to_string(n);
-    if (t.size() < width) t.insert(0, width - t.size(), '0');
+    std::string t;
+    assignZeroPad(t, n, width);
     return t;
 }
 
 std::string trayNumberText(std::int32_t container) { return zeroPad(container, 5); }
 std::string groupNumberText(std::int32_t package) { return zeroPad(package, 5); }
 
-std::string endorsementText(const std::string& label) {
-    if (label.empty()) return label;
-    std::string t = label;
+void assignEndorsement(std::string& out, std::string_view label) {
     std::size_t chars = 0;
-    for (char c : t)
+    for (char c : label)
         if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++chars;
-    if (chars < 25) t.insert(0, 25 - chars, '*');
+    out.assign(!label.empty() && chars < 25 ? 25 - chars : 0, '*');
+    out += label;
+}
+
+std::string endorsementText(const std::string& label) {
+    std::string t;
+    assignEndorsement(t, label);
     return t;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tallymark/listio/list_layer.h"
@@ -45,6 +46,9 @@ std::string zeroPad(long long n, std::size_t width);
 std::string trayNumberText(std::int32_t container);   // 00012
 std::string groupNumberText(std::int32_t package);    // 00003
 std::string endorsementText(const std::string& label);  // stars in front up to 25 characters
+// The same values into a buffer the caller keeps, for writers that make one a record.
+void assignZeroPad(std::string& out, long long n, std::size_t width);
+void assignEndorsement(std::string& out, std::string_view label);
 
 // Steps the envelope picture from stage 5 to 0 as the work passes each fifth of n items;
 // show(stage) draws it.

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "common/platform/files.h"
@@ -9,13 +11,25 @@ namespace tallymark {
 
 namespace {
 
-void appendQuoted(std::string& out, std::string_view field) {
-    out += '"';
-    for (char c : field) {
-        if (c == '"') out += '"';
-        out += c;
+// A comma, then the field between double quotes with each quote inside doubled; made in
+// place, as this runs three times a record.
+void appendCommaQuoted(std::string& out, std::string_view field) {
+    const auto quotes = static_cast<std::size_t>(std::count(field.begin(), field.end(), '"'));
+    const std::size_t at = out.size();
+    out.resize(at + field.size() + quotes + 3);
+    char* p = out.data() + at;
+    *p++ = ',';
+    *p++ = '"';
+    if (quotes == 0) {
+        std::memcpy(p, field.data(), field.size());
+        p += field.size();
+    } else {
+        for (char c : field) {
+            if (c == '"') *p++ = '"';
+            *p++ = c;
+        }
     }
-    out += '"';
+    *p = '"';
 }
 
 struct TextLayout {
@@ -33,10 +47,7 @@ void appendRecord(std::string& out, const TextLayout& L, std::string_view record
     if (!L.hasColumns) {
         out += record;
         if (L.comma) {
-            for (const std::string* value : {&tray, &group, &endorsement}) {
-                out += ',';
-                appendQuoted(out, *value);
-            }
+            for (const std::string* value : {&tray, &group, &endorsement}) appendCommaQuoted(out, *value);
         } else if (L.bar) {
             // A record without its trailing bar gets one, so its last field stays its own.
             const bool ends = !record.empty() && record.back() == '|';
@@ -131,11 +142,14 @@ WriteOutcome writeSortedText(ListLayer& s) {
         return static_cast<std::size_t>(n) < P.pieceText.size() ? P.pieceText[static_cast<std::size_t>(n)]
                                                                 : std::string_view();
     };
+    std::string tray, group, endorsement;
     presortWalk(
         s, WalkRules::from(s), placed,
         [&](const Placement& p) {
-            addRecord(text(p.piece), trayNumberText(p.container), groupNumberText(p.package),
-                      endorsementText(T.packageLabel[static_cast<std::size_t>(p.package)]));
+            assignZeroPad(tray, p.container, 5);
+            assignZeroPad(group, p.package, 5);
+            assignEndorsement(endorsement, T.packageLabel[static_cast<std::size_t>(p.package)]);
+            addRecord(text(p.piece), tray, group, endorsement);
         },
         [&](std::int32_t j) { progress.after(j); });
     for (std::int32_t n = 1; n <= s.counters.pieceCount; ++n)

@@ -138,6 +138,24 @@ TEST(WriterValues, NumbersAndEndorsements) {
     EXPECT_EQ(endorsementText(std::string(25, 'L')), std::string(25, 'L'));
     EXPECT_EQ(endorsementText(std::string(30, 'L')), std::string(30, 'L'));
     EXPECT_EQ(endorsementText(""), "");
+    EXPECT_EQ(endorsementText("\xC3\x89" + std::string(23, 'L')), "*\xC3\x89" + std::string(23, 'L'));
+    EXPECT_EQ(zeroPad(-5, 5), "000-5");
+    EXPECT_EQ(zeroPad(1234567, 5), "1234567");
+    EXPECT_EQ(zeroPad(0, 0), "0");
+}
+
+// A writer keeps one buffer for each value over all records: what a longer value left
+// there never shows through a shorter one.
+TEST(WriterValues, ReusedBuffersHoldOnlyTheLatestValue) {
+    std::string value;
+    assignZeroPad(value, 1234567, 5);
+    assignZeroPad(value, 12, 5);
+    EXPECT_EQ(value, "00012");
+    assignEndorsement(value, std::string(30, 'L'));
+    assignEndorsement(value, "AB");
+    EXPECT_EQ(value, std::string(23, '*') + "AB");
+    assignEndorsement(value, "");
+    EXPECT_EQ(value, "");
 }
 
 // ---- Text lists ----------------------------------------------------------------------------
@@ -198,6 +216,19 @@ TEST_F(TextWriter, EveryKindWithAndWithoutResultColumns) {
          "Bob|00501||00000|00000|\n"},
     };
     for (const Case& c : cases) EXPECT_EQ(sortAndWrite("l.txt", c.in, c.trayColumn), c.want) << c.name;
+}
+
+// A label's double quote is doubled inside the quoted value a comma list gets.
+TEST_F(TextWriter, AQuoteInALabelIsDoubled) {
+    const std::string p = write("q.txt", "Ann,1 Elm,02134\nBob,2 Oak,00501\nCy,3 Ash,01970\n");
+    startRun();
+    EXPECT_EQ(readSkippingDialog(p), p);
+    makeTables(s, "SNAF", {container("5DG", "C1", 2)}, {package(1, "5\"DIGIT \"A\"", 1), package(1, "\"", 1)},
+               {{1970, 1, 0, 1}, {2134, 1, 0, 2}});
+    EXPECT_EQ(writeSortedText(s), WriteOutcome::Written);
+    EXPECT_EQ(readFile(p), "Cy,3 Ash,01970,\"00001\",\"00001\",\"" + std::string(14, '*') +
+                               "5\"\"DIGIT \"\"A\"\"\"\nAnn,1 Elm,02134,\"00001\",\"00002\",\"" +
+                               std::string(24, '*') + "\"\"\"\nBob,2 Oak,00501,\"00000\",\"00000\",\"\"\n");
 }
 
 TEST_F(TextWriter, LineEndsEncodingAndByteOrderMarkAreKept) {
