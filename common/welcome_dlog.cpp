@@ -62,6 +62,12 @@ void WelcomeDlog::FormShow() {
     beforeShow();
     const bool about = showsAsAbout();
     okBtn->setVisible(about);
+    // A splash no one can see is not even laid out (that measures every text in every
+    // font): its timer fires at once.
+    if (!about && !watched()) {
+        Timer.start(0);
+        return;
+    }
     show();
     if (parentWidget()) move(parentWidget()->geometry().center() - rect().center());
     // The splash's pause is for a person watching: unseen, its timer fires at once.

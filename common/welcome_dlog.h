@@ -35,7 +35,7 @@ public:
     QPushButton* okBtn = nullptr;
 
     // Shows the window: as the splash with the 5-second timer, as the About box with its
-    // OK button.
+    // OK button. An unwatched splash stays hidden and its timer fires at once.
     void FormShow();
 
 signals:

@@ -204,6 +204,23 @@ TEST(Splash, TimerRunsTheCheckAndTheWizardAClickSkipsBoth) {
     }
 }
 
+// Where no one can see it, the splash is never shown and the start goes on at once.
+TEST(Splash, AnUnwatchedSplashStaysHiddenAndEndsAtOnce) {
+    StartupFixture f;
+    f.ui.watchedScreen = false;
+    firstRoutine(f.state, f.paths);
+    TWelcomeDlog splash(f.state, nullptr);
+    int timedOut = 0;
+    QObject::connect(&splash, &TWelcomeDlog::splashTimedOut, [&] { ++timedOut; });
+    splash.FormShow();
+    EXPECT_FALSE(splash.isVisible());
+    EXPECT_TRUE(splash.Timer.isActive());
+    EXPECT_EQ(splash.Timer.interval(), 0);
+    for (int i = 0; i < 10 && timedOut == 0; ++i) QCoreApplication::processEvents();
+    EXPECT_EQ(timedOut, 1);
+    EXPECT_FALSE(splash.isVisible());
+}
+
 TEST(Splash, TimerActions) {
     struct Case {
         const char* name;
