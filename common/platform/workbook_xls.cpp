@@ -486,8 +486,12 @@ private:
             // once spares growing it cell by cell. No more than that row took, so what is
             // held stays within twice what is spent.
             if (cells.capacity() <= col) cells.reserve(std::max(size_t(col) + 1, lastRowWidth_));
-            cells.resize(size_t(col) + 1);
+            spend(cell.text.size());
+            // Cells mostly come left to right: the next one goes straight on the end.
+            cells.resize(size_t(col));
+            cells.push_back(std::move(cell));
             lastRowWidth_ = cells.size();
+            return &cells.back();
         }
         spend(cell.text.size());
         cells[col] = std::move(cell);
