@@ -224,15 +224,17 @@ private:
         return true;
     }
 
+    // Runs of ASCII go over whole; each byte above it becomes two.
     static void appendLatin1(std::string& out, const unsigned char* p, size_t n) {
-        for (size_t i = 0; i < n; ++i) {
-            unsigned char c = p[i];
-            if (c < 0x80) {
-                out += char(c);
-            } else {
-                out += char(0xC0 | (c >> 6));
-                out += char(0x80 | (c & 0x3F));
-            }
+        for (size_t i = 0; i < n;) {
+            size_t ascii = i;
+            while (ascii < n && p[ascii] < 0x80) ++ascii;
+            out.append(reinterpret_cast<const char*>(p + i), ascii - i);
+            if (ascii == n) break;
+            const unsigned char c = p[ascii];
+            out += char(0xC0 | (c >> 6));
+            out += char(0x80 | (c & 0x3F));
+            i = ascii + 1;
         }
     }
 

@@ -987,6 +987,32 @@ TEST(Workbook, XlsEveryKindOfRecordAndStringCut) {
     EXPECT_EQ(back->rowCount(), 2);
 }
 
+// 8-bit texts in one record: the bytes above ASCII anywhere in them, alone or in a row.
+TEST(Workbook, XlsEightBitTextsBecomeUtf8) {
+    TempDir dir;
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"plain", "plain"},
+        {"caf\xE9", "caf\u00e9"},
+        {"\xC0 la", "\u00c0 la"},
+        {"\xFC\xDF\xE9", "\u00fc\u00df\u00e9"},
+        {"a\xA0" "b\xFF" "c", "a\u00a0b\u00ffc"},
+    };
+    SstParts sst;
+    std::string cells;
+    for (unsigned i = 0; i < cases.size(); ++i) {
+        const std::string& bytes = cases[i].first;
+        sst.add(le16(unsigned(bytes.size())) + '\0' + bytes);
+        cells += labelSst(i, 0, i);
+        cells += rec(0x0204, at(i, 1, 0) + le16(unsigned(bytes.size())) + '\0' + bytes);  // LABEL
+    }
+    const std::string stream = handStream("", {{"S", false, cells}}, sst.stream(uint32_t(cases.size())));
+    auto wb = Workbook::open(writeXls(dir, "latin.xls", stream));
+    for (size_t i = 0; i < cases.size(); ++i) {
+        EXPECT_EQ(wb->cellText(int(i) + 1, 1), cases[i].second) << i;
+        EXPECT_EQ(wb->cellText(int(i) + 1, 2), cases[i].second) << i;
+    }
+}
+
 TEST(Workbook, XlsDamagedRecordsGiveAClearError) {
     TempDir dir;
     const std::string good = everyKindOfRecord().first;
