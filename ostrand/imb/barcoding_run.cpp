@@ -1,5 +1,8 @@
 #include "ostrand/imb/barcoding_run.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <memory>
 #include <optional>
 
@@ -23,16 +26,35 @@ using common::platform::showWarning;
 
 namespace {
 
-bool allDigits(std::string_view t) { return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos; }
-
-std::string trimmed(const std::vector<std::string>& fields, int column) {
-    if (column < 0 || column >= static_cast<int>(fields.size())) return {};
-    return common::trim(fields[column]);
+bool allDigits(std::string_view t) {
+    return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::string_view field(const std::vector<std::string>& fields, int column) {
     if (column < 0 || column >= static_cast<int>(fields.size())) return {};
     return fields[column];
+}
+
+std::string_view trimmed(const std::vector<std::string>& fields, int column) {
+    return common::trimmedView(field(fields, column));
+}
+
+// recordZip into a string kept from record to record.
+void readRecordZip(const std::vector<std::string>& fields, const ImbColumns& c, std::string& zip) {
+    zip.clear();
+    if (c.zipColumn < 0) {
+        zip += trimmed(fields, c.zip5Column);
+        zip += trimmed(fields, c.zip4Column);
+    } else {
+        const std::string_view f = trimmed(fields, c.zipColumn);
+        if (f.size() == 9) {
+            zip = f;
+        } else if (f.size() == 10 && f[5] == '-') {
+            zip = f.substr(0, 5);
+            zip += f.substr(6);
+        }
+    }
+    if (zip.size() != 9 || !allDigits(zip)) zip.clear();
 }
 
 std::string couldNotSave(const std::string& path) {
@@ -111,16 +133,8 @@ std::size_t textRoom(const ListState& L) {
 
 std::string recordZip(const std::vector<std::string>& fields, const ImbColumns& c) {
     std::string zip;
-    if (c.zipColumn < 0) {
-        zip = trimmed(fields, c.zip5Column) + trimmed(fields, c.zip4Column);
-    } else {
-        const std::string f = trimmed(fields, c.zipColumn);
-        if (f.size() == 9)
-            zip = f;
-        else if (f.size() == 10 && f[5] == '-')
-            zip = f.substr(0, 5) + f.substr(6);
-    }
-    return zip.size() == 9 && allDigits(zip) ? zip : std::string();
+    readRecordZip(fields, c, zip);
+    return zip;
 }
 
 std::string deliveryPointFromField(const std::string& raw, const std::string& zip) {
@@ -368,32 +382,57 @@ void countZipSkip(int n, const std::vector<std::string>& fields, RunCounts& k) {
     if (!blank && !header) ++k.zipSkips;
 }
 
+// The record's serial, padded: the counter's, or the list's own.
+void recordSerial(const RunChoices& o, const std::vector<std::string>& fields, long long counter,
+                  std::string& serial) {
+    std::array<char, 24> digits{};
+    std::string_view raw;
+    if (o.writeSerial) {
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), counter).ptr;
+        raw = std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data()));
+    } else {
+        raw = trimmed(fields, o.columns.serialColumn);
+    }
+    serial.clear();
+    if (raw.empty()) return;
+    const std::size_t length = serialLength(o.mailerId);
+    if (raw.size() < length) serial.assign(length - raw.size(), '0');
+    serial += raw;
+}
+
 // The record's barcode from its ZIP, delivery point, endorsement and serial, or the
-// count of why it has none.
-RecordCode barcodeRecord(const State& s, const RunChoices& o, int n, const std::vector<std::string>& fields,
-                         long long counter, RunCounts& k) {
+// count of why it has none. code and made keep their room from record to record.
+void barcodeRecord(const State& s, const RunChoices& o, int n, const std::vector<std::string>& fields,
+                   long long counter, RunCounts& k, RecordCode& code, ImbBarcode& made) {
     const ImbColumns& c = o.columns;
-    RecordCode code;
+    code.bars.clear();
+    code.digits.clear();
     const std::string_view street = field(fields, c.addressColumn);
     const std::string_view endorsement = field(fields, c.endorsementColumn);
-    code.zip = recordZip(fields, c);
-    std::string dp;
-    if (c.deliveryPointColumn >= 0) dp = deliveryPointFromField(std::string(field(fields, c.deliveryPointColumn)), code.zip);
-    code.serial = o.writeSerial ? std::to_string(counter) : trimmed(fields, c.serialColumn);
-    if (!code.serial.empty()) code.serial = padSerial(code.serial, o.mailerId);
+    readRecordZip(fields, c, code.zip);
+    std::string dpFromField;
+    DeliveryPointDigits dpFromStreet{};
+    std::string_view dp;
+    if (c.deliveryPointColumn >= 0) {
+        dpFromField = deliveryPointFromField(std::string(field(fields, c.deliveryPointColumn)), code.zip);
+        dp = dpFromField;
+    }
+    recordSerial(o, fields, counter, code.serial);
 
     if (code.zip.empty()) {
         countZipSkip(n, fields, k);
     } else {
-        if (c.deliveryPointColumn < 0)
-            dp = deliveryPointFromStreet(street, code.zip, s.SecondaryDesignators).substr(10, 2);
+        if (c.deliveryPointColumn < 0) {
+            dpFromStreet = streetDeliveryPoint(street, s.SecondaryDesignators);
+            dp = std::string_view(dpFromStreet.data(), dpFromStreet.size());
+        }
         if (dp.empty()) {
             ++k.deliveryPointSkips;
         } else if (!allDigits(code.serial) || code.serial.size() > serialLength(o.mailerId)) {
             // A serial longer than the Mailer ID leaves room for would not fit the barcode.
             ++k.serialSkips;
         } else {
-            const ImbBarcode made = listIMBarcode(o.barcodes, code.zip, dp, endorsement, code.serial);
+            listIMBarcode(o.barcodes, code.zip, dp, endorsement, code.serial, made);
             if (made.ok()) {
                 code.bars = made.bars;
                 code.digits = made.lastImbDigits;
@@ -404,7 +443,6 @@ RecordCode barcodeRecord(const State& s, const RunChoices& o, int n, const std::
         }
     }
     if (code.bars.empty()) code.serial.clear();
-    return code;
 }
 
 // The serials given to barcodes span the lowest to the highest; with a serial per
@@ -635,10 +673,12 @@ RunCounts barcodeRecords(State& s, const RunChoices& o, common::ProgressDisplay*
     int stage = 1;
     const int highestColumn = o.columns.highest();
     RecordRead r;
+    RecordCode code;
+    ImbBarcode made;
     for (int n = 1; n <= L.recordCount; ++n) {
         advanceEnvelope(d, s.ui(), n, L.recordCount, stage);
         readRecord(L, o, n, highestColumn, r);
-        const RecordCode code = barcodeRecord(s, o, n, r.fields, counter, k);
+        barcodeRecord(s, o, n, r.fields, counter, k, code, made);
         writer.write(n, r, code);
         countSerial(o, code, counter, k);
     }

@@ -13,19 +13,41 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 bool isLetter(char c) { return c >= 'A' && c <= 'Z'; }
 bool hasDigit(std::string_view s) { return std::any_of(s.begin(), s.end(), isDigit); }
 
-std::string trimBlanks(std::string_view s) {
+std::string_view trimBlanks(std::string_view s) {
     std::size_t b = 0, e = s.size();
     while (b < e && s[b] == ' ') ++b;
     while (e > b && s[e - 1] == ' ') --e;
-    return std::string(s.substr(b, e - b));
+    return s.substr(b, e - b);
 }
 
-std::string collapseBlanks(std::string_view s) {
-    std::string out;
-    out.reserve(s.size());
-    for (char c : s)
-        if (c != ' ' || out.empty() || out.back() != ' ') out += c;
-    return out;
+// The street line upper-cased, without blanks at either end, runs of blanks made one
+// when `collapse` asks for it, written into `out` (reused from line to line, so that no
+// line allocates). True when a run of blanks was made one.
+bool normalStreet(std::string_view s, bool collapse, std::string& out) {
+    const std::string_view line = trimBlanks(s);
+    out.resize(line.size());
+    char* to = out.data();
+    bool collapsed = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (c == ' ' && collapse && line[i - 1] == ' ') {
+            collapsed = true;
+            continue;
+        }
+        *to++ = common::upperChar(c);
+    }
+    out.resize(static_cast<std::size_t>(to - out.data()));
+    return collapsed;
+}
+
+// The buffers of the thread's street lines.
+std::string& streetBuffer() {
+    thread_local std::string buffer;
+    return buffer;
+}
+std::string& primaryBuffer() {
+    thread_local std::string buffer;
+    return buffer;
 }
 
 // A designator word that is also a street word ("123 FRONT ST", "9 LOT RD") leaves the
@@ -76,6 +98,11 @@ constexpr std::array<std::string_view, 21> kBoxAndRoutePrefixes = {
     "RURAL RTE ",   "HIGHWAY CONTRACT RTE ",       "CMR ",        "PSC ",
     "UNIT ",        "BOX ",
 };
+// The letters the prefixes start with, to pass over most lines at once.
+constexpr std::string_view kBoxAndRouteInitials = "PRHCUB";
+static_assert(std::all_of(kBoxAndRoutePrefixes.begin(), kBoxAndRoutePrefixes.end(), [](std::string_view p) {
+    return kBoxAndRouteInitials.find(p.front()) != std::string_view::npos;
+}));
 
 bool isOrdinal(std::string_view word) {
     static constexpr std::string_view kThree[] = {"1ST", "2ND", "3RD", "4TH", "5TH",
@@ -95,6 +122,36 @@ bool endsInNumber(std::string_view word) {
     return std::all_of(word.begin() + std::ptrdiff_t(first), word.end(), isDigit);
 }
 
+// The digits of the primary number of a line already upper-cased and trimmed.
+DeliveryPointDigits primaryDigitsOfLine(std::string_view line);
+
+// Where " " + D + suffix first occurs in the street, or npos.
+std::size_t findAfterBlank(std::string_view street, std::string_view D, std::string_view suffix) {
+    for (std::size_t at = street.find(D, 1); at != std::string_view::npos; at = street.find(D, at + 1))
+        if (street[at - 1] == ' ' && street.substr(at + D.size()).starts_with(suffix)) return at - 1;
+    return std::string_view::npos;
+}
+
+// checkSecond as a view into the street.
+std::string_view unitAfter(std::string_view D, std::string_view street) {
+    static constexpr std::string_view kSuffixes[] = {" ", ". ", "# ", " #", ". #", " NO. ", " NO ", ". NO. ", ". NO "};
+    // Every pattern begins with " " + D, and most lines hold none of the designators.
+    if (findAfterBlank(street, D, {}) == std::string_view::npos) return {};
+    std::string_view unit;
+    // Of the patterns found, the last one tried gives the unit.
+    auto takeAfter = [&](std::string_view suffix) {
+        const std::size_t pos = findAfterBlank(street, D, suffix);
+        if (pos != std::string_view::npos) unit = street.substr(pos + 1 + D.size() + suffix.size());
+    };
+    for (std::string_view suffix : kSuffixes) takeAfter(suffix);
+    if (D == "#") takeAfter({});
+
+    while (unit.size() >= 2 && unit.front() == ' ') unit.remove_prefix(1);
+    while (unit.size() >= 2 && unit.back() == ' ') unit.remove_suffix(1);
+    if (unit == " " || std::count(unit.begin(), unit.end(), ' ') > 1) return {};
+    return unit;
+}
+
 }  // namespace
 
 common::LineList makeSecondaryDesignators() {
@@ -106,26 +163,7 @@ common::LineList makeSecondaryDesignators() {
                              "TRAILER",   "TRLR",  "UNIT",     "UPPER",     "UPPR",     "#"});
 }
 
-std::string checkSecond(std::string_view D, std::string_view street) {
-    static constexpr std::string_view kSuffixes[] = {" ", ". ", "# ", " #", ". #", " NO. ", " NO ", ". NO. ", ". NO "};
-    std::string unit;
-    // Every pattern begins with " " + D, and most lines hold none of the designators.
-    bool present = false;
-    for (std::size_t at = street.find(D); at != std::string_view::npos && !present; at = street.find(D, at + 1))
-        present = at > 0 && street[at - 1] == ' ';
-    if (!present) return unit;
-    auto takeAfter = [&](const std::string& pattern) {
-        const std::size_t pos = street.find(pattern);
-        if (pos != std::string_view::npos) unit = std::string(street.substr(pos + pattern.size()));
-    };
-    for (std::string_view suffix : kSuffixes) takeAfter(" " + std::string(D) + std::string(suffix));
-    if (D == "#") takeAfter(" #");
-
-    while (unit.size() >= 2 && unit.front() == ' ') unit.erase(0, 1);
-    while (unit.size() >= 2 && unit.back() == ' ') unit.pop_back();
-    if (unit == " " || std::count(unit.begin(), unit.end(), ' ') > 1) unit.clear();
-    return unit;
-}
+std::string checkSecond(std::string_view D, std::string_view street) { return std::string(unitAfter(D, street)); }
 
 std::string alpha(char letter) {
     if (!isLetter(letter)) return {};
@@ -156,23 +194,43 @@ std::string deliveryPointText(std::string_view zipS, std::string_view deliveryPo
     return "/" + digits + deliveryPointCheckDigit(digits) + "/";
 }
 
-std::string deliveryPointFromStreet(std::string_view streetS, std::string_view zipS,
-                                    const common::LineList& SecondaryDesignators) {
-    const std::string street = collapseBlanks(trimBlanks(common::upper(streetS)));
+DeliveryPointDigits streetDeliveryPoint(std::string_view streetS, const common::LineList& SecondaryDesignators) {
+    std::string& street = streetBuffer();
+    const bool collapsed = normalStreet(streetS, true, street);
 
-    // A designator is found only right after a blank: the letters that follow one rule
-    // out most designators before they are looked for.
+    // A designator is found only at the start of a word after the first: the letters
+    // that start those words rule out most designators, the words themselves the rest.
     std::array<bool, 256> afterBlank{};
-    for (std::size_t i = 1; i < street.size(); ++i)
-        if (street[i - 1] == ' ') afterBlank[static_cast<unsigned char>(street[i])] = true;
-    std::string unit;
+    std::array<std::size_t, 16> starts{};
+    std::size_t startCount = 0;
+    bool manyWords = false;
+    for (std::size_t i = 1; i < street.size(); ++i) {
+        if (street[i - 1] != ' ') continue;
+        afterBlank[static_cast<unsigned char>(street[i])] = true;
+        if (startCount < starts.size())
+            starts[startCount++] = i;
+        else
+            manyWords = true;
+    }
+    const auto startsAWord = [&](std::string_view word) {
+        if (manyWords) return true;  // unitAfter looks for itself
+        for (std::size_t k = 0; k < startCount; ++k)
+            if (std::string_view(street).substr(starts[k]).starts_with(word)) return true;
+        return false;
+    };
+    std::string_view found;
     for (const std::string& word : SecondaryDesignators.lines()) {
         if (!word.empty() && !afterBlank[static_cast<unsigned char>(word[0])]) continue;
-        unit = checkSecond(word, street);
-        if (!unit.empty() && isUnitText(unit)) break;
-        unit.clear();
+        if (!startsAWord(word)) continue;
+        const std::string_view u = unitAfter(word, street);
+        if (!u.empty() && isUnitText(u)) {
+            found = u;
+            break;
+        }
     }
-    if (unit.empty()) return primaryDeliveryPoint(streetS, zipS, "");
+    // Without collapsed blanks the line is the one the primary number is read from.
+    if (found.empty()) return collapsed ? primaryNumberDeliveryPoint(streetS) : primaryDigitsOfLine(street);
+    std::string unit(found);
 
     // A unit that starts with another designator ("BLDG 5") gives the number after it.
     for (const std::string& word : SecondaryDesignators.lines()) {
@@ -189,52 +247,68 @@ std::string deliveryPointFromStreet(std::string_view streetS, std::string_view z
     if (unit.find('/') != std::string::npos) unit = "00";
     std::erase_if(unit, [](char c) { return c == '.' || c == '-' || c == ' '; });
 
-    return deliveryPointText(zipS, unitDeliveryPoint(unit));
+    const std::string dp = unitDeliveryPoint(unit);
+    return {dp[0], dp[1]};
 }
 
-std::string primaryDeliveryPoint(std::string_view streetS, std::string_view zipS, std::string_view dpS) {
-    if (!dpS.empty()) return deliveryPointText(zipS, dpS);
-    if (streetS.empty()) return deliveryPointText(zipS, "99");
+std::string deliveryPointFromStreet(std::string_view streetS, std::string_view zipS,
+                                    const common::LineList& SecondaryDesignators) {
+    const DeliveryPointDigits dp = streetDeliveryPoint(streetS, SecondaryDesignators);
+    return deliveryPointText(zipS, std::string_view(dp.data(), dp.size()));
+}
 
+DeliveryPointDigits primaryNumberDeliveryPoint(std::string_view streetS) {
+    if (streetS.empty()) return {'9', '9'};
     // Leading blanks would make the first word empty and hide the number behind it.
-    std::string line = trimBlanks(common::upper(streetS));
+    std::string& buffer = primaryBuffer();
+    normalStreet(streetS, false, buffer);
+    return primaryDigitsOfLine(buffer);
+}
 
-    const bool boxLine = std::any_of(kBoxAndRoutePrefixes.begin(), kBoxAndRoutePrefixes.end(),
+namespace {
+
+DeliveryPointDigits primaryDigitsOfLine(std::string_view line) {
+    constexpr DeliveryPointDigits kUnknown{'9', '9'};
+
+    const bool boxLine = !line.empty() && kBoxAndRouteInitials.find(line.front()) != std::string_view::npos &&
+                         std::any_of(kBoxAndRoutePrefixes.begin(), kBoxAndRoutePrefixes.end(),
                                      [&](std::string_view p) { return line.starts_with(p); });
     if (boxLine) {
         const std::size_t box = line.find("BOX ");
-        line = box == std::string::npos ? "99" : line.substr(box + 4);
+        line = box == std::string_view::npos ? std::string_view("99") : line.substr(box + 4);
     }
 
     // Primary number candidate: the first word, or a numeric second word ("N 123 ...",
     // the box number of "RR 2 BOX ..." lines) unless the line reads like "12 42 ST".
-    std::string candidate;
-    std::string second;
+    std::string_view candidate;
+    std::string_view second;
     const std::size_t blank1 = line.find(' ');
-    if (blank1 == std::string::npos) {
+    if (blank1 == std::string_view::npos) {
         candidate = line;
     } else {
         candidate = line.substr(0, blank1);
         const std::size_t blank2 = line.find(' ', blank1 + 1);
-        second = line.substr(blank1 + 1, blank2 == std::string::npos ? std::string::npos : blank2 - blank1 - 1);
+        second = line.substr(blank1 + 1, blank2 == std::string_view::npos ? std::string_view::npos : blank2 - blank1 - 1);
         if (endsInNumber(second)) {
-            const bool twoLetterLastWord = blank2 != std::string::npos && line.size() == blank2 + 3;
+            const bool twoLetterLastWord = blank2 != std::string_view::npos && line.size() == blank2 + 3;
             if (boxLine || !twoLetterLastWord) candidate = second;
         }
     }
 
     if (!hasDigit(candidate)) {
-        if (blank1 == std::string::npos) {
-            candidate.clear();
+        if (blank1 == std::string_view::npos) {
+            candidate = {};
         } else if (!second.empty() && isDigit(second[0]) && !isOrdinal(second) &&
-                   second.find('/') == std::string::npos) {
+                   second.find('/') == std::string_view::npos) {
             candidate = second;
         }
     }
 
-    while (!candidate.empty() && isLetter(candidate.back())) candidate.pop_back();
+    while (!candidate.empty() && isLetter(candidate.back())) candidate.remove_suffix(1);
 
-    std::string collected;
+    // The last two digits of the number; a fraction in it gives no number.
+    DeliveryPointDigits dp{'0', '0'};
+    int digits = 0;
     bool fraction = false;
     for (auto it = candidate.rbegin(); it != candidate.rend(); ++it) {
         if (*it == '/') {
@@ -242,18 +316,22 @@ std::string primaryDeliveryPoint(std::string_view streetS, std::string_view zipS
             break;
         }
         if (!isDigit(*it)) break;
-        collected.insert(collected.begin(), *it);
-        if (collected.size() == 2) {
-            fraction = candidate.find('/') != std::string::npos;
+        dp[digits == 0 ? 1 : 0] = *it;
+        if (++digits == 2) {
+            fraction = candidate.find('/') != std::string_view::npos;
             break;
         }
     }
-    std::string dp;
-    if (fraction || collected.empty())
-        dp = "99";
-    else
-        dp = collected.size() == 1 ? "0" + collected : collected;
-    return deliveryPointText(zipS, dp);
+    if (fraction || digits == 0) return kUnknown;
+    return dp;
+}
+
+}  // namespace
+
+std::string primaryDeliveryPoint(std::string_view streetS, std::string_view zipS, std::string_view dpS) {
+    if (!dpS.empty()) return deliveryPointText(zipS, dpS);
+    const DeliveryPointDigits dp = primaryNumberDeliveryPoint(streetS);
+    return deliveryPointText(zipS, std::string_view(dp.data(), dp.size()));
 }
 
 }  // namespace ostrand

@@ -4,6 +4,7 @@
 // Both entry routines return a DeliveryPointText of 14 characters:
 // "/" + 9-digit ZIP + 2-digit delivery point + check digit + "/".
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -14,10 +15,18 @@ namespace ostrand {
 // The 41 secondary-unit words in the order they are tried (the last one is "#").
 common::LineList makeSecondaryDesignators();
 
+// The two digits of a delivery point.
+using DeliveryPointDigits = std::array<char, 2>;
+
 // From the secondary unit (apartment, suite ...) of the street line, else from its
 // primary number (primaryDeliveryPoint with an empty delivery point).
 std::string deliveryPointFromStreet(std::string_view streetS, std::string_view zipS,
                                     const common::LineList& SecondaryDesignators);
+// The same digits without the ZIP around them. A line without a secondary unit
+// allocates nothing.
+DeliveryPointDigits streetDeliveryPoint(std::string_view streetS, const common::LineList& SecondaryDesignators);
+// The digits primaryDeliveryPoint takes from the primary number (or box number).
+DeliveryPointDigits primaryNumberDeliveryPoint(std::string_view streetS);
 
 // From dpS when it is given, else from the primary number (or box number) of the line.
 std::string primaryDeliveryPoint(std::string_view streetS, std::string_view zipS, std::string_view dpS);

@@ -240,22 +240,26 @@ std::optional<ImbBarString> encodeImb(std::string_view trackingCode, std::string
 
 namespace {
 
-// The barcode of a tracking and routing code, or the error found before encoding.
-ImbBarcode finishBarcode(ImbBarcode result, std::string tracking, std::string_view zip,
-                         std::string_view deliveryPoint) {
+// Completes a barcode whose lastImbDigits holds its tracking code (trackingLength
+// characters) and whose error is the one found before encoding. The strings keep their
+// room from one barcode to the next.
+void finishBarcode(ImbBarcode& result, std::size_t trackingLength, std::string_view zip,
+                   std::string_view deliveryPoint) {
     // Routing code: the ZIP, with the delivery point after a ZIP+4. A ZIP of another
     // length is refused rather than encoded as a barcode without routing.
-    std::string routing(zip);
-    if (zip.size() == 9) routing.append(deliveryPoint);
+    std::string& digits = result.lastImbDigits;
+    digits.resize(trackingLength);
+    digits += zip;
+    if (zip.size() == 9) digits += deliveryPoint;
     const bool zipLengthOk = zip.empty() || zip.size() == 5 || zip.size() == 9;
-    result.lastImbDigits = tracking + routing;
     if (!zipLengthOk && result.error == ImbError::None) result.error = ImbError::RoutingLength;
-    if (result.error != ImbError::None) return result;
+    result.bars.clear();
+    if (result.error != ImbError::None) return;
 
+    const std::string_view all = digits;
     std::array<char, kImbBarCount> bars{};
-    result.error = encodeImbBars(tracking, routing, bars);
+    result.error = encodeImbBars(all.substr(0, trackingLength), all.substr(trackingLength), bars);
     if (result.error == ImbError::None) result.bars.assign(bars.begin(), bars.end());
-    return result;
 }
 
 }  // namespace
@@ -264,12 +268,23 @@ ImbListSetup imbListSetup(const common::LineList& OstrandPrefsSettings) {
     return {FindserviceCode(OstrandPrefsSettings), OstrandPrefsSettings.get(prefs_line::kMailerId)};
 }
 
+void listIMBarcode(const ImbListSetup& setup, std::string_view zip, std::string_view deliveryPoint,
+                   std::string_view endorsement, std::string_view serial, ImbBarcode& into) {
+    // The tracking code as createTracking makes it.
+    std::string& tracking = into.lastImbDigits;
+    tracking.assign(endorsementIdentifier(endorsement));
+    tracking += setup.serviceCode;
+    tracking += setup.mailerId;
+    tracking += serial;
+    into.error = setup.serviceCode.empty() ? ImbError::NoServiceTypeId : ImbError::None;
+    finishBarcode(into, tracking.size(), zip, deliveryPoint);
+}
+
 ImbBarcode listIMBarcode(const ImbListSetup& setup, std::string_view zip, std::string_view deliveryPoint,
                          std::string_view endorsement, std::string_view serial) {
     ImbBarcode result;
-    std::string tracking = createTracking(setup.serviceCode, setup.mailerId, endorsement, serial);
-    if (setup.serviceCode.empty()) result.error = ImbError::NoServiceTypeId;
-    return finishBarcode(std::move(result), std::move(tracking), zip, deliveryPoint);
+    listIMBarcode(setup, zip, deliveryPoint, endorsement, serial, result);
+    return result;
 }
 
 ImbBarcode createIMBarcode(const common::LineList& OstrandPrefsSettings, const ReplyMailChoices& reply,
@@ -277,9 +292,11 @@ ImbBarcode createIMBarcode(const common::LineList& OstrandPrefsSettings, const R
                            std::string_view endorsement, std::string_view serial,
                            std::string_view replyFlag) {
     if (replyFlag != "y") return listIMBarcode(imbListSetup(OstrandPrefsSettings), zip, deliveryPoint, endorsement, serial);
-    std::string tracking = replyTrackingCode(reply.replyType, reply.midBased, reply.tracing,
+    ImbBarcode result;
+    result.lastImbDigits = replyTrackingCode(reply.replyType, reply.midBased, reply.tracing,
                                              OstrandPrefsSettings.get(prefs_line::kMailerId));
-    return finishBarcode(ImbBarcode{}, std::move(tracking), zip, deliveryPoint);
+    finishBarcode(result, result.lastImbDigits.size(), zip, deliveryPoint);
+    return result;
 }
 
 }  // namespace ostrand
