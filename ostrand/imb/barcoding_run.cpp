@@ -30,17 +30,20 @@ bool allDigits(std::string_view t) {
     return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::string_view field(const std::vector<std::string>& fields, int column) {
+// A record's fields as views: into its line, or into the strings they were copied to.
+using FieldViews = std::vector<std::string_view>;
+
+std::string_view field(const FieldViews& fields, int column) {
     if (column < 0 || column >= static_cast<int>(fields.size())) return {};
     return fields[column];
 }
 
-std::string_view trimmed(const std::vector<std::string>& fields, int column) {
+std::string_view trimmed(const FieldViews& fields, int column) {
     return common::trimmedView(field(fields, column));
 }
 
 // recordZip into a string kept from record to record.
-void readRecordZip(const std::vector<std::string>& fields, const ImbColumns& c, std::string& zip) {
+void readRecordZip(const FieldViews& fields, const ImbColumns& c, std::string& zip) {
     zip.clear();
     if (c.zipColumn < 0) {
         zip += trimmed(fields, c.zip5Column);
@@ -133,7 +136,7 @@ std::size_t textRoom(const ListState& L) {
 
 std::string recordZip(const std::vector<std::string>& fields, const ImbColumns& c) {
     std::string zip;
-    readRecordZip(fields, c, zip);
+    readRecordZip(FieldViews(fields.begin(), fields.end()), c, zip);
     return zip;
 }
 
@@ -222,7 +225,8 @@ RunChoices runChoices(const State& s) {
 
 // A record as read, with what its writer needs to put it back.
 struct RecordRead {
-    std::vector<std::string> fields;
+    FieldViews views;                   // every field
+    std::vector<std::string> fields;    // the fields that had to be copied out of the record
     std::optional<std::string_view> line;  // a text record's line; none past the end of the list
     std::string_view raw;               // a dBase record's bytes
     bool live = true;                   // a dBase record not marked deleted
@@ -335,13 +339,37 @@ void advanceEnvelope(common::ProgressDisplay* d, common::platform::Ui& ui, int n
 
 // Readers, one per list kind: the record's fields, and what its writer needs.
 
+void viewStrings(RecordRead& r) { r.views.assign(r.fields.begin(), r.fields.end()); }
+
+// A comma line without a quote character (nor, read with the 8-bit fallback, a byte
+// that may start one) splits at every comma, each field as it stands in the line.
+bool splitsAtCommas(const ListState& L, std::string_view line) {
+    return common::isCommaKind(L.inputKind) && line.find('"') == std::string_view::npos &&
+           (L.inputEncoding != common::TextEncoding::Ansi || line.find('\xC3') == std::string_view::npos);
+}
+
+// The fields as parseAsciiRecord gives them: at least fieldCount of them.
 void readTextRecord(const ListState& L, int n, RecordRead& r) {
     r.line = textRecordLine(L, n);
+    const std::size_t count = L.fieldCount > 0 ? static_cast<std::size_t>(L.fieldCount) : 0;
+    if (r.line && splitsAtCommas(L, *r.line)) {
+        const std::string_view line = *r.line;
+        r.views.clear();
+        for (std::size_t i = 0;;) {
+            const std::size_t comma = line.find(',', i);
+            r.views.push_back(line.substr(i, comma == std::string_view::npos ? std::string_view::npos : comma - i));
+            if (comma == std::string_view::npos) break;
+            i = comma + 1;
+        }
+        if (r.views.size() < count) r.views.resize(count);
+        return;
+    }
     if (r.line)
         common::parseAsciiRecord(L.fieldCount, *r.line, r.fields, L.inputKind, L.inputEncoding,
                                  common::kOstrandTextRules);
     else
-        r.fields.assign(static_cast<std::size_t>(L.fieldCount), std::string());
+        r.fields.assign(count, std::string());
+    viewStrings(r);
 }
 
 // A deleted record gives empty fields; the others are trimmed at the end and upper-cased.
@@ -349,17 +377,20 @@ void readDbaseRecord(const ListState& L, int n, int highestColumn, RecordRead& r
     r.raw = dbfRecord(L, n);
     r.live = common::dbfRecordLive(r.raw);
     r.fields.assign(L.DbfFieldLengths.size() > 0 ? L.DbfFieldLengths.size() - 1 : 0, std::string());
-    if (!r.live) return;
-    common::cutDbfFields(r.raw, L.DbfFieldLengths, highestColumn, r.fields);
-    for (auto& f : r.fields) {
-        while (f.size() > 1 && f.back() == ' ') f.pop_back();
-        f = common::upper(f);
+    if (r.live) {
+        common::cutDbfFields(r.raw, L.DbfFieldLengths, highestColumn, r.fields);
+        for (auto& f : r.fields) {
+            while (f.size() > 1 && f.back() == ' ') f.pop_back();
+            f = common::upper(f);
+        }
     }
+    viewStrings(r);
 }
 
 // A workbook row or a Pave record; no fields past the end.
 void readRowOrPaveRecord(const ListState& L, int n, RecordRead& r) {
     if (!listRecord(L, n, r.fields)) r.fields.clear();
+    viewStrings(r);
 }
 
 void readRecord(const ListState& L, const RunChoices& o, int n, int highestColumn, RecordRead& r) {
@@ -373,7 +404,7 @@ void readRecord(const ListState& L, const RunChoices& o, int n, int highestColum
 
 // A record without a usable ZIP is counted as skipped unless it is blank or, as the
 // first record, a header naming the ZIP field.
-void countZipSkip(int n, const std::vector<std::string>& fields, RunCounts& k) {
+void countZipSkip(int n, const FieldViews& fields, RunCounts& k) {
     bool blank = true, header = false;
     for (const auto& f : fields) {
         if (!f.empty()) blank = false;
@@ -383,7 +414,7 @@ void countZipSkip(int n, const std::vector<std::string>& fields, RunCounts& k) {
 }
 
 // The record's serial, padded: the counter's, or the list's own.
-void recordSerial(const RunChoices& o, const std::vector<std::string>& fields, long long counter,
+void recordSerial(const RunChoices& o, const FieldViews& fields, long long counter,
                   std::string& serial) {
     std::array<char, 24> digits{};
     std::string_view raw;
@@ -402,7 +433,7 @@ void recordSerial(const RunChoices& o, const std::vector<std::string>& fields, l
 
 // The record's barcode from its ZIP, delivery point, endorsement and serial, or the
 // count of why it has none. code and made keep their room from record to record.
-void barcodeRecord(const State& s, const RunChoices& o, int n, const std::vector<std::string>& fields,
+void barcodeRecord(const State& s, const RunChoices& o, int n, const FieldViews& fields,
                    long long counter, RunCounts& k, RecordCode& code, ImbBarcode& made) {
     const ImbColumns& c = o.columns;
     code.bars.clear();
@@ -558,7 +589,8 @@ public:
         if (rejoin) {
             const bool bar = o_.kind == common::kKindBar;
             std::vector<std::string> parts =
-                common::isCommaKind(o_.kind) ? r.fields : rawTabFields(lineText, bar ? '|' : '\t', bar);
+                common::isCommaKind(o_.kind) ? std::vector<std::string>(r.views.begin(), r.views.end())
+                                             : rawTabFields(lineText, bar ? '|' : '\t', bar);
             const std::size_t need = static_cast<std::size_t>(
                 std::max({L_.fieldCount, c.barcodeColumn + 1, o_.writeSerial ? c.serialColumn + 1 : 0}));
             if (parts.size() < need) parts.resize(need);
@@ -678,7 +710,7 @@ RunCounts barcodeRecords(State& s, const RunChoices& o, common::ProgressDisplay*
     for (int n = 1; n <= L.recordCount; ++n) {
         advanceEnvelope(d, s.ui(), n, L.recordCount, stage);
         readRecord(L, o, n, highestColumn, r);
-        barcodeRecord(s, o, n, r.fields, counter, k, code, made);
+        barcodeRecord(s, o, n, r.views, counter, k, code, made);
         writer.write(n, r, code);
         countSerial(o, code, counter, k);
     }

@@ -1,5 +1,8 @@
 #include "ostrand/imb/encoder.h"
 
+#include <bit>
+#include <cstring>
+
 #include "ostrand/imb/tracking_code.h"
 
 namespace ostrand {
@@ -76,13 +79,53 @@ void fillCharacterTable(std::array<uint16_t, N>& table, int bitsSet) {
     }
 }
 
-// All 1365 characters by codeword, and the bar table as bit positions, built once.
+// The bar ends one character's bits raise: bit i of each mask is bar i.
+struct BarBits {
+    u128 descenders = 0, ascenders = 0;
+};
+
+// All 1365 characters by codeword, and the bar table by character, built once.
 struct EncoderTables {
     std::array<uint16_t, 1365> characterOf{};
-    std::array<uint8_t, kImbBarCount> descenderChar{}, descenderBit{}, ascenderChar{}, ascenderBit{};
+    // The bars of character c (A..J as 0..9) by the value of its low seven bits, and of
+    // its high six: two look-ups a character instead of a bit test a bar end.
+    std::array<std::array<BarBits, 128>, 10> lowBars{};
+    std::array<std::array<BarBits, 64>, 10> highBars{};
     // CRC-11 after eight data-free steps from a register whose bits 10..3 are the index.
     std::array<uint16_t, 256> fcsStep{};
 };
+
+// Bar `bar` rises (descender or ascender) with bit `bit` of character `c`.
+void addBarEnd(EncoderTables& t, std::size_t bar, char c, unsigned bit, bool descender) {
+    const u128 mask = u128(1) << bar;
+    auto add = [&](BarBits& b) { (descender ? b.descenders : b.ascenders) |= mask; };
+    const std::size_t ch = std::size_t(c - 'A');
+    if (bit < 7) {
+        for (unsigned v = 0; v < 128; ++v)
+            if (v & (1u << bit)) add(t.lowBars[ch][v]);
+    } else {
+        for (unsigned v = 0; v < 64; ++v)
+            if (v & (1u << (bit - 7))) add(t.highBars[ch][v]);
+    }
+}
+
+// Each bit of a byte moved to the lowest bit of a byte of its own, bit i to byte i.
+constexpr uint64_t spreadBits(uint64_t b) {
+    b = (b | b << 28) & 0x0000000F0000000FULL;
+    b = (b | b << 14) & 0x0003000300030003ULL;
+    b = (b | b << 7) & 0x0101010101010101ULL;
+    return b;
+}
+static_assert(spreadBits(0x01) == 0x01 && spreadBits(0x80) == 0x0100000000000000ULL &&
+              spreadBits(0xA5) == 0x0100010000010001ULL);
+
+// Eight bars' letters, bar i in byte i: with d and a the descender and ascender (0 or 1),
+// 'T' - 16d - 19a + 21da gives "T", "D", "A" and "F". No byte carries into the next.
+constexpr uint64_t barLetters(uint64_t descenders, uint64_t ascenders) {
+    const uint64_t d = spreadBits(descenders & 0xFF), a = spreadBits(ascenders & 0xFF);
+    return (0x5454545454545454ULL + 21 * (d & a)) - (16 * d + 19 * a);
+}
+static_assert(barLetters(0b0101, 0b0011) == 0x5454545454444146ULL);  // "FADT" then "TTTT"
 
 const EncoderTables& encoderTables() {
     static const EncoderTables tables = [] {
@@ -91,10 +134,8 @@ const EncoderTables& encoderTables() {
         for (std::size_t i = 0; i < c.Table5of13.size(); ++i) t.characterOf[i] = c.Table5of13[i];
         for (std::size_t i = 0; i < c.Table2of13.size(); ++i) t.characterOf[1287 + i] = c.Table2of13[i];
         for (std::size_t i = 0; i < kImbBarCount; ++i) {
-            t.descenderChar[i] = uint8_t(kBarTable[i].descenderChar - 'A');
-            t.descenderBit[i] = kBarTable[i].descenderBit;
-            t.ascenderChar[i] = uint8_t(kBarTable[i].ascenderChar - 'A');
-            t.ascenderBit[i] = kBarTable[i].ascenderBit;
+            addBarEnd(t, i, kBarTable[i].descenderChar, kBarTable[i].descenderBit, true);
+            addBarEnd(t, i, kBarTable[i].ascenderChar, kBarTable[i].ascenderBit, false);
         }
         for (unsigned i = 0; i < 256; ++i) {
             unsigned fcs = i << 3;
@@ -220,12 +261,23 @@ ImbError encodeImbBars(std::string_view trackingCode, std::string_view routingCo
         if (fcs & (1u << i)) character[i] ^= kCharMask;
     }
 
-    static constexpr char kLetters[4] = {'T', 'D', 'A', 'F'};
-    for (std::size_t i = 0; i < kImbBarCount; ++i) {
-        const unsigned descender = (character[t.descenderChar[i]] >> t.descenderBit[i]) & 1u;
-        const unsigned ascender = (character[t.ascenderChar[i]] >> t.ascenderBit[i]) & 1u;
-        bars[i] = kLetters[descender | (ascender << 1)];
+    u128 descenders = 0, ascenders = 0;
+    for (std::size_t c = 0; c < 10; ++c) {
+        const BarBits& low = t.lowBars[c][character[c] & 0x7F];
+        const BarBits& high = t.highBars[c][character[c] >> 7];
+        descenders |= low.descenders | high.descenders;
+        ascenders |= low.ascenders | high.ascenders;
     }
+    static_assert(kImbBarCount == 65, "eight groups of eight bars and one more");
+    for (std::size_t at = 0; at < 64; at += 8) {
+        const uint64_t letters = barLetters(uint64_t(descenders >> at), uint64_t(ascenders >> at));
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(bars.data() + at, &letters, 8);
+        } else {
+            for (std::size_t i = 0; i < 8; ++i) bars[at + i] = char(letters >> (8 * i));
+        }
+    }
+    bars[64] = char(barLetters(uint64_t(descenders >> 64), uint64_t(ascenders >> 64)));
     return ImbError::None;
 }
 
