@@ -202,6 +202,7 @@ namespace pl = prefs_line;
 // What the preferences ask of the run.
 struct RunChoices {
     std::string kind;
+    bool textKind = false, commaKind = false;  // of the kind, asked once rather than per record
     ImbColumns columns;
     std::string mailerId;
     bool separate = false;     // the barcodes go to a file of their own
@@ -214,6 +215,8 @@ RunChoices runChoices(const State& s) {
     const common::LineList& prefs = s.OstrandPrefsSettings;
     RunChoices o;
     o.kind = s.list.inputKind;
+    o.textKind = common::isTextKind(o.kind);
+    o.commaKind = common::isCommaKind(o.kind);
     o.columns = s.list.columns;
     o.mailerId = prefs.get(pl::kMailerId);
     o.separate = prefs.get(pl::kSaveMode) == "1";
@@ -343,16 +346,16 @@ void viewStrings(RecordRead& r) { r.views.assign(r.fields.begin(), r.fields.end(
 
 // A comma line without a quote character (nor, read with the 8-bit fallback, a byte
 // that may start one) splits at every comma, each field as it stands in the line.
-bool splitsAtCommas(const ListState& L, std::string_view line) {
-    return common::isCommaKind(L.inputKind) && line.find('"') == std::string_view::npos &&
+bool splitsAtCommas(const ListState& L, const RunChoices& o, std::string_view line) {
+    return o.commaKind && line.find('"') == std::string_view::npos &&
            (L.inputEncoding != common::TextEncoding::Ansi || line.find('\xC3') == std::string_view::npos);
 }
 
 // The fields as parseAsciiRecord gives them: at least fieldCount of them.
-void readTextRecord(const ListState& L, int n, RecordRead& r) {
+void readTextRecord(const ListState& L, const RunChoices& o, int n, RecordRead& r) {
     r.line = textRecordLine(L, n);
     const std::size_t count = L.fieldCount > 0 ? static_cast<std::size_t>(L.fieldCount) : 0;
-    if (r.line && splitsAtCommas(L, *r.line)) {
+    if (r.line && splitsAtCommas(L, o, *r.line)) {
         const std::string_view line = *r.line;
         r.views.clear();
         for (std::size_t i = 0;;) {
@@ -394,8 +397,8 @@ void readRowOrPaveRecord(const ListState& L, int n, RecordRead& r) {
 }
 
 void readRecord(const ListState& L, const RunChoices& o, int n, int highestColumn, RecordRead& r) {
-    if (common::isTextKind(o.kind))
-        readTextRecord(L, n, r);
+    if (o.textKind)
+        readTextRecord(L, o, n, r);
     else if (o.kind == common::kKindDbase)
         readDbaseRecord(L, n, highestColumn, r);
     else
@@ -433,7 +436,7 @@ void recordSerial(const RunChoices& o, const FieldViews& fields, long long count
 
 // The record's barcode from its ZIP, delivery point, endorsement and serial, or the
 // count of why it has none. code and made keep their room from record to record.
-void barcodeRecord(const State& s, const RunChoices& o, int n, const FieldViews& fields,
+void barcodeRecord(StreetDeliveryPoints& streets, const RunChoices& o, int n, const FieldViews& fields,
                    long long counter, RunCounts& k, RecordCode& code, ImbBarcode& made) {
     const ImbColumns& c = o.columns;
     code.bars.clear();
@@ -454,7 +457,7 @@ void barcodeRecord(const State& s, const RunChoices& o, int n, const FieldViews&
         countZipSkip(n, fields, k);
     } else {
         if (c.deliveryPointColumn < 0) {
-            dpFromStreet = streetDeliveryPoint(street, s.SecondaryDesignators);
+            dpFromStreet = streets(street);
             dp = std::string_view(dpFromStreet.data(), dpFromStreet.size());
         }
         if (dp.empty()) {
@@ -707,10 +710,11 @@ RunCounts barcodeRecords(State& s, const RunChoices& o, common::ProgressDisplay*
     RecordRead r;
     RecordCode code;
     ImbBarcode made;
+    StreetDeliveryPoints streets(s.SecondaryDesignators);
     for (int n = 1; n <= L.recordCount; ++n) {
         advanceEnvelope(d, s.ui(), n, L.recordCount, stage);
         readRecord(L, o, n, highestColumn, r);
-        barcodeRecord(s, o, n, r.views, counter, k, code, made);
+        barcodeRecord(streets, o, n, r.views, counter, k, code, made);
         writer.write(n, r, code);
         countSerial(o, code, counter, k);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "common/text.h"
 
@@ -38,16 +39,6 @@ bool normalStreet(std::string_view s, bool collapse, std::string& out) {
     }
     out.resize(static_cast<std::size_t>(to - out.data()));
     return collapsed;
-}
-
-// The buffers of the thread's street lines.
-std::string& streetBuffer() {
-    thread_local std::string buffer;
-    return buffer;
-}
-std::string& primaryBuffer() {
-    thread_local std::string buffer;
-    return buffer;
 }
 
 // A designator word that is also a street word ("123 FRONT ST", "9 LOT RD") leaves the
@@ -117,9 +108,8 @@ bool isOrdinal(std::string_view word) {
 
 // A word that holds a digit with nothing but digits from that digit to its end.
 bool endsInNumber(std::string_view word) {
-    const std::size_t first = word.find_first_of("0123456789");
-    if (first == std::string_view::npos) return false;
-    return std::all_of(word.begin() + std::ptrdiff_t(first), word.end(), isDigit);
+    const auto first = std::find_if(word.begin(), word.end(), isDigit);
+    return first != word.end() && std::all_of(first, word.end(), isDigit);
 }
 
 // The digits of the primary number of a line already upper-cased and trimmed.
@@ -194,46 +184,69 @@ std::string deliveryPointText(std::string_view zipS, std::string_view deliveryPo
     return "/" + digits + deliveryPointCheckDigit(digits) + "/";
 }
 
-DeliveryPointDigits streetDeliveryPoint(std::string_view streetS, const common::LineList& SecondaryDesignators) {
-    std::string& street = streetBuffer();
-    const bool collapsed = normalStreet(streetS, true, street);
+StreetDeliveryPoints::StreetDeliveryPoints(const common::LineList& SecondaryDesignators)
+    : words_(SecondaryDesignators.lines()) {
+    indexed_ = words_.size() <= 64 && std::none_of(words_.begin(), words_.end(), [](const std::string& w) {
+                   return w.empty();
+               });
+    if (!indexed_) return;
+    for (std::size_t k = 0; k < words_.size(); ++k) {
+        const std::uint64_t bit = std::uint64_t(1) << k;
+        const std::string& w = words_[k];
+        byFirst_[static_cast<unsigned char>(w[0])] |= bit;
+        if (w.size() == 1)
+            oneLetter_ |= bit;
+        else
+            bySecond_[static_cast<unsigned char>(w[1])] |= bit;
+    }
+}
 
-    // A designator is found only at the start of a word after the first: the letters
-    // that start those words rule out most designators, the words themselves the rest.
-    std::array<bool, 256> afterBlank{};
-    std::array<std::size_t, 16> starts{};
-    std::size_t startCount = 0;
-    bool manyWords = false;
+std::uint64_t StreetDeliveryPoints::wordsStartingWords(std::string_view street) const {
+    // A designator is found only at the start of a word after the first: the first two
+    // letters of those words rule out most designators, the words themselves the rest.
+    std::uint64_t found = 0;
     for (std::size_t i = 1; i < street.size(); ++i) {
         if (street[i - 1] != ' ') continue;
-        afterBlank[static_cast<unsigned char>(street[i])] = true;
-        if (startCount < starts.size())
-            starts[startCount++] = i;
-        else
-            manyWords = true;
-    }
-    const auto startsAWord = [&](std::string_view word) {
-        if (manyWords) return true;  // unitAfter looks for itself
-        for (std::size_t k = 0; k < startCount; ++k)
-            if (std::string_view(street).substr(starts[k]).starts_with(word)) return true;
-        return false;
-    };
-    std::string_view found;
-    for (const std::string& word : SecondaryDesignators.lines()) {
-        if (!word.empty() && !afterBlank[static_cast<unsigned char>(word[0])]) continue;
-        if (!startsAWord(word)) continue;
-        const std::string_view u = unitAfter(word, street);
-        if (!u.empty() && isUnitText(u)) {
-            found = u;
-            break;
+        const unsigned char next = i + 1 < street.size() ? static_cast<unsigned char>(street[i + 1]) : 0;
+        std::uint64_t maybe = byFirst_[static_cast<unsigned char>(street[i])] & (bySecond_[next] | oneLetter_);
+        maybe &= ~found;
+        for (; maybe; maybe &= maybe - 1) {
+            const int k = std::countr_zero(maybe);
+            if (street.substr(i).starts_with(words_[static_cast<std::size_t>(k)])) found |= std::uint64_t(1) << k;
         }
     }
+    return found;
+}
+
+DeliveryPointDigits StreetDeliveryPoints::operator()(std::string_view streetS) {
+    std::string& street = street_;
+    const bool collapsed = normalStreet(streetS, true, street);
+
+    std::string_view found;
+    const auto tryWord = [&](const std::string& word) {
+        const std::string_view u = unitAfter(word, street);
+        if (u.empty() || !isUnitText(u)) return false;
+        found = u;
+        return true;
+    };
+    if (indexed_) {
+        // The designators found, in the order of the list.
+        for (std::uint64_t present = wordsStartingWords(street); present; present &= present - 1)
+            if (tryWord(words_[static_cast<std::size_t>(std::countr_zero(present))])) break;
+    } else {
+        for (const std::string& word : words_)
+            if (tryWord(word)) break;
+    }
     // Without collapsed blanks the line is the one the primary number is read from.
-    if (found.empty()) return collapsed ? primaryNumberDeliveryPoint(streetS) : primaryDigitsOfLine(street);
+    if (found.empty()) {
+        if (!collapsed) return primaryDigitsOfLine(street);
+        normalStreet(streetS, false, primary_);
+        return primaryDigitsOfLine(primary_);
+    }
     std::string unit(found);
 
     // A unit that starts with another designator ("BLDG 5") gives the number after it.
-    for (const std::string& word : SecondaryDesignators.lines()) {
+    for (const std::string& word : words_) {
         std::string inner = checkSecond(word, " " + unit);
         if (!inner.empty()) {
             unit = std::move(inner);
@@ -251,6 +264,10 @@ DeliveryPointDigits streetDeliveryPoint(std::string_view streetS, const common::
     return {dp[0], dp[1]};
 }
 
+DeliveryPointDigits streetDeliveryPoint(std::string_view streetS, const common::LineList& SecondaryDesignators) {
+    return StreetDeliveryPoints(SecondaryDesignators)(streetS);
+}
+
 std::string deliveryPointFromStreet(std::string_view streetS, std::string_view zipS,
                                     const common::LineList& SecondaryDesignators) {
     const DeliveryPointDigits dp = streetDeliveryPoint(streetS, SecondaryDesignators);
@@ -260,9 +277,9 @@ std::string deliveryPointFromStreet(std::string_view streetS, std::string_view z
 DeliveryPointDigits primaryNumberDeliveryPoint(std::string_view streetS) {
     if (streetS.empty()) return {'9', '9'};
     // Leading blanks would make the first word empty and hide the number behind it.
-    std::string& buffer = primaryBuffer();
-    normalStreet(streetS, false, buffer);
-    return primaryDigitsOfLine(buffer);
+    std::string line;
+    normalStreet(streetS, false, line);
+    return primaryDigitsOfLine(line);
 }
 
 namespace {

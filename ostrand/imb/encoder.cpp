@@ -243,7 +243,8 @@ ImbError encodeImbBars(std::string_view trackingCode, std::string_view routingCo
     }
     value = value * 10 + unsigned(trackingCode[0] - '0');
     value = value * 5 + unsigned(trackingCode[1] - '0');
-    for (std::size_t i = 2; i < 20; ++i) value = value * 10 + unsigned(trackingCode[i] - '0');
+    // The other eighteen digits at once: below 10^18, they fit 64 bits.
+    value = value * 1'000'000'000'000'000'000ULL + decimalValue(trackingCode.substr(2));
 
     const unsigned fcs = createFCS(value);
 
