@@ -10,6 +10,10 @@ namespace common {
 std::string upper(std::string_view s);
 std::string lower(std::string_view s);
 std::string trim(std::string_view s);
+// One character as upper() writes it; ASCII without a library call.
+char upperChar(char c);
+// trim() as a view of s.
+std::string_view trimmedView(std::string_view s);
 bool startsWith(std::string_view s, std::string_view prefix);
 bool endsWith(std::string_view s, std::string_view suffix);
 

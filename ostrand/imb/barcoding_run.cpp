@@ -1,5 +1,8 @@
 #include "ostrand/imb/barcoding_run.h"
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <memory>
 #include <optional>
 
@@ -23,16 +26,38 @@ using common::platform::showWarning;
 
 namespace {
 
-bool allDigits(std::string_view t) { return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos; }
-
-std::string trimmed(const std::vector<std::string>& fields, int column) {
-    if (column < 0 || column >= static_cast<int>(fields.size())) return {};
-    return common::trim(fields[column]);
+bool allDigits(std::string_view t) {
+    return !t.empty() && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-std::string_view field(const std::vector<std::string>& fields, int column) {
+// A record's fields as views: into its line, or into the strings they were copied to.
+using FieldViews = std::vector<std::string_view>;
+
+std::string_view field(const FieldViews& fields, int column) {
     if (column < 0 || column >= static_cast<int>(fields.size())) return {};
     return fields[column];
+}
+
+std::string_view trimmed(const FieldViews& fields, int column) {
+    return common::trimmedView(field(fields, column));
+}
+
+// recordZip into a string kept from record to record.
+void readRecordZip(const FieldViews& fields, const ImbColumns& c, std::string& zip) {
+    zip.clear();
+    if (c.zipColumn < 0) {
+        zip += trimmed(fields, c.zip5Column);
+        zip += trimmed(fields, c.zip4Column);
+    } else {
+        const std::string_view f = trimmed(fields, c.zipColumn);
+        if (f.size() == 9) {
+            zip = f;
+        } else if (f.size() == 10 && f[5] == '-') {
+            zip = f.substr(0, 5);
+            zip += f.substr(6);
+        }
+    }
+    if (zip.size() != 9 || !allDigits(zip)) zip.clear();
 }
 
 std::string couldNotSave(const std::string& path) {
@@ -111,16 +136,8 @@ std::size_t textRoom(const ListState& L) {
 
 std::string recordZip(const std::vector<std::string>& fields, const ImbColumns& c) {
     std::string zip;
-    if (c.zipColumn < 0) {
-        zip = trimmed(fields, c.zip5Column) + trimmed(fields, c.zip4Column);
-    } else {
-        const std::string f = trimmed(fields, c.zipColumn);
-        if (f.size() == 9)
-            zip = f;
-        else if (f.size() == 10 && f[5] == '-')
-            zip = f.substr(0, 5) + f.substr(6);
-    }
-    return zip.size() == 9 && allDigits(zip) ? zip : std::string();
+    readRecordZip(FieldViews(fields.begin(), fields.end()), c, zip);
+    return zip;
 }
 
 std::string deliveryPointFromField(const std::string& raw, const std::string& zip) {
@@ -185,6 +202,7 @@ namespace pl = prefs_line;
 // What the preferences ask of the run.
 struct RunChoices {
     std::string kind;
+    bool textKind = false, commaKind = false;  // of the kind, asked once rather than per record
     ImbColumns columns;
     std::string mailerId;
     bool separate = false;     // the barcodes go to a file of their own
@@ -197,6 +215,8 @@ RunChoices runChoices(const State& s) {
     const common::LineList& prefs = s.OstrandPrefsSettings;
     RunChoices o;
     o.kind = s.list.inputKind;
+    o.textKind = common::isTextKind(o.kind);
+    o.commaKind = common::isCommaKind(o.kind);
     o.columns = s.list.columns;
     o.mailerId = prefs.get(pl::kMailerId);
     o.separate = prefs.get(pl::kSaveMode) == "1";
@@ -208,7 +228,8 @@ RunChoices runChoices(const State& s) {
 
 // A record as read, with what its writer needs to put it back.
 struct RecordRead {
-    std::vector<std::string> fields;
+    FieldViews views;                   // every field
+    std::vector<std::string> fields;    // the fields that had to be copied out of the record
     std::optional<std::string_view> line;  // a text record's line; none past the end of the list
     std::string_view raw;               // a dBase record's bytes
     bool live = true;                   // a dBase record not marked deleted
@@ -321,13 +342,37 @@ void advanceEnvelope(common::ProgressDisplay* d, common::platform::Ui& ui, int n
 
 // Readers, one per list kind: the record's fields, and what its writer needs.
 
-void readTextRecord(const ListState& L, int n, RecordRead& r) {
+void viewStrings(RecordRead& r) { r.views.assign(r.fields.begin(), r.fields.end()); }
+
+// A comma line without a quote character (nor, read with the 8-bit fallback, a byte
+// that may start one) splits at every comma, each field as it stands in the line.
+bool splitsAtCommas(const ListState& L, const RunChoices& o, std::string_view line) {
+    return o.commaKind && line.find('"') == std::string_view::npos &&
+           (L.inputEncoding != common::TextEncoding::Ansi || line.find('\xC3') == std::string_view::npos);
+}
+
+// The fields as parseAsciiRecord gives them: at least fieldCount of them.
+void readTextRecord(const ListState& L, const RunChoices& o, int n, RecordRead& r) {
     r.line = textRecordLine(L, n);
+    const std::size_t count = L.fieldCount > 0 ? static_cast<std::size_t>(L.fieldCount) : 0;
+    if (r.line && splitsAtCommas(L, o, *r.line)) {
+        const std::string_view line = *r.line;
+        r.views.clear();
+        for (std::size_t i = 0;;) {
+            const std::size_t comma = line.find(',', i);
+            r.views.push_back(line.substr(i, comma == std::string_view::npos ? std::string_view::npos : comma - i));
+            if (comma == std::string_view::npos) break;
+            i = comma + 1;
+        }
+        if (r.views.size() < count) r.views.resize(count);
+        return;
+    }
     if (r.line)
         common::parseAsciiRecord(L.fieldCount, *r.line, r.fields, L.inputKind, L.inputEncoding,
                                  common::kOstrandTextRules);
     else
-        r.fields.assign(static_cast<std::size_t>(L.fieldCount), std::string());
+        r.fields.assign(count, std::string());
+    viewStrings(r);
 }
 
 // A deleted record gives empty fields; the others are trimmed at the end and upper-cased.
@@ -335,22 +380,25 @@ void readDbaseRecord(const ListState& L, int n, int highestColumn, RecordRead& r
     r.raw = dbfRecord(L, n);
     r.live = common::dbfRecordLive(r.raw);
     r.fields.assign(L.DbfFieldLengths.size() > 0 ? L.DbfFieldLengths.size() - 1 : 0, std::string());
-    if (!r.live) return;
-    common::cutDbfFields(r.raw, L.DbfFieldLengths, highestColumn, r.fields);
-    for (auto& f : r.fields) {
-        while (f.size() > 1 && f.back() == ' ') f.pop_back();
-        f = common::upper(f);
+    if (r.live) {
+        common::cutDbfFields(r.raw, L.DbfFieldLengths, highestColumn, r.fields);
+        for (auto& f : r.fields) {
+            while (f.size() > 1 && f.back() == ' ') f.pop_back();
+            f = common::upper(f);
+        }
     }
+    viewStrings(r);
 }
 
 // A workbook row or a Pave record; no fields past the end.
 void readRowOrPaveRecord(const ListState& L, int n, RecordRead& r) {
     if (!listRecord(L, n, r.fields)) r.fields.clear();
+    viewStrings(r);
 }
 
 void readRecord(const ListState& L, const RunChoices& o, int n, int highestColumn, RecordRead& r) {
-    if (common::isTextKind(o.kind))
-        readTextRecord(L, n, r);
+    if (o.textKind)
+        readTextRecord(L, o, n, r);
     else if (o.kind == common::kKindDbase)
         readDbaseRecord(L, n, highestColumn, r);
     else
@@ -359,7 +407,7 @@ void readRecord(const ListState& L, const RunChoices& o, int n, int highestColum
 
 // A record without a usable ZIP is counted as skipped unless it is blank or, as the
 // first record, a header naming the ZIP field.
-void countZipSkip(int n, const std::vector<std::string>& fields, RunCounts& k) {
+void countZipSkip(int n, const FieldViews& fields, RunCounts& k) {
     bool blank = true, header = false;
     for (const auto& f : fields) {
         if (!f.empty()) blank = false;
@@ -368,32 +416,57 @@ void countZipSkip(int n, const std::vector<std::string>& fields, RunCounts& k) {
     if (!blank && !header) ++k.zipSkips;
 }
 
+// The record's serial, padded: the counter's, or the list's own.
+void recordSerial(const RunChoices& o, const FieldViews& fields, long long counter,
+                  std::string& serial) {
+    std::array<char, 24> digits{};
+    std::string_view raw;
+    if (o.writeSerial) {
+        const auto end = std::to_chars(digits.data(), digits.data() + digits.size(), counter).ptr;
+        raw = std::string_view(digits.data(), static_cast<std::size_t>(end - digits.data()));
+    } else {
+        raw = trimmed(fields, o.columns.serialColumn);
+    }
+    serial.clear();
+    if (raw.empty()) return;
+    const std::size_t length = serialLength(o.mailerId);
+    if (raw.size() < length) serial.assign(length - raw.size(), '0');
+    serial += raw;
+}
+
 // The record's barcode from its ZIP, delivery point, endorsement and serial, or the
-// count of why it has none.
-RecordCode barcodeRecord(const State& s, const RunChoices& o, int n, const std::vector<std::string>& fields,
-                         long long counter, RunCounts& k) {
+// count of why it has none. code and made keep their room from record to record.
+void barcodeRecord(StreetDeliveryPoints& streets, const RunChoices& o, int n, const FieldViews& fields,
+                   long long counter, RunCounts& k, RecordCode& code, ImbBarcode& made) {
     const ImbColumns& c = o.columns;
-    RecordCode code;
+    code.bars.clear();
+    code.digits.clear();
     const std::string_view street = field(fields, c.addressColumn);
     const std::string_view endorsement = field(fields, c.endorsementColumn);
-    code.zip = recordZip(fields, c);
-    std::string dp;
-    if (c.deliveryPointColumn >= 0) dp = deliveryPointFromField(std::string(field(fields, c.deliveryPointColumn)), code.zip);
-    code.serial = o.writeSerial ? std::to_string(counter) : trimmed(fields, c.serialColumn);
-    if (!code.serial.empty()) code.serial = padSerial(code.serial, o.mailerId);
+    readRecordZip(fields, c, code.zip);
+    std::string dpFromField;
+    DeliveryPointDigits dpFromStreet{};
+    std::string_view dp;
+    if (c.deliveryPointColumn >= 0) {
+        dpFromField = deliveryPointFromField(std::string(field(fields, c.deliveryPointColumn)), code.zip);
+        dp = dpFromField;
+    }
+    recordSerial(o, fields, counter, code.serial);
 
     if (code.zip.empty()) {
         countZipSkip(n, fields, k);
     } else {
-        if (c.deliveryPointColumn < 0)
-            dp = deliveryPointFromStreet(street, code.zip, s.SecondaryDesignators).substr(10, 2);
+        if (c.deliveryPointColumn < 0) {
+            dpFromStreet = streets(street);
+            dp = std::string_view(dpFromStreet.data(), dpFromStreet.size());
+        }
         if (dp.empty()) {
             ++k.deliveryPointSkips;
         } else if (!allDigits(code.serial) || code.serial.size() > serialLength(o.mailerId)) {
             // A serial longer than the Mailer ID leaves room for would not fit the barcode.
             ++k.serialSkips;
         } else {
-            const ImbBarcode made = listIMBarcode(o.barcodes, code.zip, dp, endorsement, code.serial);
+            listIMBarcode(o.barcodes, code.zip, dp, endorsement, code.serial, made);
             if (made.ok()) {
                 code.bars = made.bars;
                 code.digits = made.lastImbDigits;
@@ -404,7 +477,6 @@ RecordCode barcodeRecord(const State& s, const RunChoices& o, int n, const std::
         }
     }
     if (code.bars.empty()) code.serial.clear();
-    return code;
 }
 
 // The serials given to barcodes span the lowest to the highest; with a serial per
@@ -520,7 +592,8 @@ public:
         if (rejoin) {
             const bool bar = o_.kind == common::kKindBar;
             std::vector<std::string> parts =
-                common::isCommaKind(o_.kind) ? r.fields : rawTabFields(lineText, bar ? '|' : '\t', bar);
+                common::isCommaKind(o_.kind) ? std::vector<std::string>(r.views.begin(), r.views.end())
+                                             : rawTabFields(lineText, bar ? '|' : '\t', bar);
             const std::size_t need = static_cast<std::size_t>(
                 std::max({L_.fieldCount, c.barcodeColumn + 1, o_.writeSerial ? c.serialColumn + 1 : 0}));
             if (parts.size() < need) parts.resize(need);
@@ -635,10 +708,13 @@ RunCounts barcodeRecords(State& s, const RunChoices& o, common::ProgressDisplay*
     int stage = 1;
     const int highestColumn = o.columns.highest();
     RecordRead r;
+    RecordCode code;
+    ImbBarcode made;
+    StreetDeliveryPoints streets(s.SecondaryDesignators);
     for (int n = 1; n <= L.recordCount; ++n) {
         advanceEnvelope(d, s.ui(), n, L.recordCount, stage);
         readRecord(L, o, n, highestColumn, r);
-        const RecordCode code = barcodeRecord(s, o, n, r.fields, counter, k);
+        barcodeRecord(streets, o, n, r.views, counter, k, code, made);
         writer.write(n, r, code);
         countSerial(o, code, counter, k);
     }

@@ -4,8 +4,11 @@
 // Both entry routines return a DeliveryPointText of 14 characters:
 // "/" + 9-digit ZIP + 2-digit delivery point + check digit + "/".
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/line_list.h"
 
@@ -14,10 +17,37 @@ namespace ostrand {
 // The 41 secondary-unit words in the order they are tried (the last one is "#").
 common::LineList makeSecondaryDesignators();
 
+// The two digits of a delivery point.
+using DeliveryPointDigits = std::array<char, 2>;
+
 // From the secondary unit (apartment, suite ...) of the street line, else from its
 // primary number (primaryDeliveryPoint with an empty delivery point).
 std::string deliveryPointFromStreet(std::string_view streetS, std::string_view zipS,
                                     const common::LineList& SecondaryDesignators);
+// The same digits without the ZIP around them.
+DeliveryPointDigits streetDeliveryPoint(std::string_view streetS, const common::LineList& SecondaryDesignators);
+
+// streetDeliveryPoint for line after line with one list of designators (which must
+// outlive it): the designators are indexed once, and a line without a secondary unit
+// allocates nothing.
+class StreetDeliveryPoints {
+public:
+    explicit StreetDeliveryPoints(const common::LineList& SecondaryDesignators);
+    DeliveryPointDigits operator()(std::string_view streetS);
+
+private:
+    // The designators (bit k for word k) that start a word after the first.
+    std::uint64_t wordsStartingWords(std::string_view street) const;
+
+    const std::vector<std::string>& words_;
+    bool indexed_ = false;  // at most 64 words, none empty
+    // Word bits by a word's first letter and by its second; oneLetter_ for words of one.
+    std::array<std::uint64_t, 256> byFirst_{}, bySecond_{};
+    std::uint64_t oneLetter_ = 0;
+    std::string street_, primary_;  // kept from line to line
+};
+// The digits primaryDeliveryPoint takes from the primary number (or box number).
+DeliveryPointDigits primaryNumberDeliveryPoint(std::string_view streetS);
 
 // From dpS when it is given, else from the primary number (or box number) of the line.
 std::string primaryDeliveryPoint(std::string_view streetS, std::string_view zipS, std::string_view dpS);

@@ -1,5 +1,8 @@
 #include "ostrand/imb/encoder.h"
 
+#include <bit>
+#include <cstring>
+
 #include "ostrand/imb/tracking_code.h"
 
 namespace ostrand {
@@ -76,13 +79,53 @@ void fillCharacterTable(std::array<uint16_t, N>& table, int bitsSet) {
     }
 }
 
-// All 1365 characters by codeword, and the bar table as bit positions, built once.
+// The bar ends one character's bits raise: bit i of each mask is bar i.
+struct BarBits {
+    u128 descenders = 0, ascenders = 0;
+};
+
+// All 1365 characters by codeword, and the bar table by character, built once.
 struct EncoderTables {
     std::array<uint16_t, 1365> characterOf{};
-    std::array<uint8_t, kImbBarCount> descenderChar{}, descenderBit{}, ascenderChar{}, ascenderBit{};
+    // The bars of character c (A..J as 0..9) by the value of its low seven bits, and of
+    // its high six: two look-ups a character instead of a bit test a bar end.
+    std::array<std::array<BarBits, 128>, 10> lowBars{};
+    std::array<std::array<BarBits, 64>, 10> highBars{};
     // CRC-11 after eight data-free steps from a register whose bits 10..3 are the index.
     std::array<uint16_t, 256> fcsStep{};
 };
+
+// Bar `bar` rises (descender or ascender) with bit `bit` of character `c`.
+void addBarEnd(EncoderTables& t, std::size_t bar, char c, unsigned bit, bool descender) {
+    const u128 mask = u128(1) << bar;
+    auto add = [&](BarBits& b) { (descender ? b.descenders : b.ascenders) |= mask; };
+    const std::size_t ch = std::size_t(c - 'A');
+    if (bit < 7) {
+        for (unsigned v = 0; v < 128; ++v)
+            if (v & (1u << bit)) add(t.lowBars[ch][v]);
+    } else {
+        for (unsigned v = 0; v < 64; ++v)
+            if (v & (1u << (bit - 7))) add(t.highBars[ch][v]);
+    }
+}
+
+// Each bit of a byte moved to the lowest bit of a byte of its own, bit i to byte i.
+constexpr uint64_t spreadBits(uint64_t b) {
+    b = (b | b << 28) & 0x0000000F0000000FULL;
+    b = (b | b << 14) & 0x0003000300030003ULL;
+    b = (b | b << 7) & 0x0101010101010101ULL;
+    return b;
+}
+static_assert(spreadBits(0x01) == 0x01 && spreadBits(0x80) == 0x0100000000000000ULL &&
+              spreadBits(0xA5) == 0x0100010000010001ULL);
+
+// Eight bars' letters, bar i in byte i: with d and a the descender and ascender (0 or 1),
+// 'T' - 16d - 19a + 21da gives "T", "D", "A" and "F". No byte carries into the next.
+constexpr uint64_t barLetters(uint64_t descenders, uint64_t ascenders) {
+    const uint64_t d = spreadBits(descenders & 0xFF), a = spreadBits(ascenders & 0xFF);
+    return (0x5454545454545454ULL + 21 * (d & a)) - (16 * d + 19 * a);
+}
+static_assert(barLetters(0b0101, 0b0011) == 0x5454545454444146ULL);  // "FADT" then "TTTT"
 
 const EncoderTables& encoderTables() {
     static const EncoderTables tables = [] {
@@ -91,10 +134,8 @@ const EncoderTables& encoderTables() {
         for (std::size_t i = 0; i < c.Table5of13.size(); ++i) t.characterOf[i] = c.Table5of13[i];
         for (std::size_t i = 0; i < c.Table2of13.size(); ++i) t.characterOf[1287 + i] = c.Table2of13[i];
         for (std::size_t i = 0; i < kImbBarCount; ++i) {
-            t.descenderChar[i] = uint8_t(kBarTable[i].descenderChar - 'A');
-            t.descenderBit[i] = kBarTable[i].descenderBit;
-            t.ascenderChar[i] = uint8_t(kBarTable[i].ascenderChar - 'A');
-            t.ascenderBit[i] = kBarTable[i].ascenderBit;
+            addBarEnd(t, i, kBarTable[i].descenderChar, kBarTable[i].descenderBit, true);
+            addBarEnd(t, i, kBarTable[i].ascenderChar, kBarTable[i].ascenderBit, false);
         }
         for (unsigned i = 0; i < 256; ++i) {
             unsigned fcs = i << 3;
@@ -202,7 +243,8 @@ ImbError encodeImbBars(std::string_view trackingCode, std::string_view routingCo
     }
     value = value * 10 + unsigned(trackingCode[0] - '0');
     value = value * 5 + unsigned(trackingCode[1] - '0');
-    for (std::size_t i = 2; i < 20; ++i) value = value * 10 + unsigned(trackingCode[i] - '0');
+    // The other eighteen digits at once: below 10^18, they fit 64 bits.
+    value = value * 1'000'000'000'000'000'000ULL + decimalValue(trackingCode.substr(2));
 
     const unsigned fcs = createFCS(value);
 
@@ -220,12 +262,23 @@ ImbError encodeImbBars(std::string_view trackingCode, std::string_view routingCo
         if (fcs & (1u << i)) character[i] ^= kCharMask;
     }
 
-    static constexpr char kLetters[4] = {'T', 'D', 'A', 'F'};
-    for (std::size_t i = 0; i < kImbBarCount; ++i) {
-        const unsigned descender = (character[t.descenderChar[i]] >> t.descenderBit[i]) & 1u;
-        const unsigned ascender = (character[t.ascenderChar[i]] >> t.ascenderBit[i]) & 1u;
-        bars[i] = kLetters[descender | (ascender << 1)];
+    u128 descenders = 0, ascenders = 0;
+    for (std::size_t c = 0; c < 10; ++c) {
+        const BarBits& low = t.lowBars[c][character[c] & 0x7F];
+        const BarBits& high = t.highBars[c][character[c] >> 7];
+        descenders |= low.descenders | high.descenders;
+        ascenders |= low.ascenders | high.ascenders;
     }
+    static_assert(kImbBarCount == 65, "eight groups of eight bars and one more");
+    for (std::size_t at = 0; at < 64; at += 8) {
+        const uint64_t letters = barLetters(uint64_t(descenders >> at), uint64_t(ascenders >> at));
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(bars.data() + at, &letters, 8);
+        } else {
+            for (std::size_t i = 0; i < 8; ++i) bars[at + i] = char(letters >> (8 * i));
+        }
+    }
+    bars[64] = char(barLetters(uint64_t(descenders >> 64), uint64_t(ascenders >> 64)));
     return ImbError::None;
 }
 
@@ -240,22 +293,26 @@ std::optional<ImbBarString> encodeImb(std::string_view trackingCode, std::string
 
 namespace {
 
-// The barcode of a tracking and routing code, or the error found before encoding.
-ImbBarcode finishBarcode(ImbBarcode result, std::string tracking, std::string_view zip,
-                         std::string_view deliveryPoint) {
+// Completes a barcode whose lastImbDigits holds its tracking code (trackingLength
+// characters) and whose error is the one found before encoding. The strings keep their
+// room from one barcode to the next.
+void finishBarcode(ImbBarcode& result, std::size_t trackingLength, std::string_view zip,
+                   std::string_view deliveryPoint) {
     // Routing code: the ZIP, with the delivery point after a ZIP+4. A ZIP of another
     // length is refused rather than encoded as a barcode without routing.
-    std::string routing(zip);
-    if (zip.size() == 9) routing.append(deliveryPoint);
+    std::string& digits = result.lastImbDigits;
+    digits.resize(trackingLength);
+    digits += zip;
+    if (zip.size() == 9) digits += deliveryPoint;
     const bool zipLengthOk = zip.empty() || zip.size() == 5 || zip.size() == 9;
-    result.lastImbDigits = tracking + routing;
     if (!zipLengthOk && result.error == ImbError::None) result.error = ImbError::RoutingLength;
-    if (result.error != ImbError::None) return result;
+    result.bars.clear();
+    if (result.error != ImbError::None) return;
 
+    const std::string_view all = digits;
     std::array<char, kImbBarCount> bars{};
-    result.error = encodeImbBars(tracking, routing, bars);
+    result.error = encodeImbBars(all.substr(0, trackingLength), all.substr(trackingLength), bars);
     if (result.error == ImbError::None) result.bars.assign(bars.begin(), bars.end());
-    return result;
 }
 
 }  // namespace
@@ -264,12 +321,23 @@ ImbListSetup imbListSetup(const common::LineList& OstrandPrefsSettings) {
     return {FindserviceCode(OstrandPrefsSettings), OstrandPrefsSettings.get(prefs_line::kMailerId)};
 }
 
+void listIMBarcode(const ImbListSetup& setup, std::string_view zip, std::string_view deliveryPoint,
+                   std::string_view endorsement, std::string_view serial, ImbBarcode& into) {
+    // The tracking code as createTracking makes it.
+    std::string& tracking = into.lastImbDigits;
+    tracking.assign(endorsementIdentifier(endorsement));
+    tracking += setup.serviceCode;
+    tracking += setup.mailerId;
+    tracking += serial;
+    into.error = setup.serviceCode.empty() ? ImbError::NoServiceTypeId : ImbError::None;
+    finishBarcode(into, tracking.size(), zip, deliveryPoint);
+}
+
 ImbBarcode listIMBarcode(const ImbListSetup& setup, std::string_view zip, std::string_view deliveryPoint,
                          std::string_view endorsement, std::string_view serial) {
     ImbBarcode result;
-    std::string tracking = createTracking(setup.serviceCode, setup.mailerId, endorsement, serial);
-    if (setup.serviceCode.empty()) result.error = ImbError::NoServiceTypeId;
-    return finishBarcode(std::move(result), std::move(tracking), zip, deliveryPoint);
+    listIMBarcode(setup, zip, deliveryPoint, endorsement, serial, result);
+    return result;
 }
 
 ImbBarcode createIMBarcode(const common::LineList& OstrandPrefsSettings, const ReplyMailChoices& reply,
@@ -277,9 +345,11 @@ ImbBarcode createIMBarcode(const common::LineList& OstrandPrefsSettings, const R
                            std::string_view endorsement, std::string_view serial,
                            std::string_view replyFlag) {
     if (replyFlag != "y") return listIMBarcode(imbListSetup(OstrandPrefsSettings), zip, deliveryPoint, endorsement, serial);
-    std::string tracking = replyTrackingCode(reply.replyType, reply.midBased, reply.tracing,
+    ImbBarcode result;
+    result.lastImbDigits = replyTrackingCode(reply.replyType, reply.midBased, reply.tracing,
                                              OstrandPrefsSettings.get(prefs_line::kMailerId));
-    return finishBarcode(ImbBarcode{}, std::move(tracking), zip, deliveryPoint);
+    finishBarcode(result, result.lastImbDigits.size(), zip, deliveryPoint);
+    return result;
 }
 
 }  // namespace ostrand

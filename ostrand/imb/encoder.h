@@ -91,5 +91,8 @@ ImbListSetup imbListSetup(const common::LineList& OstrandPrefsSettings);
 // createIMBarcode with replyFlag "n", from a setup read once.
 ImbBarcode listIMBarcode(const ImbListSetup& setup, std::string_view zip, std::string_view deliveryPoint,
                          std::string_view endorsement, std::string_view serial);
+// The same into a barcode whose strings are reused from record to record.
+void listIMBarcode(const ImbListSetup& setup, std::string_view zip, std::string_view deliveryPoint,
+                   std::string_view endorsement, std::string_view serial, ImbBarcode& into);
 
 }  // namespace ostrand

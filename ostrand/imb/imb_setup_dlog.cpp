@@ -204,9 +204,6 @@ TImbSetUpDlog::TImbSetUpDlog(ImbSetupModel& model, QWidget* parent) : FormDialog
     makeRightColumn(*this, parts);
     makeSerialAndButtons(*this, parts);
     arrange(*this, parts);
-    // The serial label's longest text decides its width, so a later text is not cut.
-    serialLabel->setMinimumWidth(serialLabel->sizeHint().width());
-    common::fitToText(*this);
     setTabs(*this);
     connectControls();
 }
@@ -277,7 +274,18 @@ void TImbSetUpDlog::showModel() {
     updating_ = false;
 }
 
+void TImbSetUpDlog::fitOnce() {
+    // Measuring the text loads the fonts: a run that only confirms the dialog never does.
+    if (fitted_) return;
+    fitted_ = true;
+    // The serial label's longest text (the one it is made with) decides its width, so a
+    // later text is not cut.
+    serialLabel->setMinimumWidth(serialLabel->sizeHint().width());
+    common::fitToText(*this);
+}
+
 int TImbSetUpDlog::execModal() {
+    fitOnce();
     showModel();
     MailerID->setFocus();
     return exec();

@@ -56,7 +56,11 @@ private:
     // Each control forwards the user's own changes to the model.
     void connectControls();
 
+    // Sizes the window to its text before it is first shown.
+    void fitOnce();
+
     ImbSetupModel& model_;
+    bool fitted_ = false;
     bool updating_ = false;
 };
 

@@ -151,15 +151,23 @@ std::string FindserviceCode(const common::LineList& OstrandPrefsSettings) {
     return std::string(serviceTypeIdFor(serviceSetupFrom(OstrandPrefsSettings)));
 }
 
-std::string barcodeIdentifier(std::string_view endorsement) {
-    const std::string text = common::upper(endorsement);
-    std::string_view rest = text;
+std::string_view endorsementIdentifier(std::string_view endorsement) {
+    std::string_view rest = endorsement;
     while (!rest.empty() && (rest.front() == '*' || rest.front() == ' ')) rest.remove_prefix(1);
+    // The prefixes are compared in capitals, the endorsement upper-cased as it is read.
+    const auto startsWithUpper = [&](std::string_view prefix) {
+        if (rest.size() < prefix.size()) return false;
+        for (std::size_t i = 0; i < prefix.size(); ++i)
+            if (common::upperChar(rest[i]) != prefix[i]) return false;
+        return true;
+    };
     std::string_view identifier = "00";
     for (const IdentifierPrefix& p : kIdentifierPrefixes)
-        if (rest.starts_with(p.text)) identifier = p.identifier;
-    return std::string(identifier);
+        if (startsWithUpper(p.text)) identifier = p.identifier;
+    return identifier;
 }
+
+std::string barcodeIdentifier(std::string_view endorsement) { return std::string(endorsementIdentifier(endorsement)); }
 
 std::string createTracking(const common::LineList& OstrandPrefsSettings, std::string_view endorsement,
                            std::string_view serial) {
@@ -169,7 +177,7 @@ std::string createTracking(const common::LineList& OstrandPrefsSettings, std::st
 
 std::string createTracking(std::string_view serviceCode, std::string_view mailerId, std::string_view endorsement,
                            std::string_view serial) {
-    std::string tracking = barcodeIdentifier(endorsement);
+    std::string tracking(endorsementIdentifier(endorsement));
     tracking += serviceCode;
     tracking += mailerId;
     tracking += serial;

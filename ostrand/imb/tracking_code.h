@@ -48,6 +48,8 @@ std::span<const ServiceTypeIdRow> ServiceTypeIdTable();
 
 // "00", "10", "20", "30", "40" or "50" from the start of the piece's endorsement line.
 std::string barcodeIdentifier(std::string_view endorsement);
+// The same as a view of a constant text.
+std::string_view endorsementIdentifier(std::string_view endorsement);
 
 // Barcode identifier + service type identifier + Mailer ID (line 9) + serial as given.
 std::string createTracking(const common::LineList& OstrandPrefsSettings, std::string_view endorsement,

@@ -58,7 +58,6 @@ TVerifyIMBDlog::TVerifyIMBDlog(VerifyImbModel& model, QWidget* parent) : FormDia
     for (QWidget* w : top) form->addWidget(w);
     form->addLayout(columns);
     form->addLayout(buttons);
-    common::fitToText(*this);
 
     common::connectFieldButtons(*this, model_, {prevbtn, nextbtn, HelpBtn, ClearBtn, CancelBtn, okBtn},
                                 [this] { showModel(); });
@@ -186,6 +185,11 @@ void TVerifyIMBDlog::showModel() {
 }
 
 int TVerifyIMBDlog::execModal() {
+    // Measuring the text loads the fonts: a run that only confirms the dialog never does.
+    if (!fitted_) {
+        fitted_ = true;
+        common::fitToText(*this);
+    }
     showModel();
     boxes[fbZip9]->setFocus();
     return exec();

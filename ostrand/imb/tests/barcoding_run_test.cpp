@@ -112,6 +112,27 @@ TEST(BarcodingRun, MergeListGainsBarcodeAndSerialFields) {
     EXPECT_TRUE(f.ui.allUsed());
 }
 
+// A line without quotes is split where it stands, one with them field by field; in a list
+// of 8-bit text the old curly-quote bytes hold a comma inside a field too. Extra fields
+// and missing ones stay as they were.
+TEST(BarcodingRun, CommaFieldsWithAndWithoutQuotes) {
+    RunFixture f;
+    EXPECT_TRUE(f.run("List.txt", "Name,Address,ZIP\n"
+                                  "Ann,\xD2" "12 Elm St, Apt 5\xD3,12345-6789\n"
+                                  "Bo,7 Oak Ave,23456-7890,extra\n"
+                                  "Cy,9 Elm St\n"
+                                  "Di,\"4 Elm St, Apt 9\",34567-8901\n"));
+    EXPECT_EQ(f.readText(f.path), "Name,Address,ZIP,barcode,serial\n"
+                                  "Ann,\xD2" "12 Elm St, Apt 5\xD3,12345-6789,\"" + bars("000000001", "12345678905") +
+                                  "\",\"000000001\"\n"
+                                  "Bo,7 Oak Ave,23456-7890,extra,\"" + bars("000000002", "23456789007") +
+                                  "\",\"000000002\"\n"
+                                  "Cy,9 Elm St,\"\",\"\"\n"
+                                  "Di,\"4 Elm St, Apt 9\",34567-8901,\"" + bars("000000003", "34567890109") +
+                                  "\",\"000000003\"\n");
+    EXPECT_NE(f.report().find("1 record had a blank or improper zip code"), std::string::npos) << f.report();
+}
+
 TEST(BarcodingRun, RewriteKeepsLineBreaksAndMode) {
     std::string lf;  // the list as rewritten with LF line ends
     for (const std::string end : {"\n", "\r", "\r\n"}) {

@@ -66,6 +66,8 @@ TEST(DeliveryPoint, SecondaryUnitForms) {
         {"12 ELM ST APT 12345", "95"}, // last four digits: computed(2345)
         {"12 ELM ST APT #", "12"},     // nothing follows the designator
         {"12 ELM ST APT -", "99"},     // a unit with neither digits nor letters
+        {"1 A B C D E F G H I J K L M N O P Q R S T APT 5", "05"},  // a unit after many words
+        {"12 ELM  ST  APT 5", "05"},
     };
     for (const Case& c : cases) EXPECT_EQ(deliveryPointOf(c.street), c.deliveryPoint) << c.street;
 }
@@ -97,6 +99,14 @@ TEST(DeliveryPoint, PrimaryNumbersAndBoxes) {
         {"123 1/2 MAIN ST", "23"},
         {"  88 ELM ST", "88"},      // leading blanks
         {"ONE MAIN PLAZA", "99"},
+        {"N  4512 MAIN ST", "99"},  // read as written: two blanks leave an empty second word
+        {"N 4512 MAIN  ST", "12"},
+        {"1 A B C D E F G H I J K L M N O P Q R S T", "01"},
+        {"CMR 450 BOX 12", "12"},
+        {"BOX 77", "77"},
+        {"Hc 3 box 44", "44"},
+        {"UNIT 5", "99"},           // a box line without a box number
+        {"USA 12", "12"},           // starts like a box line, is none
     };
     for (const Case& c : cases) EXPECT_EQ(deliveryPointOf(c.street), c.deliveryPoint) << c.street;
 }
