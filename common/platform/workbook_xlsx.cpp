@@ -61,6 +61,16 @@ const char* prefixedAttribute(pugi::xml_node n, std::string_view local) {
 }
 
 bool parseInt(std::string_view s, int& out) {
+    // Most are a few plain digits (row numbers, string indexes): no call for those.
+    if (!s.empty() && s.size() <= 9) {
+        int v = 0;
+        size_t i = 0;
+        for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) v = v * 10 + (s[i] - '0');
+        if (i == s.size()) {
+            out = v;
+            return true;
+        }
+    }
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
 }
@@ -418,6 +428,158 @@ void readStringItem(XmlScanner& x, std::string& raw) {
     }
 }
 
+// ---- the common shapes of cells and string items, read straight from bytes that hold them
+// whole. Each reader gives up (false) on anything else, and the caller then reads the same
+// bytes token by token: whatever that finds wrong is reported as ever.
+
+struct Cursor {
+    std::string_view s;
+    size_t p = 0;
+    bool atEnd() const { return p >= s.size(); }
+    // At "</", or at the end.
+    bool atEndTag() const { return p >= s.size() || (p + 1 < s.size() && s[p + 1] == '/'); }
+    // At a comment, CDATA, a processing instruction or a '<' that ends the bytes.
+    bool atOther() const { return p + 1 >= s.size() || s[p + 1] == '!' || s[p + 1] == '?'; }
+};
+
+std::string_view localOf(std::string_view qname) {
+    // Names are short: a plain loop beats a call to memchr.
+    for (size_t i = 0; i < qname.size(); ++i)
+        if (qname[i] == ':') return qname.substr(i + 1);
+    return qname;
+}
+
+// Passes over character data up to the next '<': text between elements is not read.
+void skipText(Cursor& c) {
+    while (c.p < c.s.size() && c.s[c.p] != '<') ++c.p;
+}
+
+// The attributes a cell is read by; the first of each name counts, as for the scanner.
+struct CellAttrs {
+    std::string_view r, s, t;
+    bool hasR = false, hasS = false, hasT = false;
+};
+
+// A start tag at c.p (its '<' not followed by '/', '!' or '?'), checked as the scanner checks
+// one: its qualified name, the cell attributes when asked for, and whether it is empty.
+bool readTag(Cursor& c, std::string_view& qname, CellAttrs* attrs, bool& empty) {
+    const char* const base = c.s.data();
+    const char* const end = base + c.s.size();
+    const char* p = base + c.p + 1;
+    const char* const start = p;
+    while (p < end && XmlScanner::isNameChar(*p)) ++p;
+    if (p == start) return false;
+    qname = std::string_view(start, size_t(p - start));
+    for (;;) {
+        const char* const before = p;
+        while (p < end && XmlScanner::isSpace(*p)) ++p;
+        if (p >= end) return false;
+        if (*p == '>') {
+            empty = false;
+            ++p;
+            break;
+        }
+        if (*p == '/') {
+            if (p + 1 >= end || p[1] != '>') return false;
+            empty = true;
+            p += 2;
+            break;
+        }
+        if (p == before) return false;
+        const char* const an = p;
+        while (p < end && XmlScanner::isNameChar(*p)) ++p;
+        if (p == an) return false;
+        const std::string_view aname(an, size_t(p - an));
+        while (p < end && XmlScanner::isSpace(*p)) ++p;
+        if (p >= end || *p != '=') return false;
+        ++p;
+        while (p < end && XmlScanner::isSpace(*p)) ++p;
+        if (p >= end || (*p != '"' && *p != '\'')) return false;
+        const char q = *p++;
+        const char* close = p;
+        while (close < end && *close != q) {
+            if (*close == '<') return false;
+            ++close;
+        }
+        if (close >= end) return false;
+        const std::string_view value(p, size_t(close - p));
+        p = close + 1;
+        if (!attrs) continue;
+        // A one-letter local name: "r", "s" or "t", perhaps with a prefix, never "xmlns:".
+        const size_t n = aname.size();
+        if (n != 1 && (n < 2 || aname[n - 2] != ':' || aname.find(':') != n - 2 || aname.substr(0, 5) == "xmlns"))
+            continue;
+        switch (aname[n - 1]) {
+            case 'r': if (!attrs->hasR) attrs->r = value, attrs->hasR = true; break;
+            case 's': if (!attrs->hasS) attrs->s = value, attrs->hasS = true; break;
+            case 't': if (!attrs->hasT) attrs->t = value, attrs->hasT = true; break;
+            default: break;
+        }
+    }
+    c.p = size_t(p - base);
+    return true;
+}
+
+// The end tag of `qname` at c.p.
+bool readEndTag(Cursor& c, std::string_view qname) {
+    const std::string_view s = c.s;
+    size_t p = c.p;
+    if (s.size() - p < qname.size() + 3 || s[p] != '<' || s[p + 1] != '/' || s.compare(p + 2, qname.size(), qname) != 0)
+        return false;
+    p += 2 + qname.size();
+    while (p < s.size() && XmlScanner::isSpace(s[p])) ++p;
+    if (p >= s.size() || s[p] != '>') return false;
+    c.p = p + 1;
+    return true;
+}
+
+// The content of an element that holds text only, appended decoded; the cursor is just past
+// its start tag and ends past its end tag.
+bool readTextContent(Cursor& c, std::string_view qname, std::string* out) {
+    const size_t start = c.p;
+    skipText(c);
+    if (out) XmlScanner::appendDecoded(c.s.substr(start, c.p - start), *out);
+    return readEndTag(c, qname);
+}
+
+// The <t> elements of a string item, up to its end tag or the end of `c`; false for rich
+// text runs, phonetics or anything else the general reader must see.
+bool readPlainItem(Cursor& c, std::string& raw) {
+    for (;;) {
+        skipText(c);
+        if (c.atEndTag()) return true;
+        if (c.atOther()) return false;
+        std::string_view qname;
+        bool empty = false;
+        if (!readTag(c, qname, nullptr, empty) || localOf(qname) != "t") return false;
+        if (!empty && !readTextContent(c, qname, &raw)) return false;
+    }
+}
+
+// A string item (just started) of plain text, read straight and consumed; false, with
+// nothing consumed, for any other.
+bool readPlainStringItem(XmlScanner& x, std::string& raw) {
+    if (x.startedEmpty()) {
+        x.next();
+        return true;
+    }
+    std::string_view content;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (attempt == 1 && !x.rawContent(content)) return false;
+        Cursor c{x.ahead()};
+        const size_t had = raw.size();
+        if (readPlainItem(c, raw) && !c.atEnd()) {
+            const size_t at = c.p;
+            if (readEndTag(c, x.qualifiedName())) {
+                x.skipAhead(at, c.p - at);
+                return true;
+            }
+        }
+        raw.resize(had);
+    }
+    return false;
+}
+
 // A part as UTF-8: a UTF-16 part (with its byte order mark) is converted.
 void toUtf8(std::string& xml) {
     if (xml.size() < 2) return;
@@ -754,7 +916,10 @@ private:
                     continue;
                 }
                 raw.clear();
-                readStringItem(x, raw);
+                if (!readPlainStringItem(x, raw)) {
+                    raw.clear();
+                    readStringItem(x, raw);
+                }
                 std::string text = decodeEscapes(raw);
                 sharedStrings_.push_back({std::uint32_t(sharedPool_.size()), std::uint32_t(text.size())});
                 sharedPool_ += text;
@@ -867,6 +1032,42 @@ private:
         lastRow = row;
         RowSpan span{row, std::uint32_t(x.tokenOffset()), 0};
         const auto first = std::uint32_t(s.cells.size());
+        // The row's bytes are read straight when they are of the usual shape; else the
+        // scanner walks them token by token from its start tag, as before. A row that runs
+        // past the bytes buffered is tried again once it is buffered whole.
+        bool read = false;
+        if (x.startedEmpty()) {
+            x.next();
+            read = true;
+        }
+        std::string_view content;
+        for (int attempt = 0; attempt < 2 && !read; ++attempt) {
+            if (attempt == 1 && !x.rawContent(content)) break;
+            const size_t poolSize = s.pool.size();
+            const int usedCols = s.usedCols;
+            size_t contentSize = 0, endSize = 0;
+            if (readRowContent(x.ahead(), x.qualifiedName(), s, span, text, contentSize, endSize)) {
+                x.skipAhead(contentSize, endSize);
+                read = true;
+            } else {
+                s.cells.resize(first);
+                s.pool.resize(poolSize);
+                s.usedCols = usedCols;
+                span = RowSpan{row, span.begin, 0};
+            }
+        }
+        if (!read) readRowTokens(x, s, span, text, damaged);
+        if (s.cells.size() > first) {
+            s.rows.push_back({row, first});
+            s.usedRows = row;
+        }
+        span.end = std::uint32_t(x.offset());
+        s.spans.push_back(span);
+    }
+
+    template <class Damaged>
+    void readRowTokens(XmlScanner& x, ReadSheet& s, RowSpan& span, CellText& text, const Damaged& damaged) const {
+        std::string_view attr;
         const size_t rowLevel = x.depth();
         int lastCol = 0;
         for (;;) {
@@ -892,12 +1093,79 @@ private:
             s.cells.push_back(cell);
             s.usedCols = std::max(s.usedCols, col);
         }
-        if (s.cells.size() > first) {
-            s.rows.push_back({row, first});
-            s.usedRows = row;
+    }
+
+    // The cells of a row, when every one is of the usual shape (a <c> holding <v>, <f> or an
+    // <is> of plain text) and sound, and its end tag; false for anything else.
+    // `bytes` run from just past the row's start tag; its content's size and its end tag's
+    // are given back.
+    bool readRowContent(std::string_view bytes, std::string_view rowName, ReadSheet& s, RowSpan& span, CellText& text,
+                        size_t& contentSize, size_t& endSize) const {
+        Cursor c{bytes};
+        int lastCol = 0;
+        for (;;) {
+            skipText(c);
+            if (c.atEnd()) return false;
+            if (c.atEndTag()) {
+                const size_t at = c.p;
+                if (!readEndTag(c, rowName)) return false;
+                contentSize = at;
+                endSize = c.p - at;
+                return true;
+            }
+            if (c.atOther()) return false;
+            std::string_view qname;
+            CellAttrs a;
+            bool empty = false;
+            if (!readTag(c, qname, &a, empty) || localOf(qname) != "c") return false;
+            int col = lastCol + 1, r = 0;
+            if (a.hasR && (!parseRef(a.r, col, r) || col == 0)) return false;
+            if (col <= lastCol) return false;
+            lastCol = col;
+            if (!span.minCol) span.minCol = std::uint16_t(col);
+            span.maxCol = std::uint16_t(col);
+            ReadCell cell{};
+            cell.col = std::uint16_t(col);
+            if (a.hasS) std::from_chars(a.s.data(), a.s.data() + a.s.size(), cell.style);
+            text.type.assign(a.t);
+            text.hasValue = text.hasInline = false;
+            text.value.clear();
+            text.inlineText.clear();
+            if (!empty) {
+                bool formula = false;
+                if (!readCellContent(c, qname, text, formula)) return false;
+                if (formula) span.formula = true;
+            }
+            if (!storeCell(s, text, cell)) continue;
+            s.cells.push_back(cell);
+            s.usedCols = std::max(s.usedCols, col);
         }
-        span.end = std::uint32_t(x.offset());
-        s.spans.push_back(span);
+    }
+
+    // The children of a <c> after its start tag, and its end tag.
+    static bool readCellContent(Cursor& c, std::string_view cellName, CellText& text, bool& formula) {
+        for (;;) {
+            skipText(c);
+            if (c.atEnd()) return false;
+            if (c.atEndTag()) return readEndTag(c, cellName);
+            if (c.atOther()) return false;
+            std::string_view qname;
+            bool empty = false;
+            if (!readTag(c, qname, nullptr, empty)) return false;
+            const std::string_view local = localOf(qname);
+            if (local == "v") {
+                text.hasValue = true;
+                if (!empty && !readTextContent(c, qname, &text.value)) return false;
+            } else if (local == "is") {
+                text.hasInline = true;
+                if (!empty && !(readPlainItem(c, text.inlineText) && readEndTag(c, qname))) return false;
+            } else if (local == "f") {
+                formula = true;
+                if (!empty && !readTextContent(c, qname, nullptr)) return false;
+            } else {
+                return false;
+            }
+        }
     }
 
     // The type, value and inline text of the <c> element the scanner stands on; true when
