@@ -524,13 +524,27 @@ bool readTag(Cursor& c, std::string_view& qname, CellAttrs* attrs, bool& empty) 
 bool readEndTag(Cursor& c, std::string_view qname) {
     const std::string_view s = c.s;
     size_t p = c.p;
-    if (s.size() - p < qname.size() + 3 || s[p] != '<' || s[p + 1] != '/' || s.compare(p + 2, qname.size(), qname) != 0)
-        return false;
-    p += 2 + qname.size();
+    if (s.size() - p < qname.size() + 3 || s[p] != '<' || s[p + 1] != '/') return false;
+    p += 2;
+    // Names are short: a plain loop beats a call to memcmp.
+    for (char ch : qname)
+        if (s[p++] != ch) return false;
     while (p < s.size() && XmlScanner::isSpace(s[p])) ++p;
     if (p >= s.size() || s[p] != '>') return false;
     c.p = p + 1;
     return true;
+}
+
+// Passes over character data up to the next '<'; whether it holds no reference and no
+// carriage return, so that it reads as it stands.
+bool skipPlainText(Cursor& c) {
+    bool plain = true;
+    for (; c.p < c.s.size(); ++c.p) {
+        const char ch = c.s[c.p];
+        if (ch == '<') break;
+        if (ch == '&' || ch == '\r') plain = false;
+    }
+    return plain;
 }
 
 // The content of an element that holds text only, appended decoded; the cursor is just past
@@ -999,12 +1013,24 @@ private:
         return s;
     }
 
+    // A cell's parts as read, kept from cell to cell so their buffers are reused. The type
+    // and the value are read through the views: into the part's bytes when those need no
+    // decoding, else into the strings here.
+    struct CellText {
+        std::string value, inlineText, type;
+        std::string_view typeView, valueView;
+        bool hasValue = false, hasInline = false;
+        bool valueOwned = false;
+    };
+
     template <class Damaged>
     void readSheetData(XmlScanner& x, ReadSheet& s, const Damaged& damaged) const {
         const size_t level = x.depth();
         int lastRow = 0;
         CellText text;
         for (;;) {
+            while (readRowStraight(x, s, lastRow, text)) {
+            }
             XmlScanner::Token t = x.next();
             if (t == XmlScanner::Token::End && x.depth() < level) return;
             if (t != XmlScanner::Token::Start) continue;
@@ -1016,11 +1042,44 @@ private:
         }
     }
 
-    // A cell's parts as read, kept from cell to cell so their buffers are reused.
-    struct CellText {
-        std::string value, inlineText, type;
-        bool hasValue = false, hasInline = false;
-    };
+    // The next row, from its start tag on, when it is of the usual shape, sound and buffered
+    // whole; false, with nothing consumed, for anything else.
+    bool readRowStraight(XmlScanner& x, ReadSheet& s, int& lastRow, CellText& text) const {
+        const std::string_view bytes = x.ahead();
+        Cursor c{bytes};
+        skipText(c);
+        if (c.atEndTag() || c.atOther()) return false;
+        const size_t begin = c.p;
+        std::string_view qname;
+        CellAttrs a;
+        bool empty = false;
+        if (!readTag(c, qname, &a, empty) || localOf(qname) != "row") return false;
+        int row = lastRow + 1;
+        if ((a.hasR && !parseInt(a.r, row)) || row <= lastRow || row > kMaxRows) return false;
+        RowSpan span{row, std::uint32_t(x.offset() + begin), 0};
+        const auto first = std::uint32_t(s.cells.size());
+        if (!empty) {
+            const size_t poolSize = s.pool.size();
+            const int usedCols = s.usedCols;
+            size_t contentSize = 0, endSize = 0;
+            if (!readRowContent(bytes.substr(c.p), qname, s, span, text, contentSize, endSize)) {
+                s.cells.resize(first);
+                s.pool.resize(poolSize);
+                s.usedCols = usedCols;
+                return false;
+            }
+            c.p += contentSize + endSize;
+        }
+        lastRow = row;
+        if (s.cells.size() > first) {
+            s.rows.push_back({row, first});
+            s.usedRows = row;
+        }
+        span.end = std::uint32_t(x.offset() + c.p);
+        s.spans.push_back(span);
+        x.skipAhead(c.p);
+        return true;
+    }
 
     // One <row>: its cells with a value go to the store, its span always.
     template <class Damaged>
@@ -1127,9 +1186,9 @@ private:
             ReadCell cell{};
             cell.col = std::uint16_t(col);
             if (a.hasS) std::from_chars(a.s.data(), a.s.data() + a.s.size(), cell.style);
-            text.type.assign(a.t);
-            text.hasValue = text.hasInline = false;
-            text.value.clear();
+            text.typeView = a.t;
+            text.valueView = {};
+            text.hasValue = text.hasInline = text.valueOwned = false;
             text.inlineText.clear();
             if (!empty) {
                 bool formula = false;
@@ -1154,8 +1213,22 @@ private:
             if (!readTag(c, qname, nullptr, empty)) return false;
             const std::string_view local = localOf(qname);
             if (local == "v") {
+                if (!empty) {
+                    const size_t start = c.p;
+                    const bool plain = skipPlainText(c);
+                    const std::string_view raw = c.s.substr(start, c.p - start);
+                    if (!text.hasValue && plain) {
+                        text.valueView = raw;
+                    } else {
+                        // A second <v> adds to the first, as the scanner reads them.
+                        if (!text.valueOwned) text.value.assign(text.valueView);
+                        text.valueOwned = true;
+                        XmlScanner::appendDecoded(raw, text.value);
+                        text.valueView = text.value;
+                    }
+                    if (!readEndTag(c, qname)) return false;
+                }
                 text.hasValue = true;
-                if (!empty && !readTextContent(c, qname, &text.value)) return false;
             } else if (local == "is") {
                 text.hasInline = true;
                 if (!empty && !(readPlainItem(c, text.inlineText) && readEndTag(c, qname))) return false;
@@ -1195,13 +1268,15 @@ private:
                 x.skipElement();
             }
         }
+        text.typeView = text.type;
+        text.valueView = text.value;
         return formula;
     }
 
     // The cell's kind and value by its type; false for a cell that holds no value.
     bool storeCell(ReadSheet& s, const CellText& text, ReadCell& cell) const {
-        const std::string& type = text.type;
-        const std::string& value = text.value;
+        const std::string_view type = text.typeView;
+        const std::string_view value = text.valueView;
         if (type == "inlineStr") {
             if (!text.hasInline) return false;
             cell.kind = CellKind::Text;

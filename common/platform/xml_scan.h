@@ -73,7 +73,7 @@ public:
     // elements; consumes the end tag.
     void appendElementText(std::string& out);
 
-    // For a caller that reads a small element by itself, past the start tag just read:
+    // For a caller that reads small elements by itself, past the start tag just read:
     // whether that tag was an empty-element tag, its qualified name, and the bytes buffered
     // after it (all the rest of a buffer given whole). The views hold until the next call
     // of next(), rawContent() or skip*().
@@ -89,6 +89,11 @@ public:
     void skipRawContent();
     // Likewise for `content` bytes of ahead() followed by an end tag of `endSize` bytes.
     void skipAhead(size_t content, size_t endSize);
+    // Passes over `size` bytes of ahead() that hold whole elements (or none) and text.
+    void skipAhead(size_t size) {
+        pos_ += size;
+        tokenStart_ = pos_;
+    }
 
     // What the scanner takes for white space and for a character of a name.
     static bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
