@@ -60,7 +60,12 @@ const char* prefixedAttribute(pugi::xml_node n, std::string_view local) {
     return "";
 }
 
-bool parseInt(std::string_view s, int& out) {
+bool parseIntSlowly(std::string_view s, int& out) {
+    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
+    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+inline bool parseInt(std::string_view s, int& out) {
     // Most are a few plain digits (row numbers, string indexes): no call for those.
     if (!s.empty() && s.size() <= 9) {
         int v = 0;
@@ -71,8 +76,7 @@ bool parseInt(std::string_view s, int& out) {
             return true;
         }
     }
-    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size();
+    return parseIntSlowly(s, out);
 }
 
 std::string colName(int col) {

@@ -49,7 +49,7 @@ size_t appendReference(std::string_view s, std::string& out) {
 XmlScanner::XmlScanner(std::string_view xml) { reset(xml); }
 
 XmlScanner::XmlScanner(Source source, size_t chunk) : source_(std::move(source)), chunk_(chunk), exhausted_(false) {
-    while (!exhausted_ && buf_.size() < 3) refill(0);
+    while (!exhausted_ && bufSize_ < 3) refill(0);
     if (s_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
 }
 
@@ -72,16 +72,23 @@ void XmlScanner::fail(const char* why) const {
 
 // Drops the buffered bytes before `keepFrom` and appends the next chunk.
 void XmlScanner::refill(size_t keepFrom) {
-    buf_.erase(0, keepFrom);
+    std::memmove(buf_.get(), buf_.get() + keepFrom, bufSize_ - keepFrom);
+    bufSize_ -= keepFrom;
     consumed_ += keepFrom;
     pos_ -= std::min(pos_, keepFrom);
     tokenStart_ -= std::min(tokenStart_, keepFrom);
-    const size_t had = buf_.size();
-    buf_.resize(had + chunk_);
-    const size_t got = source_(buf_.data() + had, chunk_);
-    buf_.resize(had + got);
+    // Grown without filling: the source writes every byte that is kept.
+    if (bufSize_ + chunk_ > bufCapacity_) {
+        const size_t capacity = std::max(2 * bufCapacity_, bufSize_ + chunk_);
+        auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+        std::memcpy(grown.get(), buf_.get(), bufSize_);
+        buf_ = std::move(grown);
+        bufCapacity_ = capacity;
+    }
+    const size_t got = source_(buf_.get() + bufSize_, chunk_);
+    bufSize_ += got;
     if (got == 0) exhausted_ = true;
-    s_ = buf_;
+    s_ = std::string_view(buf_.get(), bufSize_);
 }
 
 void XmlScanner::skipPast(std::string_view end) {

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -116,7 +117,8 @@ private:
     size_t tokenStart_ = 0;
     // Pulled input: what is buffered, and how many bytes before it were dropped.
     Source source_;
-    std::string buf_;
+    std::unique_ptr<char[]> buf_;
+    size_t bufSize_ = 0, bufCapacity_ = 0;
     size_t chunk_ = 0;
     size_t consumed_ = 0;
     bool exhausted_ = true;
