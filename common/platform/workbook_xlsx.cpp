@@ -925,7 +925,13 @@ private:
         try {
             XmlScanner x(xml);
             std::string raw;
+            sharedPool_.reserve(xml.size() / 2);
+            sharedStrings_.reserve(xml.size() / 32);
             for (;;) {
+                // Items of plain text are read straight, one after another.
+                if (x.depth() == 1)
+                    while (readSharedStringStraight(x, raw)) {
+                    }
                 XmlScanner::Token t = x.next();
                 if (t == XmlScanner::Token::Eof) break;
                 if (t != XmlScanner::Token::Start || x.depth() == 1) continue;
@@ -938,9 +944,7 @@ private:
                     raw.clear();
                     readStringItem(x, raw);
                 }
-                std::string text = decodeEscapes(raw);
-                sharedStrings_.push_back({std::uint32_t(sharedPool_.size()), std::uint32_t(text.size())});
-                sharedPool_ += text;
+                addSharedString(raw);
             }
         } catch (const XmlScanError& e) {
             throw WorkbookError("The workbook " + name_ + " is damaged: its part " + part + " is not valid XML (" +
@@ -948,6 +952,33 @@ private:
         }
         sharedPool_.shrink_to_fit();
         sharedStrings_.shrink_to_fit();
+    }
+
+    void addSharedString(std::string_view raw) {
+        const auto at = std::uint32_t(sharedPool_.size());
+        if (raw.find("_x") == std::string_view::npos)
+            sharedPool_ += raw;
+        else
+            sharedPool_ += decodeEscapes(raw);
+        sharedStrings_.push_back({at, std::uint32_t(sharedPool_.size() - at)});
+    }
+
+    // The next <si> inside the shared strings' root, when it is plain text, sound and
+    // buffered whole; false, with nothing consumed, for anything else.
+    bool readSharedStringStraight(XmlScanner& x, std::string& raw) {
+        Cursor c{x.ahead()};
+        skipText(c);
+        if (c.atEndTag() || c.atOther()) return false;
+        std::string_view qname;
+        bool empty = false;
+        if (!readTag(c, qname, nullptr, empty) || localOf(qname) != "si") return false;
+        raw.clear();
+        if (!empty) {
+            if (!readPlainItem(c, raw) || c.atEnd() || !readEndTag(c, qname)) return false;
+        }
+        addSharedString(raw);
+        x.skipAhead(c.p);
+        return true;
     }
 
     std::string_view sharedString(size_t i) const {
