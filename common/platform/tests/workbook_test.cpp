@@ -1706,6 +1706,32 @@ TEST(Workbook, XlsxSheetThatUnpacksToAnotherSizeIsDamaged) {
     }
 }
 
+// A part whose bytes no longer match their checksum is damaged, though it reads as sound XML.
+TEST(Workbook, XlsxPartThatFailsItsChecksumIsDamaged) {
+    TempDir dir;
+    const std::string sheet = sheetWith("");
+    const std::string sst = "<sst><si><t>x2134</t></si></sst>";
+    for (const std::string part : {"xl/worksheets/sheet1.xml", "xl/sharedStrings.xml"}) {
+        SCOPED_TRACE(part);
+        // The parts are stored as they are: a digit of the one part changes in place.
+        std::string bytes = common::platform::testing::makeXlsx(sheet, sst);
+        const size_t at = bytes.find(part == "xl/sharedStrings.xml" ? "x2134" : ">2134<");
+        ASSERT_NE(at, std::string::npos);
+        bytes[at + 1] = '9';
+        const std::string path = dir.file("crc.xlsx");
+        writeFileAtomic(path, bytes);
+        try {
+            auto wb = Workbook::open(path);
+            (void)wb->rowCount();
+            ADD_FAILURE() << "no error";
+        } catch (const WorkbookError& e) {
+            EXPECT_NE(std::string(e.what()).find("\"crc.xlsx\" is damaged: its part " + part + " cannot be read."),
+                      std::string::npos)
+                << e.what();
+        }
+    }
+}
+
 TEST(Workbook, XlsCellsThatAskForTooMuchMemoryAreRefused) {
     TempDir dir;
     // One cell at the last column of every row: 1.2 MB of records asking for a full row
