@@ -524,6 +524,47 @@ bool readTag(Cursor& c, std::string_view& qname, CellAttrs* attrs, bool& empty) 
     return true;
 }
 
+// The usual cell tag read quickly: "<c", then attributes " r", " s" or " t" each after one
+// space with its value in double quotes, then ">" or "/>". False, with nothing read, for any
+// other shape (readTag then reads it).
+bool readUsualCellTag(Cursor& c, CellAttrs& a, bool& empty) {
+    const char* const base = c.s.data();
+    const char* const end = base + c.s.size();
+    const char* p = base + c.p;
+    if (end - p < 3 || p[1] != 'c') return false;
+    CellAttrs read;
+    for (p += 2;;) {
+        if (p >= end) return false;
+        if (*p == '>') {
+            empty = false;
+            ++p;
+            break;
+        }
+        if (*p == '/') {
+            if (p + 1 >= end || p[1] != '>') return false;
+            empty = true;
+            p += 2;
+            break;
+        }
+        if (end - p < 5 || p[0] != ' ' || p[2] != '=' || p[3] != '"') return false;
+        const char* const v = p + 4;
+        const char* close = v;
+        while (close < end && *close != '"' && *close != '<') ++close;
+        if (close >= end || *close != '"') return false;
+        const std::string_view value(v, size_t(close - v));
+        switch (p[1]) {
+            case 'r': if (!read.hasR) read.r = value, read.hasR = true; break;
+            case 's': if (!read.hasS) read.s = value, read.hasS = true; break;
+            case 't': if (!read.hasT) read.t = value, read.hasT = true; break;
+            default: return false;
+        }
+        p = close + 1;
+    }
+    a = read;
+    c.p = size_t(p - base);
+    return true;
+}
+
 // The end tag of `qname` at c.p.
 bool readEndTag(Cursor& c, std::string_view qname) {
     const std::string_view s = c.s;
@@ -1208,10 +1249,10 @@ private:
                 return true;
             }
             if (c.atOther()) return false;
-            std::string_view qname;
+            std::string_view qname = "c";
             CellAttrs a;
             bool empty = false;
-            if (!readTag(c, qname, &a, empty) || localOf(qname) != "c") return false;
+            if (!readUsualCellTag(c, a, empty) && (!readTag(c, qname, &a, empty) || localOf(qname) != "c")) return false;
             int col = lastCol + 1, r = 0;
             if (a.hasR && (!parseRef(a.r, col, r) || col == 0)) return false;
             if (col <= lastCol) return false;
@@ -1243,9 +1284,13 @@ private:
             if (c.atEnd()) return false;
             if (c.atEndTag()) return readEndTag(c, cellName);
             if (c.atOther()) return false;
-            std::string_view qname;
+            std::string_view qname = "v";
             bool empty = false;
-            if (!readTag(c, qname, nullptr, empty)) return false;
+            // Most children are a plain <v>.
+            if (c.s.compare(c.p, 3, "<v>") == 0)
+                c.p += 3;
+            else if (!readTag(c, qname, nullptr, empty))
+                return false;
             const std::string_view local = localOf(qname);
             if (local == "v") {
                 if (!empty) {

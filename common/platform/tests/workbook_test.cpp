@@ -648,6 +648,10 @@ TEST(Workbook, XlsxCellsOfEveryShapeReadAsTheirValues) {
          "<row r=\"1\"><c r=\"A1\"/><c r=\"B1\" s=\"0\"/><c r=\"C1\"><v/></c><c r = 'D1'  t = \"str\" ><f>\"x\"</f><v>x</v></c>"
          "<c xmlns:r=\"zz\" r=\"E1\"><f t=\"shared\" si=\"0\"/><v>3</v></c>\n  <c r=\"F1\"><v>1.5</v></c></row>",
          {{"", "", "", "x", "3", "1.5"}}},
+        {"repeated attributes, the first counting",
+         "<row r=\"1\"><c r=\"B1\" r=\"A1\" t=\"b\" t=\"s\"><v>1</v></c><c r=\"C1\" s=\"0\" s=\"x\"/></row>"
+         "<row r=\"2\"><!-- c --><c r=\"B2\" r=\"A2\" t=\"b\" t=\"s\"><v>0</v></c></row>",
+         {{"", "TRUE"}, {"", "FALSE"}}},
         {"elements with a prefix",
          "<x:row r=\"1\"><x:c r=\"A1\" t=\"s\"><x:v>0</x:v></x:c><x:c r=\"B1\" t=\"inlineStr\"><x:is><x:t>in</x:t></x:is></x:c>"
          "<x:c r=\"C1\"><x:f>1</x:f><x:v>1</x:v></x:c></x:row>",
