@@ -464,6 +464,22 @@ struct CellAttrs {
     bool hasR = false, hasS = false, hasT = false;
 };
 
+// The close of a start tag at p, '>' or "/>", passed over, with whether the element is
+// empty; Bad for a '/' without its '>'.
+enum class TagClose { None, Closed, Bad };
+TagClose readTagClose(const char*& p, const char* end, bool& empty) {
+    if (*p == '>') {
+        empty = false;
+        ++p;
+        return TagClose::Closed;
+    }
+    if (*p != '/') return TagClose::None;
+    if (p + 1 >= end || p[1] != '>') return TagClose::Bad;
+    empty = true;
+    p += 2;
+    return TagClose::Closed;
+}
+
 // A start tag at c.p (its '<' not followed by '/', '!' or '?'), checked as the scanner checks
 // one: its qualified name, the cell attributes when asked for, and whether it is empty.
 bool readTag(Cursor& c, std::string_view& qname, CellAttrs* attrs, bool& empty) {
@@ -478,17 +494,9 @@ bool readTag(Cursor& c, std::string_view& qname, CellAttrs* attrs, bool& empty) 
         const char* const before = p;
         while (p < end && XmlScanner::isSpace(*p)) ++p;
         if (p >= end) return false;
-        if (*p == '>') {
-            empty = false;
-            ++p;
-            break;
-        }
-        if (*p == '/') {
-            if (p + 1 >= end || p[1] != '>') return false;
-            empty = true;
-            p += 2;
-            break;
-        }
+        const TagClose ending = readTagClose(p, end, empty);
+        if (ending == TagClose::Bad) return false;
+        if (ending == TagClose::Closed) break;
         if (p == before) return false;
         const char* const an = p;
         while (p < end && XmlScanner::isNameChar(*p)) ++p;
@@ -535,17 +543,9 @@ bool readUsualCellTag(Cursor& c, CellAttrs& a, bool& empty) {
     CellAttrs read;
     for (p += 2;;) {
         if (p >= end) return false;
-        if (*p == '>') {
-            empty = false;
-            ++p;
-            break;
-        }
-        if (*p == '/') {
-            if (p + 1 >= end || p[1] != '>') return false;
-            empty = true;
-            p += 2;
-            break;
-        }
+        const TagClose ending = readTagClose(p, end, empty);
+        if (ending == TagClose::Bad) return false;
+        if (ending == TagClose::Closed) break;
         if (end - p < 5 || p[0] != ' ' || p[2] != '=' || p[3] != '"') return false;
         const char* const v = p + 4;
         const char* close = v;
