@@ -93,6 +93,7 @@ struct ReadSheet {
         if (r == rows.size() || col < 1 || col > kMaxCols) return nullptr;
         const ReadCell* first = cells.data() + rows[r].first;
         const ReadCell* last = cells.data() + end(r);
+        if (first == last) return nullptr;
         // Likewise columns: mostly one cell each from the row's first.
         const long guess = long(col) - first->col;
         if (guess >= 0 && guess < last - first && first[guess].col == col) return first + guess;
