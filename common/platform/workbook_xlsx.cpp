@@ -60,9 +60,23 @@ const char* prefixedAttribute(pugi::xml_node n, std::string_view local) {
     return "";
 }
 
-bool parseInt(std::string_view s, int& out) {
+bool parseIntSlowly(std::string_view s, int& out) {
     auto r = std::from_chars(s.data(), s.data() + s.size(), out);
     return r.ec == std::errc() && r.ptr == s.data() + s.size();
+}
+
+inline bool parseInt(std::string_view s, int& out) {
+    // Most are a few plain digits (row numbers, string indexes): no call for those.
+    if (!s.empty() && s.size() <= 9) {
+        int v = 0;
+        size_t i = 0;
+        for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) v = v * 10 + (s[i] - '0');
+        if (i == s.size()) {
+            out = v;
+            return true;
+        }
+    }
+    return parseIntSlowly(s, out);
 }
 
 std::string colName(int col) {
@@ -418,6 +432,213 @@ void readStringItem(XmlScanner& x, std::string& raw) {
     }
 }
 
+// ---- the common shapes of cells and string items, read straight from bytes that hold them
+// whole. Each reader gives up (false) on anything else, and the caller then reads the same
+// bytes token by token: whatever that finds wrong is reported as ever.
+
+struct Cursor {
+    std::string_view s;
+    size_t p = 0;
+    bool atEnd() const { return p >= s.size(); }
+    // At "</", or at the end.
+    bool atEndTag() const { return p >= s.size() || (p + 1 < s.size() && s[p + 1] == '/'); }
+    // At a comment, CDATA, a processing instruction or a '<' that ends the bytes.
+    bool atOther() const { return p + 1 >= s.size() || s[p + 1] == '!' || s[p + 1] == '?'; }
+};
+
+std::string_view localOf(std::string_view qname) {
+    // Names are short: a plain loop beats a call to memchr.
+    for (size_t i = 0; i < qname.size(); ++i)
+        if (qname[i] == ':') return qname.substr(i + 1);
+    return qname;
+}
+
+// Passes over character data up to the next '<': text between elements is not read.
+void skipText(Cursor& c) {
+    while (c.p < c.s.size() && c.s[c.p] != '<') ++c.p;
+}
+
+// The attributes a cell is read by; the first of each name counts, as for the scanner.
+struct CellAttrs {
+    std::string_view r, s, t;
+    bool hasR = false, hasS = false, hasT = false;
+};
+
+// The close of a start tag at p, '>' or "/>", passed over, with whether the element is
+// empty; Bad for a '/' without its '>'.
+enum class TagClose { None, Closed, Bad };
+TagClose readTagClose(const char*& p, const char* end, bool& empty) {
+    if (*p == '>') {
+        empty = false;
+        ++p;
+        return TagClose::Closed;
+    }
+    if (*p != '/') return TagClose::None;
+    if (p + 1 >= end || p[1] != '>') return TagClose::Bad;
+    empty = true;
+    p += 2;
+    return TagClose::Closed;
+}
+
+// A start tag at c.p (its '<' not followed by '/', '!' or '?'), checked as the scanner checks
+// one: its qualified name, the cell attributes when asked for, and whether it is empty.
+bool readTag(Cursor& c, std::string_view& qname, CellAttrs* attrs, bool& empty) {
+    const char* const base = c.s.data();
+    const char* const end = base + c.s.size();
+    const char* p = base + c.p + 1;
+    const char* const start = p;
+    while (p < end && XmlScanner::isNameChar(*p)) ++p;
+    if (p == start) return false;
+    qname = std::string_view(start, size_t(p - start));
+    for (;;) {
+        const char* const before = p;
+        while (p < end && XmlScanner::isSpace(*p)) ++p;
+        if (p >= end) return false;
+        const TagClose ending = readTagClose(p, end, empty);
+        if (ending == TagClose::Bad) return false;
+        if (ending == TagClose::Closed) break;
+        if (p == before) return false;
+        const char* const an = p;
+        while (p < end && XmlScanner::isNameChar(*p)) ++p;
+        if (p == an) return false;
+        const std::string_view aname(an, size_t(p - an));
+        while (p < end && XmlScanner::isSpace(*p)) ++p;
+        if (p >= end || *p != '=') return false;
+        ++p;
+        while (p < end && XmlScanner::isSpace(*p)) ++p;
+        if (p >= end || (*p != '"' && *p != '\'')) return false;
+        const char q = *p++;
+        const char* close = p;
+        while (close < end && *close != q) {
+            if (*close == '<') return false;
+            ++close;
+        }
+        if (close >= end) return false;
+        const std::string_view value(p, size_t(close - p));
+        p = close + 1;
+        if (!attrs) continue;
+        // A one-letter local name: "r", "s" or "t", perhaps with a prefix, never "xmlns:".
+        const size_t n = aname.size();
+        if (n != 1 && (n < 2 || aname[n - 2] != ':' || aname.find(':') != n - 2 || aname.substr(0, 5) == "xmlns"))
+            continue;
+        switch (aname[n - 1]) {
+            case 'r': if (!attrs->hasR) attrs->r = value, attrs->hasR = true; break;
+            case 's': if (!attrs->hasS) attrs->s = value, attrs->hasS = true; break;
+            case 't': if (!attrs->hasT) attrs->t = value, attrs->hasT = true; break;
+            default: break;
+        }
+    }
+    c.p = size_t(p - base);
+    return true;
+}
+
+// The usual cell tag read quickly: "<c", then attributes " r", " s" or " t" each after one
+// space with its value in double quotes, then ">" or "/>". False, with nothing read, for any
+// other shape (readTag then reads it).
+bool readUsualCellTag(Cursor& c, CellAttrs& a, bool& empty) {
+    const char* const base = c.s.data();
+    const char* const end = base + c.s.size();
+    const char* p = base + c.p;
+    if (end - p < 3 || p[1] != 'c') return false;
+    CellAttrs read;
+    for (p += 2;;) {
+        if (p >= end) return false;
+        const TagClose ending = readTagClose(p, end, empty);
+        if (ending == TagClose::Bad) return false;
+        if (ending == TagClose::Closed) break;
+        if (end - p < 5 || p[0] != ' ' || p[2] != '=' || p[3] != '"') return false;
+        const char* const v = p + 4;
+        const char* close = v;
+        while (close < end && *close != '"' && *close != '<') ++close;
+        if (close >= end || *close != '"') return false;
+        const std::string_view value(v, size_t(close - v));
+        switch (p[1]) {
+            case 'r': if (!read.hasR) read.r = value, read.hasR = true; break;
+            case 's': if (!read.hasS) read.s = value, read.hasS = true; break;
+            case 't': if (!read.hasT) read.t = value, read.hasT = true; break;
+            default: return false;
+        }
+        p = close + 1;
+    }
+    a = read;
+    c.p = size_t(p - base);
+    return true;
+}
+
+// The end tag of `qname` at c.p.
+bool readEndTag(Cursor& c, std::string_view qname) {
+    const std::string_view s = c.s;
+    size_t p = c.p;
+    if (s.size() - p < qname.size() + 3 || s[p] != '<' || s[p + 1] != '/') return false;
+    p += 2;
+    // Names are short: a plain loop beats a call to memcmp.
+    for (char ch : qname)
+        if (s[p++] != ch) return false;
+    while (p < s.size() && XmlScanner::isSpace(s[p])) ++p;
+    if (p >= s.size() || s[p] != '>') return false;
+    c.p = p + 1;
+    return true;
+}
+
+// Passes over character data up to the next '<'; whether it holds no reference and no
+// carriage return, so that it reads as it stands.
+bool skipPlainText(Cursor& c) {
+    bool plain = true;
+    for (; c.p < c.s.size(); ++c.p) {
+        const char ch = c.s[c.p];
+        if (ch == '<') break;
+        if (ch == '&' || ch == '\r') plain = false;
+    }
+    return plain;
+}
+
+// The content of an element that holds text only, appended decoded; the cursor is just past
+// its start tag and ends past its end tag.
+bool readTextContent(Cursor& c, std::string_view qname, std::string* out) {
+    const size_t start = c.p;
+    skipText(c);
+    if (out) XmlScanner::appendDecoded(c.s.substr(start, c.p - start), *out);
+    return readEndTag(c, qname);
+}
+
+// The <t> elements of a string item, up to its end tag or the end of `c`; false for rich
+// text runs, phonetics or anything else the general reader must see.
+bool readPlainItem(Cursor& c, std::string& raw) {
+    for (;;) {
+        skipText(c);
+        if (c.atEndTag()) return true;
+        if (c.atOther()) return false;
+        std::string_view qname;
+        bool empty = false;
+        if (!readTag(c, qname, nullptr, empty) || localOf(qname) != "t") return false;
+        if (!empty && !readTextContent(c, qname, &raw)) return false;
+    }
+}
+
+// A string item (just started) of plain text, read straight and consumed; false, with
+// nothing consumed, for any other.
+bool readPlainStringItem(XmlScanner& x, std::string& raw) {
+    if (x.startedEmpty()) {
+        x.next();
+        return true;
+    }
+    std::string_view content;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (attempt == 1 && !x.rawContent(content)) return false;
+        Cursor c{x.ahead()};
+        const size_t had = raw.size();
+        if (readPlainItem(c, raw) && !c.atEnd()) {
+            const size_t at = c.p;
+            if (readEndTag(c, x.qualifiedName())) {
+                x.skipAhead(at, c.p - at);
+                return true;
+            }
+        }
+        raw.resize(had);
+    }
+    return false;
+}
+
 // A part as UTF-8: a UTF-16 part (with its byte order mark) is converted.
 void toUtf8(std::string& xml) {
     if (xml.size() < 2) return;
@@ -745,7 +966,13 @@ private:
         try {
             XmlScanner x(xml);
             std::string raw;
+            sharedPool_.reserve(xml.size() / 2);
+            sharedStrings_.reserve(xml.size() / 32);
             for (;;) {
+                // Items of plain text are read straight, one after another.
+                if (x.depth() == 1)
+                    while (readSharedStringStraight(x, raw)) {
+                    }
                 XmlScanner::Token t = x.next();
                 if (t == XmlScanner::Token::Eof) break;
                 if (t != XmlScanner::Token::Start || x.depth() == 1) continue;
@@ -754,10 +981,11 @@ private:
                     continue;
                 }
                 raw.clear();
-                readStringItem(x, raw);
-                std::string text = decodeEscapes(raw);
-                sharedStrings_.push_back({std::uint32_t(sharedPool_.size()), std::uint32_t(text.size())});
-                sharedPool_ += text;
+                if (!readPlainStringItem(x, raw)) {
+                    raw.clear();
+                    readStringItem(x, raw);
+                }
+                addSharedString(raw);
             }
         } catch (const XmlScanError& e) {
             throw WorkbookError("The workbook " + name_ + " is damaged: its part " + part + " is not valid XML (" +
@@ -765,6 +993,33 @@ private:
         }
         sharedPool_.shrink_to_fit();
         sharedStrings_.shrink_to_fit();
+    }
+
+    void addSharedString(std::string_view raw) {
+        const auto at = std::uint32_t(sharedPool_.size());
+        if (raw.find("_x") == std::string_view::npos)
+            sharedPool_ += raw;
+        else
+            sharedPool_ += decodeEscapes(raw);
+        sharedStrings_.push_back({at, std::uint32_t(sharedPool_.size() - at)});
+    }
+
+    // The next <si> inside the shared strings' root, when it is plain text, sound and
+    // buffered whole; false, with nothing consumed, for anything else.
+    bool readSharedStringStraight(XmlScanner& x, std::string& raw) {
+        Cursor c{x.ahead()};
+        skipText(c);
+        if (c.atEndTag() || c.atOther()) return false;
+        std::string_view qname;
+        bool empty = false;
+        if (!readTag(c, qname, nullptr, empty) || localOf(qname) != "si") return false;
+        raw.clear();
+        if (!empty) {
+            if (!readPlainItem(c, raw) || c.atEnd() || !readEndTag(c, qname)) return false;
+        }
+        addSharedString(raw);
+        x.skipAhead(c.p);
+        return true;
     }
 
     std::string_view sharedString(size_t i) const {
@@ -834,12 +1089,24 @@ private:
         return s;
     }
 
+    // A cell's parts as read, kept from cell to cell so their buffers are reused. The type
+    // and the value are read through the views: into the part's bytes when those need no
+    // decoding, else into the strings here.
+    struct CellText {
+        std::string value, inlineText, type;
+        std::string_view typeView, valueView;
+        bool hasValue = false, hasInline = false;
+        bool valueOwned = false;
+    };
+
     template <class Damaged>
     void readSheetData(XmlScanner& x, ReadSheet& s, const Damaged& damaged) const {
         const size_t level = x.depth();
         int lastRow = 0;
         CellText text;
         for (;;) {
+            while (readRowStraight(x, s, lastRow, text)) {
+            }
             XmlScanner::Token t = x.next();
             if (t == XmlScanner::Token::End && x.depth() < level) return;
             if (t != XmlScanner::Token::Start) continue;
@@ -851,11 +1118,44 @@ private:
         }
     }
 
-    // A cell's parts as read, kept from cell to cell so their buffers are reused.
-    struct CellText {
-        std::string value, inlineText, type;
-        bool hasValue = false, hasInline = false;
-    };
+    // The next row, from its start tag on, when it is of the usual shape, sound and buffered
+    // whole; false, with nothing consumed, for anything else.
+    bool readRowStraight(XmlScanner& x, ReadSheet& s, int& lastRow, CellText& text) const {
+        const std::string_view bytes = x.ahead();
+        Cursor c{bytes};
+        skipText(c);
+        if (c.atEndTag() || c.atOther()) return false;
+        const size_t begin = c.p;
+        std::string_view qname;
+        CellAttrs a;
+        bool empty = false;
+        if (!readTag(c, qname, &a, empty) || localOf(qname) != "row") return false;
+        int row = lastRow + 1;
+        if ((a.hasR && !parseInt(a.r, row)) || row <= lastRow || row > kMaxRows) return false;
+        RowSpan span{row, std::uint32_t(x.offset() + begin), 0};
+        const auto first = std::uint32_t(s.cells.size());
+        if (!empty) {
+            const size_t poolSize = s.pool.size();
+            const int usedCols = s.usedCols;
+            size_t contentSize = 0, endSize = 0;
+            if (!readRowContent(bytes.substr(c.p), qname, s, span, text, contentSize, endSize)) {
+                s.cells.resize(first);
+                s.pool.resize(poolSize);
+                s.usedCols = usedCols;
+                return false;
+            }
+            c.p += contentSize + endSize;
+        }
+        lastRow = row;
+        if (s.cells.size() > first) {
+            s.rows.push_back({row, first});
+            s.usedRows = row;
+        }
+        span.end = std::uint32_t(x.offset() + c.p);
+        s.spans.push_back(span);
+        x.skipAhead(c.p);
+        return true;
+    }
 
     // One <row>: its cells with a value go to the store, its span always.
     template <class Damaged>
@@ -867,6 +1167,42 @@ private:
         lastRow = row;
         RowSpan span{row, std::uint32_t(x.tokenOffset()), 0};
         const auto first = std::uint32_t(s.cells.size());
+        // The row's bytes are read straight when they are of the usual shape; else the
+        // scanner walks them token by token from its start tag, as before. A row that runs
+        // past the bytes buffered is tried again once it is buffered whole.
+        bool read = false;
+        if (x.startedEmpty()) {
+            x.next();
+            read = true;
+        }
+        std::string_view content;
+        for (int attempt = 0; attempt < 2 && !read; ++attempt) {
+            if (attempt == 1 && !x.rawContent(content)) break;
+            const size_t poolSize = s.pool.size();
+            const int usedCols = s.usedCols;
+            size_t contentSize = 0, endSize = 0;
+            if (readRowContent(x.ahead(), x.qualifiedName(), s, span, text, contentSize, endSize)) {
+                x.skipAhead(contentSize, endSize);
+                read = true;
+            } else {
+                s.cells.resize(first);
+                s.pool.resize(poolSize);
+                s.usedCols = usedCols;
+                span = RowSpan{row, span.begin, 0};
+            }
+        }
+        if (!read) readRowTokens(x, s, span, text, damaged);
+        if (s.cells.size() > first) {
+            s.rows.push_back({row, first});
+            s.usedRows = row;
+        }
+        span.end = std::uint32_t(x.offset());
+        s.spans.push_back(span);
+    }
+
+    template <class Damaged>
+    void readRowTokens(XmlScanner& x, ReadSheet& s, RowSpan& span, CellText& text, const Damaged& damaged) const {
+        std::string_view attr;
         const size_t rowLevel = x.depth();
         int lastCol = 0;
         for (;;) {
@@ -892,12 +1228,97 @@ private:
             s.cells.push_back(cell);
             s.usedCols = std::max(s.usedCols, col);
         }
-        if (s.cells.size() > first) {
-            s.rows.push_back({row, first});
-            s.usedRows = row;
+    }
+
+    // The cells of a row, when every one is of the usual shape (a <c> holding <v>, <f> or an
+    // <is> of plain text) and sound, and its end tag; false for anything else.
+    // `bytes` run from just past the row's start tag; its content's size and its end tag's
+    // are given back.
+    bool readRowContent(std::string_view bytes, std::string_view rowName, ReadSheet& s, RowSpan& span, CellText& text,
+                        size_t& contentSize, size_t& endSize) const {
+        Cursor c{bytes};
+        int lastCol = 0;
+        for (;;) {
+            skipText(c);
+            if (c.atEnd()) return false;
+            if (c.atEndTag()) {
+                const size_t at = c.p;
+                if (!readEndTag(c, rowName)) return false;
+                contentSize = at;
+                endSize = c.p - at;
+                return true;
+            }
+            if (c.atOther()) return false;
+            std::string_view qname = "c";
+            CellAttrs a;
+            bool empty = false;
+            if (!readUsualCellTag(c, a, empty) && (!readTag(c, qname, &a, empty) || localOf(qname) != "c")) return false;
+            int col = lastCol + 1, r = 0;
+            if (a.hasR && (!parseRef(a.r, col, r) || col == 0)) return false;
+            if (col <= lastCol) return false;
+            lastCol = col;
+            if (!span.minCol) span.minCol = std::uint16_t(col);
+            span.maxCol = std::uint16_t(col);
+            ReadCell cell{};
+            cell.col = std::uint16_t(col);
+            if (a.hasS) std::from_chars(a.s.data(), a.s.data() + a.s.size(), cell.style);
+            text.typeView = a.t;
+            text.valueView = {};
+            text.hasValue = text.hasInline = text.valueOwned = false;
+            text.inlineText.clear();
+            if (!empty) {
+                bool formula = false;
+                if (!readCellContent(c, qname, text, formula)) return false;
+                if (formula) span.formula = true;
+            }
+            if (!storeCell(s, text, cell)) continue;
+            s.cells.push_back(cell);
+            s.usedCols = std::max(s.usedCols, col);
         }
-        span.end = std::uint32_t(x.offset());
-        s.spans.push_back(span);
+    }
+
+    // The children of a <c> after its start tag, and its end tag.
+    static bool readCellContent(Cursor& c, std::string_view cellName, CellText& text, bool& formula) {
+        for (;;) {
+            skipText(c);
+            if (c.atEnd()) return false;
+            if (c.atEndTag()) return readEndTag(c, cellName);
+            if (c.atOther()) return false;
+            std::string_view qname = "v";
+            bool empty = false;
+            // Most children are a plain <v>.
+            if (c.s.compare(c.p, 3, "<v>") == 0)
+                c.p += 3;
+            else if (!readTag(c, qname, nullptr, empty))
+                return false;
+            const std::string_view local = localOf(qname);
+            if (local == "v") {
+                if (!empty) {
+                    const size_t start = c.p;
+                    const bool plain = skipPlainText(c);
+                    const std::string_view raw = c.s.substr(start, c.p - start);
+                    if (!text.hasValue && plain) {
+                        text.valueView = raw;
+                    } else {
+                        // A second <v> adds to the first, as the scanner reads them.
+                        if (!text.valueOwned) text.value.assign(text.valueView);
+                        text.valueOwned = true;
+                        XmlScanner::appendDecoded(raw, text.value);
+                        text.valueView = text.value;
+                    }
+                    if (!readEndTag(c, qname)) return false;
+                }
+                text.hasValue = true;
+            } else if (local == "is") {
+                text.hasInline = true;
+                if (!empty && !(readPlainItem(c, text.inlineText) && readEndTag(c, qname))) return false;
+            } else if (local == "f") {
+                formula = true;
+                if (!empty && !readTextContent(c, qname, nullptr)) return false;
+            } else {
+                return false;
+            }
+        }
     }
 
     // The type, value and inline text of the <c> element the scanner stands on; true when
@@ -927,13 +1348,15 @@ private:
                 x.skipElement();
             }
         }
+        text.typeView = text.type;
+        text.valueView = text.value;
         return formula;
     }
 
     // The cell's kind and value by its type; false for a cell that holds no value.
     bool storeCell(ReadSheet& s, const CellText& text, ReadCell& cell) const {
-        const std::string& type = text.type;
-        const std::string& value = text.value;
+        const std::string_view type = text.typeView;
+        const std::string_view value = text.valueView;
         if (type == "inlineStr") {
             if (!text.hasInline) return false;
             cell.kind = CellKind::Text;

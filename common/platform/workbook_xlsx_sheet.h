@@ -78,19 +78,33 @@ struct ReadSheet {
     }
     std::string_view textOf(TextRef ref) const { return std::string_view(pool).substr(ref.offset, ref.length); }
 
-    const ReadCell* find(int row, int col) const {
+    // The index in `rows` of `row`, or rows.size(). Rows are mostly numbered without gaps:
+    // the place the number points to is tried before a search.
+    size_t rowIndex(int row) const {
+        if (rows.empty()) return 0;
+        const long guess = long(row) - rows.front().row;
+        if (guess >= 0 && size_t(guess) < rows.size() && rows[size_t(guess)].row == row) return size_t(guess);
         auto r = std::lower_bound(rows.begin(), rows.end(), row, [](const ReadRow& x, int v) { return x.row < v; });
-        if (r == rows.end() || r->row != row || col < 1 || col > kMaxCols) return nullptr;
-        const ReadCell* first = cells.data() + r->first;
-        const ReadCell* last = cells.data() + end(size_t(r - rows.begin()));
+        return r != rows.end() && r->row == row ? size_t(r - rows.begin()) : rows.size();
+    }
+
+    const ReadCell* find(int row, int col) const {
+        const size_t r = rowIndex(row);
+        if (r == rows.size() || col < 1 || col > kMaxCols) return nullptr;
+        const ReadCell* first = cells.data() + rows[r].first;
+        const ReadCell* last = cells.data() + end(r);
+        if (first == last) return nullptr;
+        // Likewise columns: mostly one cell each from the row's first.
+        const long guess = long(col) - first->col;
+        if (guess >= 0 && guess < last - first && first[guess].col == col) return first + guess;
         auto c = std::lower_bound(first, last, col, [](const ReadCell& x, int v) { return x.col < v; });
         return c != last && c->col == col ? c : nullptr;
     }
     // The cells of `row` that hold a value.
     std::pair<const ReadCell*, const ReadCell*> cellsOf(int row) const {
-        auto r = std::lower_bound(rows.begin(), rows.end(), row, [](const ReadRow& x, int v) { return x.row < v; });
-        if (r == rows.end() || r->row != row) return {nullptr, nullptr};
-        return {cells.data() + r->first, cells.data() + end(size_t(r - rows.begin()))};
+        const size_t r = rowIndex(row);
+        if (r == rows.size()) return {nullptr, nullptr};
+        return {cells.data() + rows[r].first, cells.data() + end(r)};
     }
 };
 

@@ -11,18 +11,6 @@ namespace common::platform::wb {
 
 namespace {
 
-bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
-
-// A table: names are scanned once per tag and attribute, the scanner's inner loop.
-constexpr auto kNameChars = [] {
-    std::array<bool, 256> t{};
-    for (int c = 0; c < 256; ++c) t[size_t(c)] = true;
-    for (unsigned char c : std::string_view(" \t\n\r>/=<\"'")) t[c] = false;
-    return t;
-}();
-
-bool isNameChar(char c) { return kNameChars[static_cast<unsigned char>(c)]; }
-
 // Names are short: a plain loop beats a call to memchr.
 std::string_view localOf(std::string_view qname) {
     for (size_t i = 0; i < qname.size(); ++i)
@@ -61,7 +49,7 @@ size_t appendReference(std::string_view s, std::string& out) {
 XmlScanner::XmlScanner(std::string_view xml) { reset(xml); }
 
 XmlScanner::XmlScanner(Source source, size_t chunk) : source_(std::move(source)), chunk_(chunk), exhausted_(false) {
-    while (!exhausted_ && buf_.size() < 3) refill(0);
+    while (!exhausted_ && bufSize_ < 3) refill(0);
     if (s_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
 }
 
@@ -84,15 +72,23 @@ void XmlScanner::fail(const char* why) const {
 
 // Drops the buffered bytes before `keepFrom` and appends the next chunk.
 void XmlScanner::refill(size_t keepFrom) {
-    buf_.erase(0, keepFrom);
+    std::memmove(buf_.get(), buf_.get() + keepFrom, bufSize_ - keepFrom);
+    bufSize_ -= keepFrom;
     consumed_ += keepFrom;
     pos_ -= std::min(pos_, keepFrom);
-    const size_t had = buf_.size();
-    buf_.resize(had + chunk_);
-    const size_t got = source_(buf_.data() + had, chunk_);
-    buf_.resize(had + got);
+    tokenStart_ -= std::min(tokenStart_, keepFrom);
+    // Grown without filling: the source writes every byte that is kept.
+    if (bufSize_ + chunk_ > bufCapacity_) {
+        const size_t capacity = std::max(2 * bufCapacity_, bufSize_ + chunk_);
+        auto grown = std::make_unique_for_overwrite<char[]>(capacity);
+        std::memcpy(grown.get(), buf_.get(), bufSize_);
+        buf_ = std::move(grown);
+        bufCapacity_ = capacity;
+    }
+    const size_t got = source_(buf_.get() + bufSize_, chunk_);
+    bufSize_ += got;
     if (got == 0) exhausted_ = true;
-    s_ = buf_;
+    s_ = std::string_view(buf_.get(), bufSize_);
 }
 
 void XmlScanner::skipPast(std::string_view end) {
@@ -283,6 +279,10 @@ void XmlScanner::appendText(std::string& out) const {
         }
         return;
     }
+    appendDecoded(t, out);
+}
+
+void XmlScanner::appendDecoded(std::string_view t, std::string& out) {
     size_t i = 0;
     while (i < t.size()) {
         size_t stop = i;
@@ -303,6 +303,60 @@ void XmlScanner::appendText(std::string& out) const {
             i += used;
         }
     }
+}
+
+bool XmlScanner::rawContent(std::string_view& content) {
+    if (pendingEnd_) {
+        content = {};
+        return true;
+    }
+    const std::string endTag = "</" + std::string(top());
+    // Searched from here on: before it, no end tag of the name begins.
+    size_t from = pos_;
+    for (;;) {
+        size_t at = from;
+        for (;;) {
+            const void* hit = at < s_.size() ? memmem(s_.data() + at, s_.size() - at, endTag.data(), endTag.size()) : nullptr;
+            if (!hit) {
+                // The tag may begin in the bytes not yet read.
+                at = std::max(at, s_.size() - std::min(s_.size(), endTag.size() - 1));
+                break;
+            }
+            at = size_t(static_cast<const char*>(hit) - s_.data());
+            size_t p = at + endTag.size();
+            while (p < s_.size() && isSpace(s_[p])) ++p;
+            if (p >= s_.size()) break;  // undecided until more is read
+            if (s_[p] != '>') {
+                ++at;
+                continue;
+            }
+            content = s_.substr(pos_, at - pos_);
+            rawEndTag_ = at;
+            rawEnd_ = p + 1;
+            return true;
+        }
+        if (exhausted_) return false;
+        const size_t resumeAt = at - tokenStart_;
+        refill(tokenStart_);
+        from = resumeAt;
+    }
+}
+
+void XmlScanner::skipRawContent() {
+    if (pendingEnd_) {
+        next();
+        return;
+    }
+    skipAhead(rawEndTag_ - pos_, rawEnd_ - rawEndTag_);
+}
+
+void XmlScanner::skipAhead(size_t content, size_t endSize) {
+    tokenStart_ = pos_ + content;
+    pos_ = tokenStart_ + endSize;
+    endName_.assign(localOf(top()));
+    name_ = endName_;
+    openNames_.resize(openAt_.back());
+    openAt_.pop_back();
 }
 
 void XmlScanner::skipElement() {

@@ -4,8 +4,10 @@
 // chunks from a source as it goes (a part is then never held whole). UTF-8 only (callers
 // convert UTF-16 first).
 
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -19,6 +21,14 @@ public:
 };
 
 class XmlScanner {
+    // A table: names are scanned once per tag and attribute, the scanner's inner loop.
+    static constexpr auto kNameChars = [] {
+        std::array<bool, 256> t{};
+        for (int c = 0; c < 256; ++c) t[size_t(c)] = true;
+        for (unsigned char c : std::string_view(" \t\n\r>/=<\"'")) t[c] = false;
+        return t;
+    }();
+
 public:
     enum class Token { Start, End, Text, Eof };
     // Fills `buf` with up to `size` more bytes of the document; 0 at its end.
@@ -64,6 +74,35 @@ public:
     // elements; consumes the end tag.
     void appendElementText(std::string& out);
 
+    // For a caller that reads small elements by itself, past the start tag just read:
+    // whether that tag was an empty-element tag, its qualified name, and the bytes buffered
+    // after it (all the rest of a buffer given whole). The views hold until the next call
+    // of next(), rawContent() or skip*().
+    bool startedEmpty() const { return pendingEnd_; }
+    std::string_view qualifiedName() const { return top(); }
+    std::string_view ahead() const { return s_.substr(pos_); }
+    // Buffers the element's content whole, however the input is pulled: `content` is the
+    // raw bytes up to the first end tag of its name (empty for an empty-element tag). False
+    // when no such end tag follows; nothing is consumed either way.
+    bool rawContent(std::string_view& content);
+    // Passes over the content rawContent() gave and its end tag: the element is closed, as
+    // by the End that next() would have given.
+    void skipRawContent();
+    // Likewise for `content` bytes of ahead() followed by an end tag of `endSize` bytes.
+    void skipAhead(size_t content, size_t endSize);
+    // Passes over `size` bytes of ahead() that hold whole elements (or none) and text.
+    void skipAhead(size_t size) {
+        pos_ += size;
+        tokenStart_ = pos_;
+    }
+
+    // What the scanner takes for white space and for a character of a name.
+    static bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+    static bool isNameChar(char c) { return kNameChars[static_cast<unsigned char>(c)]; }
+    // Character data (not CDATA) with references resolved and line ends made "\n", appended
+    // to `out`, as appendText() gives it.
+    static void appendDecoded(std::string_view raw, std::string& out);
+
 private:
     struct NeedMore {};
     [[noreturn]] void fail(const char* why) const;
@@ -78,7 +117,8 @@ private:
     size_t tokenStart_ = 0;
     // Pulled input: what is buffered, and how many bytes before it were dropped.
     Source source_;
-    std::string buf_;
+    std::unique_ptr<char[]> buf_;
+    size_t bufSize_ = 0, bufCapacity_ = 0;
     size_t chunk_ = 0;
     size_t consumed_ = 0;
     bool exhausted_ = true;
@@ -88,6 +128,7 @@ private:
     bool cdata_ = false;
     bool pendingEnd_ = false;  // an empty-element tag still owes its end
     bool rootSeen_ = false;
+    size_t rawEndTag_ = 0, rawEnd_ = 0;  // the end tag rawContent() found, and just past it
     std::vector<Attr> attrs_;
     // Qualified names of the open elements, one after another (the buffer moves under a source).
     std::string openNames_;

@@ -615,6 +615,94 @@ TEST(Workbook, XlsxUtf16SheetIsRewrittenAsUtf8) {
     EXPECT_EQ(grid(*Workbook::open(path)), (Grid{{"Ann", "Bob"}}));
 }
 
+// Rows and cells of every shape a writer may give read as their values, whether the reader
+// takes them straight or token by token, and in a part of either encoding.
+TEST(Workbook, XlsxCellsOfEveryShapeReadAsTheirValues) {
+    TempDir dir;
+    const std::string sst =
+        "<sst><si><t>plain</t></si>"
+        "<si><r><rPr><b/></rPr><t>Bold</t></r><r><t xml:space=\"preserve\"> tail</t></r><rPh><t>ignored</t></rPh></si>"
+        "<si><t>a&amp;b_x000D_c</t></si><si><t/></si><si><t><![CDATA[<x>]]></t></si></sst>";
+    struct Case {
+        const char* name;
+        std::string rows;
+        Grid expected;
+    };
+    const std::vector<Case> cases = {
+        {"shared strings, plain and rich",
+         "<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c><c r=\"B1\" t=\"s\"><v>1</v></c><c r=\"C1\" t=\"s\"><v>2</v></c>"
+         "<c r=\"D1\" t=\"s\"><v>3</v></c><c r=\"E1\" t=\"s\"><v>4</v></c></row>",
+         {{"plain", "Bold tail", "a&b\rc", "", "<x>"}}},
+        {"inline strings with references and escapes",
+         "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Cy &amp; &lt;Co&gt; &#x41;&#66;_x0041_</t></is></c>"
+         "<c r=\"B1\" t=\"inlineStr\"><is><t xml:space=\"preserve\"> a\r\nb </t></is></c>"
+         "<c r=\"C1\" t=\"inlineStr\"><is><r><t>ri</t></r><r><t>ch</t></r></is></c>"
+         "<c r=\"D1\" t=\"inlineStr\"><is><t/></is></c><c r=\"E1\" t=\"inlineStr\"><is/></c></row>",
+         {{"Cy & <Co> ABA", " a\nb ", "rich", "", ""}}},
+        {"cells without references and rows with gaps",
+         "<row r=\"2\"><c><v>1</v></c><c><v>2</v></c><c r=\"E2\"><v>5</v></c><c><v>6</v></c></row>"
+         "<row><c r=\"B3\"><v>7</v></c></row><row r=\"5\"><c r=\"C5\" t=\"b\"><v>1</v></c></row>",
+         {{"", "", "", "", "", ""}, {"1", "2", "", "", "5", "6"}, {"", "7", "", "", "", ""},
+          {"", "", "", "", "", ""}, {"", "", "TRUE", "", "", ""}}},
+        {"empty elements, formulas and odd spacing",
+         "<row r=\"1\"><c r=\"A1\"/><c r=\"B1\" s=\"0\"/><c r=\"C1\"><v/></c><c r = 'D1'  t = \"str\" ><f>\"x\"</f><v>x</v></c>"
+         "<c xmlns:r=\"zz\" r=\"E1\"><f t=\"shared\" si=\"0\"/><v>3</v></c>\n  <c r=\"F1\"><v>1.5</v></c></row>",
+         {{"", "", "", "x", "3", "1.5"}}},
+        {"repeated attributes, the first counting",
+         "<row r=\"1\"><c r=\"B1\" r=\"A1\" t=\"b\" t=\"s\"><v>1</v></c><c r=\"C1\" s=\"0\" s=\"x\"/></row>"
+         "<row r=\"2\"><!-- c --><c r=\"B2\" r=\"A2\" t=\"b\" t=\"s\"><v>0</v></c></row>",
+         {{"", "TRUE"}, {"", "FALSE"}}},
+        {"elements with a prefix",
+         "<x:row r=\"1\"><x:c r=\"A1\" t=\"s\"><x:v>0</x:v></x:c><x:c r=\"B1\" t=\"inlineStr\"><x:is><x:t>in</x:t></x:is></x:c>"
+         "<x:c r=\"C1\"><x:f>1</x:f><x:v>1</x:v></x:c></x:row>",
+         {{"plain", "in", "1"}}},
+        {"character data, comments and instructions",
+         "<row r=\"1\"><!-- </row> --><c r=\"A1\" t=\"str\"><v><![CDATA[a<b]]></v></c><?pi x?>"
+         "<c r=\"B1\"><v>2</v><!-- c --></c><c r=\"C1\"><extLst/><v>3</v></c></row>",
+         {{"a<b", "2", "3"}}},
+    };
+    for (const bool wide : {false, true}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + (wide ? ", UTF-16" : ""));
+            std::string sheet = "<x:worksheet xmlns:x=\"m\"><x:sheetData>" + c.rows + "</x:sheetData></x:worksheet>";
+            if (wide) {
+                std::string utf16 = "\xFF\xFE";
+                for (char ch : sheet) utf16 += {ch, '\0'};
+                sheet = utf16;
+            }
+            const std::string path = dir.file("shapes.xlsx");
+            writeFileAtomic(path, common::platform::testing::makeXlsx(sheet, sst));
+            EXPECT_EQ(grid(*Workbook::open(path)), c.expected);
+        }
+    }
+}
+
+// A big sheet unpacks in pieces: rows cut at any byte between two of them read whole.
+TEST(Workbook, XlsxRowsAcrossTheUnpackedPiecesReadWhole) {
+    TempDir dir;
+    std::string sheet = "<worksheet><sheetData>";
+    const int rows = 30000;
+    for (int r = 1; r <= rows; ++r) {
+        const std::string n = std::to_string(r);
+        sheet += "<row r=\"" + n + "\"><c r=\"A" + n + "\" t=\"inlineStr\"><is><t>name " + n + "</t></is></c>";
+        // Every seventh row takes the token-by-token way.
+        if (r % 7 == 0) sheet += "<!-- note -->";
+        sheet += "<c r=\"C" + n + "\"><v>" + n + "</v></c></row>";
+    }
+    sheet += "</sheetData></worksheet>";
+    const std::string path = dir.file("big.xlsx");
+    writeFileAtomic(path, common::platform::testing::makeXlsx(sheet, ""));
+    auto wb = Workbook::open(path);
+    ASSERT_EQ(wb->rowCount(), rows);
+    ASSERT_EQ(wb->colCount(), 3);
+    for (int r = 1; r <= rows; ++r) {
+        const std::string n = std::to_string(r);
+        ASSERT_EQ(wb->cellText(r, 1), "name " + n);
+        ASSERT_EQ(wb->cellText(r, 2), "");
+        ASSERT_EQ(wb->cellText(r, 3), n);
+    }
+}
+
 // ---- writing .xls
 
 // What freexl itself reads from a file, cell by cell, without our layer.
@@ -1174,6 +1262,18 @@ TEST(Workbook, DamagedFilesGiveAClearError) {
         {"norows.xlsx", {{"xl/worksheets/sheet1.xml", "<worksheet><sheetData><row r=\"2\"/><row r=\"1\"/></sheetData></worksheet>"}},
          "out of order"},
         {"noworkbook.xlsx", {{"xl/workbook.xml", "-"}}, "not an Excel workbook"},
+        {"nospace.xlsx", {{"xl/worksheets/sheet1.xml", "<worksheet><sheetData><row r=\"1\"><c r=\"A1\"t=\"b\"><v>1</v></c></row></sheetData></worksheet>"}},
+         "not valid XML (attributes without space between them at byte 42)"},
+        {"unmatched.xlsx", {{"xl/worksheets/sheet1.xml", "<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>1</c></row></sheetData></worksheet>"}},
+         "not valid XML (an end tag that does not match at byte 51)"},
+        {"ltvalue.xlsx", {{"xl/worksheets/sheet1.xml", "<worksheet><sheetData><row r=\"1\"><c r=\"A<1\"/></row></sheetData></worksheet>"}},
+         "not valid XML ('<' in an attribute at byte 39)"},
+        {"nocolumn.xlsx", {{"xl/worksheets/sheet1.xml", "<worksheet><sheetData><row r=\"1\"><c r=\"12\"/></row></sheetData></worksheet>"}},
+         "has a bad cell reference"},
+        {"nocells.xlsx", {{"xl/worksheets/sheet1.xml", "<worksheet><sheetData><row r=\"1\"><c r=\"B1\"/><c r=\"A1\"/></row></sheetData></worksheet>"}},
+         "its cells out of order"},
+        {"norowend.xlsx", {{"xl/worksheets/sheet1.xml", "<worksheet><sheetData><row r=\"1\"><c r=\"A1\"/></sheetData></worksheet>"}},
+         "not valid XML (an end tag that does not match at byte 56)"},
     };
     for (const auto& c : parts) {
         SCOPED_TRACE(c.name);
@@ -1632,6 +1732,32 @@ TEST(Workbook, XlsxSheetThatUnpacksToAnotherSizeIsDamaged) {
             ADD_FAILURE() << "no error";
         } catch (const WorkbookError& e) {
             EXPECT_NE(std::string(e.what()).find("\"sized.xlsx\" is damaged"), std::string::npos) << e.what();
+        }
+    }
+}
+
+// A part whose bytes no longer match their checksum is damaged, though it reads as sound XML.
+TEST(Workbook, XlsxPartThatFailsItsChecksumIsDamaged) {
+    TempDir dir;
+    const std::string sheet = sheetWith("");
+    const std::string sst = "<sst><si><t>x2134</t></si></sst>";
+    for (const std::string part : {"xl/worksheets/sheet1.xml", "xl/sharedStrings.xml"}) {
+        SCOPED_TRACE(part);
+        // The parts are stored as they are: a digit of the one part changes in place.
+        std::string bytes = common::platform::testing::makeXlsx(sheet, sst);
+        const size_t at = bytes.find(part == "xl/sharedStrings.xml" ? "x2134" : ">2134<");
+        ASSERT_NE(at, std::string::npos);
+        bytes[at + 1] = '9';
+        const std::string path = dir.file("crc.xlsx");
+        writeFileAtomic(path, bytes);
+        try {
+            auto wb = Workbook::open(path);
+            (void)wb->rowCount();
+            ADD_FAILURE() << "no error";
+        } catch (const WorkbookError& e) {
+            EXPECT_NE(std::string(e.what()).find("\"crc.xlsx\" is damaged: its part " + part + " cannot be read."),
+                      std::string::npos)
+                << e.what();
         }
     }
 }

@@ -102,3 +102,53 @@ TEST(XmlScanner, TokensCarryTheirNamesAndOffsets) {
               "end a @35-41 depth 0\n"
               "eof @41-41");
 }
+
+// An element's raw content is buffered whole however the input is cut, and passing over it
+// leaves the scanner where the token-by-token walk would; without its end tag nothing is
+// consumed and the walk meets the error.
+TEST(XmlScanner, RawContentOfAnElementReadsAcrossChunks) {
+    const std::string doc =
+        "<x:s><x:row r=\"1\"><c>1</c></x:row><x:row r='2'/><x:row>a</x:rowx></x:row  >"
+        "<x:row><!-- </x:row> --></x:row><x:row>";
+    auto rawWalk = [](XmlScanner& x) {
+        std::string out;
+        try {
+            for (;;) {
+                const XmlScanner::Token t = x.next();
+                if (t == XmlScanner::Token::Eof) return out + "eof";
+                if (t != XmlScanner::Token::Start || x.name() != "row") continue;
+                std::string_view content;
+                if (!x.rawContent(content)) {
+                    out += "no end @" + std::to_string(x.offset()) + "\n";
+                    continue;
+                }
+                out += "[" + std::string(content) + "]";
+                // Content a caller cannot read straight is left to the walk.
+                if (content.find("<!") != std::string_view::npos) {
+                    out += " left\n";
+                    continue;
+                }
+                x.skipRawContent();
+                out += " " + std::string(x.name()) + " @" + std::to_string(x.tokenOffset()) + "-" +
+                       std::to_string(x.offset()) + " depth " + std::to_string(x.depth()) + "\n";
+            }
+        } catch (const XmlScanError& e) {
+            return out + "error " + e.what();
+        }
+    };
+    XmlScanner whole(doc);
+    const std::string expected = rawWalk(whole);
+    EXPECT_EQ(expected,
+              "[<c>1</c>] row @26-34 depth 1\n"
+              "[] row @48-48 depth 1\n"
+              "[a</x:rowx>] row @65-75 depth 1\n"
+              "[<!-- ] left\n"
+              "no end @114\n"
+              "error the document ends early at byte 114");
+    for (size_t chunk : {size_t(1), size_t(2), size_t(5), size_t(13), size_t(1) << 16}) {
+        SCOPED_TRACE(chunk);
+        size_t at = 0;
+        XmlScanner pulled(chunksOf(doc, at), chunk);
+        EXPECT_EQ(rawWalk(pulled), expected);
+    }
+}
