@@ -93,27 +93,40 @@ int64_t GlyphTable::width(const std::string& text) {
     return w;
 }
 
-bool GlyphTable::layout(const std::string& text, QGlyphRun& run) {
+bool GlyphTable::place(const std::string& text, Line& line) {
     if (!plain(text) || !raw_.isValid()) return false;
-    glyphs_.clear();
-    positions_.clear();
+    glyphs_.resize(text.size());
+    xs_.resize(text.size());
     int64_t x = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::size_t n = text.size();
+    for (std::size_t i = 0; i < n; ++i) {
         const int c = static_cast<unsigned char>(text[i]);
         const int32_t a = advance(c);
         const uint32_t g = glyph_[static_cast<std::size_t>(c - kFirst)];
         if (g == 0) return false;  // not in this font: Qt falls back to another
-        glyphs_.push_back(g);
-        positions_.emplace_back(static_cast<double>(x) / 64, 0.0);
+        if (x > std::numeric_limits<int32_t>::max()) return false;
+        glyphs_[i] = g;
+        xs_[i] = static_cast<int32_t>(x);
         x += a;
-        if (i + 1 < text.size()) {
+        if (i + 1 < n) {
             const int32_t k = kern(c, static_cast<unsigned char>(text[i + 1]));
             if (k == kUnsafe) return false;
             x += k;
         }
     }
+    line.glyphs = glyphs_.data();
+    line.x = xs_.data();
+    line.count = n;
+    return true;
+}
+
+bool GlyphTable::layout(const std::string& text, QGlyphRun& run) {
+    Line line;
+    if (!place(text, line)) return false;
+    positions_.clear();
+    for (std::size_t i = 0; i < line.count; ++i) positions_.emplace_back(static_cast<double>(line.x[i]) / 64, 0.0);
     run.setRawFont(raw_);
-    run.setRawData(glyphs_.data(), positions_.data(), static_cast<int>(glyphs_.size()));
+    run.setRawData(glyphs_.data(), positions_.data(), static_cast<int>(line.count));
     return true;
 }
 

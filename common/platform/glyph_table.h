@@ -28,6 +28,16 @@ public:
     // next layout.
     bool layout(const std::string& text, QGlyphRun& run);
 
+    // The same glyphs with their x positions in whole 1/64 dots, without a QGlyphRun:
+    // valid until the next place or layout.
+    struct Line {
+        const uint32_t* glyphs = nullptr;
+        const int32_t* x = nullptr;
+        std::size_t count = 0;
+    };
+    bool place(const std::string& text, Line& line);
+    const QRawFont& rawFont() const { return raw_; }
+
 private:
     static constexpr int kFirst = 32, kCount = 95;
     static bool plain(const std::string& text);
@@ -43,6 +53,7 @@ private:
     std::array<bool, kCount> known_{};
     std::vector<int32_t> kern_;  // kNotKnown until measured
     std::vector<quint32> glyphs_;
+    std::vector<int32_t> xs_;
     std::vector<QPointF> positions_;
 };
 

@@ -77,9 +77,12 @@ public:
     }
     void fillRect(const QRectF& r) override { painter_.fillRect(r, fill_); }
     void drawImage(const QRectF& target, const QImage& image) override { painter_.drawImage(target, image); }
-    // The text as one run of glyphs from the current font's table, left end at x = 0; false
-    // when the table does not take it (Qt then shapes it).
-    bool glyphRun(const std::string& text, QGlyphRun& run) { return table().layout(text, run); }
+    // The text's glyphs from the current font's table, left end at x = 0, and their font;
+    // null when the table does not take it (Qt then shapes it).
+    const QRawFont* placeText(const std::string& text, GlyphTable::Line& line) {
+        GlyphTable& t = table();
+        return t.place(text, line) ? &t.rawFont() : nullptr;
+    }
     double ascent() { return metrics().ascent(); }
     const QFont& qtFont() const { return qfont_; }
     QPaintDevice* device() const { return device_; }
