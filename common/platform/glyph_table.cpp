@@ -10,9 +10,6 @@ namespace common::platform {
 
 namespace {
 
-constexpr int32_t kNotKnown = std::numeric_limits<int32_t>::min();
-constexpr int32_t kUnsafe = kNotKnown + 1;
-
 // Qt's text positions are whole 1/64 dots.
 int32_t fixed(double v) { return static_cast<int32_t>(std::lround(v * 64)); }
 
@@ -45,7 +42,7 @@ bool GlyphTable::shape(const QString& text, std::vector<uint32_t>& glyphs, std::
 
 // A character's advance and glyph as Qt shapes it alone; glyph 0 when it shapes to
 // anything but one glyph of this font.
-int32_t GlyphTable::advance(int c) {
+int32_t GlyphTable::measureAdvance(int c) {
     const std::size_t i = static_cast<std::size_t>(c - kFirst);
     if (!known_[i]) {
         const QString one(QChar(static_cast<char16_t>(c)));
@@ -60,7 +57,7 @@ int32_t GlyphTable::advance(int c) {
 
 // What shaping the pair together takes off (or adds to) the first one's advance. A pair
 // the font joins or replaces (a ligature such as "fi") is kUnsafe: such text goes to Qt.
-int32_t GlyphTable::kern(int a, int b) {
+int32_t GlyphTable::measureKern(int a, int b) {
     int32_t& k = kern_[static_cast<std::size_t>((a - kFirst) * kCount + (b - kFirst))];
     if (k == kNotKnown) {
         QString pair;

@@ -40,9 +40,20 @@ public:
 
 private:
     static constexpr int kFirst = 32, kCount = 95;
+    static constexpr int32_t kNotKnown = INT32_MIN;
+    static constexpr int32_t kUnsafe = kNotKnown + 1;
     static bool plain(const std::string& text);
-    int32_t advance(int c);
-    int32_t kern(int a, int b);
+    // Measured through Qt the first time a character or pair is met, then looked up.
+    int32_t advance(int c) {
+        const auto i = static_cast<std::size_t>(c - kFirst);
+        return known_[i] ? advance_[i] : measureAdvance(c);
+    }
+    int32_t kern(int a, int b) {
+        const int32_t k = kern_[static_cast<std::size_t>((a - kFirst) * kCount + (b - kFirst))];
+        return k != kNotKnown ? k : measureKern(a, b);
+    }
+    int32_t measureAdvance(int c);
+    int32_t measureKern(int a, int b);
     bool shape(const QString& text, std::vector<uint32_t>& glyphs, std::vector<int32_t>& xs) const;
 
     QFont font_;

@@ -59,7 +59,7 @@ public:
     }
     void drawText(double x, double y, const std::string& text) override {
         painter_.setPen(fill_);
-        const QPointF at(x, y + metrics().ascent());
+        const QPointF at(x, y + ascent());
         if (text.empty()) return;  // Qt draws nothing and writes nothing for it either
         if (glyphRuns_ && table().layout(text, run_))
             painter_.drawGlyphRun(at, run_);
@@ -83,7 +83,12 @@ public:
         GlyphTable& t = table();
         return t.place(text, line) ? &t.rawFont() : nullptr;
     }
-    double ascent() { return metrics().ascent(); }
+    // Asked for every line the PDF writer places; Qt looks it up anew each time.
+    double ascent() {
+        const QFontMetricsF& m = metrics();
+        if (ascent_ < 0) ascent_ = m.ascent();
+        return ascent_;
+    }
     const QFont& qtFont() const { return qfont_; }
     QPaintDevice* device() const { return device_; }
     void applyFont() {
@@ -103,6 +108,7 @@ private:
         if (!metrics_ || metricsDpi_ != dpi) {
             metrics_.emplace(qfont_, device_);
             metricsDpi_ = dpi;
+            ascent_ = -1;
         }
         return *metrics_;
     }
@@ -128,6 +134,7 @@ private:
     QFont qfont_ = qfont(FontStyle{});
     std::optional<QFontMetricsF> metrics_;
     int metricsDpi_ = 0;
+    double ascent_ = -1;
     std::vector<std::pair<FontStyle, std::unique_ptr<GlyphTable>>> tables_;
     GlyphTable* table_ = nullptr;
     int tablesDpi_ = 0;

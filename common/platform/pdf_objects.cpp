@@ -12,13 +12,11 @@
 
 namespace common::platform::pdf {
 
-void appendNumber(std::string& out, double v) {
+char* putNumber(char* p, double v) {
     if (!std::isfinite(v) || std::abs(v) > std::numeric_limits<uint32_t>::max()) {
-        out += '0';
-        return;
+        *p++ = '0';
+        return p;
     }
-    char buf[32];
-    char* p = buf;
     if (v < 0) {
         *p++ = '-';
         v = -v;
@@ -31,7 +29,7 @@ void appendNumber(std::string& out, double v) {
         billionths = 0;
     }
     char* const wholeStart = p;
-    p = std::to_chars(p, buf + sizeof buf, whole).ptr;
+    p = std::to_chars(p, p + 10, whole).ptr;
     const int n = whole ? static_cast<int>(p - wholeStart) : 0;
     // Nine digits in all: each digit of the whole part takes one from the fraction, whose
     // digits are all written (trailing zeros too) unless none is left.
@@ -47,7 +45,12 @@ void appendNumber(std::string& out, double v) {
             p += 9 - n;
         }
     }
-    out.append(buf, static_cast<std::size_t>(p - buf));
+    return p;
+}
+
+void appendNumber(std::string& out, double v) {
+    char buf[32];
+    out.append(buf, static_cast<std::size_t>(putNumber(buf, v) - buf));
 }
 
 std::string number(double v) {

@@ -18,6 +18,8 @@ namespace common::platform::pdf {
 // Qt's own PDF output writes numbers this way; writing the same text keeps a page's
 // positions exactly as a reader computed them before.
 void appendNumber(std::string& out, double v);
+// The same written at p; returns its end (at most 21 characters).
+char* putNumber(char* p, double v);
 std::string number(double v);
 // An integer count of millionths as the shortest exact PDF number ("-.25" for -250000),
 // written at p; returns its end (at most 21 characters).

@@ -3,7 +3,9 @@
 #include <QDateTime>
 #include <QTextLayout>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <map>
 #include <memory>
@@ -320,8 +322,19 @@ private:
         double lineX = 0, lineY = 0;      // where the last Td put the start of the line
         double pen = 0;                   // the reader's pen, from the start of the line
         bool open = false, inString = false;
-        char buf[64];
+        // Written in place, the string grown when less room is left than a glyph can take
+        // (a new line's "] TJ", Td and "[<", or an adjustment; then its code), and cut to
+        // what was written at the end.
+        constexpr std::size_t kMostPerGlyph = 6 + 2 * 21 + 6 + 1 + 24 + 1 + 4;
+        std::size_t at = out_.size();
+        out_.resize(at + static_cast<std::size_t>(g.count) * 16 + kMostPerGlyph);
+        char* p = out_.data() + at;
         for (int i = 0; i < g.count; ++i) {
+            if (static_cast<std::size_t>(out_.data() + out_.size() - p) < kMostPerGlyph) {
+                at = static_cast<std::size_t>(p - out_.data());
+                out_.resize(2 * out_.size());
+                p = out_.data() + at;
+            }
             char32_t c = 0;
             if (g.ascii) {
                 c = static_cast<unsigned char>(g.ascii[i]);
@@ -330,13 +343,12 @@ private:
             }
             const uint16_t code = font->code(g.ids[i], c);
             const double x = g.at[i].x(), y = g.at[i].y();
-            char* p = buf;
             if (!open || y != lineY || !(unit > 0)) {
-                if (open) out_ += inString ? ">] TJ\n" : "] TJ\n";
-                appendNumber(out_, x - lineX);
-                out_ += ' ';
-                appendNumber(out_, lineY - y);
-                out_ += " Td [";
+                if (open) p = endArray(p, inString);
+                p = pdf::putNumber(p, x - lineX);
+                *p++ = ' ';
+                p = pdf::putNumber(p, lineY - y);
+                p = put(p, " Td [");
                 lineX = x;
                 lineY = y;
                 pen = 0;
@@ -347,7 +359,7 @@ private:
                 const auto millionths = static_cast<long long>(a < 0 ? a - 0.5 : a + 0.5);
                 if (millionths != 0) {
                     if (inString) *p++ = '>';
-                    p = pdf::putMillionths(p, millionths);
+                    p = adjustment(p, millionths);
                     pen -= static_cast<double>(millionths) / 1e6 * unit;
                     inString = false;
                 }
@@ -357,12 +369,36 @@ private:
                 inString = true;
             }
             p = putHex4(p, code);
-            out_.append(buf, static_cast<std::size_t>(p - buf));
             pen += font->width(code) * unit;
         }
-        if (open) out_ += inString ? ">] TJ\n" : "] TJ\n";
+        if (open) p = endArray(p, inString);
+        out_.resize(static_cast<std::size_t>(p - out_.data()));
         out_ += "ET\n";
         return true;
+    }
+
+    template <std::size_t N>
+    static char* put(char* p, const char (&text)[N]) {
+        std::memcpy(p, text, N - 1);
+        return p + N - 1;
+    }
+
+    static char* endArray(char* p, bool inString) {
+        if (inString) *p++ = '>';
+        return put(p, "] TJ\n");
+    }
+
+    // A TJ adjustment's text. A document's adjustments are a few hundred values met
+    // thousands of times each: their text is kept rather than made again.
+    char* adjustment(char* p, long long millionths) {
+        Adjustment& a = adjustments_[static_cast<std::size_t>(
+            (static_cast<unsigned long long>(millionths) * 0x9E3779B97F4A7C15ULL) >> 56)];
+        if (a.length == 0 || a.millionths != millionths) {
+            a.millionths = millionths;
+            a.length = static_cast<uint8_t>(pdf::putMillionths(a.text, millionths) - a.text);
+        }
+        std::memcpy(p, a.text, sizeof a.text);
+        return p + a.length;
     }
 
     bool text(double x, double y, const std::string& text) {
@@ -486,6 +522,12 @@ private:
     double thickness_ = 1;
     bool dashed_ = false, fillSet_ = false, strokeSet_ = false;
     std::vector<QPointF> placed_;
+    struct Adjustment {
+        long long millionths = 0;
+        char text[24] = {};
+        uint8_t length = 0;
+    };
+    std::array<Adjustment, 256> adjustments_{};
 };
 
 }  // namespace
