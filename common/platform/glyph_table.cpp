@@ -24,12 +24,15 @@ bool GlyphTable::plain(const std::string& text) {
     return true;
 }
 
-// The glyphs and their x positions, in 1/64 dot, as Qt shapes the text on the device.
-bool GlyphTable::shape(const QString& text, std::vector<uint32_t>& glyphs, std::vector<int32_t>& xs) const {
+// The glyphs and their x positions, in 1/64 dot, as Qt shapes the text on the device, and
+// the advance of the whole text.
+bool GlyphTable::shape(const QString& text, std::vector<uint32_t>& glyphs, std::vector<int32_t>& xs,
+                       int32_t& advance) const {
     QTextLayout layout(text, font_, device_);
     layout.beginLayout();
-    layout.createLine();
+    const QTextLine line = layout.createLine();
     layout.endLayout();
+    advance = fixed(line.horizontalAdvance());
     const QList<QGlyphRun> runs = layout.glyphRuns();
     if (runs.size() != 1) return false;
     const QList<quint32> g = runs.front().glyphIndexes();
@@ -48,8 +51,7 @@ int32_t GlyphTable::measureAdvance(int c) {
         const QString one(QChar(static_cast<char16_t>(c)));
         std::vector<uint32_t> g;
         std::vector<int32_t> xs;
-        advance_[i] = fixed(QFontMetricsF(font_).horizontalAdvance(one));
-        glyph_[i] = shape(one, g, xs) && g.size() == 1 ? g.front() : 0;
+        glyph_[i] = shape(one, g, xs, advance_[i]) && g.size() == 1 ? g.front() : 0;
         known_[i] = true;
     }
     return advance_[i];
@@ -66,11 +68,13 @@ int32_t GlyphTable::measureKern(int a, int b) {
         const int32_t apart = advance(a) + advance(b);
         std::vector<uint32_t> g;
         std::vector<int32_t> xs;
-        const bool same = shape(pair, g, xs) && g.size() == 2 && g[0] == glyph_[static_cast<std::size_t>(a - kFirst)] &&
+        int32_t together = 0;
+        const bool same = shape(pair, g, xs, together) && g.size() == 2 &&
+                          g[0] == glyph_[static_cast<std::size_t>(a - kFirst)] &&
                           g[1] == glyph_[static_cast<std::size_t>(b - kFirst)] && g[0] != 0 && g[1] != 0;
         k = same ? xs[1] - xs[0] - advance(a) : kUnsafe;
         // Kerning that also moves the second glyph's advance is not a pair this table can take.
-        if (same && fixed(QFontMetricsF(font_).horizontalAdvance(pair)) != apart + k) k = kUnsafe;
+        if (same && together != apart + k) k = kUnsafe;
     }
     return k;
 }

@@ -54,7 +54,7 @@ private:
     }
     int32_t measureAdvance(int c);
     int32_t measureKern(int a, int b);
-    bool shape(const QString& text, std::vector<uint32_t>& glyphs, std::vector<int32_t>& xs) const;
+    bool shape(const QString& text, std::vector<uint32_t>& glyphs, std::vector<int32_t>& xs, int32_t& advance) const;
 
     QFont font_;
     QPaintDevice* device_;
