@@ -171,6 +171,7 @@ std::string DeflateQueue::pop() {
             job = std::move(jobs_.front());
             jobs_.pop_front();
             --next_;
+            if (job->failed) throw std::runtime_error("deflate failed");
             return std::move(job->data);
         }
     }
@@ -178,16 +179,30 @@ std::string DeflateQueue::pop() {
 }
 
 void DeflateQueue::work() {
-    Stream stream(level_);
+    // A failure is handed to whoever takes the buffer, as deflate() would throw it there.
+    std::unique_ptr<Stream> stream;
+    try {
+        stream = std::make_unique<Stream>(level_);
+    } catch (const std::exception&) {
+    }
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [&] { return stopping_ || next_ < jobs_.size(); });
         if (stopping_) return;
         Job& job = *jobs_[next_++];
         lock.unlock();
-        std::string out = stream.run(job.data);
+        std::string out;
+        bool failed = !stream;
+        if (stream) {
+            try {
+                out = stream->run(job.data);
+            } catch (const std::exception&) {
+                failed = true;
+            }
+        }
         lock.lock();
         job.data = std::move(out);
+        job.failed = failed;
         job.done = true;
         finished_.notify_all();
     }

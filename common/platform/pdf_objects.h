@@ -8,8 +8,8 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <thread>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace common::platform::pdf {
@@ -29,8 +29,8 @@ char* putMillionths(char* p, long long millionths);
 std::string deflate(std::string_view data, int level);
 
 // Deflates buffers on worker threads, each with a zlib stream of its own, and hands the
-// results back in the order the buffers were given: the same bytes as deflate() of each,
-// whatever the number of threads. With no threads each is deflated when taken.
+// results back in the order the buffers were given: the same bytes whatever the number of
+// threads. With no threads each is deflated when taken.
 class DeflateQueue {
 public:
     DeflateQueue(int level, int threads);
@@ -49,7 +49,7 @@ public:
 private:
     struct Job {
         std::string data;
-        bool started = false, done = false;
+        bool done = false, failed = false;
     };
     class Stream;
     void work();
