@@ -59,7 +59,7 @@ public:
     }
     void drawText(double x, double y, const std::string& text) override {
         painter_.setPen(fill_);
-        const QPointF at(x, y + metrics().ascent());
+        const QPointF at(x, y + ascent());
         if (text.empty()) return;  // Qt draws nothing and writes nothing for it either
         if (glyphRuns_ && table().layout(text, run_))
             painter_.drawGlyphRun(at, run_);
@@ -77,10 +77,18 @@ public:
     }
     void fillRect(const QRectF& r) override { painter_.fillRect(r, fill_); }
     void drawImage(const QRectF& target, const QImage& image) override { painter_.drawImage(target, image); }
-    // The text as one run of glyphs from the current font's table, left end at x = 0; false
-    // when the table does not take it (Qt then shapes it).
-    bool glyphRun(const std::string& text, QGlyphRun& run) { return table().layout(text, run); }
-    double ascent() { return metrics().ascent(); }
+    // The text's glyphs from the current font's table, left end at x = 0, and their font;
+    // null when the table does not take it (Qt then shapes it).
+    const QRawFont* placeText(const std::string& text, GlyphTable::Line& line) {
+        GlyphTable& t = table();
+        return t.place(text, line) ? &t.rawFont() : nullptr;
+    }
+    // Asked for every line the PDF writer places; Qt looks it up anew each time.
+    double ascent() {
+        const QFontMetricsF& m = metrics();
+        if (ascent_ < 0) ascent_ = m.ascent();
+        return ascent_;
+    }
     const QFont& qtFont() const { return qfont_; }
     QPaintDevice* device() const { return device_; }
     void applyFont() {
@@ -100,6 +108,7 @@ private:
         if (!metrics_ || metricsDpi_ != dpi) {
             metrics_.emplace(qfont_, device_);
             metricsDpi_ = dpi;
+            ascent_ = -1;
         }
         return *metrics_;
     }
@@ -125,6 +134,7 @@ private:
     QFont qfont_ = qfont(FontStyle{});
     std::optional<QFontMetricsF> metrics_;
     int metricsDpi_ = 0;
+    double ascent_ = -1;
     std::vector<std::pair<FontStyle, std::unique_ptr<GlyphTable>>> tables_;
     GlyphTable* table_ = nullptr;
     int tablesDpi_ = 0;

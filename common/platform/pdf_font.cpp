@@ -82,6 +82,8 @@ std::unique_ptr<EmbeddedFont> EmbeddedFont::from(const QRawFont& raw, int object
     f->longLoca_ = s16(f->head_, 50) == 1;
     f->numGlyphs_ = u16(f->maxp_, 4);
     f->numberOfHMetrics_ = std::max<int>(1, u16(f->hhea_, 34));
+    f->widths_[0] = f->widthOf(0);
+    f->codes_.assign(static_cast<std::size_t>(f->numGlyphs_), 0);
     f->psName_ = postScriptName(raw.fontTable("name"));
     if (f->psName_.empty()) {
         for (QChar c : raw.familyName() + "-" + raw.styleName())
@@ -90,25 +92,28 @@ std::unique_ptr<EmbeddedFont> EmbeddedFont::from(const QRawFont& raw, int object
     return f;
 }
 
-uint16_t EmbeddedFont::code(uint32_t glyph, char32_t character) {
-    if (glyph == 0 || glyph >= static_cast<uint32_t>(numGlyphs_)) return 0;
-    auto [it, added] = codes_.try_emplace(glyph, static_cast<uint16_t>(glyphs_.size()));
-    if (added) {
-        if (glyphs_.size() >= 0xffff) {
-            codes_.erase(it);
-            return 0;
-        }
+uint16_t EmbeddedFont::addCode(uint32_t glyph, char32_t character) {
+    if (glyph == 0 || glyph >= codes_.size()) return 0;
+    uint16_t& c = codes_[glyph];
+    if (c == 0) {
+        if (glyphs_.size() >= 0xffff) return 0;
+        c = static_cast<uint16_t>(glyphs_.size());
         glyphs_.push_back(glyph);
         characters_.push_back(character);
-    } else if (characters_[it->second] == 0) {
-        characters_[it->second] = character;
+        widths_.push_back(widthOf(glyph));
+    } else if (characters_[c] == 0) {
+        characters_[c] = character;
     }
-    return it->second;
+    return c;
 }
 
 uint32_t EmbeddedFont::advance(uint32_t glyph) const {
     const int i = std::min<int>(static_cast<int>(glyph), numberOfHMetrics_ - 1);
     return u16(hmtx_, 4 * i);
+}
+
+int EmbeddedFont::widthOf(uint32_t glyph) const {
+    return static_cast<int>(std::lround(advance(glyph) * (1000.0 / unitsPerEm_)));
 }
 
 // The subset: the used glyphs under their new numbers, then the parts of composite glyphs,
@@ -210,7 +215,6 @@ void EmbeddedFont::write(File& file) const {
     const std::string program = subset(glyphs);
     const double scale = 1000.0 / unitsPerEm_;
     auto units = [&](int v) { return number(v * scale); };
-    auto width = [&](uint32_t v) { return std::to_string(std::lround(v * scale)); };
 
     const int descriptor = file.reserve(), fontFile = file.reserve(), toUnicode = file.reserve();
     file.stream(fontFile, "/Length1 " + std::to_string(program.size()), deflate(program, 6), true);
@@ -252,7 +256,7 @@ void EmbeddedFont::write(File& file) const {
     std::string widths = "[0[";
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         if (i) widths += ' ';
-        widths += width(advance(glyphs[i]));
+        widths += std::to_string(widthOf(glyphs[i]));
     }
     widths += "]]";
     const int descendant = file.reserve();

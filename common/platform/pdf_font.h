@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "common/platform/pdf_objects.h"
@@ -20,7 +19,13 @@ public:
     static std::unique_ptr<EmbeddedFont> from(const QRawFont& raw, int objectId);
 
     // The code of a glyph of the font in the page text; 0 is the missing glyph.
-    uint16_t code(uint32_t glyph, char32_t character);
+    uint16_t code(uint32_t glyph, char32_t character) {
+        if (glyph != 0 && glyph < codes_.size())
+            if (const uint16_t c = codes_[glyph]; c != 0 && characters_[c] != 0) return c;
+        return addCode(glyph, character);
+    }
+    // A code's width as the file gives it, in thousandths of the font size.
+    int width(uint16_t code) const { return widths_[code]; }
     // The Type0 font's object number.
     int objectId() const { return objectId_; }
     void write(File& file) const;
@@ -29,15 +34,18 @@ private:
     EmbeddedFont() = default;
     std::string subset(std::vector<uint32_t>& glyphs) const;
     uint32_t advance(uint32_t glyph) const;
+    int widthOf(uint32_t glyph) const;
+    uint16_t addCode(uint32_t glyph, char32_t character);
 
     int objectId_ = 0;
     std::string psName_;
     QByteArray head_, hhea_, maxp_, hmtx_, loca_, glyf_, cvt_, fpgm_, prep_;
     int unitsPerEm_ = 1000, numGlyphs_ = 0, numberOfHMetrics_ = 0;
     bool longLoca_ = false;
-    std::unordered_map<uint32_t, uint16_t> codes_;
+    std::vector<uint16_t> codes_;          // by glyph; 0 until the glyph is used
     std::vector<uint32_t> glyphs_{0};      // by code
     std::vector<char32_t> characters_{0};  // by code; 0 when not known
+    std::vector<int> widths_{0};           // by code
 };
 
 }  // namespace common::platform::pdf

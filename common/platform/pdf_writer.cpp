@@ -2,7 +2,11 @@
 
 #include <QDateTime>
 #include <QTextLayout>
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
+#include <deque>
 #include <map>
 #include <memory>
 #include <unordered_map>
@@ -107,12 +111,13 @@ void appendColor(std::string& out, const QColor& c) {
     appendNumber(out, static_cast<double>(c.blueF()));
 }
 
-void appendHex4(std::string& out, unsigned v) {
+char* putHex4(char* p, unsigned v) {
     static const char digits[] = "0123456789ABCDEF";
-    out += digits[(v >> 12) & 15];
-    out += digits[(v >> 8) & 15];
-    out += digits[(v >> 4) & 15];
-    out += digits[v & 15];
+    p[0] = digits[(v >> 12) & 15];
+    p[1] = digits[(v >> 8) & 15];
+    p[2] = digits[(v >> 4) & 15];
+    p[3] = digits[v & 15];
+    return p + 4;
 }
 
 // A run of glyphs of one font, placed on the page in dots (baseline positions).
@@ -128,7 +133,8 @@ struct Glyphs {
 
 class Writer {
 public:
-    Writer(PainterCanvas& measure, const PdfPageFormat& format) : measure_(measure), format_(format) {
+    Writer(PainterCanvas& measure, const PdfPageFormat& format, int threads)
+        : measure_(measure), format_(format), contents_(kContentLevel, threads), ahead_(2 * std::max(threads, 0) + 1) {
         catalog_ = file_.reserve();
         pagesId_ = file_.reserve();
         info_ = file_.reserve();
@@ -190,6 +196,7 @@ public:
     }
 
     std::string finish(const std::string& title) {
+        while (!pending_.empty()) writePage();
         for (auto& [key, font] : fonts_) font->write(file_);
         std::string res = "<</ExtGState<</GS0 " + std::to_string(state_) + " 0 R>>/Font<<";
         for (auto& [key, font] : fonts_)
@@ -211,12 +218,23 @@ public:
 
 private:
     void startPage() {
-        out_ = prefix_;
+        out_.clear();
+        out_.reserve(kPageReserve);
+        out_ += prefix_;
         fillSet_ = strokeSet_ = false;
     }
+    // The page's content is deflated on a worker while the next pages are drawn; the
+    // pages are written in their order as their contents come back.
     void endPage() {
         const int content = file_.reserve(), page = file_.reserve();
-        file_.stream(content, "", pdf::deflate(out_, kContentLevel), true);
+        contents_.push(std::move(out_));
+        pending_.push_back({content, page});
+        while (pending_.size() > ahead_) writePage();
+    }
+    void writePage() {
+        const auto [content, page] = pending_.front();
+        pending_.pop_front();
+        file_.stream(content, "", contents_.pop(), true);
         std::string box = "[0 0 ";
         appendNumber(box, format_.paperPoints.width());
         box += ' ';
@@ -286,9 +304,10 @@ private:
         return it->second.get();
     }
 
-    // One text object for the run, each glyph placed by its move from the one before, as
-    // Qt's own output places them: the same numbers give a reader the same positions and
-    // so the same text layout, to the space.
+    // One text object for the run: a Td to its first glyph, then its glyphs in one TJ
+    // array, a glyph moved from where the one before leaves the pen (its width in the
+    // embedded font) by an adjustment in thousandths of the font size. A reader places
+    // each glyph where Qt's own output put it (to well under a millionth of a point).
     bool glyphs(const Glyphs& g) {
         pdf::EmbeddedFont* font = embedded(g.font);
         if (!font) return false;
@@ -296,38 +315,101 @@ private:
         out_ += "BT\n/F";
         out_ += std::to_string(font->objectId());
         out_ += ' ';
-        appendNumber(out_, g.font.pixelSize());
+        const double size = g.font.pixelSize();
+        appendNumber(out_, size);
         out_ += " Tf 1 0 0 -1 0 0 Tm\n";
-        double lastX = 0, lastY = 0;
+        const double unit = size / 1000;  // one thousandth of the font size, in dots
+        double lineX = 0, lineY = 0;      // where the last Td put the start of the line
+        double pen = 0;                   // the reader's pen, from the start of the line
+        bool open = false, inString = false;
+        // Written in place, the string grown when less room is left than a glyph can take
+        // (a new line's "] TJ", Td and "[<", or an adjustment; then its code), and cut to
+        // what was written at the end.
+        constexpr std::size_t kMostPerGlyph = 6 + 2 * 21 + 6 + 1 + 24 + 1 + 4;
+        std::size_t at = out_.size();
+        out_.resize(at + static_cast<std::size_t>(g.count) * 16 + kMostPerGlyph);
+        char* p = out_.data() + at;
         for (int i = 0; i < g.count; ++i) {
+            if (static_cast<std::size_t>(out_.data() + out_.size() - p) < kMostPerGlyph) {
+                at = static_cast<std::size_t>(p - out_.data());
+                out_.resize(2 * out_.size());
+                p = out_.data() + at;
+            }
             char32_t c = 0;
             if (g.ascii) {
                 c = static_cast<unsigned char>(g.ascii[i]);
             } else if (auto it = g.characters->find(g.ids[i]); it != g.characters->end()) {
                 c = it->second;
             }
+            const uint16_t code = font->code(g.ids[i], c);
             const double x = g.at[i].x(), y = g.at[i].y();
-            appendNumber(out_, x - lastX);
-            out_ += ' ';
-            appendNumber(out_, lastY - y);
-            out_ += " Td <";
-            appendHex4(out_, font->code(g.ids[i], c));
-            out_ += "> Tj\n";
-            lastX = x;
-            lastY = y;
+            if (!open || y != lineY || !(unit > 0)) {
+                if (open) p = endArray(p, inString);
+                p = pdf::putNumber(p, x - lineX);
+                *p++ = ' ';
+                p = pdf::putNumber(p, lineY - y);
+                p = put(p, " Td [");
+                lineX = x;
+                lineY = y;
+                pen = 0;
+                open = true;
+                inString = false;
+            } else if (const double want = x - lineX; want != pen) {
+                const double a = (pen - want) / unit * 1e6;
+                const auto millionths = static_cast<long long>(a < 0 ? a - 0.5 : a + 0.5);
+                if (millionths != 0) {
+                    if (inString) *p++ = '>';
+                    p = adjustment(p, millionths);
+                    pen -= static_cast<double>(millionths) / 1e6 * unit;
+                    inString = false;
+                }
+            }
+            if (!inString) {
+                *p++ = '<';
+                inString = true;
+            }
+            p = putHex4(p, code);
+            pen += font->width(code) * unit;
         }
+        if (open) p = endArray(p, inString);
+        out_.resize(static_cast<std::size_t>(p - out_.data()));
         out_ += "ET\n";
         return true;
     }
 
+    template <std::size_t N>
+    static char* put(char* p, const char (&text)[N]) {
+        std::memcpy(p, text, N - 1);
+        return p + N - 1;
+    }
+
+    static char* endArray(char* p, bool inString) {
+        if (inString) *p++ = '>';
+        return put(p, "] TJ\n");
+    }
+
+    // A TJ adjustment's text. A document's adjustments are a few hundred values met
+    // thousands of times each: their text is kept rather than made again.
+    char* adjustment(char* p, long long millionths) {
+        Adjustment& a = adjustments_[static_cast<std::size_t>(
+            (static_cast<unsigned long long>(millionths) * 0x9E3779B97F4A7C15ULL) >> 56)];
+        if (a.length == 0 || a.millionths != millionths) {
+            a.millionths = millionths;
+            a.length = static_cast<uint8_t>(pdf::putMillionths(a.text, millionths) - a.text);
+        }
+        std::memcpy(p, a.text, sizeof a.text);
+        return p + a.length;
+    }
+
     bool text(double x, double y, const std::string& text) {
         const double baseline = y + measure_.ascent();
-        if (measure_.glyphRun(text, run_)) {
-            const QList<quint32> ids = run_.glyphIndexes();
-            const QList<QPointF> at = run_.positions();
+        GlyphTable::Line placed;
+        if (const QRawFont* raw = measure_.placeText(text, placed)) {
             placed_.clear();
-            for (const QPointF& p : at) placed_.emplace_back(fixed(x + p.x()), fixed(baseline + p.y()));
-            Glyphs g{run_.rawFont(), ids.constData(), placed_.data(), static_cast<int>(ids.size())};
+            const double y0 = fixed(baseline);
+            for (std::size_t i = 0; i < placed.count; ++i)
+                placed_.emplace_back(fixed(x + static_cast<double>(placed.x[i]) / 64), y0);
+            Glyphs g{*raw, placed.glyphs, placed_.data(), static_cast<int>(placed.count)};
             g.ascii = text.c_str();
             return glyphs(g);
         }
@@ -418,6 +500,7 @@ private:
 
     // Level 3 makes files about the size Qt's were, in under half of level 6's time.
     static constexpr int kContentLevel = 3;
+    static constexpr std::size_t kPageReserve = 32 * 1024;
 
     PainterCanvas& measure_;
     PdfPageFormat format_;
@@ -425,6 +508,9 @@ private:
     int catalog_ = 0, pagesId_ = 0, info_ = 0, state_ = 0, resources_ = 0;
     std::string prefix_, out_, lastStroke_;
     std::vector<int> pages_;
+    pdf::DeflateQueue contents_;
+    std::size_t ahead_;  // pages whose content may wait to be written
+    std::deque<std::pair<int, int>> pending_;  // content and page objects
     std::map<QString, std::unique_ptr<pdf::EmbeddedFont>> fonts_;
     std::map<qint64, int> images_;
     pdf::EmbeddedFont* lastEmbedded_ = nullptr;
@@ -435,15 +521,20 @@ private:
     QColor fill_ = Qt::black, stroke_ = Qt::black, lastFill_;
     double thickness_ = 1;
     bool dashed_ = false, fillSet_ = false, strokeSet_ = false;
-    QGlyphRun run_;
     std::vector<QPointF> placed_;
+    struct Adjustment {
+        long long millionths = 0;
+        char text[24] = {};
+        uint8_t length = 0;
+    };
+    std::array<Adjustment, 256> adjustments_{};
 };
 
 }  // namespace
 
 std::string writePdf(const PdfRecording& doc, PainterCanvas& measure, const PdfPageFormat& format,
-                     const std::string& title) {
-    Writer w(measure, format);
+                     const std::string& title, int threads) {
+    Writer w(measure, format, threads < 0 ? pdf::DeflateQueue::defaultThreads() : threads);
     if (!w.write(doc)) return {};
     return w.finish(title);
 }

@@ -76,8 +76,10 @@ struct PdfPageFormat {
 };
 
 // The PDF file of a recorded document, laid out with the measuring canvas; empty when
-// a font of its text cannot be embedded (the caller then prints it through Qt).
+// a font of its text cannot be embedded (the caller then prints it through Qt). The
+// pages' contents are deflated on that many worker threads (-1: as the machine allows);
+// the file is the same whatever the number.
 std::string writePdf(const PdfRecording& doc, PainterCanvas& measure, const PdfPageFormat& format,
-                     const std::string& title);
+                     const std::string& title, int threads = -1);
 
 }  // namespace common::platform

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <cmath>
 #include <functional>
@@ -11,6 +12,7 @@
 #include "common/platform/files.h"
 #include "common/platform/painter_canvas.h"
 #include "common/platform/pdf_objects.h"
+#include "common/platform/pdf_writer.h"
 #include "common/platform/printer.h"
 #include "common/tests/pdf_words.h"
 
@@ -100,6 +102,90 @@ TEST(PdfNumber, WritesNineDigitsCutNotRounded) {
                  {123456789.75, "123456789"}, {12345678.25, "12345678.2"}, {0.000001, "0.000001000"},
                  {NAN, "0"}};
     for (const Case& c : cases) EXPECT_EQ(pdf::number(c.v), c.text) << c.v;
+}
+
+TEST(PdfNumber, WritesMillionthsExactlyAndShort) {
+    struct Case {
+        long long millionths;
+        const char* text;
+    } cases[] = {{250000, ".25"},          {-250000, "-.25"},    {1, ".000001"},          {-1, "-.000001"},
+                 {1000000, "1"},           {-74008474, "-74.008474"}, {120000000, "120"}, {0, "0"},
+                 {1234567891234, "1234567.891234"}, {100010, ".10001"}};
+    for (const Case& c : cases) {
+        char buf[32];
+        const char* const end = pdf::putMillionths(buf, c.millionths);
+        EXPECT_EQ(std::string(static_cast<const char*>(buf), end), c.text) << c.millionths;
+    }
+}
+
+// Buffers deflated on workers come back in the order given, each the same bytes whatever
+// the number of workers, and each inflates to what was given.
+TEST(PdfDeflate, WorkersGiveTheSameBytesInOrder) {
+    std::vector<std::string> pages;
+    uint32_t seed = 7;
+    for (int i = 0; i < 120; ++i) {
+        std::string page;
+        const int lines = 1 + i % 40 * 25;  // an empty-looking page too, and large ones
+        for (int k = 0; k < lines; ++k) {
+            seed = seed * 1664525 + 1013904223;
+            page += "BT /F" + std::to_string(seed % 7) + " 50 Tf " + std::to_string(seed % 2500) + " -" +
+                    std::to_string(seed / 7 % 3300) + " Td [<00" + std::to_string(10 + seed % 80) + ">.1875<0003>] TJ ET\n";
+        }
+        pages.push_back(page);
+    }
+    auto deflateAll = [&](int threads) {
+        pdf::DeflateQueue queue(3, threads);
+        std::vector<std::string> out;
+        // Taken while later ones are still being given, as the writer does.
+        for (const std::string& page : pages) {
+            queue.push(page);
+            if (queue.size() > 5) out.push_back(queue.pop());
+        }
+        while (queue.size() > 0) out.push_back(queue.pop());
+        return out;
+    };
+    const std::vector<std::string> alone = deflateAll(0);
+    ASSERT_EQ(alone.size(), pages.size());
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        QByteArray packed = QByteArray::fromStdString(alone[i]);
+        const auto size = static_cast<uint32_t>(pages[i].size());
+        packed.prepend(static_cast<char>(size & 0xff));
+        packed.prepend(static_cast<char>((size >> 8) & 0xff));
+        packed.prepend(static_cast<char>((size >> 16) & 0xff));
+        packed.prepend(static_cast<char>(size >> 24));
+        ASSERT_EQ(qUncompress(packed).toStdString(), pages[i]) << "page " << i;
+    }
+    for (int threads : {1, 3, 8}) EXPECT_EQ(deflateAll(threads), alone) << threads << " workers";
+}
+
+// A document of many pages is the same file whether its pages are deflated on one thread
+// or on several (its time stamp aside).
+TEST(PdfWriter, ManyPagesGiveTheSameFileOnAnyNumberOfThreads) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setResolution(300);
+    QPainter painter;
+    PainterCanvas canvas(painter, &printer, true);
+    PdfRecording doc(canvas);
+    doc.start();
+    for (int page = 0; page < 60; ++page) {
+        if (page) doc.newPage();
+        doc.setFont({"Arial", 12.0 + page % 5, page % 3 == 0, false});
+        for (int line = 0; line < 20; ++line)
+            doc.drawText(150, 100 + 60 * line, "Page " + std::to_string(page + 1) + ", tray " + std::to_string(line) + ": AT&T To Ty");
+        doc.drawLine(150, 1400, 2000, 1400);
+    }
+    doc.stop();
+    const PdfPageFormat format{QRectF(0, 0, 612, 792), QRectF(0, 0, 612, 792), 300};
+    static const QRegularExpression stamp(R"(/CreationDate\(D:\d+Z\))");
+    auto file = [&](int threads) {
+        return QString::fromLatin1(QByteArray::fromStdString(writePdf(doc, canvas, format, "Many", threads)))
+            .replace(stamp, "/CreationDate(D:Z)")
+            .toStdString();
+    };
+    const std::string alone = file(0);
+    ASSERT_NE(alone.find("/Count 60>>"), std::string::npos);
+    EXPECT_EQ(file(1), alone);
+    EXPECT_EQ(file(4), alone);
 }
 
 // The file opens in a reader without complaint; its text, word boxes, page count and
