@@ -304,10 +304,10 @@ private:
             while (i < n && (kNameChars[static_cast<unsigned char>(s[i])] & 2)) ++i;
             if (i == name || i + 1 >= n || s[i] != '=' || s[i + 1] != '"') return false;
             const size_t value = i + 2;
-            const void* quote = value < n ? std::memchr(s + value, '"', n - value) : nullptr;
-            if (!quote) return false;
-            const size_t close = size_t(static_cast<const char*>(quote) - s);
-            if (std::memchr(s + value, '<', close - value)) return false;
+            // Values are short: a loop beats a call.
+            size_t close = value;
+            while (close < n && s[close] != '"' && s[close] != '<') ++close;
+            if (close >= n || s[close] != '"') return false;
             const std::string_view attr = src.substr(name, i - name);
             if (attr == "r") {
                 if (t.hasRef) return false;
@@ -360,6 +360,13 @@ private:
         };
         // The tag's reference given `letters` (a column's, or none) and the row's number.
         auto putRef = [&](const PlainTag& t, std::string_view letters) {
+            if (t.hasRef && letters.data() == src.data() + t.refAt) {
+                // The reference's own letters stay.
+                flush(t.refAt + letters.size());
+                from = t.refEnd;
+                body += number;
+                return;
+            }
             if (t.hasRef) {
                 flush(t.refAt);
                 from = t.refEnd;
@@ -395,9 +402,10 @@ private:
             int lastCol = 0;
             char letters[8];
             for (;;) {
-                const void* found = at < src.size() ? std::memchr(src.data() + at, '<', src.size() - at) : nullptr;
-                if (!found) return undo();
-                at = size_t(static_cast<const char*>(found) - src.data());
+                if (at < src.size() && src[at] != '<') {
+                    const void* found = std::memchr(src.data() + at, '<', src.size() - at);
+                    at = found ? size_t(static_cast<const char*>(found) - src.data()) : src.size();
+                }
                 if (at + 1 >= src.size() || src[at + 1] == '!' || src[at + 1] == '?') return undo();
                 if (src[at + 1] == '/') break;
                 if (!readPlainTag(src, at, cellTag, edited ? &attrs_ : nullptr) || cellTag.local != "c") return undo();
@@ -432,9 +440,7 @@ private:
                     const std::string_view name = cellTag.qname;
                     size_t close = cellTag.end;
                     for (;; ++close) {
-                        const void* lt = close < src.size() ? std::memchr(src.data() + close, '<', src.size() - close) : nullptr;
-                        if (!lt) return undo();
-                        close = size_t(static_cast<const char*>(lt) - src.data());
+                        while (close < src.size() && src[close] != '<') ++close;
                         if (close + 1 >= src.size()) return undo();
                         const char c = src[close + 1];
                         if (c == '!' || c == '?') return undo();
