@@ -1,5 +1,6 @@
 // Writes an edited sheet of an .xlsx from the part it was read from.
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -291,8 +292,10 @@ private:
         while (i < n && (kNameChars[static_cast<unsigned char>(s[i])] & 1)) ++i;
         t.qname = src.substr(at + 1, i - at - 1);
         if (t.qname.empty()) return false;
-        const size_t colon = t.qname.find(':');
-        t.local = colon == std::string_view::npos ? t.qname : t.qname.substr(colon + 1);
+        size_t local = at + 1;
+        while (local < i && s[local] != ':') ++local;
+        local = local < i ? local + 1 : at + 1;
+        t.local = src.substr(local, i - local);
         t.hasRef = t.hasSpans = false;
         t.ref = {};
         if (attrs) attrs->clear();
@@ -309,13 +312,13 @@ private:
             while (close < n && s[close] != '"' && s[close] != '<') ++close;
             if (close >= n || s[close] != '"') return false;
             const std::string_view attr = src.substr(name, i - name);
-            if (attr == "r") {
+            if (attr.size() == 1 && attr[0] == 'r') {
                 if (t.hasRef) return false;
                 t.hasRef = true;
                 t.ref = src.substr(value, close - value);
                 t.refAt = value;
                 t.refEnd = close;
-            } else if (attr == "spans") {
+            } else if (attr.size() == 5 && attr == "spans") {
                 if (t.hasSpans) return false;
                 t.hasSpans = true;
                 t.spansAt = name - 1;
@@ -408,7 +411,9 @@ private:
                 }
                 if (at + 1 >= src.size() || src[at + 1] == '!' || src[at + 1] == '?') return undo();
                 if (src[at + 1] == '/') break;
-                if (!readPlainTag(src, at, cellTag, edited ? &attrs_ : nullptr) || cellTag.local != "c") return undo();
+                if (!readPlainTag(src, at, cellTag, edited ? &attrs_ : nullptr) || cellTag.local.size() != 1 ||
+                    cellTag.local[0] != 'c')
+                    return undo();
                 int col = lastCol + 1;
                 std::string_view columnName;
                 if (cellTag.hasRef) {
@@ -444,7 +449,9 @@ private:
                         if (close + 1 >= src.size()) return undo();
                         const char c = src[close + 1];
                         if (c == '!' || c == '?') return undo();
-                        if (c == '/' && src.substr(close + 2, name.size()) == name) break;
+                        if (c == '/' && close + 2 + name.size() <= src.size() &&
+                            std::equal(name.begin(), name.end(), src.begin() + std::ptrdiff_t(close + 2)))
+                            break;
                     }
                     const size_t nameEnd = close + 2 + name.size();
                     if (nameEnd >= src.size() || src[nameEnd] != '>') return undo();

@@ -3,11 +3,8 @@
 #include <zlib.h>
 
 #include <algorithm>
-#include <array>
 #include <atomic>
-#include <bit>
 #include <cstdint>
-#include <cstring>
 #include <ctime>
 #include <exception>
 #include <new>
@@ -102,41 +99,6 @@ std::pair<std::uint16_t, std::uint16_t> dosNow() {
             std::uint16_t((t.tm_year - 80) << 9 | (t.tm_mon + 1) << 5 | t.tm_mday)};
 }
 
-// The CRC-32 of zip entries, eight bytes a step: zlib's own here goes a byte a step, and
-// took a quarter of a big sheet's deflating.
-class Crc32 {
-public:
-    static std::uint32_t update(std::uint32_t crc, const char* p, size_t n) {
-        static const Tables t = makeTables();
-        crc = ~crc;
-        for (; n >= 8; p += 8, n -= 8) {
-            std::uint32_t one, two;
-            std::memcpy(&one, p, 4);
-            std::memcpy(&two, p + 4, 4);
-            one ^= crc;
-            crc = t[7][one & 0xFF] ^ t[6][(one >> 8) & 0xFF] ^ t[5][(one >> 16) & 0xFF] ^ t[4][one >> 24] ^
-                  t[3][two & 0xFF] ^ t[2][(two >> 8) & 0xFF] ^ t[1][(two >> 16) & 0xFF] ^ t[0][two >> 24];
-        }
-        for (; n > 0; --n) crc = (crc >> 8) ^ t[0][(crc ^ static_cast<unsigned char>(*p++)) & 0xFF];
-        return ~crc;
-    }
-
-private:
-    using Tables = std::array<std::array<std::uint32_t, 256>, 8>;
-    static Tables makeTables() {
-        Tables t{};
-        for (std::uint32_t i = 0; i < 256; ++i) {
-            std::uint32_t c = i;
-            for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[0][i] = c;
-        }
-        for (size_t k = 1; k < 8; ++k)
-            for (size_t i = 0; i < 256; ++i) t[k][i] = (t[k - 1][i] >> 8) ^ t[0][t[k - 1][i] & 0xFF];
-        return t;
-    }
-};
-static_assert(std::endian::native == std::endian::little, "the CRC reads words as little-endian");
-
 // Pieces of one deflate stream, each ending on a byte (a sync flush) unless it is the
 // last. One compressor is kept and reset from piece to piece: a thread deflates many.
 class PieceDeflater {
@@ -206,7 +168,7 @@ Deflated deflateFast(const std::string& data) {
                 if (!failed.exchange(true)) error = std::current_exception();
                 return;
             }
-            crcs[i] = Crc32::update(0, data.data() + at, len);
+            crcs[i] = crc32(0, reinterpret_cast<const Bytef*>(data.data() + at), uInt(len));
         }
     };
     const size_t helpers = std::min<size_t>(pieces, std::max(1u, std::thread::hardware_concurrency())) - 1;
