@@ -47,15 +47,18 @@ void appendEscaped(std::string& out, std::string_view text) {
     out.append(text.data() + from, text.size() - from);
 }
 
-// Whether encodeEscapes could change the text: most texts have neither control characters
-// nor an underscore, and are written as they are.
-bool mayNeedEscapes(std::string_view text) {
-    for (char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if ((c < 0x20 && c != '\t' && c != '\n') || c == '_') return true;
-    }
-    return false;
-}
+// What a text needs before it goes into an inline string, one bit a need: escapes for
+// what XML cannot hold (control characters, and an underscore that could start one), XML's
+// own escapes (&, <, >), and a kept tab or line end. Most texts need none.
+enum TextNeeds : unsigned char { kMayNeedEscapes = 1, kMarkup = 2, kTabOrLineEnd = 4 };
+constexpr std::array<unsigned char, 256> kTextNeeds = [] {
+    std::array<unsigned char, 256> t{};
+    for (int c = 0; c < 0x20; ++c) t[size_t(c)] = kMayNeedEscapes;
+    t['\t'] = t['\n'] = kTabOrLineEnd;
+    t['_'] = kMayNeedEscapes;
+    t['&'] = t['<'] = t['>'] = kMarkup;
+    return t;
+}();
 
 // "AB12", appended without a string of its own.
 void appendCellRef(std::string& out, int col, int row) {
@@ -148,11 +151,14 @@ private:
     }
 
     void inlineString(std::string& out, std::string_view text, bool preserve) const {
+        unsigned needs = 0;
+        for (char ch : text) needs |= kTextNeeds[static_cast<unsigned char>(ch)];
         std::string escaped;
-        if (mayNeedEscapes(text)) escaped = encodeEscapes(text);
+        if (needs & kMayNeedEscapes) escaped = encodeEscapes(text);
         const std::string_view encoded = escaped.empty() ? text : std::string_view(escaped);
+        // The escapes keep tabs, line ends and spaces as they are.
         preserve = preserve || (!encoded.empty() && (encoded.front() == ' ' || encoded.back() == ' ')) ||
-                   encoded.find_first_of("\t\n") != std::string::npos;
+                   (needs & kTabOrLineEnd);
         const std::string& p = e_.prefix;
         out += '<';
         out += p;
@@ -161,7 +167,11 @@ private:
         out += 't';
         if (preserve) out += " xml:space=\"preserve\"";
         out += '>';
-        appendEscaped(out, encoded);
+        // Escapes bring no markup characters of their own.
+        if (needs & kMarkup)
+            appendEscaped(out, encoded);
+        else
+            out += encoded;
         out += "</";
         out += p;
         out += "t></";
