@@ -150,9 +150,9 @@ void BM_XlsxOpenAndReadEveryCell(benchmark::State& state) { readAll(state, xlsxL
 void BM_XlsxEditTreeReadEveryCell(benchmark::State& state) { readAll(state, xlsxList(), true); }
 void BM_XlsOpenAndReadEveryCell(benchmark::State& state) { readAll(state, xlsList()); }
 
-// Write a sort number into every row, copy the rows below the data in a shuffled order,
-// delete the originals and save.
-void BM_XlsxReorderAndSave(benchmark::State& state) {
+// Write a sort number into every row, put the rows in a shuffled order (copies below the
+// data one at a time and the originals deleted, or the whole order at once) and save.
+void reorderAndSave(benchmark::State& state, bool atOnce) {
     std::vector<int> order(kRows);
     for (int i = 0; i < kRows; ++i) order[size_t(i)] = i + 1;
     std::shuffle(order.begin(), order.end(), std::mt19937(3));
@@ -161,11 +161,18 @@ void BM_XlsxReorderAndSave(benchmark::State& state) {
     for (auto _ : state) {
         auto book = Workbook::open(list);
         for (int r = 1; r <= kRows; ++r) book->setCellText(r, 7, std::to_string(r));
-        for (int k = 0; k < kRows; ++k) book->insertRowCopies(order[size_t(k)], kRows + k + 1, 1);
-        book->deleteRows(1, kRows);
+        if (atOnce) {
+            book->reorderRows(1, order);
+        } else {
+            for (int k = 0; k < kRows; ++k) book->insertRowCopies(order[size_t(k)], kRows + k + 1, 1);
+            book->deleteRows(1, kRows);
+        }
         book->save(out);
     }
 }
+
+void BM_XlsxReorderAndSave(benchmark::State& state) { reorderAndSave(state, false); }
+void BM_XlsxReorderAtOnceAndSave(benchmark::State& state) { reorderAndSave(state, true); }
 
 }  // namespace
 
@@ -173,4 +180,5 @@ BENCHMARK(BM_XlsxOpenAndReadEveryCell)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_XlsxEditTreeReadEveryCell)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_XlsOpenAndReadEveryCell)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_XlsxReorderAndSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XlsxReorderAtOnceAndSave)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();

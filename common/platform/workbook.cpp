@@ -49,4 +49,15 @@ std::unique_ptr<Workbook> Workbook::open(const std::string& path) {
     throw WorkbookError("The file " + name + " is not an Excel workbook.");
 }
 
+void Workbook::reorderRows(int first, const std::vector<int>& order) {
+    if (order.empty()) return;
+    const long long last = first + static_cast<long long>(order.size()) - 1;
+    for (int source : order)
+        if (first < 1 || source < 1 || source > last || last > (1 << 30))
+            throw WorkbookError("Row " + std::to_string(source) + " cannot be moved to rows " + std::to_string(first) +
+                                " to " + std::to_string(last) + ".");
+    for (size_t k = 0; k < order.size(); ++k) insertRowCopies(order[k], int(last) + int(k) + 1, 1);
+    deleteRows(first, int(last));
+}
+
 }  // namespace common::platform

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "common/platform/user_error.h"
 
@@ -77,6 +78,12 @@ public:
     virtual void deleteRows(int first, int last) = 0;
     // Inserts count copies of row `source` before row `before`, shifting rows down.
     virtual void insertRowCopies(int source, int before, int count) = 0;
+    // Puts rows first .. first + order.size() - 1 in a new order: row first + k becomes a
+    // copy of what row order[k] was (a row above `first` may be named too, a row named
+    // twice is there twice, one not named is gone). The result is that of a copy of each
+    // named row inserted below the last of them, in order, and then the rows first .. last
+    // deleted; the rows below keep their places.
+    virtual void reorderRows(int first, const std::vector<int>& order);
     // Writes the workbook in its own kind to path, aside and renamed over it. Throws
     // WorkbookError (an .xls sheet holds at most 65536 rows and 256 columns).
     virtual void save(const std::string& path) = 0;

@@ -852,6 +852,51 @@ public:
         e.rangeValid = false;
     }
 
+    void reorderRows(int first, const std::vector<int>& order) override {
+        if (order.empty()) return;
+        const long long last = first + static_cast<long long>(order.size()) - 1;
+        EditSheet& e = writableSheet();
+        // Where the copies one at a time would push a row off the sheet's end (or find no
+        // room), they are what decides.
+        const int lastHeld = e.rows.empty() ? 0 : e.rows.back().row;
+        if (first < 1 || std::max<long long>(lastHeld, last + 1) + static_cast<long long>(order.size()) > kMaxRows)
+            return Workbook::reorderRows(first, order);
+        for (int source : order)
+            if (source < 1 || source > last) return Workbook::reorderRows(first, order);
+        freezeFormulas(e);
+        const size_t lo = lowerRow(e.rows, first), hi = lowerRow(e.rows, int(last) + 1);
+        // Each row as it was, moved rather than copied where no later one names it again.
+        std::vector<std::int32_t> at(order.size(), -1), uses(hi - lo, 0);
+        for (size_t k = 0; k < order.size(); ++k) {
+            const size_t i = lowerRow(e.rows, order[k]);
+            if (i >= e.rows.size() || e.rows[i].row != order[k]) continue;
+            at[k] = std::int32_t(i);
+            if (i >= lo) ++uses[i - lo];
+        }
+        std::vector<EditRow> placed;
+        placed.reserve(order.size());
+        for (size_t k = 0; k < order.size(); ++k) {
+            if (at[k] < 0) continue;
+            const size_t i = size_t(at[k]);
+            if (i >= lo && --uses[i - lo] == 0)
+                placed.push_back(std::move(e.rows[i]));
+            else
+                placed.push_back(e.rows[i]);
+            placed.back().row = first + int(k);
+        }
+        e.rows.erase(e.rows.begin() + std::ptrdiff_t(lo), e.rows.begin() + std::ptrdiff_t(hi));
+        e.rows.insert(e.rows.begin() + std::ptrdiff_t(lo), std::make_move_iterator(placed.begin()),
+                      std::make_move_iterator(placed.end()));
+        // The ranges touching the rows are gone; those below move down and back up.
+        pugi::xml_node root = e.frame.document_element();
+        for (auto [list, item] : {std::pair{"mergeCells", "mergeCell"}, std::pair{"hyperlinks", "hyperlink"}}) {
+            shiftRanges(root, list, item, first, int(last), -int(order.size()));
+            shiftRanges(root, list, item, first, first, int(order.size()));
+        }
+        e.dirty = e.renumber = true;
+        e.rangeValid = false;
+    }
+
     void save(const std::string& path) override {
         std::map<std::string, std::string> replaced;
         std::set<std::string> removed;

@@ -1,5 +1,8 @@
 // Writes an edited sheet of an .xlsx from the part it was read from.
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -44,15 +47,18 @@ void appendEscaped(std::string& out, std::string_view text) {
     out.append(text.data() + from, text.size() - from);
 }
 
-// Whether encodeEscapes could change the text: most texts have neither control characters
-// nor an underscore, and are written as they are.
-bool mayNeedEscapes(std::string_view text) {
-    for (char ch : text) {
-        const auto c = static_cast<unsigned char>(ch);
-        if ((c < 0x20 && c != '\t' && c != '\n') || c == '_') return true;
-    }
-    return false;
-}
+// What a text needs before it goes into an inline string, one bit a need: escapes for
+// what XML cannot hold (control characters, and an underscore that could start one), XML's
+// own escapes (&, <, >), and a kept tab or line end. Most texts need none.
+enum TextNeeds : unsigned char { kMayNeedEscapes = 1, kMarkup = 2, kTabOrLineEnd = 4 };
+constexpr std::array<unsigned char, 256> kTextNeeds = [] {
+    std::array<unsigned char, 256> t{};
+    for (int c = 0; c < 0x20; ++c) t[size_t(c)] = kMayNeedEscapes;
+    t['\t'] = t['\n'] = kTabOrLineEnd;
+    t['_'] = kMayNeedEscapes;
+    t['&'] = t['<'] = t['>'] = kMarkup;
+    return t;
+}();
 
 // "AB12", appended without a string of its own.
 void appendCellRef(std::string& out, int col, int row) {
@@ -145,11 +151,14 @@ private:
     }
 
     void inlineString(std::string& out, std::string_view text, bool preserve) const {
+        unsigned needs = 0;
+        for (char ch : text) needs |= kTextNeeds[static_cast<unsigned char>(ch)];
         std::string escaped;
-        if (mayNeedEscapes(text)) escaped = encodeEscapes(text);
+        if (needs & kMayNeedEscapes) escaped = encodeEscapes(text);
         const std::string_view encoded = escaped.empty() ? text : std::string_view(escaped);
+        // The escapes keep tabs, line ends and spaces as they are.
         preserve = preserve || (!encoded.empty() && (encoded.front() == ' ' || encoded.back() == ' ')) ||
-                   encoded.find_first_of("\t\n") != std::string::npos;
+                   (needs & kTabOrLineEnd);
         const std::string& p = e_.prefix;
         out += '<';
         out += p;
@@ -158,7 +167,11 @@ private:
         out += 't';
         if (preserve) out += " xml:space=\"preserve\"";
         out += '>';
-        appendEscaped(out, encoded);
+        // Escapes bring no markup characters of their own.
+        if (needs & kMarkup)
+            appendEscaped(out, encoded);
+        else
+            out += encoded;
         out += "</";
         out += p;
         out += "t></";
@@ -207,7 +220,7 @@ private:
             }
             return;
         }
-        if (r.edits.empty() && !(e_.frozen && span.formula) && renumberedCopy(src, r.row)) return;
+        if (!(e_.frozen && span.formula) && plainCopy(src, r, span)) return;
         x_.reset(src);
         x_.next();
         rowAttrs_ = x_.attributes();
@@ -258,73 +271,85 @@ private:
     }
 
     // A start tag as a spreadsheet writes it: one space before each attribute, values in
-    // double quotes, no prefixed attribute names. Its `r` attribute, if any.
+    // double quotes, no prefixed attribute names. Its `r` and `spans` attributes, if any.
     struct PlainTag {
         std::string_view qname, local, ref;
-        bool hasRef = false, empty = false;
-        size_t refAt = 0, refEnd = 0;  // the r attribute's bytes, space to closing quote
-        size_t end = 0;                // just past '>' or "/>"
+        bool hasRef = false, hasSpans = false, empty = false;
+        size_t refAt = 0, refEnd = 0;      // the r attribute's value, without its quotes
+        size_t spansAt = 0, spansEnd = 0;  // the spans attribute, from the space before it
+        size_t end = 0;                    // just past '>' or "/>"
+        size_t close() const { return end - (empty ? 2 : 1); }
     };
 
-    // The tag at src[at] == '<'; false for one written any other way.
-    static bool readPlainTag(std::string_view src, size_t at, PlainTag& t) {
+    // Characters of a tag's or attribute's name: not space, quote, '=', '<', '>' or '/'
+    // (bit 0); of an attribute's name, not ':' either (bit 1).
+    static constexpr std::array<unsigned char, 256> kNameChars = [] {
+        std::array<unsigned char, 256> t{};
+        for (int c = 0; c < 256; ++c) {
+            const bool name = c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '>' && c != '/' && c != '=' &&
+                              c != '<' && c != '"' && c != '\'';
+            t[size_t(c)] = static_cast<unsigned char>((name ? 1 : 0) | (name && c != ':' ? 2 : 0));
+        }
+        return t;
+    }();
+
+    // The tag at src[at] == '<'; false for one written any other way. Its attributes go to
+    // *attrs when asked.
+    static bool readPlainTag(std::string_view src, size_t at, PlainTag& t, std::vector<XmlScanner::Attr>* attrs = nullptr) {
+        const char* const s = src.data();
+        const size_t n = src.size();
         size_t i = at + 1;
-        while (i < src.size() && isXmlNameChar(src[i]) && src[i] != '"' && src[i] != '\'') ++i;
+        while (i < n && (kNameChars[static_cast<unsigned char>(s[i])] & 1)) ++i;
         t.qname = src.substr(at + 1, i - at - 1);
         if (t.qname.empty()) return false;
-        const size_t colon = t.qname.find(':');
-        t.local = colon == std::string_view::npos ? t.qname : t.qname.substr(colon + 1);
-        t.hasRef = false;
+        size_t local = at + 1;
+        while (local < i && s[local] != ':') ++local;
+        local = local < i ? local + 1 : at + 1;
+        t.local = src.substr(local, i - local);
+        t.hasRef = t.hasSpans = false;
         t.ref = {};
+        if (attrs) attrs->clear();
         for (;;) {
-            if (i >= src.size()) return false;
-            if (src[i] == '>' || (src[i] == '/' && i + 1 < src.size() && src[i + 1] == '>')) break;
-            if (src[i] != ' ') return false;
+            if (i >= n) return false;
+            if (s[i] == '>' || (s[i] == '/' && i + 1 < n && s[i + 1] == '>')) break;
+            if (s[i] != ' ') return false;
             const size_t name = ++i;
-            while (i < src.size() && isXmlNameChar(src[i]) && src[i] != '"' && src[i] != '\'' && src[i] != ':') ++i;
-            if (i == name || i + 1 >= src.size() || src[i] != '=' || src[i + 1] != '"') return false;
+            while (i < n && (kNameChars[static_cast<unsigned char>(s[i])] & 2)) ++i;
+            if (i == name || i + 1 >= n || s[i] != '=' || s[i + 1] != '"') return false;
+            const size_t value = i + 2;
+            // Values are short: a loop beats a call.
+            size_t close = value;
+            while (close < n && s[close] != '"' && s[close] != '<') ++close;
+            if (close >= n || s[close] != '"') return false;
             const std::string_view attr = src.substr(name, i - name);
-            size_t close = i + 2;
-            while (close < src.size() && src[close] != '"' && src[close] != '<') ++close;
-            if (close >= src.size() || src[close] != '"') return false;
-            if (attr == "r") {
+            if (attr.size() == 1 && attr[0] == 'r') {
                 if (t.hasRef) return false;
                 t.hasRef = true;
-                t.ref = src.substr(i + 2, close - i - 2);
-                t.refAt = name - 1;
-                t.refEnd = close + 1;
+                t.ref = src.substr(value, close - value);
+                t.refAt = value;
+                t.refEnd = close;
+            } else if (attr.size() == 5 && attr == "spans") {
+                if (t.hasSpans) return false;
+                t.hasSpans = true;
+                t.spansAt = name - 1;
+                t.spansEnd = close + 1;
             }
+            if (attrs) attrs->push_back({attr, src.substr(value, close - value), attr});
             i = close + 1;
         }
-        t.empty = src[i] == '/';
+        t.empty = s[i] == '/';
         t.end = i + (t.empty ? 2 : 1);
         return true;
     }
 
-    // The tag as the scanner's way writes it with `r` set to `ref` (added last when it
-    // had none), without its closing "/>" or ">".
-    static void writePlainTag(std::string_view src, size_t at, const PlainTag& t, std::string_view ref, std::string& out) {
-        const size_t close = t.end - (t.empty ? 2 : 1);
-        // A reference holds no quote.
-        auto appendRef = [&] {
-            out += " r=\"";
-            out += ref;
-            out += '"';
-        };
-        if (t.hasRef) {
-            out.append(src.data() + at, t.refAt - at);
-            appendRef();
-            out.append(src.data() + t.refEnd, close - t.refEnd);
-        } else {
-            out.append(src.data() + at, close - at);
-            appendRef();
-        }
-    }
-
-    // A row no edit touched, renumbered: its tags written as the scanner's way would write
-    // them, without the scanner. False (and nothing written) for a row of another shape:
-    // comments, processing instructions, elements other than cells, tags written otherwise.
-    bool renumberedCopy(std::string_view src, int row) {
+    // A row whose tags are all plain and that holds only cells, written without the
+    // scanner as the scanner's way would write it; false (and nothing written) for a row
+    // of another shape: comments, processing instructions, other elements, tags written
+    // otherwise. Only the `r` values change where rows moved (one is added to a tag
+    // without it), so the row is copied in pieces between them and the edited cells.
+    bool plainCopy(std::string_view src, const EditRow& r, const RowSpan& span) {
+        const int row = r.row;
+        const bool edited = !r.edits.empty(), renumber = e_.renumber;
         const size_t outAt = out_.size();
         const int marks[4] = {minRow_, maxRow_, minCol_, maxCol_};
         auto undo = [&] {
@@ -334,65 +359,212 @@ private:
         };
         PlainTag rowTag, cellTag;
         if (!readPlainTag(src, 0, rowTag)) return false;
-        ref_.clear();
-        appendCellRef(ref_, 0, row);
-        writePlainTag(src, 0, rowTag, ref_, out_);
-        if (rowTag.empty) {
-            out_ += "/>";
-            return rowTag.end == src.size() || undo();
-        }
-        const size_t contentAt = out_.size();
-        out_ += '>';
-        size_t at = rowTag.end;
-        int lastCol = 0;
-        for (;;) {
-            const size_t lt = src.find('<', at);
-            if (lt == std::string_view::npos) return undo();
-            out_.append(src.data() + at, lt - at);  // text between cells, as it is
-            at = lt;
-            if (at + 1 >= src.size() || src[at + 1] == '!' || src[at + 1] == '?') return undo();
-            if (src[at + 1] == '/') break;
-            if (!readPlainTag(src, at, cellTag) || cellTag.local != "c") return undo();
-            int col = lastCol + 1, rowOfRef = 0;
-            if (cellTag.hasRef) parseRef(cellTag.ref, col, rowOfRef);
-            lastCol = col;
-            ref_.clear();
-            appendCellRef(ref_, col, row);
-            writePlainTag(src, at, cellTag, ref_, out_);
-            if (cellTag.empty) {
-                out_ += "/>";
-                at = cellTag.end;
-            } else {
-                // A cell holds no cell: its end is the first end tag of its name. Comments
-                // and the like could hide one: those rows take the scanner's way.
-                const std::string_view name = cellTag.qname;
-                size_t close = cellTag.end;
-                for (;; ++close) {
-                    close = src.find('<', close);
-                    if (close == std::string_view::npos || close + 1 >= src.size()) return undo();
-                    const char next = src[close + 1];
-                    if (next == '!' || next == '?') return undo();
-                    if (next == '/' && src.substr(close + 2, name.size()) == name) break;
-                }
-                const size_t nameEnd = close + 2 + name.size();
-                if (nameEnd >= src.size() || src[nameEnd] != '>') return undo();
-                const size_t after = nameEnd + 1;
-                out_.append(src.data() + cellTag.end - 1, after - (cellTag.end - 1));
-                at = after;
+        char digits[16];
+        char* const digitsEnd = digits + sizeof digits;
+        char* d = digitsEnd;
+        for (int v = row; d == digitsEnd || v > 0; v /= 10) *--d = char('0' + v % 10);
+        const std::string_view number(d, size_t(digitsEnd - d));
+        // An edited row's cells are gathered first: its tag may lose its spans.
+        std::string& body = edited ? cells_ : out_;
+        size_t from = 0;  // src[from ..) is still to be copied
+        auto flush = [&](size_t to) {
+            body.append(src.data() + from, to - from);
+            from = to;
+        };
+        // The tag's reference given `letters` (a column's, or none) and the row's number.
+        auto putRef = [&](const PlainTag& t, std::string_view letters) {
+            if (t.hasRef && letters.data() == src.data() + t.refAt) {
+                // The reference's own letters stay.
+                flush(t.refAt + letters.size());
+                from = t.refEnd;
+                body += number;
+                return;
             }
-            mark(row, col);
-        }
-        // Only the row's end tag is left.
-        if (src.substr(at + 2, rowTag.qname.size()) != rowTag.qname || src.find('>', at) + 1 != src.size()) return undo();
-        if (out_.size() == contentAt + 1) {
-            out_.resize(contentAt);
-            out_ += "/>";
+            if (t.hasRef) {
+                flush(t.refAt);
+                from = t.refEnd;
+            } else {
+                flush(t.close());
+                body += " r=\"";
+            }
+            body += letters;
+            body += number;
+            if (!t.hasRef) body += '"';
+        };
+        size_t next = 0;  // the next edit, by column
+        // Cells an edit added go before the first cell to their right, else after the last.
+        auto newCellsBefore = [&](int col) {
+            for (; next < r.edits.size() && r.edits[next].col < col; ++next)
+                if (!r.edits[next].clear) {
+                    freshCell(row, r.edits[next]);
+                    dropSpans_ = true;
+                }
+        };
+        if (edited) {
+            cells_.clear();
+            dropSpans_ = false;
+            from = rowTag.end;
+            if (span.maxCol == 0) newCellsBefore(kMaxCols + 1);
         } else {
-            out_ += "</";
-            out_ += rowTag.qname;
-            out_ += '>';
+            putRef(rowTag, {});
         }
+        size_t at = rowTag.end;
+        if (rowTag.empty) {
+            if (rowTag.end != src.size()) return undo();
+        } else {
+            int lastCol = 0;
+            char letters[8];
+            for (;;) {
+                if (at < src.size() && src[at] != '<') {
+                    const void* found = std::memchr(src.data() + at, '<', src.size() - at);
+                    at = found ? size_t(static_cast<const char*>(found) - src.data()) : src.size();
+                }
+                if (at + 1 >= src.size() || src[at + 1] == '!' || src[at + 1] == '?') return undo();
+                if (src[at + 1] == '/') break;
+                if (!readPlainTag(src, at, cellTag, edited ? &attrs_ : nullptr) || cellTag.local.size() != 1 ||
+                    cellTag.local[0] != 'c')
+                    return undo();
+                int col = lastCol + 1;
+                std::string_view columnName;
+                if (cellTag.hasRef) {
+                    // Mostly "AB12": its letters are kept. Any other form is read and written anew.
+                    const std::string_view ref = cellTag.ref;
+                    size_t k = 0;
+                    int c = 0;
+                    while (k < ref.size() && k < 3 && ref[k] >= 'A' && ref[k] <= 'Z') c = c * 26 + (ref[k++] - 'A' + 1);
+                    size_t digitsAt = k;
+                    while (digitsAt < ref.size() && ref[digitsAt] >= '0' && ref[digitsAt] <= '9') ++digitsAt;
+                    if (k > 0 && c <= kMaxCols && digitsAt == ref.size()) {
+                        col = c;
+                        columnName = ref.substr(0, k);
+                    } else {
+                        int rowOfRef = 0;
+                        parseRef(ref, col, rowOfRef);
+                    }
+                }
+                lastCol = col;
+                if (columnName.empty()) {
+                    char* p = letters + sizeof letters;
+                    for (int c = col; c > 0; c = (c - 1) / 26) *--p = char('A' + (c - 1) % 26);
+                    columnName = std::string_view(p, size_t(letters + sizeof letters - p));
+                }
+                size_t cellEnd = cellTag.end;
+                if (!cellTag.empty) {
+                    // A cell holds no cell: its end is the first end tag of its name. Comments
+                    // and the like could hide one: those rows take the scanner's way.
+                    const std::string_view name = cellTag.qname;
+                    size_t close = cellTag.end;
+                    for (;; ++close) {
+                        while (close < src.size() && src[close] != '<') ++close;
+                        if (close + 1 >= src.size()) return undo();
+                        const char c = src[close + 1];
+                        if (c == '!' || c == '?') return undo();
+                        if (c == '/' && close + 2 + name.size() <= src.size() &&
+                            std::equal(name.begin(), name.end(), src.begin() + std::ptrdiff_t(close + 2)))
+                            break;
+                    }
+                    const size_t nameEnd = close + 2 + name.size();
+                    if (nameEnd >= src.size() || src[nameEnd] != '>') return undo();
+                    cellEnd = nameEnd + 1;
+                }
+                const CellEdit* ed = nullptr;
+                if (edited) {
+                    flush(at);
+                    newCellsBefore(col);
+                    if (next < r.edits.size() && r.edits[next].col == col) ed = &r.edits[next++];
+                }
+                if (ed) {
+                    from = cellEnd;
+                    editedCell(cellTag, row, col, columnName, number, *ed);
+                } else {
+                    if (renumber) putRef(cellTag, columnName);
+                    mark(row, col);
+                }
+                at = cellEnd;
+            }
+            // Only the row's end tag is left.
+            if (src.substr(at + 2, rowTag.qname.size()) != rowTag.qname || src.find('>', at) + 1 != src.size())
+                return undo();
+        }
+        if (edited) {
+            flush(at);
+            newCellsBefore(kMaxCols + 1);
+            rowStartTag(src, rowTag, renumber ? number : std::string_view(), dropSpans_);
+            finishElement(out_, rowTag.qname, cells_);
+            return true;
+        }
+        if (at == rowTag.end || rowTag.empty) {
+            // No content: an empty-element tag.
+            flush(rowTag.close());
+            out_ += "/>";
+            return true;
+        }
+        flush(at);
+        out_ += "</";
+        out_ += rowTag.qname;
+        out_ += '>';
         return true;
+    }
+
+    // An edited row's start tag, without its closing '>': as it was, with `number` in
+    // place of its reference (added last when it had none) unless that is empty, and
+    // without its spans when asked.
+    void rowStartTag(std::string_view src, const PlainTag& t, std::string_view number, bool dropSpans) {
+        size_t from = 0;
+        auto skip = [&](size_t at, size_t end) {
+            out_.append(src.data() + from, at - from);
+            from = end;
+        };
+        const bool spansFirst = t.hasSpans && dropSpans && (!t.hasRef || t.spansAt < t.refAt);
+        if (spansFirst) skip(t.spansAt, t.spansEnd);
+        if (!number.empty() && t.hasRef) {
+            skip(t.refAt, t.refEnd);
+            out_ += number;
+        }
+        if (t.hasSpans && dropSpans && !spansFirst) skip(t.spansAt, t.spansEnd);
+        skip(t.close(), t.close());
+        if (!number.empty() && !t.hasRef) {
+            out_ += " r=\"";
+            out_ += number;
+            out_ += '"';
+        }
+    }
+
+    // An edited cell of a plain row (its attributes in attrs_): set anew, or emptied.
+    void editedCell(const PlainTag& t, int row, int col, std::string_view columnName, std::string_view number,
+                    const CellEdit& ed) {
+        bool styled = false;
+        for (const auto& a : attrs_)
+            if (a.name == "s") {
+                styled = a.value != "0";
+                break;
+            }
+        const std::string* ref = nullptr;
+        if (e_.renumber) {
+            ref_.assign(columnName);
+            ref_ += number;
+            ref = &ref_;
+        }
+        if (!ed.clear) {
+            // A cell emptied and removed, then set again, is a new cell.
+            if (ed.recreated && !styled) {
+                freshCell(row, ed);
+                dropSpans_ = true;
+                return;
+            }
+            startTag(cells_, t.qname, attrs_, ref, TypeAttr::InlineString);
+            cells_ += '>';
+            inlineString(cells_, editText(ed), false);
+            cells_ += "</";
+            cells_ += t.qname;
+            cells_ += '>';
+        } else {
+            // Emptied: a cell with a style keeps it, one without is gone.
+            if (!styled) return;
+            startTag(cells_, t.qname, attrs_, ref, TypeAttr::Drop);
+            cells_ += "/>";
+        }
+        mark(row, col);
     }
 
     // The cell whose start tag the scanner just read, written with its edit (if any).
@@ -495,7 +667,7 @@ private:
     const ReadSheet& rs_;
     XmlScanner x_;
     std::string out_, cells_, content_, valueText_, ref_;
-    std::vector<XmlScanner::Attr> rowAttrs_, cellAttrs_;
+    std::vector<XmlScanner::Attr> rowAttrs_, cellAttrs_, attrs_;
     // What a cell holds but its formula: [begin, end) of the part, and whether it is the value.
     struct Part {
         size_t begin, end;

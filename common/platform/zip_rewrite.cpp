@@ -99,34 +99,52 @@ std::pair<std::uint16_t, std::uint16_t> dosNow() {
             std::uint16_t((t.tm_year - 80) << 9 | (t.tm_mon + 1) << 5 | t.tm_mday)};
 }
 
-// One piece of a deflate stream: ends on a byte (a sync flush) unless it is the last.
-std::string deflatePiece(std::string_view dictionary, std::string_view piece, bool last) {
-    z_stream z{};
-    if (deflateInit2(&z, 1, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) throw std::bad_alloc();
-    std::string out;
-    int rc = Z_OK;
-    if (!dictionary.empty())
-        rc = deflateSetDictionary(&z, reinterpret_cast<const Bytef*>(dictionary.data()), uInt(dictionary.size()));
-    // A sheet deflates to a fifth or so: room grows as needed, and pages never used are
-    // never touched.
-    out.resize(piece.size() / 4 + 64);
-    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(piece.data()));
-    z.avail_in = uInt(piece.size());
-    size_t done = 0;
-    while (rc == Z_OK) {
-        if (done == out.size()) out.resize(out.size() * 2);
-        z.next_out = reinterpret_cast<Bytef*>(out.data() + done);
-        z.avail_out = uInt(out.size() - done);
-        rc = deflate(&z, last ? Z_FINISH : Z_SYNC_FLUSH);
-        done = out.size() - z.avail_out;
-        if (rc == Z_STREAM_END || (!last && rc == Z_OK && z.avail_in == 0 && z.avail_out > 0)) break;
-        if (rc == Z_BUF_ERROR && z.avail_out == 0) rc = Z_OK;  // only more room was wanted
+// Pieces of one deflate stream, each ending on a byte (a sync flush) unless it is the
+// last. One compressor is kept and reset from piece to piece: a thread deflates many.
+class PieceDeflater {
+public:
+    PieceDeflater() = default;
+    ~PieceDeflater() {
+        if (ready_) deflateEnd(&z_);
     }
-    deflateEnd(&z);
-    if (rc != Z_OK && rc != Z_STREAM_END) throw std::logic_error("deflate failed");
-    out.resize(done);
-    return out;
-}
+    PieceDeflater(const PieceDeflater&) = delete;
+    PieceDeflater& operator=(const PieceDeflater&) = delete;
+
+    std::string deflatePiece(std::string_view dictionary, std::string_view piece, bool last) {
+        if (!ready_) {
+            if (deflateInit2(&z_, 1, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK) throw std::bad_alloc();
+            ready_ = true;
+        } else if (deflateReset(&z_) != Z_OK) {
+            throw std::logic_error("deflate failed");
+        }
+        std::string out;
+        int rc = Z_OK;
+        if (!dictionary.empty())
+            rc = deflateSetDictionary(&z_, reinterpret_cast<const Bytef*>(dictionary.data()), uInt(dictionary.size()));
+        // A sheet deflates to a fifth or so: room grows as needed, and pages never used are
+        // never touched.
+        out.resize(piece.size() / 4 + 64);
+        z_.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(piece.data()));
+        z_.avail_in = uInt(piece.size());
+        size_t done = 0;
+        while (rc == Z_OK) {
+            if (done == out.size()) out.resize(out.size() * 2);
+            z_.next_out = reinterpret_cast<Bytef*>(out.data() + done);
+            z_.avail_out = uInt(out.size() - done);
+            rc = deflate(&z_, last ? Z_FINISH : Z_SYNC_FLUSH);
+            done = out.size() - z_.avail_out;
+            if (rc == Z_STREAM_END || (!last && rc == Z_OK && z_.avail_in == 0 && z_.avail_out > 0)) break;
+            if (rc == Z_BUF_ERROR && z_.avail_out == 0) rc = Z_OK;  // only more room was wanted
+        }
+        if (rc != Z_OK && rc != Z_STREAM_END) throw std::logic_error("deflate failed");
+        out.resize(done);
+        return out;
+    }
+
+private:
+    z_stream z_{};
+    bool ready_ = false;
+};
 
 }  // namespace
 
@@ -139,11 +157,12 @@ Deflated deflateFast(const std::string& data) {
     std::atomic<bool> failed{false};
     std::exception_ptr error;  // the first failure; read once the threads are joined
     auto work = [&] {
+        PieceDeflater deflater;
         for (size_t i; !failed && (i = nextPiece++) < pieces;) {
             const size_t at = i * kPiece, len = std::min(kPiece, data.size() - at);
             const std::string_view all(data);
             try {
-                out[i] = deflatePiece(all.substr(at - std::min(at, kWindow), std::min(at, kWindow)), all.substr(at, len),
+                out[i] = deflater.deflatePiece(all.substr(at - std::min(at, kWindow), std::min(at, kWindow)), all.substr(at, len),
                                       i + 1 == pieces);
             } catch (...) {
                 if (!failed.exchange(true)) error = std::current_exception();

@@ -71,7 +71,7 @@ WriteOutcome writeSortedWorkbook(ListLayer& s, std::string& sortFieldName) {
         // The header row is never a record.
         const std::int32_t headerRow = header ? 1 : 0;
         const PieceRanks r = rankPieces(s, headerRow);
-        std::vector<std::int32_t> order(static_cast<std::size_t>(r.ranked));  // rows in presort order
+        std::vector<int> order(static_cast<std::size_t>(r.ranked));  // rows in presort order
         for (std::int32_t i = 1; i <= P; ++i)
             if (const std::int32_t rank = r.rank[static_cast<std::size_t>(i)]; rank > 0)
                 order[static_cast<std::size_t>(rank - 1)] = i;
@@ -101,18 +101,10 @@ WriteOutcome writeSortedWorkbook(ListLayer& s, std::string& sortFieldName) {
         }
 
         if (reorder && P >= 1) {
-            // Copies go below the list in presort order, then the unplaced rows in input
-            // order; the old rows are deleted so that the copies take their places.
+            // The rows in presort order, then the unplaced rows in input order.
             for (std::int32_t i = 1; i <= P; ++i)
                 if (i != headerRow && r.rank[static_cast<std::size_t>(i)] == 0) order.push_back(i);
-            std::int32_t copies = 0;
-            for (std::int32_t row : order) {
-                wb.insertRowCopies(row, P + copies + 1, 1);
-                ++copies;
-                progress.after(copies);
-                if ((copies & 1023) == 0) s.ui().processEvents();
-            }
-            wb.deleteRows(header ? 2 : 1, P);
+            wb.reorderRows(header ? 2 : 1, order);
         }
         progress.finish();
         wb.save(list.inputFilePath);

@@ -703,6 +703,84 @@ TEST(Workbook, XlsxRowsAcrossTheUnpackedPiecesReadWhole) {
     }
 }
 
+// Rows whose tags are written as a spreadsheet writes them are copied in pieces; rows
+// written any other way are read tag by tag. Both give the same part: here the rows differ
+// only in the quotes of their row tags, which a rewrite writes as double quotes.
+TEST(Workbook, XlsxEditedRowsOfEitherWayOfWritingGiveTheSamePart) {
+    const std::string rows =
+        "<row r=\"1\" spans=\"1:5\" ht=\"20\"><c r=\"A1\" s=\"2\" t=\"s\"><v>0</v></c> <c r=\"C1\" t=\"s\"><v>1</v></c>"
+        "<c r=\"D1\" s=\"3\"/><c r=\"E1\"><v>5</v></c></row>"
+        "<row r=\"2\"><c><v>1</v></c><c t=\"s\"><v>0</v></c></row>"
+        "<row r=\"3\" spans=\"2:2\"><c r=\"B3\" t=\"inlineStr\"><is><t>b &amp; c</t></is></c></row>"
+        "<row r=\"5\" customHeight=\"1\"/>";
+    struct Case {
+        const char* name;
+        std::function<void(Workbook&)> edit;
+    };
+    auto withSingleQuotes = [](std::string xml) {
+        for (size_t at = xml.find("<row"); at != std::string::npos; at = xml.find("<row", at))
+            for (; xml[at] != '>'; ++at)
+                if (xml[at] == '"') xml[at] = '\'';
+        return xml;
+    };
+    auto moveFirstRows = [](Workbook& wb) { wb.reorderRows(1, {3, 1, 2}); };
+    const std::vector<Case> cases = {
+        {"a cell set", [](Workbook& wb) { wb.setCellText(1, 3, "x"); }},
+        {"cells added before, among and after",
+         [](Workbook& wb) {
+             for (int row : {1, 2, 3, 5}) {
+                 wb.setCellText(row, 2, "<b>");
+                 wb.setCellText(row, 7, " seven ");
+             }
+         }},
+        {"cells emptied, with a style and without",
+         [](Workbook& wb) {
+             wb.setCellText(1, 1, "");
+             wb.setCellText(1, 3, "");
+             wb.setCellText(1, 4, "");
+             wb.setCellText(2, 9, "");
+         }},
+        {"emptied and set again",
+         [](Workbook& wb) {
+             wb.setCellText(1, 3, "");
+             wb.setCellText(1, 3, "back");
+             wb.setCellText(1, 1, "");
+             wb.setCellText(1, 1, "styled");
+         }},
+        {"rows moved", moveFirstRows},
+        {"rows moved with cells set",
+         [&](Workbook& wb) {
+             wb.setCellText(1, 5, "e");
+             wb.setCellText(2, 1, "");
+             wb.setCellText(2, 3, "new");
+             wb.setCellText(3, 2, "_x0041_");
+             moveFirstRows(wb);
+         }},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> parts;
+        std::vector<Grid> grids;
+        for (const bool singleQuotes : {false, true}) {
+            const std::string sheet = singleQuotes ? withSingleQuotes(rows) : rows;
+            const std::string path = dir.file("either.xlsx");
+            writeFileAtomic(path, common::platform::testing::makeXlsx("<worksheet><sheetData>" + sheet +
+                                                                          "</sheetData></worksheet>",
+                                                                      "<sst><si><t>S0</t></si><si><t>S1</t></si></sst>"));
+            auto wb = Workbook::open(path);
+            c.edit(*wb);
+            wb->save(path);
+            // A row no edit touched keeps its quotes.
+            parts.push_back(withSingleQuotes(rawEntries(path, false)["xl/worksheets/sheet1.xml"]));
+            grids.push_back(grid(*Workbook::open(path)));
+        }
+        EXPECT_EQ(parts[0], parts[1]);
+        EXPECT_EQ(grids[0], grids[1]);
+        EXPECT_NE(parts[0].find("<sheetData><row r='1'"), std::string::npos) << parts[0];
+    }
+}
+
 // ---- writing .xls
 
 // What freexl itself reads from a file, cell by cell, without our layer.
@@ -1169,6 +1247,95 @@ TEST_P(Reorder, CopiesBelowThenDeletingTheOriginalsPermutesTheRows) {
 
 INSTANTIATE_TEST_SUITE_P(Formats, Reorder, ::testing::Values("mailing.xlsx", "mailing.xls"),
                          [](const auto& info) { return std::string(info.param).find("xlsx") != std::string::npos ? "xlsx" : "xls"; });
+
+// A new order given at once writes the file that copies below, one at a time, and the
+// originals deleted write: rows with gaps, merged ranges and links around and below the
+// list, a shared formula, edits made before, a second sheet, a row near the sheet's end.
+TEST(Workbook, ReorderAtOnceWritesWhatCopiesOneAtATimeWrite) {
+    const std::string sheet =
+        "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><dimension ref=\"A1:C10\"/><sheetData>"
+        "<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Head</t></is></c></row>"
+        "<row r=\"2\" spans=\"1:3\"><c r=\"A2\"><v>2</v></c><c r=\"B2\"><f t=\"shared\" ref=\"B2:B3\" si=\"0\">A2*2</f><v>4</v></c></row>"
+        "<row r=\"3\"><c r=\"A3\"><v>3</v></c><c r=\"B3\"><f t=\"shared\" si=\"0\"/><v>6</v></c></row>"
+        "<row r=\"5\" ht=\"20\" customHeight=\"1\"><c r=\"A5\" s=\"1\"><v>5</v></c></row>"
+        "<row r=\"6\"><c r=\"A6\"><v>6</v></c><c r=\"C6\" t=\"inlineStr\"><is><t>six</t></is></c></row>"
+        "<row r=\"8\"><c r=\"A8\"><v>8</v></c></row>"
+        "<row r=\"10\"><c r=\"A10\" t=\"inlineStr\"><is><t>below</t></is></c></row>"
+        "LAST</sheetData><mergeCells count=\"4\"><mergeCell ref=\"A1:C1\"/><mergeCell ref=\"B3:C3\"/><mergeCell ref=\"A7:B9\"/>"
+        "<mergeCell ref=\"A10:C11\"/></mergeCells><hyperlinks><hyperlink ref=\"A10\" location=\"S!A1\"/><hyperlink ref=\"C6\" "
+        "location=\"S!A2\"/><hyperlink ref=\"B12:C13\" location=\"S!A3\"/></hyperlinks></worksheet>";
+    auto withLast = [&](const std::string& last) {
+        std::string s = sheet;
+        s.replace(s.find("LAST"), 4, last);
+        return s;
+    };
+    struct Case {
+        const char* name;
+        std::string file;  // an .xlsx of this sheet, or a fixture's name
+        int first;
+        std::vector<int> order;
+        std::function<void(Workbook&)> before;
+    };
+    const auto none = [](Workbook&) {};
+    const std::vector<Case> cases = {
+        {"a permutation over gaps", withLast(""), 2, {9, 4, 2, 8, 3, 7, 6, 5}, none},
+        {"a row twice, one left out, the header copied", withLast(""), 2, {1, 3, 3, 6, 2, 5, 8, 9}, none},
+        {"edits made before move with their rows", withLast(""), 2, {6, 5, 4, 3, 2},
+         [](Workbook& wb) {
+             wb.setCellText(3, 3, "x");
+             wb.setCellText(4, 2, "a new row");
+             wb.setCellText(6, 3, "");
+             wb.setCellText(2, 2, "no formula");
+         }},
+        {"formatting near the sheet's end is pushed off", withLast("<row r=\"1048574\" customHeight=\"1\"/>"), 2,
+         {3, 2, 5, 4}, none},
+        {"an .xls", "mailing.xls", 2, {6, 3, 5, 2, 4}, [](Workbook& wb) { wb.setCellText(3, 1, "edited"); }},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool xlsx = c.file.front() == '<';
+        const std::string ext = xlsx ? ".xlsx" : ".xls";
+        const std::string once = dir.file(std::string("once") + ext), steps = dir.file(std::string("steps") + ext);
+        if (xlsx) {
+            writeFileAtomic(once, common::platform::testing::makeXlsx(c.file, ""));
+            writeFileAtomic(steps, common::platform::testing::makeXlsx(c.file, ""));
+        } else {
+            fs::copy_file(fixture(c.file), once, fs::copy_options::overwrite_existing);
+            fs::copy_file(fixture(c.file), steps, fs::copy_options::overwrite_existing);
+        }
+        auto a = Workbook::open(once), b = Workbook::open(steps);
+        c.before(*a);
+        c.before(*b);
+        std::vector<std::string> was;
+        for (int row : c.order) was.push_back(a->cellText(row, 1));
+        const int last = c.first + int(c.order.size()) - 1;
+        a->reorderRows(c.first, c.order);
+        for (size_t k = 0; k < c.order.size(); ++k) b->insertRowCopies(c.order[k], last + int(k) + 1, 1);
+        b->deleteRows(c.first, last);
+        for (size_t k = 0; k < c.order.size(); ++k) EXPECT_EQ(a->cellText(c.first + int(k), 1), was[k]) << k;
+        EXPECT_EQ(grid(*a), grid(*b));
+        a->save(once);
+        b->save(steps);
+        if (xlsx)
+            EXPECT_EQ(rawEntries(once, false), rawEntries(steps, false));
+        else
+            EXPECT_EQ(readFile(once), readFile(steps));
+    }
+}
+
+TEST(Workbook, ReorderWithoutRoomOrOfRowsBelowIsRefused) {
+    TempDir dir;
+    const std::string path = dir.file("full.xlsx");
+    writeFileAtomic(path, common::platform::testing::makeXlsx(
+                              "<worksheet><sheetData><row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"2\"><c r=\"A2\"><v>2</v>"
+                              "</c></row><row r=\"1048575\"><c r=\"A1048575\"><v>3</v></c></row></sheetData></worksheet>",
+                              ""));
+    auto wb = Workbook::open(path);
+    EXPECT_THROW(wb->reorderRows(1, {2, 1}), WorkbookError);
+    EXPECT_THROW(wb->reorderRows(1, {3, 1}), WorkbookError);  // row 3 lies below the rows reordered
+    EXPECT_THROW(wb->reorderRows(0, {1}), WorkbookError);
+}
 
 TEST(Workbook, RowEditsOutsideTheDataAndBadArguments) {
     for (const char* file : {"mailing.xlsx", "mailing.xls"}) {

@@ -153,7 +153,7 @@ std::string sheetLike(size_t size) {
 
 // A big text is deflated in pieces that must join into one stream with the CRC of the whole.
 TEST(ZipRewrite, DeflatedPiecesJoinIntoOneStream) {
-    for (size_t size : {size_t(0), size_t(5), size_t(1) << 20, (size_t(1) << 20) + 1, size_t(3500000)}) {
+    for (size_t size : {size_t(0), size_t(5), size_t(1) << 20, (size_t(1) << 20) + 1, (size_t(1) << 20) + 7, size_t(3500000)}) {
         SCOPED_TRACE(size);
         const std::string data = sheetLike(size);
         const Deflated d = deflateFast(data);
