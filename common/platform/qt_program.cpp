@@ -54,14 +54,6 @@ QtProgram::QtProgram(const char* name, int& argc, char** argv, const char* unatt
 
 int QtProgram::finish(int code) { return run.unattended ? endProcessNow(code) : code; }
 
-#if defined(__SANITIZE_ADDRESS__)
-#define TM_LEAK_CHECKED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
-#define TM_LEAK_CHECKED 1
-#endif
-#endif
-
 int endProcessNow(int code) {
 #if defined(TM_LEAK_CHECKED)
     return code;

@@ -12,6 +12,16 @@
 #include "common/platform/run_settings.h"
 #include "common/platform/unattended_ui.h"
 
+// A build with the address or leak sanitizer tears the application down as usual at the
+// end of an unattended run, so that the leak check still sees the whole teardown.
+#if defined(__SANITIZE_ADDRESS__)
+#define TM_LEAK_CHECKED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
+#define TM_LEAK_CHECKED 1
+#endif
+#endif
+
 namespace common::platform {
 
 class QtProgram {

@@ -9,14 +9,6 @@
 
 #include "common/platform/qt_program.h"
 
-#if defined(__SANITIZE_ADDRESS__)
-#define TM_LEAK_CHECKED 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(leak_sanitizer)
-#define TM_LEAK_CHECKED 1
-#endif
-#endif
-
 namespace {
 
 // An unattended run ends without tearing the application down, but nothing it wrote to
