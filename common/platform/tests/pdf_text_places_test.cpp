@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextLayout>
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <sstream>
@@ -61,6 +62,14 @@ PdfParts readParts(const QString& path) {
     return out;
 }
 
+// A number as a PDF writes it, read the same under every locale.
+double pdfNumber(const std::string& word) {
+    double v = 0;
+    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
+    EXPECT_TRUE(ec == std::errc() && end == word.data() + word.size()) << "not a number: " << word;
+    return v;
+}
+
 // Follows BT, Tf, Td and TJ (and Tj) as a reader does: a string's codes are four hex
 // digits each, a glyph moves the pen by its width, a number in a TJ array moves it back
 // by that many thousandths of the font size. The text matrix flips y.
@@ -99,15 +108,15 @@ std::vector<Place> readerPlaces(const std::string& content, const PdfParts& part
                 const std::string word = token.substr(at, end - at);
                 at = end;
                 if (inArray) {
-                    pen -= std::stod(word) / 1000 * size;
+                    pen -= pdfNumber(word) / 1000 * size;
                 } else if (word == "BT") {
                     lineX = lineY = pen = 0;
                 } else if (word == "Tf") {
                     font = operands.at(operands.size() - 2);
-                    size = std::stod(operands.back());
+                    size = pdfNumber(operands.back());
                 } else if (word == "Td") {
-                    lineX += std::stod(operands.at(operands.size() - 2));
-                    lineY += std::stod(operands.back());
+                    lineX += pdfNumber(operands.at(operands.size() - 2));
+                    lineY += pdfNumber(operands.back());
                     pen = 0;
                 } else if (word == "TJ" || word == "Tj" || word == "Tm") {
                     operands.clear();
