@@ -72,7 +72,7 @@ void XmlScanner::fail(const char* why) const {
 
 // Drops the buffered bytes before `keepFrom` and appends the next chunk.
 void XmlScanner::refill(size_t keepFrom) {
-    std::memmove(buf_.get(), buf_.get() + keepFrom, bufSize_ - keepFrom);
+    if (bufSize_ > keepFrom) std::memmove(buf_.get(), buf_.get() + keepFrom, bufSize_ - keepFrom);
     bufSize_ -= keepFrom;
     consumed_ += keepFrom;
     pos_ -= std::min(pos_, keepFrom);
@@ -81,7 +81,7 @@ void XmlScanner::refill(size_t keepFrom) {
     if (bufSize_ + chunk_ > bufCapacity_) {
         const size_t capacity = std::max(2 * bufCapacity_, bufSize_ + chunk_);
         auto grown = std::make_unique_for_overwrite<char[]>(capacity);
-        std::memcpy(grown.get(), buf_.get(), bufSize_);
+        if (bufSize_ > 0) std::memcpy(grown.get(), buf_.get(), bufSize_);
         buf_ = std::move(grown);
         bufCapacity_ = capacity;
     }
