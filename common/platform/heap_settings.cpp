@@ -10,15 +10,6 @@
 #include <sys/mman.h>
 #endif
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer)
-#define TM_OWN_ALLOCATOR 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define TM_OWN_ALLOCATOR 1
-#endif
-
 namespace common::platform {
 
 namespace {

@@ -8,15 +8,6 @@
 #include <malloc.h>
 #endif
 
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(memory_sanitizer)
-#define TM_OWN_ALLOCATOR 1
-#endif
-#endif
-#if defined(__SANITIZE_ADDRESS__)
-#define TM_OWN_ALLOCATOR 1
-#endif
-
 // A block of some megabytes, as a run's work tables grow to, comes from the heap once the
 // programs have set it up, not from a mapping of its own that is unmapped when freed.
 TEST(HeapSettings, LargeBlocksStayInTheHeap) {
