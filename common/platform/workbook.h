@@ -74,6 +74,11 @@ public:
     // become the values they showed. An overwritten formula is gone. An empty text clears
     // the cell; an .xls cell keeps its format.
     virtual void setCellText(int row, int col, const std::string& text) = 0;
+    // Hyperlinks, notes and merged ranges go with the rows they lie on, as a spreadsheet
+    // moves them: what lies within one row goes with it (a link or merge also with each copy
+    // of it); a range over several rows stays whole where its rows stay together in order,
+    // else a merge is dropped and a link stays on each run of its cells that do. Only an
+    // .xlsx moves merges and notes; an .xls keeps them where they were.
     // Deletes rows first..last of the active sheet, shifting the rows below up.
     virtual void deleteRows(int first, int last) = 0;
     // Inserts count copies of row `source` before row `before`, shifting rows down.
@@ -82,7 +87,8 @@ public:
     // copy of what row order[k] was (a row above `first` may be named too, a row named
     // twice is there twice, one not named is gone). The result is that of a copy of each
     // named row inserted below the last of them, in order, and then the rows first .. last
-    // deleted; the rows below keep their places.
+    // deleted; the rows below keep their places. Apart from that: a note goes with its row
+    // to the row's first place, and a range over several rows that stay together stays.
     virtual void reorderRows(int first, const std::vector<int>& order);
     // Writes the workbook in its own kind to path, aside and renamed over it. Throws
     // WorkbookError (an .xls sheet holds at most 65536 rows and 256 columns).

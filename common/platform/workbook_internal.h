@@ -57,6 +57,7 @@ struct Biff8Sheet {
     // `rows`), and whether anything on it changed since.
     uint32_t streamAt = 0;
     std::vector<Biff8RowSource> rowSources;
+    size_t readRows = 0;  // the rows it had as read
     bool edited = false;
 };
 

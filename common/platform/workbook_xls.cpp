@@ -700,6 +700,7 @@ private:
                 sheet.rows.resize(size_t(row) + 1);
             }
         sheet.rowSources.resize(sheet.rows.size());
+        sheet.readRows = sheet.rows.size();
         for (size_t i = 0; i < sheet.rowSources.size(); ++i) sheet.rowSources[i].origin = int32_t(i);
         for (const auto& [row, recordAt] : rowRecords) sheet.rowSources[row].rowRecordAt = recordAt;
     }

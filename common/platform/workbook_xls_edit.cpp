@@ -20,6 +20,7 @@ constexpr unsigned kBof = 0x0809, kEof = 0x000A, kContinue = 0x003C;
 constexpr unsigned kSst = 0x00FC, kExtSst = 0x00FF, kBoundSheet = 0x0085;
 constexpr unsigned kIndex = 0x020B, kDimensions = 0x0200, kDefColWidth = 0x0055, kDbCell = 0x00D7;
 constexpr unsigned kFormula = 0x0006, kRow = 0x0208;
+constexpr unsigned kHlink = 0x01B8, kHlinkTooltip = 0x0800;
 constexpr unsigned kDefaultXf = 15;  // the default cell format of every Excel file
 constexpr size_t kMaxRecord = 8224;
 constexpr size_t kRowsPerBlock = 32;
@@ -365,15 +366,17 @@ public:
         }
     }
 
-    // The sheet's substream, copied record by record from `at` in the source, written at
-    // the end of `out` (whose size is the stream position).
-    void write(size_t at, std::string& out) {
+    // The sheet's substream, copied record by record from `at` in the source up to its end
+    // or to `end` (where the next one starts), written at the end of `out` (whose size is
+    // the stream position). A substream cut short there gets its end. Returns where the
+    // source's substream ended.
+    size_t write(size_t at, size_t end, std::string& out) {
         written_ = true;
         Walker w{src_, at};
         int depth = -1;
-        bool dropping = false, tableDone = false;
+        bool dropping = false, tableDone = false, ended = false;
         size_t indexAt = 0, defColWidthAt = 0;
-        while (w.next()) {
+        while (w.pos < end && w.next() && w.end() <= end) {
             if (w.type == kBof) ++depth;
             if (depth > 0) {  // an embedded chart, whole
                 out.append(src_, w.at, w.end() - w.at);
@@ -414,9 +417,19 @@ public:
                     defColWidthAt = out.size();
                     out.append(src_, w.at, w.end() - w.at);
                     break;
+                case kHlink:
+                    w.pos = links(w.at, end, out);
+                    break;
                 default: out.append(src_, w.at, w.end() - w.at);
             }
-            if (w.type == kEof) break;
+            if (w.type == kEof) {
+                ended = true;
+                break;
+            }
+        }
+        if (!ended) {
+            if (!tableDone) writeTable(out);
+            putRecord(out, kEof, "");
         }
         if (indexAt) {
             set32(out, indexAt + 4 + 4, table_.firstRow);
@@ -425,6 +438,7 @@ public:
             for (size_t i = 0; i < dbCells_.size() && i < blockCount(); ++i)
                 set32(out, indexAt + 4 + 16 + 4 * i, uint32_t(dbCells_[i]));
         }
+        return ended ? w.pos : end;
     }
 
 private:
@@ -434,6 +448,78 @@ private:
     };
 
     size_t blockCount() const { return (table_.rows.size() + kRowsPerBlock - 1) / kRowsPerBlock; }
+
+    // Where the rows of the source went: a row's first new place, and its further copies.
+    void placeRows() {
+        if (placed_) return;
+        placed_ = true;
+        firstPlace_.assign(sheet_.readRows, -1);
+        for (size_t r = 0; r < sheet_.rowSources.size(); ++r) {
+            const int32_t o = sheet_.rowSources[r].origin;
+            if (o < 0 || size_t(o) >= firstPlace_.size()) continue;
+            if (firstPlace_[size_t(o)] < 0)
+                firstPlace_[size_t(o)] = int32_t(r);
+            else
+                copies_.push_back({unsigned(o), unsigned(r)});
+        }
+        std::sort(copies_.begin(), copies_.end());
+    }
+
+    // The new place of source row `row`, -1 when it is gone; rows below those read stay.
+    int32_t placeOf(unsigned row) const { return row < firstPlace_.size() ? firstPlace_[row] : int32_t(row); }
+
+    // A hyperlink at `at` (with the CONTINUE records and the tooltip that follow it) written
+    // where its rows went: with each copy of a row it lies in, and over several rows as one
+    // link for each run of them that stays together. Returns where it ended in the source.
+    size_t links(size_t at, size_t end, std::string& out) {
+        placeRows();
+        Walker w{src_, at};
+        w.next();
+        size_t tooltipAt = 0;
+        for (Walker n{src_, w.end()}; n.next() && n.end() <= end && (n.type == kContinue || n.type == kHlinkTooltip);) {
+            w.pos = n.pos;
+            if (n.type == kHlinkTooltip) {
+                if (n.len >= 10) tooltipAt = n.at;
+                break;
+            }
+        }
+        const size_t groupEnd = w.pos;
+        if (get16(src_, at + 2) < 8) {
+            out.append(src_, at, groupEnd - at);
+            return groupEnd;
+        }
+        const unsigned first = get16(src_, at + 4), last = get16(src_, at + 6);
+        if (first > last) {
+            out.append(src_, at, groupEnd - at);
+            return groupEnd;
+        }
+        std::vector<std::pair<unsigned, unsigned>> runs;
+        if (first == last) {
+            if (placeOf(first) >= 0) runs.push_back({unsigned(placeOf(first)), unsigned(placeOf(first))});
+            auto c = std::lower_bound(copies_.begin(), copies_.end(), std::pair{first, 0u});
+            for (; c != copies_.end() && c->first == first; ++c) runs.push_back({c->second, c->second});
+        } else {
+            for (unsigned r = first; r <= last && r < 0x10000; ++r) {
+                const int32_t to = placeOf(r);
+                if (to < 0) continue;
+                if (!runs.empty() && runs.back().second + 1 == unsigned(to))
+                    ++runs.back().second;
+                else
+                    runs.push_back({unsigned(to), unsigned(to)});
+            }
+        }
+        for (const auto& [top, bottom] : runs) {
+            const size_t linkAt = out.size();
+            out.append(src_, at, groupEnd - at);
+            set16(out, linkAt + 4, top);
+            set16(out, linkAt + 6, bottom);
+            if (tooltipAt) {
+                set16(out, linkAt + (tooltipAt - at) + 6, top);
+                set16(out, linkAt + (tooltipAt - at) + 8, bottom);
+            }
+        }
+        return groupEnd;
+    }
 
     std::string cellRecords(size_t row, const Biff8Cell& cell) {
         std::string kept = cells_.records(row, cell);
@@ -520,6 +606,9 @@ private:
     CellTable table_;
     bool hasCells_ = false;
     bool written_ = false;
+    bool placed_ = false;
+    std::vector<int32_t> firstPlace_;
+    std::vector<std::pair<unsigned, unsigned>> copies_;  // (source row, new row), sorted
 
 public:
     bool written() const { return written_; }
@@ -606,6 +695,25 @@ std::string writeGlobals(const Biff8Source& src, const NewStrings& strings, std:
     return out;
 }
 
+// Copies s[from, end) as it is, with the stream positions in the INDEX record of each
+// substream there moved to where they now lie.
+void copyRecords(const std::string& s, size_t from, size_t end, std::string& out) {
+    if (from >= end) return;
+    const size_t outAt = out.size();
+    const int64_t delta = int64_t(outAt) - int64_t(from);
+    out.append(s, from, end - from);
+    int depth = 0;
+    for (Walker w{s, from}; w.pos < end && w.next() && w.end() <= end;) {
+        if (w.type == kBof) ++depth;
+        const size_t recordAt = w.at - from + outAt;
+        if (depth == 1 && w.type == kIndex && w.len >= 16)
+            for (size_t p = 12; p + 4 <= w.len; p += 4)
+                if (p >= 16 || get32(out, recordAt + 4 + p) != 0)
+                    set32(out, recordAt + 4 + p, uint32_t(int64_t(get32(out, recordAt + 4 + p)) + delta));
+        if (w.type == kEof) --depth;
+    }
+}
+
 }  // namespace
 
 std::string editBiff8Stream(const Biff8Book& book, const Biff8Source& source) {
@@ -627,46 +735,23 @@ std::string editBiff8Stream(const Biff8Book& book, const Biff8Source& source) {
     // Most of the stream is copied as it was: room for it at once, not record by record.
     out.reserve(s.size() + s.size() / 8);
 
-    // Then every substream in the order of the file, each where it now starts.
+    // Then every substream where it now starts: each runs from where its sheet record says
+    // it starts to where the next one starts, whatever its own records say.
+    std::vector<size_t> starts;
+    for (size_t at : boundSheets) {
+        const size_t from = get32(out, at + 4);
+        if (from >= source.globalsEnd && from + 4 <= s.size() && get16(s, from) == kBof) starts.push_back(from);
+    }
+    std::sort(starts.begin(), starts.end());
+    starts.erase(std::unique(starts.begin(), starts.end()), starts.end());
     std::unordered_map<uint32_t, uint32_t> movedTo;
-    Walker w{s, source.globalsEnd};
-    while (w.pos < s.size()) {
-        const size_t at = w.pos;
-        if (!w.next()) {
-            out.append(s, at, std::string::npos);  // padding
-            break;
-        }
-        if (w.type != kBof) {
-            out.append(s, w.at, w.end() - w.at);
-            continue;
-        }
+    copyRecords(s, source.globalsEnd, starts.empty() ? s.size() : starts.front(), out);
+    for (size_t i = 0; i < starts.size(); ++i) {
+        const size_t at = starts[i], end = i + 1 < starts.size() ? starts[i + 1] : s.size();
         movedTo[uint32_t(at)] = uint32_t(out.size());
-        if (auto it = changed.find(uint32_t(at)); it != changed.end()) {
-            it->second.write(at, out);
-            // Carry on after the substream's EOF.
-            Walker skip{s, at};
-            int depth = 0;
-            while (skip.next()) {
-                if (skip.type == kBof) ++depth;
-                if (skip.type == kEof && --depth == 0) break;
-            }
-            w.pos = skip.pos;
-            continue;
-        }
-        // An unchanged substream, whole; its INDEX gives stream positions, which move.
-        const int64_t delta = int64_t(out.size()) - int64_t(at);
-        int depth = 0;
-        w.pos = at;
-        while (w.next()) {
-            const size_t recordAt = out.size();
-            out.append(s, w.at, w.end() - w.at);
-            if (w.type == kBof) ++depth;
-            if (depth == 1 && w.type == kIndex && w.len >= 16)
-                for (size_t p = 12; p + 4 <= w.len; p += 4)
-                    if (p >= 16 || get32(out, recordAt + 4 + p) != 0)
-                        set32(out, recordAt + 4 + p, uint32_t(int64_t(get32(out, recordAt + 4 + p)) + delta));
-            if (w.type == kEof && --depth == 0) break;
-        }
+        size_t rest = at;
+        if (auto it = changed.find(uint32_t(at)); it != changed.end()) rest = it->second.write(at, end, out);
+        copyRecords(s, rest, end, out);
     }
     // A changed sheet whose substream the walk did not meet cannot be edited in place.
     for (const auto& [at, sheet] : changed)

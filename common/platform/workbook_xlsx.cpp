@@ -18,6 +18,7 @@
 #include "common/platform/files.h"
 #include "common/platform/workbook_format.h"
 #include "common/platform/workbook_internal.h"
+#include "common/platform/workbook_xlsx_anchors.h"
 #include "common/platform/workbook_xlsx_sheet.h"
 #include "common/platform/xml_scan.h"
 #include "common/platform/zip_rewrite.h"
@@ -654,54 +655,6 @@ void toUtf8(std::string& xml) {
     xml = utf16ToUtf8(units);
 }
 
-// Shifts or drops the rows of the ranges in attribute `ref` of the elements `list/item`.
-// A deletion of rows first..last (count < 0) drops the ranges that touch them; an insertion
-// of count rows before row `first` moves or stretches the ranges below.
-void shiftRanges(pugi::xml_node root, std::string_view list, std::string_view item, int first, int last, int count) {
-    pugi::xml_node container = child(root, list);
-    if (!container) return;
-    for (pugi::xml_node n = container.first_child(); n;) {
-        pugi::xml_node next = n.next_sibling();
-        if (is(n, item)) {
-            std::string ref = n.attribute("ref").value();
-            size_t colon = ref.find(':');
-            std::string a = ref.substr(0, colon), b = colon == std::string::npos ? a : ref.substr(colon + 1);
-            int c1, r1, c2, r2;
-            if (parseRef(a, c1, r1) && parseRef(b, c2, r2) && r1 > 0 && r2 > 0) {
-                bool drop = false;
-                if (count < 0) {
-                    if (r1 > last) {
-                        r1 += count;
-                        r2 += count;
-                    } else if (r2 >= first) {
-                        drop = true;
-                    }
-                } else if (r1 >= first) {
-                    r1 += count;
-                    r2 += count;
-                } else if (r2 >= first) {
-                    r2 += count;
-                }
-                if (drop) {
-                    container.remove_child(n);
-                } else {
-                    std::string nref = cellRef(c1, r1);
-                    if (colon != std::string::npos) nref += ":" + cellRef(c2, r2);
-                    n.attribute("ref").set_value(nref.c_str());
-                }
-            }
-        }
-        n = next;
-    }
-    size_t left = 0;
-    for (pugi::xml_node n = container.first_child(); n; n = n.next_sibling())
-        if (is(n, item)) ++left;
-    if (left == 0)
-        root.remove_child(container);
-    else if (pugi::xml_attribute cnt = container.attribute("count"))
-        cnt.set_value(unsigned(left));
-}
-
 class XlsxWorkbook final : public Workbook {
 public:
     XlsxWorkbook(const std::string& path, std::string bytes)
@@ -812,9 +765,7 @@ public:
         auto next = e.rows.erase(lo, hi);
         const int count = last - first + 1;
         for (auto it = next; it != e.rows.end(); ++it) it->row -= count;
-        pugi::xml_node root = e.frame.document_element();
-        shiftRanges(root, "mergeCells", "mergeCell", first, last, -count);
-        shiftRanges(root, "hyperlinks", "hyperlink", first, last, -count);
+        moveAnchored(e, [&] { return rowsDeleted(first, last); });
         e.dirty = e.renumber = true;
         e.rangeValid = false;
     }
@@ -845,9 +796,7 @@ public:
             for (int k = 0; k < count; ++k) pos[k].row = before + k;
         }
         while (!e.rows.empty() && e.rows.back().row > kMaxRows) e.rows.pop_back();
-        pugi::xml_node root = e.frame.document_element();
-        shiftRanges(root, "mergeCells", "mergeCell", before, before, count);
-        shiftRanges(root, "hyperlinks", "hyperlink", before, before, count);
+        moveAnchored(e, [&] { return rowsInserted(source, before, count); });
         e.dirty = e.renumber = true;
         e.rangeValid = false;
     }
@@ -887,12 +836,7 @@ public:
         e.rows.erase(e.rows.begin() + std::ptrdiff_t(lo), e.rows.begin() + std::ptrdiff_t(hi));
         e.rows.insert(e.rows.begin() + std::ptrdiff_t(lo), std::make_move_iterator(placed.begin()),
                       std::make_move_iterator(placed.end()));
-        // The ranges touching the rows are gone; those below move down and back up.
-        pugi::xml_node root = e.frame.document_element();
-        for (auto [list, item] : {std::pair{"mergeCells", "mergeCell"}, std::pair{"hyperlinks", "hyperlink"}}) {
-            shiftRanges(root, list, item, first, int(last), -int(order.size()));
-            shiftRanges(root, list, item, first, first, int(order.size()));
-        }
+        moveAnchored(e, [&] { return rowsReordered(first, order); });
         e.dirty = e.renumber = true;
         e.rangeValid = false;
     }
@@ -903,6 +847,9 @@ public:
         for (auto& info : sheets_) {
             if (!info.edit || !info.edit->dirty) continue;
             replaced[info.part] = writeEditedSheet(*info.edit, *info.values);
+            if (info.notes)
+                for (const NotesPart& p : *info.notes)
+                    if (p.changed) replaced[p.name] = p.xml;
         }
         if (dropCalcChain_ && !calcChainPart_.empty()) {
             ZipReader zip(zipBytes_, name_);
@@ -931,6 +878,7 @@ public:
             if (info.edit && info.edit->dirty) {
                 info.edit.reset();
                 info.values.reset();
+                info.notes.reset();
             }
         if (!removed.empty()) calcChainPart_.clear();
     }
@@ -942,7 +890,43 @@ private:
         bool worksheet = true;
         std::unique_ptr<ReadSheet> values;  // once read
         std::unique_ptr<EditSheet> edit;    // once edited
+        std::unique_ptr<std::vector<NotesPart>> notes;  // once rows moved
     };
+
+    // Rows moved: what the sheet anchors to them goes along. The move is worked out only
+    // for a sheet that anchors anything.
+    template <class MakeMove>
+    void moveAnchored(EditSheet& e, const MakeMove& makeMove) {
+        const pugi::xml_node root = e.frame.document_element();
+        std::vector<NotesPart>& notes = notesOf(sheets_[size_t(active_)]);
+        if (!child(root, "mergeCells") && !child(root, "hyperlinks") && notes.empty()) return;
+        const RowMove move = makeMove();
+        moveRanges(root, move);
+        for (NotesPart& part : notes) {
+            try {
+                moveNotes(part, move);
+            } catch (const XmlScanError& err) {
+                throw WorkbookError("The workbook " + name_ + " is damaged: its part " + part.name +
+                                    " is not valid XML (" + err.what() + ").");
+            }
+        }
+    }
+
+    // The parts that hold and show the sheet's notes, read when its rows first move.
+    std::vector<NotesPart>& notesOf(SheetInfo& info) const {
+        if (info.notes) return *info.notes;
+        info.notes = std::make_unique<std::vector<NotesPart>>();
+        ZipReader zip(zipBytes_, name_);
+        const std::string relsPath = relsPathOf(info.part);
+        if (!zip.has(relsPath)) return *info.notes;
+        for (const auto& [id, rel] : readRels(zip, relsPath, folderOf(info.part))) {
+            const bool drawing = typeIs(rel.type, "vmlDrawing");
+            if (!drawing && !typeIs(rel.type, "comments") && !typeIs(rel.type, "threadedComment")) continue;
+            if (!zip.has(rel.part)) continue;
+            info.notes->push_back(NotesPart{rel.part, zip.read(rel.part, kMaxTreePartSize), drawing});
+        }
+        return *info.notes;
+    }
 
     void loadWorkbook(const ZipReader& zip) {
         std::string& workbookPart = workbookPart_;

@@ -449,10 +449,11 @@ TEST(Workbook, XlsxRowMovesCarryMergedRanges) {
     auto wb = Workbook::open(path);
     wb->setActiveSheet(2);
     wb->deleteRows(3, 3);           // drops A2:C3, moves B5:C5 up
-    wb->insertRowCopies(1, 2, 2);   // moves B4:C4 down by two
+    wb->insertRowCopies(1, 2, 2);   // copies A1:B1 with its row, moves B4:C4 down by two
     wb->save(path);
     std::string out = rawEntries(path, false)["xl/worksheets/sheet2.xml"];
-    EXPECT_NE(out.find("<mergeCells count=\"2\"><mergeCell ref=\"A1:B1\"/><mergeCell ref=\"B6:C6\"/></mergeCells>"),
+    EXPECT_NE(out.find("<mergeCells count=\"4\"><mergeCell ref=\"A1:B1\"/><mergeCell ref=\"A2:B2\"/><mergeCell "
+                       "ref=\"A3:B3\"/><mergeCell ref=\"B6:C6\"/></mergeCells>"),
               std::string::npos) << out;
     auto back = Workbook::open(path);
     back->setActiveSheet(2);
@@ -1953,6 +1954,178 @@ TEST(Workbook, XlsCellsThatAskForTooMuchMemoryAreRefused) {
             ADD_FAILURE() << "no error";
         } catch (const WorkbookError& e) {
             EXPECT_NE(std::string(e.what()).find("is too large to be read"), std::string::npos) << e.what();
+        }
+    }
+}
+
+// Rows put in a new order take their links, notes and merges along, as a spreadsheet's sort
+// does: new row 2 is old row 5, then 6, 2, 3, 4.
+TEST(Workbook, XlsxReorderMovesLinksNotesAndMergesWithTheirRows) {
+    const char* const rel = "http://schemas.openxmlformats.org/officeDocument/2006/relationships";
+    std::string rows;
+    for (int r = 1; r <= 7; ++r)
+        rows += "<row r=\"" + std::to_string(r) + "\"><c r=\"A" + std::to_string(r) + "\" t=\"inlineStr\"><is><t>" +
+                (r == 1 ? std::string("Name") : "rec" + std::to_string(r)) + "</t></is></c></row>";
+    const std::string sheet =
+        std::string("<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" xmlns:r=\"") + rel +
+        "\"><sheetData>" + rows +
+        "</sheetData><mergeCells count=\"4\"><mergeCell ref=\"A5:A6\"/><mergeCell ref=\"C3:C4\"/>"
+        "<mergeCell ref=\"D4:D5\"/><mergeCell ref=\"B2:C2\"/></mergeCells>"
+        "<hyperlinks><hyperlink ref=\"A2\" r:id=\"rId1\"/><hyperlink ref=\"B3:C3\" location=\"S!A1\" tooltip=\"t\"/>"
+        "<hyperlink ref=\"E4:E6\" location=\"S!A2\"/><hyperlink ref=\"F7\" location=\"S!A3\"/></hyperlinks>"
+        "<legacyDrawing r:id=\"rId3\"/></worksheet>";
+    const std::string sheetRels =
+        std::string("<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">") +
+        "<Relationship Id=\"rId1\" Type=\"" + rel + "/hyperlink\" Target=\"https://example.com/\" TargetMode=\"External\"/>"
+        "<Relationship Id=\"rId2\" Type=\"" + rel + "/comments\" Target=\"../comments1.xml\"/>"
+        "<Relationship Id=\"rId3\" Type=\"" + rel + "/vmlDrawing\" Target=\"../drawings/vmlDrawing1.vml\"/></Relationships>";
+    const std::string comments =
+        "<comments xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\"><authors><author>me</author></authors>"
+        "<commentList><comment ref=\"B1\" authorId=\"0\"><text><t>on the header</t></text></comment>"
+        "<comment ref=\"B2\" authorId=\"0\"><text><t>note on rec2</t></text></comment>"
+        "<comment ref=\"C6\" authorId=\"0\"><text><t>note on rec6</t></text></comment></commentList></comments>";
+    auto shape = [](int id, int row, int col, const std::string& anchor) {
+        return "<v:shape id=\"_x0000_s" + std::to_string(id) + "\" type=\"#_x0000_t202\"><x:ClientData ObjectType=\"Note\">"
+               "<x:MoveWithCells/><x:Anchor>" + anchor + "</x:Anchor><x:Row>" + std::to_string(row) +
+               "</x:Row><x:Column>" + std::to_string(col) + "</x:Column></x:ClientData></v:shape>";
+    };
+    const std::string vml = "<xml xmlns:v=\"urn:schemas-microsoft-com:vml\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\">" +
+                            shape(1025, 0, 1, "2, 15, 0, 2, 4, 15, 3, 16") + shape(1026, 1, 1, "2, 15, 1, 2, 4, 15, 5, 16") +
+                            shape(1027, 5, 2, "3, 15, 4, 10, 5, 15, 8, 4") + "</xml>";
+
+    TempDir dir;
+    const std::string path = dir.file("notes.xlsx");
+    writeFileAtomic(path, common::platform::testing::makeXlsx(sheet, ""));
+    editZip(path, {{"xl/worksheets/_rels/sheet1.xml.rels", sheetRels},
+                   {"xl/comments1.xml", comments},
+                   {"xl/drawings/vmlDrawing1.vml", vml}});
+    auto wb = Workbook::open(path);
+    wb->reorderRows(2, {5, 6, 2, 3, 4});
+    wb->save(path);
+
+    auto parts = rawEntries(path, false);
+    const std::string& out = parts["xl/worksheets/sheet1.xml"];
+    // A2:A3 and C5:C6 stay together; D4:D5 is split by the sort and is dropped.
+    EXPECT_NE(out.find("<mergeCells count=\"3\"><mergeCell ref=\"A2:A3\"/><mergeCell ref=\"C5:C6\"/>"
+                       "<mergeCell ref=\"B4:C4\"/></mergeCells>"),
+              std::string::npos)
+        << out;
+    // Rows 4 and 6 of E4:E6 went to 6 and 3, row 5 to 2: the link holds E6 and E2:E3.
+    EXPECT_NE(out.find("<hyperlinks><hyperlink ref=\"A4\" r:id=\"rId1\"/>"
+                       "<hyperlink ref=\"B5:C5\" location=\"S!A1\" tooltip=\"t\"/>"
+                       "<hyperlink ref=\"E6\" location=\"S!A2\"/><hyperlink ref=\"E2:E3\" location=\"S!A2\"/>"
+                       "<hyperlink ref=\"F7\" location=\"S!A3\"/></hyperlinks>"),
+              std::string::npos)
+        << out;
+    // Each note is on its record's new row, its box moved as far; the header's stays.
+    std::string movedComments = comments;
+    movedComments.replace(movedComments.find("ref=\"B2\""), 8, "ref=\"B4\"");
+    movedComments.replace(movedComments.find("ref=\"C6\""), 8, "ref=\"C3\"");
+    EXPECT_EQ(parts["xl/comments1.xml"], movedComments);
+    const std::string movedVml =
+        "<xml xmlns:v=\"urn:schemas-microsoft-com:vml\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\">" +
+        shape(1025, 0, 1, "2, 15, 0, 2, 4, 15, 3, 16") + shape(1026, 3, 1, "2, 15, 3, 2, 4, 15, 7, 16") +
+        shape(1027, 2, 2, "3, 15, 1, 10, 5, 15, 5, 4") + "</xml>";
+    EXPECT_EQ(parts["xl/drawings/vmlDrawing1.vml"], movedVml);
+    auto back = Workbook::open(path);
+    EXPECT_EQ(grid(*back), (Grid{{"Name"}, {"rec5"}, {"rec6"}, {"rec2"}, {"rec3"}, {"rec4"}, {"rec7"}}));
+
+    // Deleting a row takes its note and link along; those below move up.
+    back->deleteRows(4, 4);
+    back->save(path);
+    parts = rawEntries(path, false);
+    EXPECT_EQ(parts["xl/comments1.xml"].find("note on rec2"), std::string::npos);
+    EXPECT_NE(parts["xl/comments1.xml"].find("<comment ref=\"C3\""), std::string::npos);
+    EXPECT_EQ(parts["xl/worksheets/sheet1.xml"].find("r:id=\"rId1\""), std::string::npos);
+    EXPECT_NE(parts["xl/worksheets/sheet1.xml"].find("<hyperlink ref=\"B4:C4\""), std::string::npos);
+}
+
+namespace {
+
+// A BIFF8 hyperlink over rows first..last of column 1, with its tooltip.
+std::string hlink(unsigned first, unsigned last, char tag) {
+    const std::string ref = le16(first) + le16(last) + le16(1) + le16(1);
+    return rec(0x01B8, ref + std::string(16, tag) + le32(2) + le32(0)) + rec(0x0800, le16(0x0800) + ref + utf16le(u"t"));
+}
+
+// A sheet of five texts in column 0, "r0" to "r4".
+std::string fiveRows() {
+    std::string cells;
+    for (unsigned r = 0; r < 5; ++r) cells += labelSst(r, 0, r);
+    return cells;
+}
+
+std::string fiveTexts() {
+    SstParts sst;
+    for (int r = 0; r < 5; ++r) sst.add(le16(2) + '\0' + "r" + std::to_string(r));
+    return sst.stream(5);
+}
+
+// (first row, last row, tag) of each hyperlink of the stream, with its tooltip's rows.
+std::vector<std::tuple<unsigned, unsigned, char>> linksOf(const std::string& stream) {
+    std::vector<std::tuple<unsigned, unsigned, char>> out;
+    const auto records = biffRecords(stream);
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (records[i].type != 0x01B8) continue;
+        const std::string& b = records[i].body;
+        out.emplace_back(bodyU16(b, 0), bodyU16(b, 2), b[8]);
+        EXPECT_TRUE(i + 1 < records.size() && records[i + 1].type == 0x0800);
+        if (i + 1 < records.size())
+            EXPECT_EQ(records[i + 1].body.substr(2, 4), b.substr(0, 4));
+    }
+    return out;
+}
+
+}  // namespace
+
+// Rows 2..5 (0-based 1..4) in the order 5, 3, 2, 4: each link goes with its row, a link over
+// rows that part is kept on each run of them.
+TEST(Workbook, XlsReorderMovesLinksWithTheirRows) {
+    TempDir dir;
+    const std::string links = hlink(0, 0, 'h') + hlink(1, 1, 'a') + hlink(4, 4, 'd') + hlink(2, 3, 'm');
+    const std::string path =
+        writeXls(dir, "links.xls", handStream(fiveTexts(), {{"S", false, fiveRows() + links}}, ""));
+    auto wb = Workbook::open(path);
+    wb->reorderRows(2, {5, 3, 2, 4});
+    wb->save(path);
+    using L = std::tuple<unsigned, unsigned, char>;
+    EXPECT_EQ(linksOf(compoundStreams(path).at("Workbook")),
+              (std::vector<L>{{0, 0, 'h'}, {3, 3, 'a'}, {1, 1, 'd'}, {2, 2, 'm'}, {4, 4, 'm'}}));
+    auto back = Workbook::open(path);
+    EXPECT_EQ(grid(*back), (Grid{{"r0"}, {"r4"}, {"r2"}, {"r1"}, {"r3"}}));
+}
+
+// A sheet whose end record is missing, or claims a length, is read; written back with a new
+// text, every sheet is found where its sheet record says.
+TEST(Workbook, XlsDamagedSheetEndIsWrittenBackReadable) {
+    TempDir dir;
+    const std::string sound = handStream(fiveTexts(), {{"A", false, fiveRows()}, {"B", false, labelSst(0, 0, 4)}}, "");
+    // The second sheet's record names where it starts; the first one's end lies just before.
+    const auto records = biffRecords(sound);
+    const auto second = std::find_if(records.begin(), records.end(), [](const BiffRecord& r) {
+        return r.type == 0x0085 && r.body.substr(8) == "B";
+    });
+    ASSERT_NE(second, records.end());
+    const uint32_t secondAt = bodyU32(second->body, 0);
+    ASSERT_EQ(sound.substr(secondAt - 4, 4), eof());
+    std::string missing = sound;
+    missing.erase(secondAt - 4, 4);
+    missing.replace(second->at + 4, 4, le32(secondAt - 4));
+    std::string withLength = sound;
+    withLength.replace(secondAt - 4, 4, rec(0x000A, "").substr(0, 2) + le16(4));
+    for (const auto& [name, stream] : {std::pair{"missing", missing}, std::pair{"length", withLength}}) {
+        for (int edited = 1; edited <= 2; ++edited) {
+            SCOPED_TRACE(std::string(name) + " " + std::to_string(edited));
+            const std::string path = writeXls(dir, std::string(name) + ".xls", stream);
+            auto wb = Workbook::open(path);
+            wb->setActiveSheet(edited);
+            wb->setCellText(1, 2, "a new text");
+            wb->save(path);
+            auto back = Workbook::open(path);
+            EXPECT_EQ(grid(*back), edited == 1 ? (Grid{{"r0", "a new text"}, {"r1", ""}, {"r2", ""}, {"r3", ""}, {"r4", ""}})
+                                               : (Grid{{"r0"}, {"r1"}, {"r2"}, {"r3"}, {"r4"}}));
+            back->setActiveSheet(2);
+            EXPECT_EQ(grid(*back), edited == 2 ? (Grid{{"r4", "a new text"}}) : (Grid{{"r4"}}));
         }
     }
 }
