@@ -3,8 +3,6 @@
 // rows in their new order with only the changed cells rewritten, and every other part is
 // copied from the original archive untouched.
 
-#include <zip.h>
-
 #include <algorithm>
 #include <charconv>
 #include <cstdlib>
@@ -19,6 +17,7 @@
 #include "common/platform/workbook_format.h"
 #include "common/platform/workbook_internal.h"
 #include "common/platform/workbook_xlsx_anchors.h"
+#include "common/platform/workbook_xlsx_package.h"
 #include "common/platform/workbook_xlsx_sheet.h"
 #include "common/platform/xml_scan.h"
 #include "common/platform/zip_rewrite.h"
@@ -27,23 +26,9 @@ namespace common::platform::wb {
 
 namespace {
 
-// What a part may unpack to. A list of 100,000 records with a few dozen fields fits a
-// sheet, and its shared strings, well within this; the bound keeps a small archive that
-// unpacks to gigabytes from being read at all.
-constexpr zip_uint64_t kMaxCellPartSize = 128ull << 20;
-// The parts read as a tree (workbook, relationships, styles, content types).
-constexpr zip_uint64_t kMaxTreePartSize = 16ull << 20;
 
 // ---- names and references
 
-std::string_view localName(const char* name) {
-    const char* colon = std::strchr(name, ':');
-    return colon ? std::string_view(colon + 1) : std::string_view(name);
-}
-
-bool is(pugi::xml_node n, std::string_view local) {
-    return n.type() == pugi::node_element && localName(n.name()) == local;
-}
 
 std::string prefixOf(pugi::xml_node n) {
     const char* colon = std::strchr(n.name(), ':');
@@ -197,223 +182,6 @@ namespace {
 
 using namespace xlsx;
 
-// ---- zip access
-
-class ZipReader {
-public:
-    ZipReader(const std::string& bytes, const std::string& name) : name_(name) {
-        zip_error_t err;
-        zip_error_init(&err);
-        zip_source_t* src = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &err);
-        if (src) {
-            za_ = zip_open_from_source(src, ZIP_RDONLY | ZIP_CHECKCONS, &err);
-            if (!za_) zip_source_free(src);
-        }
-        if (!za_) {
-            std::string why = zip_error_strerror(&err);
-            zip_error_fini(&err);
-            throw WorkbookError("The workbook " + name_ + " is damaged (" + why + ").");
-        }
-        zip_error_fini(&err);
-    }
-    ~ZipReader() { zip_discard(za_); }
-    ZipReader(const ZipReader&) = delete;
-    ZipReader& operator=(const ZipReader&) = delete;
-
-    bool has(const std::string& part) const { return zip_name_locate(za_, part.c_str(), 0) >= 0; }
-
-    // The part opened for reading, and the size it unpacks to; refused before unpacking
-    // when that would be larger than `limit`.
-    zip_file_t* open(const std::string& part, zip_uint64_t limit, zip_uint64_t& size) const {
-        zip_int64_t idx = zip_name_locate(za_, part.c_str(), 0);
-        if (idx < 0) throw WorkbookError("The workbook " + name_ + " is damaged: its part " + part + " is missing.");
-        zip_stat_t st;
-        zip_stat_init(&st);
-        if (zip_stat_index(za_, zip_uint64_t(idx), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) throw damaged(part);
-        if (st.size > limit)
-            throw tooLarge("The workbook " + name_ + " is too large to be read: its part " + part +
-                                " unpacks to " + std::to_string((st.size + (1 << 20) - 1) >> 20) +
-                                " MB, more than a list of 100,000 records needs (at most " +
-                                std::to_string(limit >> 20) + " MB).");
-        zip_file_t* f = zip_fopen_index(za_, zip_uint64_t(idx), 0);
-        if (!f) throw damaged(part);
-        size = st.size;
-        return f;
-    }
-
-    // The part unpacked; refused before unpacking when it would be larger than `limit`.
-    std::string read(const std::string& part, zip_uint64_t limit) const {
-        zip_uint64_t size = 0;
-        zip_file_t* f = open(part, limit, size);
-        std::string data(size_t(size), '\0');
-        zip_int64_t got = data.empty() ? 0 : zip_fread(f, data.data(), data.size());
-        char extra;
-        bool ok = got == zip_int64_t(data.size()) && zip_fread(f, &extra, 1) == 0;
-        zip_fclose(f);
-        if (!ok) throw damaged(part);
-        return data;
-    }
-
-    // Whether the part starts with a UTF-16 byte order mark.
-    bool startsUtf16(const std::string& part) const {
-        zip_uint64_t size = 0;
-        zip_file_t* f = open(part, ~zip_uint64_t(0), size);
-        unsigned char head[2] = {0, 0};
-        const zip_int64_t got = zip_fread(f, head, 2);
-        zip_fclose(f);
-        return got == 2 && ((head[0] == 0xFF && head[1] == 0xFE) || (head[0] == 0xFE && head[1] == 0xFF));
-    }
-
-    WorkbookError damaged(const std::string& part) const {
-        return WorkbookError("The workbook " + name_ + " is damaged: its part " + part + " cannot be read.");
-    }
-
-private:
-    std::string name_;
-    zip_t* za_ = nullptr;
-};
-
-// A part unpacked a chunk at a time, never more than its stored size.
-class ZipPartStream {
-public:
-    ZipPartStream(const ZipReader& zip, const std::string& part, zip_uint64_t limit)
-        : zip_(zip), part_(part), file_(zip.open(part, limit, size_)) {}
-    ~ZipPartStream() { zip_fclose(file_); }
-    ZipPartStream(const ZipPartStream&) = delete;
-    ZipPartStream& operator=(const ZipPartStream&) = delete;
-
-    size_t size() const { return size_t(size_); }
-
-    size_t read(char* buf, size_t size) {
-        const zip_int64_t got = zip_fread(file_, buf, size);
-        if (got < 0 || zip_uint64_t(got) > size_ - done_ || (got == 0 && done_ != size_)) throw zip_.damaged(part_);
-        done_ += zip_uint64_t(got);
-        return size_t(got);
-    }
-
-private:
-    const ZipReader& zip_;
-    std::string part_;
-    zip_uint64_t size_ = 0, done_ = 0;
-    zip_file_t* file_;
-};
-
-// Copies `original` with the parts in `replaced` (name -> content) replaced or added and
-// the parts in `removed` left out; unchanged parts are copied as they are stored.
-std::string rewriteZip(const std::string& original, const std::map<std::string, std::string>& replaced,
-                       const std::set<std::string>& removed, const std::string& name) {
-    zip_error_t err;
-    zip_error_init(&err);
-    auto fail = [&](const std::string& why) {
-        zip_error_fini(&err);
-        return WorkbookError("The workbook " + name + " could not be written (" + why + ").");
-    };
-    // libzip owns the copy it edits: it may free or replace that buffer when it writes.
-    void* copy = std::malloc(std::max<size_t>(original.size(), 1));
-    if (!copy) throw fail("out of memory");
-    std::memcpy(copy, original.data(), original.size());
-    zip_source_t* src = zip_source_buffer_create(copy, original.size(), 1, &err);
-    if (!src) {
-        std::free(copy);
-        throw fail(zip_error_strerror(&err));
-    }
-    zip_source_keep(src);
-    zip_t* za = zip_open_from_source(src, 0, &err);
-    if (!za) {
-        std::string why = zip_error_strerror(&err);
-        zip_source_free(src);
-        throw fail(why);
-    }
-    auto abandon = [&](const std::string& why) {
-        zip_discard(za);
-        zip_source_free(src);
-        return fail(why);
-    };
-    for (const auto& [part, data] : replaced) {
-        zip_source_t* s = zip_source_buffer(za, data.data(), data.size(), 0);
-        if (!s) throw abandon(zip_strerror(za));
-        zip_int64_t idx = zip_name_locate(za, part.c_str(), 0);
-        bool ok = idx >= 0 ? zip_file_replace(za, zip_uint64_t(idx), s, 0) == 0
-                           : zip_file_add(za, part.c_str(), s, ZIP_FL_ENC_UTF_8) >= 0;
-        if (!ok) {
-            zip_source_free(s);
-            throw abandon(zip_strerror(za));
-        }
-        // The fastest deflate level: a big sheet compresses many times faster than at
-        // libzip's default (the best), for a somewhat larger file. Naming the entry's own
-        // method would keep that default, so the level goes with "default method".
-        idx = zip_name_locate(za, part.c_str(), 0);
-        if (idx < 0 || zip_set_file_compression(za, zip_uint64_t(idx), ZIP_CM_DEFAULT, 1) != 0)
-            throw abandon(zip_strerror(za));
-    }
-    for (const auto& part : removed) {
-        zip_int64_t idx = zip_name_locate(za, part.c_str(), 0);
-        if (idx >= 0 && zip_delete(za, zip_uint64_t(idx)) != 0) throw abandon(zip_strerror(za));
-    }
-    if (zip_close(za) != 0) throw abandon(zip_strerror(za));
-
-    std::string out;
-    zip_stat_t st;
-    zip_stat_init(&st);
-    bool ok = zip_source_open(src) == 0;
-    if (ok && zip_source_stat(src, &st) == 0 && (st.valid & ZIP_STAT_SIZE)) {
-        out.resize(size_t(st.size));
-        ok = zip_source_read(src, out.data(), out.size()) == zip_int64_t(out.size());
-    } else {
-        ok = false;
-    }
-    zip_source_close(src);
-    zip_source_free(src);
-    if (!ok) throw fail("the archive could not be assembled");
-    return out;
-}
-
-// ---- parts
-
-constexpr unsigned kParseOptions = pugi::parse_default | pugi::parse_ws_pcdata | pugi::parse_declaration;
-
-std::string folderOf(const std::string& part) {
-    size_t slash = part.rfind('/');
-    return slash == std::string::npos ? std::string() : part.substr(0, slash + 1);
-}
-
-std::string relsPathOf(const std::string& part) {
-    size_t slash = part.rfind('/');
-    std::string dir = slash == std::string::npos ? std::string() : part.substr(0, slash + 1);
-    std::string file = slash == std::string::npos ? part : part.substr(slash + 1);
-    return dir + "_rels/" + file + ".rels";
-}
-
-// A relationship target as a part name inside the archive.
-std::string resolveTarget(const std::string& baseFolder, const std::string& target) {
-    std::string path = !target.empty() && target[0] == '/' ? target.substr(1) : baseFolder + target;
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (start <= path.size()) {
-        size_t slash = path.find('/', start);
-        if (slash == std::string::npos) slash = path.size();
-        std::string seg = path.substr(start, slash - start);
-        if (seg == "..") {
-            if (!parts.empty()) parts.pop_back();
-        } else if (!seg.empty() && seg != ".") {
-            parts.push_back(seg);
-        }
-        start = slash + 1;
-    }
-    std::string out;
-    for (size_t i = 0; i < parts.size(); ++i) out += (i ? "/" : "") + parts[i];
-    return out;
-}
-
-struct Relationship {
-    std::string type;  // the last segment of the type URI: "worksheet", "styles" ...
-    std::string part;
-};
-
-bool typeIs(const std::string& type, std::string_view last) {
-    return type.size() >= last.size() + 1 && type.compare(type.size() - last.size(), last.size(), last) == 0 &&
-           type[type.size() - last.size() - 1] == '/';
-}
 
 // The text of a string item (<si> or <is>, just started): its <t>, or the <t> of each
 // rich-text run; phonetic runs are not part of the text. Escapes are left for the caller.
@@ -640,20 +408,6 @@ bool readPlainStringItem(XmlScanner& x, std::string& raw) {
     return false;
 }
 
-// A part as UTF-8: a UTF-16 part (with its byte order mark) is converted.
-void toUtf8(std::string& xml) {
-    if (xml.size() < 2) return;
-    const unsigned char b0 = static_cast<unsigned char>(xml[0]), b1 = static_cast<unsigned char>(xml[1]);
-    if (!((b0 == 0xFF && b1 == 0xFE) || (b0 == 0xFE && b1 == 0xFF))) return;
-    const bool little = b0 == 0xFF;
-    std::u16string units;
-    units.reserve(xml.size() / 2);
-    for (size_t i = 2; i + 1 < xml.size(); i += 2) {
-        unsigned char a = static_cast<unsigned char>(xml[i]), b = static_cast<unsigned char>(xml[i + 1]);
-        units.push_back(char16_t(little ? a | (b << 8) : (a << 8) | b));
-    }
-    xml = utf16ToUtf8(units);
-}
 
 class XlsxWorkbook final : public Workbook {
 public:
@@ -975,19 +729,6 @@ private:
         // The sheet parts are kept compressed in zipBytes_ and parsed when first used.
     }
 
-    std::map<std::string, Relationship> readRels(const ZipReader& zip, const std::string& part,
-                                                 const std::string& baseFolder) const {
-        pugi::xml_document doc;
-        parsePart(zip, part, doc);
-        std::map<std::string, Relationship> out;
-        for (pugi::xml_node r = doc.document_element().first_child(); r; r = r.next_sibling()) {
-            if (!is(r, "Relationship")) continue;
-            if (std::string(r.attribute("TargetMode").value()) == "External") continue;
-            out[r.attribute("Id").value()] = {r.attribute("Type").value(),
-                                              resolveTarget(baseFolder, r.attribute("Target").value())};
-        }
-        return out;
-    }
 
     void loadSharedStrings(const ZipReader& zip, const std::string& part) {
         std::string xml = zip.read(part, kMaxCellPartSize);
@@ -1436,14 +1177,6 @@ private:
         return "";
     }
 
-    void parsePart(const ZipReader& zip, const std::string& part, pugi::xml_document& doc,
-                   zip_uint64_t limit = kMaxTreePartSize) const {
-        std::string data = zip.read(part, limit);
-        pugi::xml_parse_result res = doc.load_buffer(data.data(), data.size(), kParseOptions, pugi::encoding_auto);
-        if (!res)
-            throw WorkbookError("The workbook " + name_ + " is damaged: its part " + part + " is not valid XML (" +
-                                res.description() + ").");
-    }
 
     void loadStyles(const ZipReader& zip, const std::string& part) {
         pugi::xml_document doc;

@@ -7,18 +7,13 @@
 #include <cstring>
 #include <string_view>
 
+#include "common/platform/workbook_xlsx_package.h"
 #include "common/platform/workbook_xlsx_sheet.h"
 #include "common/platform/xml_scan.h"
 
 namespace common::platform::wb::xlsx {
 
 namespace {
-
-bool isElement(pugi::xml_node n, std::string_view local) {
-    if (n.type() != pugi::node_element) return false;
-    const char* colon = std::strchr(n.name(), ':');
-    return std::string_view(colon ? colon + 1 : n.name()) == local;
-}
 
 struct Range {
     int c1, r1, c2, r2;
@@ -69,7 +64,7 @@ void moveList(pugi::xml_node root, std::string_view list, std::string_view item,
     if (!container) return;
     for (pugi::xml_node n = container.first_child(); n;) {
         pugi::xml_node next = n.next_sibling();
-        if (!isElement(n, item)) {
+        if (!is(n, item)) {
             n = next;
             continue;
         }
@@ -93,7 +88,7 @@ void moveList(pugi::xml_node root, std::string_view list, std::string_view item,
     }
     size_t left = 0;
     for (pugi::xml_node n = container.first_child(); n; n = n.next_sibling())
-        if (isElement(n, item)) ++left;
+        if (is(n, item)) ++left;
     if (left == 0)
         root.remove_child(container);
     else if (pugi::xml_attribute cnt = container.attribute("count"))
