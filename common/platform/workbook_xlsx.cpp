@@ -19,6 +19,7 @@
 #include "common/platform/workbook_xlsx_anchors.h"
 #include "common/platform/workbook_xlsx_package.h"
 #include "common/platform/workbook_xlsx_sheet.h"
+#include "common/platform/workbook_xlsx_styles.h"
 #include "common/platform/xml_scan.h"
 #include "common/platform/zip_rewrite.h"
 
@@ -725,7 +726,7 @@ private:
         if (sheets_.empty()) throw WorkbookError("The workbook " + name_ + " has no sheets.");
 
         if (!sharedPart.empty() && zip.has(sharedPart)) loadSharedStrings(zip, sharedPart);
-        if (!stylesPart.empty() && zip.has(stylesPart)) loadStyles(zip, stylesPart);
+        if (!stylesPart.empty() && zip.has(stylesPart)) styles_.load(zip, stylesPart);
         // The sheet parts are kept compressed in zipBytes_ and parsed when first used.
     }
 
@@ -1169,29 +1170,14 @@ private:
     std::string textOf(const ReadSheet& s, const ReadCell& c) const {
         switch (c.kind) {
             case CellKind::Shared: return std::string(sharedString(c.index));
-            case CellKind::Number: return formatNumber(c.number, cellFormat(c.style), date1904_);
+            case CellKind::Number: return formatNumber(c.number, styles_.format(c.style), date1904_);
             case CellKind::Bool: return c.index ? "TRUE" : "FALSE";
             case CellKind::Text: return std::string(s.textOf(c.text));
-            case CellKind::Date: return isoDateText(s.textOf(c.text), cellFormat(c.style));
+            case CellKind::Date: return styles_.isoDateText(s.textOf(c.text), c.style);
         }
         return "";
     }
 
-
-    void loadStyles(const ZipReader& zip, const std::string& part) {
-        pugi::xml_document doc;
-        parsePart(zip, part, doc);
-        pugi::xml_node root = doc.document_element();
-        std::map<int, std::string> custom;
-        for (pugi::xml_node f = child(child(root, "numFmts"), "numFmt"); f; f = f.next_sibling())
-            if (is(f, "numFmt")) custom[f.attribute("numFmtId").as_int()] = f.attribute("formatCode").value();
-        for (pugi::xml_node xf = child(child(root, "cellXfs"), "xf"); xf; xf = xf.next_sibling()) {
-            if (!is(xf, "xf")) continue;
-            int id = xf.attribute("numFmtId").as_int();
-            auto it = custom.find(id);
-            cellFormats_.push_back(it != custom.end() ? it->second : builtinNumberFormat(id));
-        }
-    }
 
     const EditSheet* editSheet() const { return sheets_[size_t(active_)].edit.get(); }
 
@@ -1343,25 +1329,6 @@ private:
                 break;
             }
     }
-    const std::string& cellFormat(std::uint32_t style) const {
-        static const std::string general = "General";
-        return style < cellFormats_.size() ? cellFormats_[style] : general;
-    }
-
-    std::string isoDateText(std::string_view iso, const std::string& fmt) const {
-        int y = 0, mo = 0, d = 0, h = 0, mi = 0;
-        double sec = 0;
-        // yyyy-mm-dd, then optionally Thh:mm:ss(.fff)
-        auto num = [&](size_t at, size_t len, int& out) { return at + len <= iso.size() && parseInt(iso.substr(at, len), out); };
-        if (!num(0, 4, y) || !num(5, 2, mo) || !num(8, 2, d) || mo < 1 || mo > 12 || d < 1 || d > 31)
-            return std::string(iso);
-        if (iso.size() >= 19 && num(11, 2, h) && num(14, 2, mi))
-            std::from_chars(iso.data() + 17, iso.data() + iso.size(), sec);
-        double serial = serialFromDate(y, mo, d, h, mi, sec);
-        bool general = fmt == "General";
-        return formatNumber(serial, general ? "m/d/yyyy" : fmt, false);
-    }
-
     // Formulas were removed: the calculation chain would name cells without formulas.
     void removeCalcChainReferences(const ZipReader& zip, std::map<std::string, std::string>& replaced) const {
         const std::string types = "[Content_Types].xml";
@@ -1398,7 +1365,7 @@ private:
     mutable std::vector<SheetInfo> sheets_;
     std::vector<TextRef> sharedStrings_;  // in sharedPool_
     std::string sharedPool_;
-    std::vector<std::string> cellFormats_;  // by cell style index
+    CellStyles styles_;
     std::string calcChainPart_;
     bool date1904_ = false;
     bool dropCalcChain_ = false;
