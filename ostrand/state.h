@@ -97,6 +97,7 @@ struct ListState : common::ListState {
 
     void release() {
         inputWorkbook.reset();
+        inputHold.reset();
         dbfBytes.clear();
         dbfBytes.shrink_to_fit();
         textLines.clear();

@@ -1,5 +1,7 @@
 #include "common/platform/files.h"
 
+#include "common/platform/file_holds.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -8,10 +10,12 @@
 #include <filesystem>
 #include <limits>
 #include <random>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -31,6 +35,7 @@ public:
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     int get() const { return fd_; }
+    int release() { return std::exchange(fd_, -1); }
 
 private:
     int fd_;
@@ -110,6 +115,51 @@ int createCopyBeside(const std::string& real, bool replacing, std::string& tmp) 
         if (errno != EEXIST) return -1;
     }
     return -1;
+}
+
+// The named attributes of `from` (its ACL among them) given to the file open as `to`; ""
+// when all were given, else why not. An attribute the new file already holds alike (a
+// security label the folder gave it) is left as it is, and a file system without
+// attributes is no failure for a file that has none.
+std::string copyAttributes(const std::string& from, int to) {
+    std::vector<char> names;
+    for (;;) {
+        const ssize_t size = ::listxattr(from.c_str(), nullptr, 0);
+        if (size < 0) return errno == ENOTSUP ? "" : errnoText();
+        names.resize(static_cast<std::size_t>(size));
+        const ssize_t got = size == 0 ? 0 : ::listxattr(from.c_str(), names.data(), names.size());
+        if (got >= 0) {
+            names.resize(static_cast<std::size_t>(got));
+            break;
+        }
+        if (errno != ERANGE) return errnoText();  // ERANGE: one was added meanwhile
+    }
+    std::vector<char> value, present;
+    const auto read = [](auto&& get, std::vector<char>& into) {
+        for (;;) {
+            const ssize_t size = get(nullptr, 0);
+            if (size < 0) return false;
+            into.resize(static_cast<std::size_t>(size));
+            const ssize_t got = size == 0 ? 0 : get(into.data(), into.size());
+            if (got >= 0) {
+                into.resize(static_cast<std::size_t>(got));
+                return true;
+            }
+            if (errno != ERANGE) return false;
+        }
+    };
+    for (std::size_t at = 0; at < names.size();) {
+        const char* name = names.data() + at;
+        at += std::strlen(name) + 1;
+        if (!read([&](void* b, std::size_t n) { return ::getxattr(from.c_str(), name, b, n); }, value)) {
+            if (errno == ENODATA) continue;  // removed meanwhile
+            return std::string(name) + ": " + errnoText();
+        }
+        if (read([&](void* b, std::size_t n) { return ::fgetxattr(to, name, b, n); }, present) && present == value)
+            continue;
+        if (::fsetxattr(to, name, value.data(), value.size(), 0) != 0) return std::string(name) + ": " + errnoText();
+    }
+    return {};
 }
 
 bool writeAll(int fd, const std::string& bytes) {
@@ -194,8 +244,13 @@ static std::string rewriteTarget(const std::string& path) {
     return ec ? target.string() : real.string();
 }
 
-void writeFileAtomic(const std::string& path, const std::string& bytes) {
+std::string replacedFile(const std::string& path) { return rewriteTarget(path); }
+
+void writeFileAtomic(const std::string& path, const std::string& bytes) { writeFileAtomic(path, bytes, nullptr); }
+
+void writeFileAtomic(const std::string& path, const std::string& bytes, ListHold* hold) {
     const std::string real = rewriteTarget(path);
+    if (hold && !hold->covers(real)) hold = nullptr;
     struct stat original {};
     const bool replacing = ::stat(real.c_str(), &original) == 0;
     if (replacing && !S_ISREG(original.st_mode))
@@ -207,12 +262,19 @@ void writeFileAtomic(const std::string& path, const std::string& bytes) {
     Descriptor fd(createCopyBeside(real, replacing, tmp));
     if (fd.get() < 0) throw FileError("Cannot create file \"" + path + "\": " + errnoText());
     bool ok = writeAll(fd.get(), bytes);
+    std::string attributes;
     if (ok && replacing) {
         // The new file keeps the original's owner, group and mode (a private list stays
         // private); the owner can only be kept where the process may give it.
         if (::fchown(fd.get(), original.st_uid, original.st_gid) != 0)
             (void)!::fchown(fd.get(), static_cast<uid_t>(-1), original.st_gid);
         ok = ::fchmod(fd.get(), original.st_mode & 07777) == 0;
+        // Its ACL and other attributes too: a list its group may only read stays so.
+        if (ok) attributes = copyAttributes(real, fd.get());
+    }
+    if (!attributes.empty()) {
+        ::unlink(tmp.c_str());
+        throw FileError("Cannot keep the permissions of file \"" + path + "\" (" + attributes + ")");
     }
     ok = ok && ::fsync(fd.get()) == 0;
     if (!ok) {
@@ -220,12 +282,19 @@ void writeFileAtomic(const std::string& path, const std::string& bytes) {
         ::unlink(tmp.c_str());
         throw FileError("Cannot write file \"" + path + "\": " + why);
     }
+    if (hold) {
+        if (const std::string why = hold->changed(); !why.empty()) {
+            ::unlink(tmp.c_str());
+            throw FileError("Cannot replace file \"" + path + "\": it changed since it was read", why);
+        }
+    }
     // The lock on the copy is held until it has taken the file's place.
     if (std::rename(tmp.c_str(), real.c_str()) != 0) {
         const std::string why = errnoText();
         ::unlink(tmp.c_str());
         throw FileError("Cannot replace file \"" + path + "\": " + why);
     }
+    if (hold) hold->adopt(fd.release());
 }
 
 bool mayReplace(const std::string& path) {

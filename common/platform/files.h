@@ -13,6 +13,8 @@
 
 namespace common::platform {
 
+class ListHold;
+
 // A file operation that failed; what() names the operation and the path. cause() is
 // the reason as a sentence for the user when the program knows one the user can act on
 // (a pipe or device named as a file, a file larger than any list), else "".
@@ -44,6 +46,12 @@ std::string readFileStart(const std::string& path, std::size_t maxBytes);  // th
 // beside it is never readable by more users than the target, and copies left by a
 // write that was killed are removed by the next write of the same file.
 void writeFileAtomic(const std::string& path, const std::string& bytes);  // throws FileError
+// The same for a list held since it was read: a list another program changed since is
+// not replaced (FileError with the cause), and the new file stays held. A hold of
+// another file is no part of the write.
+void writeFileAtomic(const std::string& path, const std::string& bytes, ListHold* hold);
+// The file a write of `path` replaces: through a link, the file it names.
+std::string replacedFile(const std::string& path);
 void copyFile(const std::string& from, const std::string& to);         // atomic; throws FileError
 // True when writeFileAtomic may replace the file (or create it, when it is missing).
 bool mayReplace(const std::string& path);

@@ -4,12 +4,16 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <string_view>
+#include <utility>
 
 #include "common/platform/files.h"
 #include "common/platform/glyph_table.h"
@@ -109,9 +113,17 @@ public:
             qp().newPage();
     }
     void endDocument() override {
+        endFailure_.clear();
         if (recording_.recording()) finishPdf();
-        if (painter_.isActive()) painter_.end();
+        if (painter_.isActive()) {
+            painter_.end();
+            // Qt's own PDF output says nothing of a failed write: a file it wrote whole
+            // ends with the PDF trailer.
+            if (!pdfPath_.empty() && !endsWithTrailer(pdfPath_)) cutPdf("");
+        }
+        pdfPath_.clear();
     }
+    std::string endFailure() const override { return endFailure_; }
     Canvas& canvas() override {
         qp();
         return recording_;
@@ -136,23 +148,50 @@ private:
     }
 
     // Writes the recorded document; a document our writer does not take goes through Qt's
-    // own PDF output whole.
+    // own PDF output whole. A file that could not be written whole is removed.
     void finishPdf() {
         recording_.stop();
         const PdfPageFormat format{qp().pageLayout().fullRect(QPageLayout::Point),
                                    qp().pageLayout().paintRect(QPageLayout::Point), qp().resolution()};
         const std::string bytes = writePdf(recording_, canvas_, format, title_);
-        const bool written = !bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), pdfFile_) == bytes.size();
-        std::fclose(pdfFile_);
-        pdfFile_ = nullptr;
-        if (written || !painter_.begin(&qp())) return;
+        std::FILE* file = std::exchange(pdfFile_, nullptr);
+        if (!bytes.empty()) {
+            std::string why;
+            if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fflush(file) != 0)
+                why = std::strerror(errno);
+            if (std::fclose(file) != 0 && why.empty()) why = std::strerror(errno);
+            if (!why.empty()) cutPdf(why);
+            return;
+        }
+        std::fclose(file);
+        if (!painter_.begin(&qp())) {
+            cutPdf("");
+            return;
+        }
         canvas_.applyFont();
         recording_.replay(canvas_, [this] { qp().newPage(); });
+    }
+
+    void cutPdf(const std::string& why) {
+        removeFile(pdfPath_);
+        endFailure_ = "the PDF file \"" + pdfPath_ + "\" could not be written whole" + (why.empty() ? "" : " (" + why + ")") +
+                      " and was removed";
+    }
+
+    static bool endsWithTrailer(const std::string& path) {
+        std::FILE* f = std::fopen(path.c_str(), "rb");
+        if (!f) return false;
+        char tail[16] = {};
+        std::size_t n = 0;
+        if (std::fseek(f, -static_cast<long>(sizeof tail), SEEK_END) == 0) n = std::fread(tail, 1, sizeof tail, f);
+        std::fclose(f);
+        return std::string_view(tail, n).find("%%EOF") != std::string_view::npos;
     }
 
     std::string pdfFolder_;
     std::string title_;
     std::string failure_;
+    std::string endFailure_;
     mutable std::unique_ptr<QPrinter> printer_;
     QPainter painter_;
     mutable PainterCanvas canvas_;
@@ -208,6 +247,12 @@ std::string startDocument(Printer& printer, const std::string& title) {
     printer.setTitle(title);
     if (printer.beginDocument()) return "";
     return "\"" + title + "\" could not be printed: " + printer.beginFailure() + ".";
+}
+
+std::string finishDocument(Printer& printer, const std::string& title) {
+    printer.endDocument();
+    const std::string why = printer.endFailure();
+    return why.empty() ? "" : "\"" + title + "\" could not be printed whole: " + why + ".";
 }
 
 RecordingPrinter::RecordingPrinter(std::vector<Resolution> offered, double pageWidthInches, double pageHeightInches)

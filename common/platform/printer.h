@@ -82,6 +82,9 @@ public:
     virtual std::string beginFailure() const { return "the printer did not accept it"; }
     virtual void newPage() = 0;
     virtual void endDocument() = 0;
+    // Why the last document was not written whole (a PDF file cut by a full disk or a
+    // file-size limit, which is then removed), as the end of a sentence; "" when it was.
+    virtual std::string endFailure() const { return {}; }
     virtual Canvas& canvas() = 0;
     // The Qt printer behind this one, for the page-setup and print dialogs; none for
     // recordings.
@@ -97,6 +100,9 @@ std::unique_ptr<Printer> defaultPrinter(const RunSettings& run);
 // Titles and begins a document. "" when it began, else the message that says it could
 // not be printed and why; the caller shows it and stops printing.
 std::string startDocument(Printer& printer, const std::string& title);
+// Ends the document. "" when it was written whole, else the message that says it could
+// not be printed whole and why; the caller shows it and stops printing.
+std::string finishDocument(Printer& printer, const std::string& title);
 
 // Device names of the installed printers in the system's order, and the default one's.
 std::vector<std::string> installedPrinters();

@@ -16,6 +16,8 @@
 
 namespace common::platform {
 
+class ListHold;
+
 // cause() is the reason as a sentence for the user when the reader knows one the user
 // can act on (a workbook too large to be read, a pipe named as the list), else "".
 class WorkbookError : public UserError {
@@ -92,7 +94,9 @@ public:
     virtual void reorderRows(int first, const std::vector<int>& order);
     // Writes the workbook in its own kind to path, aside and renamed over it. Throws
     // WorkbookError (an .xls sheet holds at most 65536 rows and 256 columns).
-    virtual void save(const std::string& path) = 0;
+    void save(const std::string& path) { save(path, nullptr); }
+    // The same over a list held since it was read (writeFileAtomic with the hold).
+    virtual void save(const std::string& path, ListHold* hold) = 0;
 };
 
 }  // namespace common::platform

@@ -831,13 +831,14 @@ public:
         changed();
     }
 
-    void save(const std::string& path) override {
+    using Workbook::save;
+    void save(const std::string& path, ListHold* hold) override {
         book_.activeSheet = active_;
         std::string stream = editable_ ? editBiff8Stream(book_, source_) : "";
         std::string bytes = stream.empty() ? wrapInCompoundFile(writeBiff8Stream(book_))
                                            : wrapInCompoundFile(stream, source_.others);
         try {
-            writeFileAtomic(path, bytes);
+            writeFileAtomic(path, bytes, hold);
         } catch (const FileError& e) {
             throw WorkbookError(e.what(), e.cause());
         }

@@ -596,7 +596,8 @@ public:
         e.rangeValid = false;
     }
 
-    void save(const std::string& path) override {
+    using Workbook::save;
+    void save(const std::string& path, ListHold* hold) override {
         std::map<std::string, std::string> replaced;
         std::set<std::string> removed;
         for (auto& info : sheets_) {
@@ -623,7 +624,7 @@ public:
         }
         replaced.clear();
         try {
-            writeFileAtomic(path, bytes);
+            writeFileAtomic(path, bytes, hold);
         } catch (const FileError& e) {
             throw WorkbookError(e.what(), e.cause());
         }

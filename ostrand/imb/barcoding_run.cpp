@@ -8,6 +8,7 @@
 
 #include "common/envelope.h"
 #include "common/mailer_id.h"
+#include "common/platform/file_holds.h"
 #include "common/platform/files.h"
 #include "common/settings_number.h"
 #include "common/text.h"
@@ -60,10 +61,10 @@ void readRecordZip(const FieldViews& fields, const ImbColumns& c, std::string& z
     if (zip.size() != 9 || !allDigits(zip)) zip.clear();
 }
 
-std::string couldNotSave(const std::string& path) {
-    return "Sorry, Ostrand could not save the barcodes in the file " + fileName(path) +
-           ". It may be open in another application, locked or marked read-only. You may correct the problem and "
-           "re-run the file.";
+std::string couldNotSave(const std::string& path, const std::string& cause = {}) {
+    return "Sorry, Ostrand could not save the barcodes in the file " + fileName(path) + ". " +
+           (cause.empty() ? "It may be open in another application, locked or marked read-only." : cause) +
+           " You may correct the problem and re-run the file.";
 }
 
 // Text list lines as the list's kind writes them.
@@ -264,6 +265,21 @@ bool readSerialCounter(State& s, long long& counter) {
         return true;
     } catch (const common::SettingsDamaged& e) {
         showWarning(s.ui(), e.what());
+        return false;
+    }
+}
+
+// The serial counter as prefs.dat holds it now; false, with the message shown, when the file
+// cannot be read.
+bool rereadSerialCounter(State& s) {
+    const std::string path = s.folders.OstrandDataFolder + "prefs.dat";
+    if (!common::platform::fileExists(path)) return true;
+    try {
+        const common::LineList saved = common::LineList::fromText(common::platform::readFile(path));
+        if (saved.count() > pl::kSerialCounter) s.OstrandPrefsSettings.set(pl::kSerialCounter, saved.get(pl::kSerialCounter));
+        return true;
+    } catch (const common::platform::FileError& e) {
+        showWarning(s.ui(), "Sorry, Ostrand could not read its settings in " + path + ". " + e.what());
         return false;
     }
 }
@@ -514,9 +530,9 @@ public:
     // UTF-8 is written from the buffer itself (its byte-order mark is put there first).
     void save(const std::string& target) override {
         if (L_.inputEncoding == common::TextEncoding::Ansi)
-            common::platform::writeFileAtomic(target, common::utf8ToAnsi(out_));
+            common::platform::writeFileAtomic(target, common::utf8ToAnsi(out_), L_.inputHold.get());
         else
-            common::platform::writeFileAtomic(target, out_);
+            common::platform::writeFileAtomic(target, out_, L_.inputHold.get());
     }
 
 protected:
@@ -636,7 +652,9 @@ public:
         if (o_.columns.barcodeColumn >= 0) put(barcodeOffset_, barcodeWidth_, code.bars);
         if (o_.writeSerial && o_.columns.serialColumn >= 0) put(serialOffset_, serialWidth_, code.serial);
     }
-    void save(const std::string& target) override { common::platform::writeFileAtomic(target, dbf_); }
+    void save(const std::string& target) override {
+        common::platform::writeFileAtomic(target, dbf_, L_.inputHold.get());
+    }
 
 private:
     std::size_t widthOf(int column) const {
@@ -663,7 +681,7 @@ public:
         if (c.barcodeColumn >= 0) L_.inputWorkbook->setCellText(n, c.barcodeColumn + 1, code.bars);
         if (o_.writeSerial && c.serialColumn >= 0) L_.inputWorkbook->setCellText(n, c.serialColumn + 1, code.serial);
     }
-    void save(const std::string& target) override { L_.inputWorkbook->save(target); }
+    void save(const std::string& target) override { L_.inputWorkbook->save(target, L_.inputHold.get()); }
 
 private:
     ListState& L_;
@@ -721,16 +739,17 @@ RunCounts barcodeRecords(State& s, const RunChoices& o, common::ProgressDisplay*
     return k;
 }
 
-// False when the target could not be written.
-bool saveTarget(RunWriter& writer, const std::string& target) {
+// False when the target could not be written; cause says why when the user can act on it.
+bool saveTarget(RunWriter& writer, const std::string& target, std::string& cause) {
     try {
         writer.save(target);
         return true;
-    } catch (const common::platform::WorkbookError&) {
-        return false;
-    } catch (const common::platform::FileError&) {
-        return false;
+    } catch (const common::platform::WorkbookError& e) {
+        cause = e.cause();
+    } catch (const common::platform::FileError& e) {
+        cause = e.cause();
     }
+    return false;
 }
 
 }  // namespace
@@ -748,11 +767,16 @@ bool inputRdr(State& s) {
     const std::optional<std::string> chosen = chooseTarget(s, o);
     if (!chosen) return false;
     const std::string& target = *chosen;
+    // Another run on the same data folder may have given serials since this one loaded
+    // prefs.dat: the counter is read again, and advanced and saved, while the folder is held.
+    const common::platform::FolderHold hold(s.folders.OstrandDataFolder);
+    if (o.writeSerial && !(rereadSerialCounter(s) && readSerialCounter(s, counter))) return false;
     common::ProgressDisplay* d = showRunProgress(s);
     const std::unique_ptr<RunWriter> writer = makeWriter(L, o);
     const RunCounts k = barcodeRecords(s, o, d, *writer, counter);
 
-    const bool saved = saveTarget(*writer, target);
+    std::string cause;
+    const bool saved = saveTarget(*writer, target, cause);
     // Only serials that reached the list are used up; after a failed save the next run
     // gives the same ones again.
     if (saved) saveSerialCounter(s, o, counter);
@@ -762,7 +786,7 @@ bool inputRdr(State& s) {
         d->refresh();
     }
     if (!saved) {
-        showWarning(ui, o.separate ? std::string("Ostrand could not create this output file.") : couldNotSave(target));
+        showWarning(ui, o.separate ? std::string("Ostrand could not create this output file.") : couldNotSave(target, cause));
         return false;
     }
 

@@ -278,6 +278,22 @@ void measureList(State& s, const std::string& path) {
     // Access files are recognised and not read.
 }
 
+namespace {
+
+// Holds the list from now until the run ends, so that no other run works on it
+// meanwhile; false, with the message shown, when another run holds it.
+bool holdList(State& s, const std::string& path) {
+    try {
+        s.list.inputHold = std::make_unique<common::platform::ListHold>(path);
+        return true;
+    } catch (const common::platform::FileError& e) {
+        couldNotRead(s, path, e.cause());
+        return false;
+    }
+}
+
+}  // namespace
+
 bool fileReader(State& s) {
     ListState& L = s.list;
     common::ProgressDisplay* d = s.services.progress;
@@ -308,7 +324,7 @@ bool fileReader(State& s) {
         }
     }
 
-    if (!path.empty()) {
+    if (!path.empty() && holdList(s, path)) {
         setBusy(s, true);
         measureList(s, path);
         const bool pave = L.inputKind == common::kKindPave;

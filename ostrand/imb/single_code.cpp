@@ -136,7 +136,10 @@ bool printCopies(State& s, const ConfirmedPrint& job, const std::string& title,
             return false;
         }
         draw(*job.printer);
-        job.printer->endDocument();
+        if (const std::string failure = common::platform::finishDocument(*job.printer, title); !failure.empty()) {
+            common::platform::showError(s.ui(), failure);
+            return false;
+        }
     }
     return true;
 }

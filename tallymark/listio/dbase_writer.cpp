@@ -70,7 +70,7 @@ WriteOutcome writeDbaseSortInfo(ListLayer& s, std::string& sortFieldName) {
         progress.after(j);
     }
     progress.finish();
-    common::platform::writeFileAtomic(path, bytes);
+    common::platform::writeFileAtomic(path, bytes, list.inputHold.get());
 
     sortFieldName.clear();
     if (c.sortColumn >= 0 && c.sortColumn < fields) {

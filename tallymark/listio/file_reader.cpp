@@ -131,10 +131,24 @@ void clearList(ListState& L) {
     L.inputSheetName.clear();
     L.inputSheetRows = 0;
     L.inputWorkbook.reset();
+    L.inputHold.reset();
     L.textLines.clear();
     L.DbfFieldLengths.clear();
     L.dbfFieldNames.clear();
     L.columns.clear();
+}
+
+// Holds the list from now until it is replaced, so that no other run works on it
+// meanwhile; false, with the message shown, when another run holds it.
+bool holdList(ListLayer& s, const std::string& path) {
+    try {
+        s.list.inputHold = std::make_unique<common::platform::ListHold>(path);
+        return true;
+    } catch (const common::platform::FileError& e) {
+        setBusy(s, false);
+        showWarning(s.ui(), common::couldNotReadWarning("Tallymark", path, e.cause(), couldNotReadMessage(path)));
+        return false;
+    }
 }
 
 // The list's kind by its extension, else by its first line (a text list is then read into
@@ -263,7 +277,11 @@ std::string fileReader(ListLayer& s, const std::string& mode) {
     setBusy(s, true);
     clearList(L);
     common::TextFile textFile;
+    const std::string chosen = path;
+    if (!holdList(s, path)) return {};
     if (!tellKind(s, path, textFile)) return {};
+    // A memo file stands for its table, which is the list held.
+    if (path != chosen && !holdList(s, path)) return {};
     std::vector<std::string> paveLines;
     openAndMeasure(s, path, textFile, paveLines);
 

@@ -133,13 +133,15 @@ bool OutFile(ListLayer& s) {
     std::string sortFieldName;
     WriteOutcome outcome = WriteOutcome::Skipped;
     ListSort sort = ListSort::Text;
-    const auto cannotSave = [&] {
+    const auto cannotSave = [&](const std::string& cause) {
         if (s.services.progress) s.services.progress->busyCursor = false;
         common::platform::showWarning(
             s.ui(), "Sorry, Tallymark could not save the sorted list in the file " +
-                        common::platform::fileName(s.list.inputFilePath) +
-                        ". It may be open in another application, locked or marked read-only. The file has not been "
-                        "changed. You may correct the problem and re-sort the file.");
+                        common::platform::fileName(s.list.inputFilePath) + ". " +
+                        (cause.empty() ? "It may be open in another application, locked or marked read-only. The file "
+                                         "has not been changed."
+                                       : cause) +
+                        " You may correct the problem and re-sort the file.");
         s.list.inputFilePath = before;
         return false;
     };
@@ -155,11 +157,13 @@ bool OutFile(ListLayer& s) {
             outcome = writeDbaseSortInfo(s, sortFieldName);
             sort = ListSort::Dbase;
         }
-    } catch (const common::platform::WorkbookError&) {
-        return cannotSave();
-    } catch (const common::platform::FileError&) {
-        return cannotSave();
+    } catch (const common::platform::WorkbookError& e) {
+        return cannotSave(e.cause());
+    } catch (const common::platform::FileError& e) {
+        return cannotSave(e.cause());
     }
+    // The list is written: another program (Ostrand, offered next) may work on it now.
+    s.list.inputHold.reset();
     if (outcome == WriteOutcome::Failed) return false;
     if (outcome == WriteOutcome::Skipped || quiet) return true;
     try {

@@ -156,7 +156,7 @@ WriteOutcome writeSortedText(ListLayer& s) {
         if (!placed[static_cast<std::size_t>(n)]) addRecord(text(n), "00000", "00000", "");
     progress.finish();
 
-    common::platform::writeFileAtomic(list.inputFilePath, out);
+    common::platform::writeFileAtomic(list.inputFilePath, out, list.inputHold.get());
     // What was written is no longer the piece table's to keep.
     s.pieces.pieceText.assign(s.pieces.pieceText.size(), std::string_view());
     s.pieces.pieceTextSource.reset();

@@ -8,6 +8,7 @@ void emptyTables(ListLayer& s) {
     if (s.services.progress) s.services.progress->hideAll();
     // The list of this run is released.
     s.list.inputWorkbook.reset();
+    s.list.inputHold.reset();
     s.list.inputKind.clear();
 }
 

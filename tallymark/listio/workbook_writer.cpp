@@ -107,7 +107,7 @@ WriteOutcome writeSortedWorkbook(ListLayer& s, std::string& sortFieldName) {
             wb.reorderRows(header ? 2 : 1, order);
         }
         progress.finish();
-        wb.save(list.inputFilePath);
+        wb.save(list.inputFilePath, list.inputHold.get());
         return reorder ? WriteOutcome::Written : WriteOutcome::NotReordered;
     } catch (const common::platform::WorkbookError& e) {
         return refuse(e.cause());

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <optional>
 
+#include "common/platform/file_holds.h"
 #include "common/platform/files.h"
 #include "common/text.h"
 #include "tallymark/presort/sort_tables.h"
@@ -168,6 +169,15 @@ void saveTables(PresortLayer& s) {
     const PresortState& ps = s.presort;
     TagFontFile& fonts = s.settings.TagFontSettings;
 
+    // Another run on the same data folder may have given serials since this one loaded
+    // fonts.dat: the counter is read again, advanced and saved while the folder is held.
+    const common::platform::FolderHold hold(s.folders.DataFolder);
+    const std::string fontsPath = s.folders.SettingsFolder + "fonts.dat";
+    if (common::platform::fileExists(fontsPath)) {
+        const common::LineList saved = common::LineList::fromText(common::platform::readFile(fontsPath));
+        if (saved.count() > 8) fonts.setNextTraySerialText(saved.get(8));
+    }
+
     // An empty line counts as the first serial; a damaged one is reported (SettingsDamaged)
     // rather than starting again at 1, which would repeat serials already on tags.
     const std::optional<long long> first = nextTraySerial(fonts);
@@ -226,7 +236,7 @@ void saveTables(PresortLayer& s) {
     s.presort.firstTrayNumber = *first;
 
     fonts.setNextTraySerial(traySerialAfter(*first, ps.nextContainer - 1));
-    fonts.save(s.folders.SettingsFolder + "fonts.dat");
+    fonts.save(fontsPath);
 }
 
 bool readTables(PresortLayer& s, const std::string& mode) {

@@ -129,6 +129,15 @@ bool beginPrintout(ReportsLayer& s, const std::string& title) {
     return false;
 }
 
+bool endPrintout(ReportsLayer& s, const std::string& title) {
+    const std::string failure = common::platform::finishDocument(*s.services.printer, title);
+    if (failure.empty()) return true;
+    setBusyCursor(s, false);
+    s.reports.printFailed = true;
+    common::platform::showError(s.ui(), failure);
+    return false;
+}
+
 void printJob(ReportsLayer& s, common::PrintUnit& unit, DpiVariant variant, const std::function<std::string()>& jobTitle,
               const std::function<void()>& layout, double fontSize) {
     if (!GetPrinterDPI(s, unit, variant)) return;
@@ -144,8 +153,9 @@ void printJob(ReportsLayer& s, common::PrintUnit& unit, DpiVariant variant, cons
         if (!beginPrintout(s, title)) return;
         common::resetCanvas(printer.canvas(), fontSize);
         layout();
-        printer.endDocument();
+        const bool whole = endPrintout(s, title);
         s.ui().closePrinting();
+        if (!whole) return;
         if (r.printCancelled) break;
         // After a sort the page range is the batch's own limit, not one the user chose.
         if (s.freshSortFlag == 1 && r.stopPrinting) cut = true;

@@ -39,6 +39,9 @@ void setBusyCursor(ReportsLayer& s, bool busy);
 // Titles and begins a document; when the printer cannot take it, says so, marks the
 // printing failed and returns false, and the caller prints no more.
 bool beginPrintout(ReportsLayer& s, const std::string& title);
+// Ends the document; when it was not written whole (its cut PDF file removed), says so,
+// marks the printing failed and returns false.
+bool endPrintout(ReportsLayer& s, const std::string& title);
 
 // The skeleton of every job once its pages and copies are set: resolution, busy cursor,
 // then per copy a document titled jobTitle() laid out by layout(); a Cancel ends the

@@ -259,10 +259,10 @@ void pstate(StatementsLayer& s) {
         }
         c.setFontSize(13);
         section.backPages(c);
-        printer.endDocument();
+        const bool whole = endPrintout(s, kStatementJobTitle);
         s.ui().closePrinting();
         s.prices.statementLines.clear();
-        if (r.printCancelled) break;
+        if (!whole || r.printCancelled) break;
     }
     setBusyCursor(s, false);
     if (noLowestPrice)

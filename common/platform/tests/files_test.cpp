@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -94,6 +95,54 @@ TEST(Files, RewriteKeepsModeAndFollowsLinks) {
     EXPECT_EQ(fs::status(list).permissions() & fs::perms::mask, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(std::distance(fs::directory_iterator(dir / "lists"), {}), 1);
     fs::remove_all(dir);
+}
+
+namespace {
+
+// A POSIX ACL as the kernel keeps it in the attribute system.posix_acl_access: a version,
+// then (tag, permissions, id) entries in tag order.
+std::string aclValue(std::initializer_list<std::tuple<std::uint16_t, std::uint16_t, std::uint32_t>> entries) {
+    std::string v;
+    const auto add = [&](const void* p, std::size_t n) { v.append(static_cast<const char*>(p), n); };
+    const std::uint32_t version = 2;
+    add(&version, 4);
+    for (const auto& [tag, perm, id] : entries) {
+        add(&tag, 2);
+        add(&perm, 2);
+        add(&id, 4);
+    }
+    return v;
+}
+
+std::string attribute(const std::string& path, const char* name) {
+    char value[256];
+    const ssize_t n = ::getxattr(path.c_str(), name, value, sizeof value);
+    return n < 0 ? std::string("<") + std::strerror(errno) + ">" : std::string(value, static_cast<std::size_t>(n));
+}
+
+}  // namespace
+
+// A list with an ACL (a named user who may write, the group that may only read) keeps it,
+// and its other attributes, when it is replaced: the group may not write it afterwards.
+TEST(Files, RewriteKeepsTheAclAndAttributes) {
+    TempFolder dir;
+    const std::string list = dir.file("list.csv");
+    put(list, "one\n");
+    ::chmod(list.c_str(), 0644);
+    enum : std::uint16_t { UserObj = 1, User = 2, GroupObj = 4, Mask = 16, Other = 32 };
+    const std::string acl = aclValue({{UserObj, 6, ~0u}, {User, 6, 65534}, {GroupObj, 4, ~0u}, {Mask, 6, ~0u}, {Other, 4, ~0u}});
+    if (::setxattr(list.c_str(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0 ||
+        ::setxattr(list.c_str(), "user.origin", "export", 6, 0) != 0)
+        GTEST_SKIP() << "this file system keeps no ACLs or user attributes: " << std::strerror(errno);
+
+    writeFileAtomic(list, "two\n");
+    EXPECT_EQ(readFile(list), "two\n");
+    EXPECT_EQ(attribute(list, "system.posix_acl_access"), acl);
+    EXPECT_EQ(attribute(list, "user.origin"), "export");
+    struct stat st {};
+    ASSERT_EQ(::stat(list.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0664u);  // the group bits show the mask
+    EXPECT_EQ(dir.entries(), 1u);
 }
 
 TEST(Files, FileName) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QImage>
 #include <QTemporaryDir>
+#include <random>
+
+#include <sys/resource.h>
 
 #include "common/platform/files.h"
 #include "common/platform/printer.h"
@@ -121,4 +125,42 @@ TEST(Printer, TextMeasuresFollowTheFontAndTheResolution) {
     EXPECT_NEAR(c.textHeight("M"), 2 * height, height * 0.05);
     c.setFont({"DejaVu Sans", 12, true, false});
     EXPECT_GT(c.textWidth("Mail Preparation"), 2 * narrow);
+}
+
+// A PDF file that a file-size limit cuts short is named in the message and removed,
+// whichever output wrote it (our writer, or Qt's for a font ours cannot embed).
+TEST(Printer, PdfCutShortIsReportedAndRemoved) {
+    ignoreFileSizeSignal();
+    QImage noise(700, 700, QImage::Format_RGB32);
+    std::mt19937 rng(7);
+    for (int y = 0; y < noise.height(); ++y)
+        for (int x = 0; x < noise.width(); ++x) noise.setPixel(x, y, rng() & 0xffffff);
+    for (const char* family : {"DejaVu Sans", "Nimbus Sans"}) {
+        QTemporaryDir dir;
+        auto p = pdfFolderPrinter(dir.path().toStdString());
+        p->selectResolution({300, 300});
+        ASSERT_EQ(startDocument(*p, "Big"), "");
+        p->canvas().setFont({family, 16, false, false});
+        p->canvas().drawText(300, 300, "Noise");
+        p->canvas().drawImage(QRectF(300, 400, 1400, 1400), noise);
+        rlimit before{};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+        rlimit limited = before;
+        limited.rlim_cur = 60 * 1024;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
+        const std::string message = finishDocument(*p, "Big");
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &before), 0);
+        const std::string path = dir.path().toStdString() + "/Big.pdf";
+        EXPECT_EQ(message.rfind("\"Big\" could not be printed whole: the PDF file \"" + path + "\" could not be written whole", 0), 0u)
+            << family << ": " << message;
+        EXPECT_NE(message.find("and was removed."), std::string::npos) << message;
+        EXPECT_FALSE(fileExists(path)) << family;
+    }
+    // Without the limit the same document is written whole.
+    QTemporaryDir dir;
+    auto p = pdfFolderPrinter(dir.path().toStdString());
+    ASSERT_EQ(startDocument(*p, "Big"), "");
+    p->canvas().drawImage(QRectF(300, 400, 1400, 1400), noise);
+    EXPECT_EQ(finishDocument(*p, "Big"), "");
+    EXPECT_TRUE(fileExists(dir.path().toStdString() + "/Big.pdf"));
 }

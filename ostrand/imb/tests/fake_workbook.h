@@ -52,7 +52,8 @@ public:
     }
     void deleteRows(int, int) override { ++deletes; }
     void insertRowCopies(int, int, int) override {}
-    void save(const std::string& path) override {
+    using Workbook::save;
+    void save(const std::string& path, common::platform::ListHold*) override {
         savedTo.push_back(path);
         if (failSave) throw common::platform::WorkbookError("cannot save");
     }
@@ -85,7 +86,8 @@ public:
     void setCellText(int row, int col, const std::string& text) override { wb_.setCellText(row, col, text); }
     void deleteRows(int first, int last) override { wb_.deleteRows(first, last); }
     void insertRowCopies(int source, int before, int count) override { wb_.insertRowCopies(source, before, count); }
-    void save(const std::string& path) override { wb_.save(path); }
+    using Workbook::save;
+    void save(const std::string& path, common::platform::ListHold* hold) override { wb_.save(path, hold); }
 
 private:
     common::platform::Workbook& wb_;

@@ -9,6 +9,7 @@
 
 #include <sys/resource.h>
 
+#include "common/platform/file_holds.h"
 #include "ostrand/startup/app.h"
 #include "ostrand/startup/commands.h"
 #include "ostrand/imb/encoder.h"
@@ -69,6 +70,33 @@ TEST(HandoffRun, BarcodesTheNamedListAndQuits) {
     EXPECT_TRUE(f.ui.allUsed());
     ASSERT_EQ(f.ui.messages.size(), 1u);
     EXPECT_EQ(f.ui.messages[0].text.substr(0, 46), "2 barcodes have been added to sorted list.txt.");
+}
+
+// Two runs on one data folder: the serials the other run gave after this one started are
+// not given again.
+TEST(HandoffRun, SerialsGivenByAnotherRunAreNotGivenAgain) {
+    OstrandFixture f;
+    const std::string list = f.documents() + "sorted list.txt";
+    f.writeText(list, kList);
+    f.writeHandoff("\t654321\tFAL\t0\t0\t0\t-1\t2\t3\t-1\t" + list + "\t");
+    f.start();
+    f.setRunSettings("654321");
+    const std::string prefs = f.dataFolder() + "prefs.dat";
+    f.ui.onModal("TImbSetUpDlog", [](ModalDialog& d) {
+        return dynamic_cast<TImbSetUpDlog&>(d).model().next() ? int(mrOk) : int(common::platform::mrCancel);
+    });
+    f.ui.onModal("TVerifyIMBDlog", [&](ModalDialog& d) {
+        // Meanwhile the other run gives serials 1 to 40.
+        common::LineList other = OstrandFixture::readLines(prefs);
+        other.set(prefs_line::kSerialCounter, "41");
+        other.save(prefs);
+        return dynamic_cast<TVerifyIMBDlog&>(d).model().finish() ? int(mrOk) : int(common::platform::mrCancel);
+    });
+    Timer1Timer(f.state);
+    const std::string written = f.readText(list);
+    EXPECT_NE(written.find(",\"000000041\"\n"), std::string::npos) << written;
+    EXPECT_NE(written.find(",\"000000042\"\n"), std::string::npos) << written;
+    EXPECT_EQ(OstrandFixture::readLines(prefs).get(prefs_line::kSerialCounter), "43");
 }
 
 TEST(HandoffRun, StaleHandoffStartsNothing) {
@@ -166,4 +194,18 @@ TEST(HandoffRun, TheProgramFailsWhenNoBarcodesAreAdded) {
         EXPECT_EQ(run.exitCode, 1) << c.name << ": " << run.errors;
         EXPECT_NE(run.errors.find(c.said), std::string::npos) << c.name << ": " << run.errors;
     }
+}
+
+// A list another run holds (Tallymark sorting it) is neither read nor written: the run
+// says which list is in use and fails.
+TEST(HandoffRun, AListInUseByAnotherRunIsLeftAlone) {
+    const FreshHome home;
+    const std::string list = home.paths.documents + "/list.txt";
+    OstrandFixture::writeText(list, kList);
+    const common::platform::ListHold tallymark(list);
+    const ProgramRun run = runProgram(home, "\t654321\tFAL\t0\t0\t0\t-1\t2\t3\t-1\t" + list + "\t\n");
+    EXPECT_EQ(run.exitCode, 1) << run.errors;
+    EXPECT_NE(run.errors.find("The list \"" + tallymark.file() + "\" is in use by another program"), std::string::npos)
+        << run.errors;
+    EXPECT_EQ(OstrandFixture::readText(list), kList);
 }

@@ -104,6 +104,9 @@ struct OstrandFixture : common::platform::testing::FreshHome {
         p.set(prefs_line::kSerialOption, serialOption);
         p.set(prefs_line::kNotification, "0");
         p.set(prefs_line::kSecureDestruction, "f");
+        // Saved too, as the IMb setup dialog saves them: a run reads its counter again.
+        if (common::platform::folderExists(state.folders.OstrandDataFolder))
+            p.save(state.folders.OstrandDataFolder + "prefs.dat");
     }
 };
 

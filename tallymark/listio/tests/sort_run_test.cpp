@@ -6,6 +6,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 
 #include <sys/resource.h>
@@ -13,6 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "common/platform/file_holds.h"
 #include "common/platform/programs.h"
 #include "common/text_records.h"
 #include "tallymark/listio/tests/sort_run_fixture.h"
@@ -121,6 +123,62 @@ TEST(SortWriteBack, UnattendedAReadOnlyListFails) {
     EXPECT_FALSE(g.wrote);
     EXPECT_EQ(readFile(path), list);
     EXPECT_EQ(g.s.exitCode, 1);
+}
+
+// Two runs on one list: a run that finds the list held by another (Ostrand barcoding it)
+// says which list is in use and fails; a list another program wrote while the sort ran is
+// not replaced and keeps that program's contents. Neither run reports success then.
+TEST(SortWriteBack, AListInUseOrChangedMeanwhileIsNotReplaced) {
+    const std::string list = twelveRecords();
+    const std::string theirs = list + "Name 12,43213\n";
+    enum Other { HoldsIt, WritesItInPlace, ReplacesIt };
+    for (const Other other : {HoldsIt, WritesItInPlace, ReplacesIt}) {
+        SCOPED_TRACE(other);
+        SortRun g;
+        const std::string path = g.documents() + "list.txt";
+        std::ofstream(path, std::ios::binary) << list;
+        std::optional<common::platform::ListHold> otherRun;
+        if (other == HoldsIt) otherRun.emplace(path);
+        g.hooks.MasterPrint = [&](State&) {
+            if (other == WritesItInPlace) std::ofstream(path, std::ios::binary) << theirs;
+            if (other == ReplacesIt) common::platform::writeFileAtomic(path, theirs);
+        };
+        g.sortQuietly(path);
+        EXPECT_FALSE(g.wrote);
+        EXPECT_EQ(g.s.exitCode, 1);
+        EXPECT_EQ(readFile(path), other == HoldsIt ? list : theirs);
+        ASSERT_FALSE(g.ui.messages.empty());
+        EXPECT_EQ(g.ui.messages.back().text,
+                  other == HoldsIt
+                      ? "Tallymark could not read list.txt. The list \"" + otherRun->file() +
+                            "\" is in use by another program, which may be changing it. Please wait until that "
+                            "program has finished with it, then try again."
+                      : "Sorry, Tallymark could not save the sorted list in the file list.txt. It was changed by "
+                        "another program since it was read, so it is kept as that program left it. You may correct "
+                        "the problem and re-sort the file.");
+        otherRun.reset();
+        EXPECT_NO_THROW(common::platform::ListHold{path}) << "the run did not let the list go";
+    }
+}
+
+// Two runs on one data folder: the serials the other run gave after this one started are
+// not given again; this sort's trays follow them.
+TEST(SortWriteBack, TraySerialsGivenByAnotherRunAreNotGivenAgain) {
+    SortRun g;
+    const std::string fonts = g.s.folders.SettingsFolder + "fonts.dat";
+    ASSERT_EQ(g.s.settings.TagFontSettings.nextTraySerial(), 1);
+    common::LineList onDisk = common::LineList::fromText(readFile(fonts));
+    onDisk.set(8, "546");  // the other run's 545 trays
+    onDisk.save(fonts);
+    const std::string path = g.documents() + "list.txt";
+    std::ofstream(path, std::ios::binary) << twelveRecords();
+    g.sortQuietly(path);
+    ASSERT_TRUE(g.wrote);
+    const auto print = common::splitLines(readFile(g.s.folders.DataFolder + "tmprint"));
+    EXPECT_EQ(print.at(0), "First tray 546");
+    const int containers = std::stoi(print.at(6)) - 1;
+    ASSERT_GE(containers, 1);
+    EXPECT_EQ(common::LineList::fromText(readFile(fonts)).get(8), std::to_string(546 + containers));
 }
 
 // The list holds barcodes once every data line carries a 65-letter bar string.
