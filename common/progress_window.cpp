@@ -3,8 +3,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
-#include <QPageSetupDialog>
-#include <QPrinter>
 #include <QScreen>
 
 namespace common {
@@ -69,14 +67,6 @@ QAction* ProgressWindow::addItem(QMenu* menu, const char* objectName, const char
 }
 
 QAction* ProgressWindow::action(const QString& objectName) const { return findChild<QAction*>(objectName); }
-
-void ProgressWindow::showPageSetup() {
-    QPrinter printer;
-    printer.setPageSize(QPageSize(QPageSize::Letter));
-    printer.setPageMargins(QMarginsF(1, 1, 1, 1), QPageLayout::Inch);
-    QPageSetupDialog dlg(&printer, this);
-    dlg.exec();
-}
 
 void ProgressWindow::runCommand(const std::function<void()>& command) {
     if (running_) return;

@@ -53,8 +53,6 @@ protected:
     QLabel* addLabel(const char* name, const QString& text, QRect design, int points, bool white);
     QLabel* addImage(const char* name, QPoint design, int size);
     QAction* addItem(QMenu* menu, const char* objectName, const char* caption);
-    // The page-setup dialog: letter paper, 1-inch margins.
-    void showPageSetup();
     // Ends the event loop once control returns to it.
     static void requestQuit();
 

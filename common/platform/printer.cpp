@@ -136,9 +136,12 @@ private:
     QPrinter& qp() const {
         if (!printer_) {
             printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            if (!pdfFolder_.empty()) printer_->setOutputFormat(QPrinter::PdfFormat);
+            // Every report and tag sheet is laid out on Letter, whatever the queue's default
+            // paper; the print dialog still lets the user pick another.
+            printer_->setPageSize(QPageSize(QPageSize::Letter));
+            printer_->setPageOrientation(QPageLayout::Portrait);
             if (!pdfFolder_.empty()) {
-                printer_->setOutputFormat(QPrinter::PdfFormat);
-                printer_->setPageSize(QPageSize(QPageSize::Letter));
                 printer_->setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Point);
                 printer_->setResolution(300);
             }

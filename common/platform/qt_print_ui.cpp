@@ -73,11 +73,14 @@ PrintDialogResult QtUi::printDialog(Printer& printer, PrintRequest& request) {
     return PrintDialogResult::Ok;
 }
 
-void QtUi::pageSetup(Printer& printer) {
-    if (QPrinter* qp = printer.qtPrinter()) {
-        QPageSetupDialog dlg(qp, parent_);
-        dlg.exec();
-    }
+void QtUi::pageSetup() {
+    // A page of its own: the dialog must not change the margins the reports print within.
+    QPrinter page(QPrinter::HighResolution);
+    page.setPageSize(QPageSize(QPageSize::Letter));
+    page.setPageOrientation(QPageLayout::Portrait);
+    page.setPageMargins(QMarginsF(1, 1, 1, 1), QPageLayout::Inch);
+    QPageSetupDialog dlg(&page, parent_);
+    dlg.exec();
 }
 
 void QtUi::showPrinting(int page, bool* cancelled) {

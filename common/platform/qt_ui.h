@@ -26,7 +26,7 @@ public:
     PrintDialogResult printDialog(Printer& printer, PrintRequest& request) override;
     void showPrinting(int page, bool* cancelled) override;
     void closePrinting() override;
-    void pageSetup(Printer& printer) override;
+    void pageSetup() override;
 
     // "All Files|*.*|Excel|*.XLS;*.XLSX" in Qt's "All Files (*.*);;Excel (*.XLS *.XLSX)".
     static std::string qtFilter(const std::string& filter);

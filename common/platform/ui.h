@@ -97,9 +97,8 @@ public:
         (void)cancelled;
     }
     virtual void closePrinting() {}
-    // The page-setup dialog on the printer's page format (the one the printable-area
-    // offset reads).
-    virtual void pageSetup(Printer& printer) { (void)printer; }
+    // The page-setup dialog, on Letter paper with one-inch margins; nothing reads its result.
+    virtual void pageSetup() {}
 };
 
 // Shorthands for the common boxes.

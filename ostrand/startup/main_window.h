@@ -13,7 +13,7 @@ public:
     explicit TMainWindow(State& state);
 
 public slots:
-    void pagesetupClick() { showPageSetup(); }
+    void pagesetupClick() { state_.ui().pageSetup(); }
     // The commands pump events while they work: Quit or closing the window takes effect
     // when the command has ended.
     void AddBarcodestoaFile1Click();

@@ -124,12 +124,7 @@ void TMainWindow::runMenuCommand(const std::string& item) {
                                       "\"" + caption + "\" is not available yet in this version of Tallymark.");
 }
 
-void TMainWindow::pagesetupClick() {
-    if (state_.services.printer)
-        state_.ui().pageSetup(*state_.services.printer);
-    else
-        showPageSetup();
-}
+void TMainWindow::pagesetupClick() { state_.ui().pageSetup(); }
 
 void TMainWindow::PrintListsClick(int kind) {
     runCommand([this, kind] {

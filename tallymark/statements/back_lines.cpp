@@ -182,7 +182,9 @@ double roomLeftOf(const BackColumns& col, double x) {
     for (double other : {col.price, col.count, col.amount, col.discount, col.postage, col.pieces, col.pieceCharge,
                          col.pounds, col.poundCharge, col.piecePrice, col.poundPrice})
         if (other > 0 && other < x && other > left) left = other;
-    return x - left - 3;
+    // The rule after that column stands 2 points right of it; the value keeps as far again
+    // from the rule.
+    return x - left - 4.5;
 }
 
 // Right-aligned at the column; a value wider than its room is drawn smaller, then cut,
@@ -195,7 +197,7 @@ void right(const BackLineContext& c, const BackColumns& shown, double column, do
         common::textOut(c.canvas, x - common::RndTextWidth(c.canvas, text), top, text);
         return;
     }
-    common::drawFitted(c.canvas, x, top, fit, common::FitAlign::Right);
+    drawFittedOnLine(c.canvas, x, top, fit, common::FitAlign::Right);
 }
 
 bool zeroText(const std::string& s) { return common::parseDecimal(s).value_or(0) == 0; }

@@ -36,7 +36,8 @@ void drawPublicationAndMailer(FormPageDrawing& p) {
     p.before(at("holder_caps"), "CAPS Customer Account No.");
     p.before(at("holder_crid"), "CRID");
     p.text(258, 97, kCaption, "Name, Address and Telephone of Mailing Agent");
-    p.before(at("agent_email"), "Email");
+    // Under its box: the agent's column is too narrow for the caption beside it.
+    p.text(at("agent_email").x, at("agent_email").y + 14, kCaption, "Email");
     p.before(at("agent_permit"), "Agent's Permit No.");
     p.before(at("agent_crid"), "CRID");
     p.text(580, 97, kCaption, "Post Office of Entry");
@@ -90,8 +91,8 @@ void drawAddressQuality(FormPageDrawing& p) {
 // offset), so their boxes are drawn there rather than at the dialog's edits.
 void drawPostageSummary(FormPageDrawing& p) {
     p.heading(396, "Postage Summary");
-    p.box(44, 404, 700, 308, 0.8);
-    p.line(608, 404, 608, 712);
+    p.box(44, 406, 700, 306, 0.8);
+    p.line(608, 406, 608, 712);
     auto dialogX = [](double points) { return (points - 8.4) / (0.8 * 0.9428104575163399); };
     auto dialogY = [](double points) { return (points - 8.4) / (0.8 * 0.9482323232323232); };
     for (const PartTotal& box : kPostageSummary) {
@@ -317,6 +318,7 @@ void drawForm3541Back(common::platform::Canvas& canvas, const StatementGeometry&
     l.pageNumber = name.back() - '0';
     l.title = page->title;
     l.part = page->part;
+    l.markMiddle = {4.0, 6.7};
     placePart(l, *page);
     if (name == "3541_p2") {
         l.captions = inCountyCaptions();

@@ -54,14 +54,14 @@ void drawMailing(FormPageDrawing& p) {
     p.after(at("cat_letter"), "Letters/Cards");
     p.after(at("cat_flat"), "Flats");
     p.after(at("cat_parcel"), "Parcels");
-    p.text(48, 264, kLabel, "Type of", true);
-    p.text(48, 273, kLabel, "Postage", true);
+    p.text(48, 266.5, kLabel, "Type of", true);
+    p.text(48, 275.5, kLabel, "Postage", true);
     p.after(at("postage_imprint"), "Imprint");
     p.after(at("postage_precancel"), "Precancel");
     p.after(at("postage_meter"), "Meter");
     p.before(at("ssf"), "SSF");
-    p.before(at("pc_wt"), "Weight of a Single", -9);
-    p.before(at("pc_wt"), "Piece (lbs.)");
+    // Above its box: beside it, the caption would cross the rule at 300.
+    p.text(at("pc_wt").x, at("pc_wt").y - 9.5, kCaption, "Weight of a Single Piece (lbs.)");
     p.before(at("pc_total"), "Total Pieces");
     p.text(520, 336, kCaption, "Total Weight (lbs.)");
     p.text(48, 308, kCaption, "Permit No.");
@@ -102,8 +102,8 @@ void drawAddressQuality(FormPageDrawing& p) {
 }
 
 void drawPostage(FormPageDrawing& p) {
-    // The total's row shares its line with the election question, which stays outside.
-    p.box(300, 418, 444, 22, 0.8);
+    // The total's row shares its line with the election question, whose "No" stays outside.
+    p.box(306, 418, 438, 22, 0.8);
     p.box(44, 440, 700, 100, 0.8);
     p.line(630, 418, 630, 540);
     p.text(627, 425.5, kCaption, "Total Postage (total of every Part used)", false, Align::Right);
@@ -111,7 +111,8 @@ void drawPostage(FormPageDrawing& p) {
     p.after(at("affixed_correct"), "Correct");
     p.after(at("affixed_lowest"), "Lowest");
     p.after(at("affixed_neither"), "Neither");
-    p.before(at("affixed_pc"), "No. of Pieces");
+    // Above its box: beside it, it would run into the "Neither" of the affixed marks.
+    p.text(at("affixed_pc").x, at("affixed_pc").y - 8, kCaption, "No. of Pieces");
     p.text(332, 459, kLabel, "x");
     p.before(at("affixed_per"), "Per Piece $");
     p.text(627, 459.5, kCaption, "= Postage Affixed", false, Align::Right);
@@ -128,8 +129,8 @@ void drawCertification(FormPageDrawing& p) {
     drawCertificationText(p, 566);
     p.before(at("incentive_type"), "Incentive Type");
     p.before(at("fee_type"), "Fee Type");
-    p.line(48, 733, 300, 733);
-    p.text(48, 735, kCaption, "Signature of Permit Holder or Agent");
+    p.line(48, 726, 300, 726);
+    p.text(48, 728, kCaption, "Signature of Permit Holder or Agent");
     p.before(at("signature_name"), "Printed Name");
     p.before(at("signature_phone"), "Telephone");
 }

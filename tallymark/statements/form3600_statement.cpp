@@ -128,6 +128,13 @@ bool parcels(const StatementCopy& c) { return shapeOf(c.type) == MailShape::Parc
 // Part A: the automation letters and flats.
 bool automation(const StatementCopy& c) { return mailTypeRow(c.type).barcoding == Barcoding::Barcoded; }
 
+// Part A's full-service discount goes on the line of the mailing's shape.
+const FullServiceLine& fullServiceLine(const StatementCopy& c, const PartPlaces& places) {
+    if (c.type == MailType::FAF) return kFlatsFullService;
+    if (c.s.settings.MailTypeSettings.sizeCategory() == "1") return kCardsFullService;
+    return *places.fullService;
+}
+
 const PartPlaces* backPage(const std::string& name) {
     for (const PartPlaces& p : form3600Parts())
         if (p.page == name) return &p;
@@ -163,7 +170,9 @@ void form3600DrawPage(StatementCopy& c, const std::string& name) {
     l.classLetter = 'F';
     l.pageNumber = std::stoi(name.substr(name.find("_p") + 2));
     l.captions = captionsOf(page->part);
-    placePart(l, *page);
+    PartPlaces places = *page;
+    if (places.fullService) places.fullService = fullServiceLine(c, *page);
+    placePart(l, places);
     drawPartPage(c.canvas, c.g, c.dpi, l);
 }
 
@@ -252,12 +261,9 @@ void firstClassBack(StatementCopy& c) {
         const MailTypeFile& mt = c.s.settings.MailTypeSettings;
         if (places->fullService && mt.fullService()) {
             const int n = c.s.counters.pieceCount - c.s.counters.rejectCount;
-            const bool cards = mt.sizeCategory() == "1";
             const auto& p = c.s.priceTables.FirstClassPrices;
             const double perPiece = k == MailType::FAL ? priceValue(p.lettersAutomation, 6, 1) : priceValue(p.flatsAutomation, 14, 1);
-            const FullServiceLine& line = k == MailType::FAF ? kFlatsFullService
-                                          : cards            ? kCardsFullService
-                                                             : *places->fullService;
+            const FullServiceLine& line = fullServiceLine(c, *places);
             c.textAt(line.count, std::to_string(n));
             c.totalAt(line.amount, currencyText(n * perPiece + 0.000001, 9, c.priceDecimals));
         }

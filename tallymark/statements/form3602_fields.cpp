@@ -27,7 +27,7 @@ constexpr EditField kFields[] = {
     {"holder_caps", 160, 158, 89, 11, B, 10, 6, 19, T},
     {"agent_crid", 368, 168, 89, 11, B, 10, 12, 24, T},
     {"owner_crid", 588, 168, 89, 11, B, 10, 18, 30, T},
-    {"holder_crid", 88, 169, 89, 11, B, 10, 7, 20, T},
+    {"holder_crid", 88, 169, 68, 11, B, 10, 7, 20, T},
     {"postoffice", 56, 197, 129, 11, P, 10, 19, 5, T},
     {"mailing_date", 304, 197, 75, 11, P, 10, 20, 14, T},
     {"fedcode", 424, 197, 71, 11, B, 10, 21, 31, T},

@@ -48,7 +48,7 @@ void drawMailerInformation(FormPageDrawing& p, bool nonprofit) {
 void drawMailing(FormPageDrawing& p) {
     p.heading(186, "Mailing Information");
     p.box(44, 196, 700, 112, 0.8);
-    p.text(48, 208, kCaption, "Post Office of Mailing");
+    p.text(48, 210.5, kCaption, "Post Office of Mailing");
     p.line(190, 196, 190, 248);
     p.line(296, 196, 296, 248);
     p.line(612, 196, 612, 280);
@@ -58,9 +58,9 @@ void drawMailing(FormPageDrawing& p) {
     p.after(at("cat_market"), "Marketing Parcels", -1);
     p.after(at("cat_mach"), "Machinable Parcels", -1);
     p.after(at("cat_irreg"), "Irregular Parcels", -1);
-    p.text(298, 209, kCaption, "Mailing Date");
-    p.text(420, 209, kCaption, "Federal Agency Cost Code");
-    p.text(540, 209, kCaption, "Statement Seq. No.");
+    p.text(298, 210.5, kCaption, "Mailing Date");
+    p.text(420, 210.5, kCaption, "Federal Agency Cost Code");
+    p.text(540, 210.5, kCaption, "Statement Seq. No.");
     p.beside(at("sacks"), "Sacks");
     p.beside(at("one_foot_trays"), "1' Trays");
     p.beside(at("two_foot_trays"), "2' Trays");
@@ -73,7 +73,8 @@ void drawMailing(FormPageDrawing& p) {
     p.after(at("postage_meter"), "Meter");
     p.before(at("ssf"), "SSF");
     p.before(at("pc_total"), "Total Pieces");
-    p.before(at("pc_wt"), "Weight of a Single Piece (lbs.)");
+    // The form carries the "0." of the pounds; the value is the digits after it.
+    p.before(p.lead(at("pc_wt"), "0."), at("pc_wt").y, "Weight of a Single Piece (lbs.)");
     p.before(at("wt_total"), "Total Weight (lbs.)");
     p.after(at("sample_check"), "Mailing includes samples");
     p.text(72, 284, kCaption, "Permit No.");
@@ -87,7 +88,7 @@ void drawAddressQuality(FormPageDrawing& p) {
     p.text(88, 334, 7, "/");
     p.text(122, 334, 7, "/");
     p.text(445, 323, kCaption, "Date of Move Update Statistics");
-    p.text(474, 334, 7, "/");
+    p.text(474.5, 334, 7, "/");
     p.text(513, 334, 7, "/");
     p.text(48, 357.5, kCaption, "Move Update Method:");
     p.after(at("move_ancillary"), "Ancillary Service Endorsement");
@@ -148,7 +149,12 @@ void drawPageFoot(FormPageDrawing& p, bool nonprofit) {
     drawPostOfficeUse(p);
 
     p.text(44, 953, kLabel, nonprofit ? "PS Form 3602-N, Page 1" : "PS Form 3602-R, Page 1", true);
-    p.fieldBoxes(form3602Fields());
+    // The e-mail has a line of its own on the commercial form and shares one with the
+    // nonprofit authorization on the nonprofit form.
+    if (nonprofit)
+        p.fieldBoxes(form3602Fields(), {"holder_email_long"});
+    else
+        p.fieldBoxes(form3602Fields(), {"holder_email_short", "holder_nonprofit", "owner_nonprofit"});
 }
 
 }  // namespace

@@ -62,8 +62,8 @@ void drawMailing(FormPageDrawing& p) {
     p.after(at("cat_flat"), "Flats");
     p.after(at("cat_irreg"), "Irregular Parcels");
     p.after(at("cat_mach"), "Machinable Parcels");
-    p.text(48, 226, kLabel, "Type of", true);
-    p.text(48, 235, kLabel, "Postage", true);
+    p.text(48, 231, kLabel, "Type of", true);
+    p.text(48, 240, kLabel, "Postage", true);
     p.after(at("postage_imprint"), "Imprint");
     p.after(at("postage_precancel"), "Precancel");
     p.after(at("postage_meter"), "Meter");

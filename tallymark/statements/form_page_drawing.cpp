@@ -46,20 +46,33 @@ void FormPageDrawing::heading(double y, const std::string& title, double width) 
 }
 
 void FormPageDrawing::before(double x, double y, const std::string& s) {
-    text(x - 3, y + 1.5, kCaption, s, false, Align::Right);
+    text(x - 4.5, y + 1.5, kCaption, s, false, Align::Right);
 }
 
 void FormPageDrawing::after(double x, double y, const std::string& s) { text(x + 12, y + 1.5, kLabel, s); }
 
-void FormPageDrawing::fieldBoxes(std::span<const EditField> fields) {
+double FormPageDrawing::lead(const EditField& e, const std::string& figures) {
+    const double right = e.x - 4;
+    text(right, e.y + 0.5, 10, figures, false, Align::Right);
+    return right - c_.textWidth(figures) / sx_;
+}
+
+void FormPageDrawing::fieldBoxes(std::span<const EditField> fields, std::initializer_list<std::string_view> unused) {
     for (const EditField& f : fields) {
         if (f.name == "version") continue;  // the footer line has no box
-        if (f.w <= 10 && f.h <= 11) {
-            const int side = std::min(f.w, f.h) - 1;
-            box(f.x, f.y + (f.h - side) / 2.0, side, side, 0.5);
-        }
+        if (std::find(unused.begin(), unused.end(), f.name) != unused.end()) continue;
+        // The boxes are drawn round the values' ink (Arial 11, printed a pixel above and
+        // left of the edit): a check mark (" x", " X" or "X") in the middle of its square,
+        // and a line of text with room below for its descenders.
+        // Money is printed a size larger and aligned on the edit's right edge.
+        const bool money = f.name == "subtotal" || f.name == "incentive_amt" || f.name == "fee_amt" ||
+                           f.name == "affixed_total" || f.name == "net_due";
+        if (f.w <= 10 && f.h <= 8)
+            box(f.x - 0.5, f.y + 0.8, 10, 10, 0.5);  // the processing categories, ten apart
+        else if (f.w <= 10 && f.h <= 11)
+            box(f.x - 2.7, f.y - 1.55, 14, 13, 0.5);
         else
-            box(f.x - 1, f.y - 1, f.w + 2, f.h + 2, 0.4);
+            box(f.x - 2.2, f.y - 0.5, f.w + 3.7, f.h + (money ? 4.5 : 2.5), 0.4);
     }
 }
 

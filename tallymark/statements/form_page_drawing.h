@@ -3,6 +3,7 @@
 // page's top left corner) on any canvas: the printer's, at the statement's page
 // placement, or an image that a dialog shows.
 
+#include <initializer_list>
 #include <span>
 #include <string>
 
@@ -33,11 +34,15 @@ public:
     // The same beside an edit, dy pixels lower; and a label `gap` pixels past an edit's right edge.
     void before(const EditField& e, const std::string& s, double dy = 0) { before(e.x, e.y + dy, s); }
     void after(const EditField& e, const std::string& s, double dy = 0) { after(e.x, e.y + dy, s); }
-    void beside(const EditField& e, const std::string& s, double gap = 2) {
+    void beside(const EditField& e, const std::string& s, double gap = 3.5) {
         text(e.x + e.w + gap, e.y + 1.5, kLabel, s);
     }
-    // An outline for every edit of a field table (check edits as small squares).
-    void fieldBoxes(std::span<const EditField> fields);
+    // Figures the form prints just left of an edit's box, in the type of the values (the
+    // "0." before a weight's digits); returns where they begin, for a caption before them.
+    double lead(const EditField& e, const std::string& figures);
+    // An outline for every edit of a field table (check edits as small squares) but those
+    // named in `unused`, which this form leaves out.
+    void fieldBoxes(std::span<const EditField> fields, std::initializer_list<std::string_view> unused = {});
 
     common::platform::Canvas& canvas() { return c_; }
 

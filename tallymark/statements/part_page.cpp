@@ -30,8 +30,14 @@ void placePart(PartPageLayout& l, const PartPlaces& p) {
 
 void drawPartPage(common::platform::Canvas& canvas, const StatementGeometry& g, double dpi, const PartPageLayout& s) {
     FormPageDrawing p(canvas, -g.lineOffsetX, -g.lineOffsetY, g.dotsPerPointX * 0.8, g.dotsPerPointY * 0.8, dpi);
-    // Everything below is in points, shifted like the values printed on the page.
-    const double left = 40, rightEdge = 572;
+    // Everything below is in points, shifted like the values printed on the page. The
+    // part's check box is centred on the printed "x" (drawn in 12 or 16), and the frame
+    // reaches left far enough to hold it.
+    const double side = 11;
+    auto markBox = [&](std::pair<double, double> m) { return std::pair{m.first + s.markMiddle.first - side / 2, m.second + s.markMiddle.second - side / 2}; };
+    double left = 40;
+    for (const auto& m : s.marks) left = std::min(left, markBox(m).first - 4);
+    const double rightEdge = 572;
     // A second part on the same page has no page heading of its own.
     if (!s.title.empty()) {
         p.text(px(left), px(30), 7, "UNITED STATES POSTAL SERVICE", true);
@@ -40,7 +46,11 @@ void drawPartPage(common::platform::Canvas& canvas, const StatementGeometry& g, 
         p.text(px((left + rightEdge) / 2), px(50), 10, s.title, true, Align::Centre);
     }
 
-    for (const auto& [x, y] : s.marks) p.box(px(x - 1), px(y + 2), px(11), px(11), 0.8);
+    for (const auto& m : s.marks) {
+        const auto [x, y] = markBox(m);
+        p.box(px(x), px(y), px(side), px(side), 0.8);
+        p.text(px(x + side + 3), px(y + 2.5), 6, "Check if Part " + s.part + " is used", true);
+    }
     for (const PartPageLayout::Total& t : s.totals) {
         p.box(px(t.right - 90), px(t.top - 2), px(92), px(14), 0.8);
         p.text(px(t.captionRight > 0 ? t.captionRight : t.right - 94), px(t.top + 1), 6, t.caption, true, Align::Right);

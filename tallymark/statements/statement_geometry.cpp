@@ -37,12 +37,26 @@ void drawAtEdit(common::platform::Canvas& canvas, const StatementGeometry& g, co
         common::textOut(canvas, x, y, text);
         return;
     }
-    const double room = e.w * static_cast<double>(g.fieldScaleX);
+    // A pixel of the edit is kept clear, so the value never touches its box's right edge.
+    const double room = (e.w - 1) * static_cast<double>(g.fieldScaleX);
     const common::FittedText fit = common::fitText(canvas, text, room);
     if (fit.size == canvas.font().pointSize)
         common::textOut(canvas, x, y, text);
     else
-        common::drawFitted(canvas, x, y, fit);
+        drawFittedOnLine(canvas, x, y, fit, common::FitAlign::Left);
+}
+
+void drawFittedOnLine(common::platform::Canvas& canvas, double x, double top, const common::FittedText& fit,
+                      common::FitAlign align) {
+    // Arial's ascent is 0.81 of its line height.
+    const double full = canvas.textHeight(fit.text);
+    const common::platform::FontStyle base = canvas.font();
+    common::platform::FontStyle small = base;
+    small.pointSize = fit.size;
+    canvas.setFont(small);
+    const double lower = 0.81 * (full - canvas.textHeight(fit.text));
+    canvas.setFont(base);
+    common::drawFitted(canvas, x, top + lower, fit, align);
 }
 
 std::pair<int, int> StatementGeometry::fixed(double x, double y) const {

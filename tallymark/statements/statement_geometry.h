@@ -6,6 +6,7 @@
 #include <string>
 #include <utility>
 
+#include "common/fit_text.h"
 #include "common/platform/printer.h"
 #include "tallymark/statements/edit_field.h"
 
@@ -28,6 +29,11 @@ StatementGeometry statementGeometry(double dotsPerPointX, double dotsPerPointY);
 
 // Rounding to the nearest whole number, halves to even.
 int roundEven(double v);
+
+// A value that fitText made smaller, on the line of the size it was meant for: its
+// baseline stays where the full-size value's would be.
+void drawFittedOnLine(common::platform::Canvas& canvas, double x, double top, const common::FittedText& fit,
+                      common::FitAlign align);
 
 // A value at an edit (k dialog pixels lower). A value wider than the edit is drawn
 // smaller, then cut, so it never runs over the next field; check marks, whose edits are

@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QPageSetupDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <optional>
 #include <random>
 
 #include <sys/resource.h>
 
 #include "common/platform/files.h"
 #include "common/platform/printer.h"
+#include "common/platform/qt_ui.h"
 
 using namespace common::platform;
 
@@ -26,6 +32,44 @@ TEST(Printer, NearestResolution) {
         p.selectNearestResolution(c.want);
         EXPECT_EQ(p.resolution(), c.got);
     }
+}
+
+// Jobs for the system's printer and for PDF files alike are laid out on portrait Letter
+// before any dialog shows, whatever the queue's own default paper.
+TEST(Printer, EveryJobIsOnLetterPaper) {
+    QTemporaryDir dir;
+    for (const std::string folder : {std::string(), dir.path().toStdString()}) {
+        SCOPED_TRACE(folder.empty() ? "system printer" : "PDF folder");
+        auto p = defaultPrinter(RunSettings{false, folder});
+        ASSERT_NE(p->qtPrinter(), nullptr);
+        const QPageLayout page = p->qtPrinter()->pageLayout();
+        EXPECT_EQ(page.pageSize().id(), QPageSize::Letter);
+        EXPECT_EQ(page.orientation(), QPageLayout::Portrait);
+        EXPECT_EQ(page.fullRect(QPageLayout::Point), QRectF(0, 0, 612, 792));
+        EXPECT_EQ(p->paperRectPoints(), QRectF(0, 0, 612, 792));
+    }
+}
+
+// File > Page Setup shows Letter with one-inch margins, and leaves the printer's own
+// page format (and the printable area the reports read) as it was.
+TEST(Printer, PageSetupShowsLetterWithInchMargins) {
+    QTemporaryDir dir;
+    auto printer = defaultPrinter(RunSettings{false, dir.path().toStdString()});
+    const QRectF printable = printer->pageRectPoints();
+    QtUi ui("Tallymark");
+    std::optional<QPageLayout> shown;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<QPageSetupDialog*>(QApplication::activeModalWidget());
+        if (!dlg) return;
+        shown = dlg->printer()->pageLayout();
+        dlg->reject();
+    });
+    ui.pageSetup();
+    ASSERT_TRUE(shown.has_value());
+    EXPECT_EQ(shown->pageSize().id(), QPageSize::Letter);
+    EXPECT_EQ(shown->orientation(), QPageLayout::Portrait);
+    EXPECT_EQ(shown->margins(QPageLayout::Inch), QMarginsF(1, 1, 1, 1));
+    EXPECT_EQ(printer->pageRectPoints(), printable);
 }
 
 TEST(Printer, RecordingCanvasLogsEveryCall) {

@@ -98,10 +98,10 @@ TEST_F(BackLinesTest, PermitImprintPiecePoundRowsInThrees) {
     postage = {"20.0000", "10.0000", "30.0000"};
     auto c = context('S', true, true);
     for (int r = 0; r < 3; ++r) run(r, 12, "A", c);
-    // The pound charge is wider than the 39 points between its column and the pounds'
-    // and is drawn smaller, still ending at its column.
+    // The pound charge and the amount are wider than their room between the columns and
+    // are drawn smaller, on the line's baseline, still ending at their columns.
     EXPECT_EQ(ends(), (V{end(236, 327, "100"), end(283, 327, "20.0000"), end(362, 327, "25.0000"),
-                         end(401, 327, "10.0000"), end(441, 327, "30.0000"), end(556, 327, "30.0000")}));
+                         "1636,1336.11 10.0000", "1803,1335.1 30.0000", end(556, 327, "30.0000")}));
     for (const std::string& l : texts())
         if (l.find(" 10.0000") != std::string::npos) EXPECT_GE(leadingNumber(l.substr(5)), std::nearbyint(364 * 300.0 / 72) - 35);
 }
@@ -144,7 +144,7 @@ TEST_F(BackLinesTest, BoundPrintedMatterSkipsEmptyZones) {
     postage = {"", "", "0.00", "", "", "6.00"};
     auto c = context('B', false, true);
     for (int r = 0; r < 6; ++r) run(r, 37 + r, "BA", c);
-    EXPECT_EQ(ends(), (V{end(216, 149, "1.000"), end(253, 149, "4"), end(300, 149, "4.00"), end(330, 161, "0.250"),
+    EXPECT_EQ(ends(), (V{end(216, 149, "1.000"), end(253, 149, "4"), end(300, 149, "4.00"), "1340,644.1 0.250",
                          end(376, 161, "8.0000"), end(415, 161, "2.00"), end(455, 174, "6.00"), end(559, 174, "6.00")}));
 }
 

@@ -117,9 +117,14 @@ struct PeriodicalStatement : SampleStatement {
     std::string at(const char* edit) const {
         const StatementGeometry g = statementGeometry(kDpp, kDpp);
         const auto [x, y] = g.at(*findEdit(form3541Fields(), edit));
-        const std::string prefix = "text " + std::to_string(x) + "," + std::to_string(y) + " ";
-        for (const std::string& l : printer.log)
-            if (l.rfind(prefix, 0) == 0) return l.substr(prefix.size());
+        // A value drawn smaller keeps its baseline, so its top lies a little lower.
+        const std::string prefix = "text " + std::to_string(x) + ",";
+        for (const std::string& l : printer.log) {
+            if (l.rfind(prefix, 0) != 0) continue;
+            const std::size_t space = l.find(' ', prefix.size());
+            const double top = std::stod(l.substr(prefix.size(), space - prefix.size()));
+            if (top >= y && top < y + 20) return l.substr(space + 1);
+        }
         return "";
     }
 };

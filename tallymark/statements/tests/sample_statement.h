@@ -107,4 +107,45 @@ struct SampleStatement : PricesFixture {
     }
 };
 
+// Entries as long as the statement dialogs take them.
+inline void longEntries(common::LineList& info) {
+    const std::pair<int, const char*> entries[] = {
+        {1, "Northern Plains Cooperative Publishing Assn"},
+        {2, "12345 North Westmoreland Boulevard, Suite 1200"},
+        {3, "Saint Petersburg Beach, FL 33706-1234"},
+        {4, "(727) 555-0123 ext. 4567"},
+        {5, "Saint Petersburg Main Post Office"},
+        {7, "PI 123456789"},
+        {12, "Alexandra Montgomery-Richardson"},
+        {13, "(727) 555-0199 ext. 8910"},
+        {16, "NP1234567890"},
+        {18, "accounts.receivable.department@northernplains.org"},
+        {19, "CAPS12345678"},
+        {20, "CRID12345678"},
+        {21, "Metropolitan Direct Mail Services Incorporated"},
+        {22, "98765 South Independence Parkway, Building C"},
+        {23, "North Richland Hills, TX 76180-5678"},
+        {24, "CRID87654321"},
+        {25, "(817) 555-0145 ext. 2222"},
+        {26, "Northern Plains Cooperative Publishing Assn"},
+        {27, "12345 North Westmoreland Boulevard, Suite 1200"},
+        {28, "Saint Petersburg Beach, FL 33706-1234"},
+        {29, "NP0987654321"},
+        {30, "CRID11223344"},
+        {31, "FAC-1234-5678"},
+        {32, "SEQ-000123456"},
+        {40, "12.50"},
+        {41, "3.75"},
+        {42, "Mobile Barcode Promotion Incentive Claimed"},
+        {43, "Value Added Refund Fee for Returned Pieces"},
+        {46, "1234-5678-90"},
+        {47, "Spring Quarterly Edition No. 123"},
+        {48, "04/15/2016"},
+        {49, "The Northern Plains Agricultural Cooperative Quarterly Review"},
+        {50, "PI 123456789"},
+        {54, "Alexandra Montgomery-Richardson"},
+    };
+    for (const auto& [line, text] : entries) info.set(static_cast<std::size_t>(line), text);
+}
+
 }  // namespace tallymark::testing
