@@ -27,7 +27,7 @@ int ounceRow(double w) {
 }
 
 int firstClassLetterRow(const MailTypeFile& mt) {
-    if (mt.sizeCategory() == "1") return 5;
+    if (mt.postcards()) return 5;
     const double w = mt.pieceOuncesOr0();
     if (mt.minimumWeight() || w <= 1) return 1;
     if (w <= 2) return 2;
@@ -59,7 +59,7 @@ const PriceBlock& blockOf(const StatementsLayer& s, MailType type) {
 }  // namespace
 
 std::vector<FirstClassLine> firstClassLines(MailType type, const MailTypeFile& mt) {
-    const bool cards = mt.sizeCategory() == "1";
+    const bool cards = mt.postcards();
     const int letter = firstClassLetterRow(mt), ounce = firstClassOunceRow(type, mt);
     switch (type) {
     case MailType::FML: return {{"PRESORT", "None", letter, 1, cards ? 1 : 3}};
@@ -252,7 +252,7 @@ void firstClassBack(StatementCopy& c) {
         const MailTypeFile& mt = c.s.settings.MailTypeSettings;
         if (places->fullService && mt.fullService()) {
             const int n = c.s.counters.pieceCount - c.s.counters.rejectCount;
-            const bool cards = mt.sizeCategory() == "1";
+            const bool cards = mt.postcards();
             const auto& p = c.s.priceTables.FirstClassPrices;
             const double perPiece = k == MailType::FAL ? priceValue(p.lettersAutomation, 6, 1) : priceValue(p.flatsAutomation, 14, 1);
             const FullServiceLine& line = k == MailType::FAF ? kFlatsFullService
