@@ -30,6 +30,24 @@ std::string settingsDamagedMessage(const std::string& file, std::size_t line, co
 SettingsDamaged::SettingsDamaged(const std::string& f, std::size_t l, const std::string& range)
     : platform::UserError(settingsDamagedMessage(f, l, range)), file(f), line(l) {}
 
+SettingsDamaged::SettingsDamaged(std::string message, const std::string& f, std::size_t l)
+    : platform::UserError(message), file(f), line(l) {}
+
+// Both are found as the settings are loaded, before any screen could choose them again.
+SettingsDamaged SettingsDamaged::choice(const std::string& f, std::size_t l, const std::string& choices) {
+    return SettingsDamaged("The settings file " + f + " is damaged: its line " + std::to_string(l + 1) +
+                               " should hold one of " + choices +
+                               ". Please remove the file to go back to the default settings, or correct the line.",
+                           f, l);
+}
+
+SettingsDamaged SettingsDamaged::emptied(const std::string& f) {
+    return SettingsDamaged("The settings file " + f +
+                               " is damaged: it is empty. Please remove the file to go back to the default "
+                               "settings, or put back a copy of it.",
+                           f, 0);
+}
+
 long long settingInt(const LineList& list, const std::string& file, std::size_t line, long long lo, long long hi,
                      long long ifEmpty) {
     const std::string text = trim(list.get(line));

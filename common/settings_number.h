@@ -14,8 +14,15 @@ namespace common {
 class SettingsDamaged : public platform::UserError {
 public:
     SettingsDamaged(const std::string& file, std::size_t line, const std::string& range);
+    // A line that holds none of its choices (`choices` as the message lists them).
+    static SettingsDamaged choice(const std::string& file, std::size_t line, const std::string& choices);
+    // A file of no lines at all: written over or cut short, not one of any layout.
+    static SettingsDamaged emptied(const std::string& file);
     std::string file;  // name of the settings file, without its folder
     std::size_t line;  // line index (line 0 is the file's first line)
+
+private:
+    SettingsDamaged(std::string message, const std::string& file, std::size_t line);
 };
 
 // The message naming the file and the line as a text editor counts it (first line 1).

@@ -4,11 +4,13 @@
 // lines are kept whole, so the file saves byte for byte as it was loaded.
 
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <string>
 #include <utility>
 
 #include "common/line_list.h"
+#include "common/settings_choice.h"
 
 namespace ostrand {
 
@@ -38,18 +40,68 @@ constexpr std::size_t kMidBasedReply = 24;
 constexpr std::size_t kLineCount = 25;
 }  // namespace prefs_line
 
+// The choices, in the order of their codes ("0" first).
+enum class BarcodeDestination : uint8_t { IntoList, SeparateFile };
+enum class ImbMailClass : uint8_t { FirstClass, Standard, Periodicals, BoundPrintedMatter };
+enum class ImbServiceType : uint8_t { Basic, FullService, Nonautomation };
+enum class AcsType : uint8_t { None, Manual, Traditional, OneCode, FullService };
+enum class Notification : uint8_t { AsrOption1, AsrOption2, CsrOption1, CsrOption2, RsrOption2, TrsrOption2 };
+enum class SerialOption : uint8_t { PerPiece, PerMailing, FromList };
+
 class PrefsFile : public common::LineList {
 public:
     using LineList::LineList;
     PrefsFile() = default;
     PrefsFile(LineList l) : LineList(std::move(l)) {}
 
-    // "0" into the mailing list, "1" a separate file.
-    std::string saveMode() const { return get(prefs_line::kSaveMode); }
-    void setSaveMode(const std::string& v) { set(prefs_line::kSaveMode, v); }
+    static constexpr const char* kFile = "prefs.dat";
+
+    BarcodeDestination destination() const { return digit<BarcodeDestination>(prefs_line::kSaveMode, 2); }
+    void setDestination(BarcodeDestination v) { set(prefs_line::kSaveMode, common::digitCode(v)); }
     // Name of the separate file: "0" Barcode.txt, "1" ask.
-    std::string fileNameChoice() const { return get(prefs_line::kFileName); }
-    void setFileNameChoice(const std::string& v) { set(prefs_line::kFileName, v); }
+    bool askFileName() const { return digit<int>(prefs_line::kFileName, 2) == 1; }
+    void setAskFileName(bool on) { set(prefs_line::kFileName, on ? "1" : "0"); }
+    ImbMailClass mailClass() const { return digit<ImbMailClass>(prefs_line::kMailClass, 4); }
+    void setMailClass(ImbMailClass v) { set(prefs_line::kMailClass, common::digitCode(v)); }
+    ImbServiceType imbService() const { return digit<ImbServiceType>(prefs_line::kImbService, 3); }
+    void setImbService(ImbServiceType v) { set(prefs_line::kImbService, common::digitCode(v)); }
+    AcsType acsType() const { return digit<AcsType>(prefs_line::kAcsType, 5); }
+    void setAcsType(AcsType v) { set(prefs_line::kAcsType, common::digitCode(v)); }
+    Notification notification() const {
+        static constexpr const char* kCodes[] = {"0", "1", "2", "3", "4", "5"};
+        return common::settingChoice<Notification>(*this, kFile, prefs_line::kNotification, kCodes);
+    }
+    void setNotification(Notification v) {
+        set(prefs_line::kNotification, std::to_string(static_cast<int>(v)));
+    }
+    SerialOption serialOption() const { return digit<SerialOption>(prefs_line::kSerialOption, 3); }
+    void setSerialOption(SerialOption v) { set(prefs_line::kSerialOption, common::digitCode(v)); }
+    bool imbTracing() const { return flag(prefs_line::kImbTracing); }
+    void setImbTracing(bool on) { set(prefs_line::kImbTracing, common::flagText(on)); }
+    bool oels() const { return flag(prefs_line::kOels); }
+    void setOels(bool on) { set(prefs_line::kOels, common::flagText(on)); }
+    bool replyTracing() const { return flag(prefs_line::kReplyTracing); }
+    void setReplyTracing(bool on) { set(prefs_line::kReplyTracing, common::flagText(on)); }
+    bool secureDestruction() const { return flag(prefs_line::kSecureDestruction); }
+    void setSecureDestruction(bool on) { set(prefs_line::kSecureDestruction, common::flagText(on)); }
+    bool midBasedReply() const { return flag(prefs_line::kMidBasedReply); }
+    void setMidBasedReply(bool on) { set(prefs_line::kMidBasedReply, common::flagText(on)); }
+
+    // Throws common::SettingsDamaged for the first choice line that holds none of its values.
+    void checkChoices() const {
+        destination();
+        askFileName();
+        mailClass();
+        imbService();
+        acsType();
+        notification();
+        serialOption();
+        imbTracing();
+        oels();
+        replyTracing();
+        secureDestruction();
+        midBasedReply();
+    }
     std::string tagMailType() const { return get(prefs_line::kTagMailType); }
     void setTagMailType(const std::string& v) { set(prefs_line::kTagMailType, v); }
     std::string tagCompany() const { return get(prefs_line::kTagCompany); }
@@ -87,7 +139,7 @@ public:
     // The notification option was once a yes/no line.
     bool resetYesNoNotification() {
         if (get(prefs_line::kNotification) != "t" && get(prefs_line::kNotification) != "f") return false;
-        set(prefs_line::kNotification, "0");
+        setNotification(Notification::AsrOption1);
         return true;
     }
     // The serial options 1 and 2 swapped places once; the marker says the swap is due.
@@ -100,6 +152,13 @@ public:
             set(prefs_line::kSerialOption, "2");
         return true;
     }
+
+private:
+    template <class E>
+    E digit(std::size_t line, std::size_t n) const {
+        return common::settingDigit<E>(*this, kFile, line, n);
+    }
+    bool flag(std::size_t line) const { return common::settingFlag(*this, kFile, line); }
 };
 
 }  // namespace ostrand

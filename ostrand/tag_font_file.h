@@ -5,6 +5,7 @@
 #include <string>
 
 #include "common/line_list.h"
+#include "common/settings_choice.h"
 #include "common/tag_font_sizes.h"
 
 namespace ostrand {
@@ -16,11 +17,15 @@ public:
     common::TagFontSizes sizes() const {
         return common::TagFontSizes::read(*this, common::TagFontSizes::Reading::LeadingWholeNumber);
     }
-    std::string sackTagHeight() const { return get(7); }
-    bool oneInchSackTags() const { return get(7) == "0"; }
+    // Sack tags "0" one inch high, "1" two inches.
+    bool oneInchSackTags() const { return common::settingDigit<int>(*this, "fonts.dat", 7, 2) == 0; }
     void setOneInchSackTags(bool on) { set(7, on ? "0" : "1"); }
-    bool drawBox() const { return get(8) == "t"; }
-    void setDrawBox(bool on) { set(8, on ? "t" : "f"); }
+    bool drawBox() const { return common::settingFlag(*this, "fonts.dat", 8); }
+    void setDrawBox(bool on) { set(8, common::flagText(on)); }
+    void checkChoices() const {
+        oneInchSackTags();
+        drawBox();
+    }
 };
 
 }  // namespace ostrand

@@ -207,22 +207,22 @@ struct RunChoices {
     ImbColumns columns;
     std::string mailerId;
     bool separate = false;     // the barcodes go to a file of their own
-    std::string serialOption;  // "0" a serial per barcode, "1" one per run, "2" the list's own
+    SerialOption serialOption = SerialOption::PerPiece;
     bool writeSerial = false;  // the run gives the serials (not the list)
     ImbListSetup barcodes;     // what every barcode of the run shares
 };
 
 RunChoices runChoices(const State& s) {
-    const common::LineList& prefs = s.OstrandPrefsSettings;
+    const PrefsFile& prefs = s.OstrandPrefsSettings;
     RunChoices o;
     o.kind = s.list.inputKind;
     o.textKind = common::isTextKind(o.kind);
     o.commaKind = common::isCommaKind(o.kind);
     o.columns = s.list.columns;
     o.mailerId = prefs.get(pl::kMailerId);
-    o.separate = prefs.get(pl::kSaveMode) == "1";
-    o.serialOption = prefs.get(pl::kSerialOption);
-    o.writeSerial = o.serialOption != "2";
+    o.separate = prefs.destination() == BarcodeDestination::SeparateFile;
+    o.serialOption = prefs.serialOption();
+    o.writeSerial = o.serialOption != SerialOption::FromList;
     o.barcodes = imbListSetup(prefs);
     return o;
 }
@@ -287,8 +287,7 @@ bool rereadSerialCounter(State& s) {
 // A separate file of barcodes: the one the user names ("" when cancelled), or
 // Barcode.txt in Documents.
 std::string separateTarget(State& s) {
-    const common::LineList& prefs = s.OstrandPrefsSettings;
-    if (prefs.get(pl::kFileName) != "1") return s.folders.DocumentsFolder + "Barcode.txt";
+    if (!s.OstrandPrefsSettings.askFileName()) return s.folders.DocumentsFolder + "Barcode.txt";
     common::platform::FileDialogRequest request;
     request.title = "Choose a file (or name a new file) for the barcodes:";
     request.filter = "text files|*.txt";
@@ -503,12 +502,12 @@ void countSerial(const RunChoices& o, const RecordCode& code, long long& counter
         k.lowest = std::min(k.lowest, value);
         k.highest = std::max(k.highest, value);
     }
-    if (o.serialOption == "0" && !code.bars.empty()) counter = advanceSerial(counter, o.mailerId);
+    if (o.serialOption == SerialOption::PerPiece && !code.bars.empty()) counter = advanceSerial(counter, o.mailerId);
 }
 
 // The counter the next run starts from; with a serial per run it moves on once.
 void saveSerialCounter(State& s, const RunChoices& o, long long counter) {
-    if (o.serialOption == "1") counter = advanceSerial(counter, o.mailerId);
+    if (o.serialOption == SerialOption::PerMailing) counter = advanceSerial(counter, o.mailerId);
     if (!o.writeSerial) return;
     s.OstrandPrefsSettings.set(pl::kSerialCounter, std::to_string(counter));
     savePrefs(s);

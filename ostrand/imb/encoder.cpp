@@ -317,7 +317,7 @@ void finishBarcode(ImbBarcode& result, std::size_t trackingLength, std::string_v
 
 }  // namespace
 
-ImbListSetup imbListSetup(const common::LineList& OstrandPrefsSettings) {
+ImbListSetup imbListSetup(const PrefsFile& OstrandPrefsSettings) {
     return {FindserviceCode(OstrandPrefsSettings), OstrandPrefsSettings.get(prefs_line::kMailerId)};
 }
 
@@ -340,7 +340,7 @@ ImbBarcode listIMBarcode(const ImbListSetup& setup, std::string_view zip, std::s
     return result;
 }
 
-ImbBarcode createIMBarcode(const common::LineList& OstrandPrefsSettings, const ReplyMailChoices& reply,
+ImbBarcode createIMBarcode(const PrefsFile& OstrandPrefsSettings, const ReplyMailChoices& reply,
                            std::string_view zip, std::string_view deliveryPoint,
                            std::string_view endorsement, std::string_view serial,
                            std::string_view replyFlag) {

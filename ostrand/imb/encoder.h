@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "common/line_list.h"
+#include "ostrand/prefs_file.h"
 
 namespace ostrand {
 
@@ -77,7 +78,7 @@ struct ImbBarcode {
 // only with a 9-digit ZIP; endorsement and serial: the piece's endorsement line and
 // its serial already padded (not used for reply codes). The setup comes from
 // OstrandPrefsSettings (service type choices and the Mailer ID, line 9).
-ImbBarcode createIMBarcode(const common::LineList& OstrandPrefsSettings, const ReplyMailChoices& reply,
+ImbBarcode createIMBarcode(const PrefsFile& OstrandPrefsSettings, const ReplyMailChoices& reply,
                            std::string_view zip, std::string_view deliveryPoint,
                            std::string_view endorsement, std::string_view serial,
                            std::string_view replyFlag);
@@ -87,7 +88,7 @@ struct ImbListSetup {
     std::string serviceCode;  // "" when the setup gives none
     std::string mailerId;
 };
-ImbListSetup imbListSetup(const common::LineList& OstrandPrefsSettings);
+ImbListSetup imbListSetup(const PrefsFile& OstrandPrefsSettings);
 // createIMBarcode with replyFlag "n", from a setup read once.
 ImbBarcode listIMBarcode(const ImbListSetup& setup, std::string_view zip, std::string_view deliveryPoint,
                          std::string_view endorsement, std::string_view serial);

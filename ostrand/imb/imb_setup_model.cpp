@@ -14,13 +14,6 @@ namespace {
 bool allDigits(const std::string& t) { return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos; }
 
 // A group index from a settings line; -1 (no change) when the line is not a number.
-int lineIndex(const common::LineList& prefs, std::size_t line) {
-    const auto n = common::parseInt(prefs.get(line));
-    return n && *n >= 0 && *n < 100 ? static_cast<int>(*n) : -1;
-}
-
-const char* tf(bool on) { return on ? "t" : "f"; }
-
 }  // namespace
 
 bool ImbSetupModel::secureDestructionPossible() const {
@@ -31,15 +24,14 @@ bool ImbSetupModel::secureDestructionPossible() const {
 void ImbSetupModel::FormShow() {
     if (Tag == 1) {
         Tag = 0;
-        const common::LineList& p = s_.OstrandPrefsSettings;
-        namespace pl = prefs_line;
+        const PrefsFile& p = s_.OstrandPrefsSettings;
         // The stored choices first; a hand-off overrides those it carries as numbers.
-        MailerID = p.get(pl::kMailerId);
-        mailClass.set(lineIndex(p, pl::kMailClass));
-        service.set(lineIndex(p, pl::kImbService));
-        SaveMode.set(lineIndex(p, pl::kSaveMode));
-        FileName.set(lineIndex(p, pl::kFileName));
-        oels = p.get(pl::kOels) == "t";
+        MailerID = p.mailerId();
+        mailClass.set(static_cast<int>(p.mailClass()));
+        service.set(static_cast<int>(p.imbService()));
+        SaveMode.set(static_cast<int>(p.destination()));
+        FileName.set(p.askFileName() ? 1 : 0);
+        oels = p.oels();
         if (s_.handoffMode) {
             namespace hf = handoff_field;
             MailerID = s_.HandoffFields.get(hf::kMailerId);
@@ -56,14 +48,14 @@ void ImbSetupModel::FormShow() {
             if (auto n = handoffNumber(s_, hf::kFileNameChoice)) FileName.set(*n);
             const bool flats = !code.empty() && code.back() == 'F';
             const auto oelColumn = handoffNumber(s_, hf::kEndorsementColumn);
-            oels = flats && (oelColumn ? *oelColumn != -1 : p.get(pl::kOels) == "t");
+            oels = flats && (oelColumn ? *oelColumn != -1 : p.oels());
         }
-        serialNo = p.get(pl::kSerialCounter);
-        acsType.set(lineIndex(p, pl::kAcsType));
-        IMBTracing = p.get(pl::kImbTracing) == "t";
-        serialType.set(lineIndex(p, pl::kSerialOption));
-        notification.set(lineIndex(p, pl::kNotification));
-        SecureDestruction = p.get(pl::kSecureDestruction) == "t";
+        serialNo = p.serialCounter();
+        acsType.set(static_cast<int>(p.acsType()));
+        IMBTracing = p.imbTracing();
+        serialType.set(static_cast<int>(p.serialOption()));
+        notification.set(static_cast<int>(p.notification()));
+        SecureDestruction = p.secureDestruction();
     }
     classsetup();
     serviceSetUp();
@@ -207,20 +199,19 @@ bool ImbSetupModel::next() {
         return false;
     }
 
-    common::LineList& p = s_.OstrandPrefsSettings;
-    namespace pl = prefs_line;
-    p.set(pl::kSaveMode, std::to_string(SaveMode.index));
-    p.set(pl::kFileName, std::to_string(FileName.index));
-    p.set(pl::kMailerId, MailerID);
-    if (serialNoEnabled) p.set(pl::kSerialCounter, serialNo);
-    p.set(pl::kMailClass, std::to_string(mailClass.index));
-    p.set(pl::kImbService, std::to_string(service.index));
-    p.set(pl::kAcsType, std::to_string(acsType.index));
-    p.set(pl::kImbTracing, tf(IMBTracing));
-    p.set(pl::kOels, tf(oels));
-    p.set(pl::kSerialOption, std::to_string(serialType.index));
-    p.set(pl::kNotification, std::to_string(notification.index));
-    p.set(pl::kSecureDestruction, tf(SecureDestruction));
+    PrefsFile& p = s_.OstrandPrefsSettings;
+    p.setDestination(static_cast<BarcodeDestination>(SaveMode.index));
+    p.setAskFileName(FileName.index == 1);
+    p.setMailerId(MailerID);
+    if (serialNoEnabled) p.setSerialCounter(serialNo);
+    p.setMailClass(static_cast<ImbMailClass>(mailClass.index));
+    p.setImbService(static_cast<ImbServiceType>(service.index));
+    p.setAcsType(static_cast<AcsType>(acsType.index));
+    p.setImbTracing(IMBTracing);
+    p.setOels(oels);
+    p.setSerialOption(static_cast<SerialOption>(serialType.index));
+    p.setNotification(static_cast<Notification>(notification.index));
+    p.setSecureDestruction(SecureDestruction);
     savePrefs(s_);
     return true;
 }

@@ -207,7 +207,7 @@ SampleCandidates examineSample(std::vector<std::string> fields, const ImbColumns
 
 void identifyColumns(State& s) {
     ListState& L = s.list;
-    const common::LineList& p = s.OstrandPrefsSettings;
+    const PrefsFile& p = s.OstrandPrefsSettings;
     std::vector<std::string> names;
     if (common::isTextKind(L.inputKind) || L.inputKind == common::kKindDbase)
         listFieldNames(L, names);
@@ -219,9 +219,9 @@ void identifyColumns(State& s) {
     columnsFromHeaderNames(names, c);
 
     const bool needed = !(((c.zip5Column != -1 && c.zip4Column != -1) || c.zipColumn != -1) &&
-                          (c.endorsementColumn != -1 || p.get(prefs_line::kOels) != "t") &&
+                          (c.endorsementColumn != -1 || !p.oels()) &&
                           (c.addressColumn != -1 || c.deliveryPointColumn != -1) &&
-                          (c.barcodeColumn != -1 || p.get(prefs_line::kSaveMode) != "0") && c.serialColumn != -1);
+                          (c.barcodeColumn != -1 || p.destination() != BarcodeDestination::IntoList) && c.serialColumn != -1);
     if (needed) {
         const bool nineDigit = p.get(prefs_line::kMailerId).size() == 9;
         const bool bar = L.inputKind == common::kKindBar;

@@ -21,14 +21,13 @@ int dots(double v) { return static_cast<int>(std::lround(v)); }
 
 void SingleCodeModel::FormShow() {
     if (Tag == 1) {
-        const common::LineList& p = s_.OstrandPrefsSettings;
-        namespace pl = prefs_line;
+        const PrefsFile& p = s_.OstrandPrefsSettings;
         clearFields();
-        const auto type = common::parseInt(p.get(pl::kReplyType));
+        const auto type = common::parseInt(p.get(prefs_line::kReplyType));
         replyType = type && *type >= 0 && *type <= 4 ? static_cast<int>(*type) : 0;
-        mailerID = p.get(pl::kMailerId);
-        imbtracing = p.get(pl::kReplyTracing) == "t";
-        MIDbased = p.get(pl::kMidBasedReply) == "t";
+        mailerID = p.mailerId();
+        imbtracing = p.replyTracing();
+        MIDbased = p.midBasedReply();
         ModifyControls();
         Tag = 0;
     }
@@ -87,8 +86,8 @@ void SingleCodeModel::CreateCode() {
     PrintBtnEnabled = false;
     if (!complete) return;
     // The code is made from the Mailer ID as typed here.
-    common::LineList prefs = s_.OstrandPrefsSettings;
-    prefs.set(prefs_line::kMailerId, mailerID);
+    PrefsFile prefs = s_.OstrandPrefsSettings;
+    prefs.setMailerId(mailerID);
     const ImbBarcode code =
         createIMBarcode(prefs, choices(), Zip + zip4, businessReply ? std::string() : dp, "", "", "y");
     if (!code.ok()) return;
@@ -97,12 +96,11 @@ void SingleCodeModel::CreateCode() {
 }
 
 void SingleCodeModel::close() {
-    common::LineList& p = s_.OstrandPrefsSettings;
-    namespace pl = prefs_line;
-    if (common::isMailerId(mailerID)) p.set(pl::kMailerId, mailerID);
-    p.set(pl::kReplyType, std::to_string(replyType));
-    p.set(pl::kReplyTracing, imbtracing ? "t" : "f");
-    p.set(pl::kMidBasedReply, MIDbased ? "t" : "f");
+    PrefsFile& p = s_.OstrandPrefsSettings;
+    if (common::isMailerId(mailerID)) p.setMailerId(mailerID);
+    p.set(prefs_line::kReplyType, std::to_string(replyType));
+    p.setReplyTracing(imbtracing);
+    p.setMidBasedReply(MIDbased);
     savePrefs(s_);
 }
 

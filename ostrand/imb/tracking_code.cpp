@@ -106,26 +106,20 @@ constexpr IdentifierPrefix kIdentifierPrefixes[] = {
     {"MIXED ADC", "50"},
 };
 
-int choiceOf(const common::LineList& prefs, std::size_t line) {
-    const auto value = common::parseInt(prefs.get(line));
-    if (!value || *value < 0 || *value > 99) return -1;
-    return int(*value);
-}
-
 bool inRange(int v, int low, int high) { return v >= low && v <= high; }
 
 }  // namespace
 
 std::span<const ServiceTypeIdRow> ServiceTypeIdTable() { return kServiceTypeIds; }
 
-ServiceSetup serviceSetupFrom(const common::LineList& prefs) {
+ServiceSetup serviceSetupFrom(const PrefsFile& prefs) {
     ServiceSetup s;
-    s.mailClass = choiceOf(prefs, prefs_line::kMailClass);
-    s.acsType = choiceOf(prefs, prefs_line::kAcsType);
-    s.notification = choiceOf(prefs, prefs_line::kNotification);
-    s.secureDestruction = prefs.get(prefs_line::kSecureDestruction) != "f";
-    s.imbService = choiceOf(prefs, prefs_line::kImbService);
-    s.tracing = prefs.get(prefs_line::kImbTracing) != "f";
+    s.mailClass = static_cast<int>(prefs.mailClass());
+    s.acsType = static_cast<int>(prefs.acsType());
+    s.notification = static_cast<int>(prefs.notification());
+    s.secureDestruction = prefs.secureDestruction();
+    s.imbService = static_cast<int>(prefs.imbService());
+    s.tracing = prefs.imbTracing();
     return s;
 }
 
@@ -147,7 +141,7 @@ std::string_view serviceTypeIdFor(const ServiceSetup& s) {
     return {};
 }
 
-std::string FindserviceCode(const common::LineList& OstrandPrefsSettings) {
+std::string FindserviceCode(const PrefsFile& OstrandPrefsSettings) {
     return std::string(serviceTypeIdFor(serviceSetupFrom(OstrandPrefsSettings)));
 }
 
@@ -169,7 +163,7 @@ std::string_view endorsementIdentifier(std::string_view endorsement) {
 
 std::string barcodeIdentifier(std::string_view endorsement) { return std::string(endorsementIdentifier(endorsement)); }
 
-std::string createTracking(const common::LineList& OstrandPrefsSettings, std::string_view endorsement,
+std::string createTracking(const PrefsFile& OstrandPrefsSettings, std::string_view endorsement,
                            std::string_view serial) {
     return createTracking(FindserviceCode(OstrandPrefsSettings), OstrandPrefsSettings.get(prefs_line::kMailerId),
                           endorsement, serial);

@@ -25,13 +25,13 @@ struct ServiceSetup {
 
 // The choices as held in OstrandPrefsSettings; a line that is not a number reads as -1,
 // and "t"/"f" lines count as yes unless they are "f".
-ServiceSetup serviceSetupFrom(const common::LineList& OstrandPrefsSettings);
+ServiceSetup serviceSetupFrom(const PrefsFile& OstrandPrefsSettings);
 
 // The 3-digit identifier of ServiceTypeIdTable for a setup, or "" when it has none.
 std::string_view serviceTypeIdFor(const ServiceSetup& setup);
 
 // The identifier for the setup in OstrandPrefsSettings, or "".
-std::string FindserviceCode(const common::LineList& OstrandPrefsSettings);
+std::string FindserviceCode(const PrefsFile& OstrandPrefsSettings);
 
 // One row of ServiceTypeIdTable: the identifiers of a mail class and ACS type, for a
 // notification option and secure destruction choice (-1: that choice is not read).
@@ -52,7 +52,7 @@ std::string barcodeIdentifier(std::string_view endorsement);
 std::string_view endorsementIdentifier(std::string_view endorsement);
 
 // Barcode identifier + service type identifier + Mailer ID (line 9) + serial as given.
-std::string createTracking(const common::LineList& OstrandPrefsSettings, std::string_view endorsement,
+std::string createTracking(const PrefsFile& OstrandPrefsSettings, std::string_view endorsement,
                            std::string_view serial);
 // The same with the service type identifier and Mailer ID already read.
 std::string createTracking(std::string_view serviceCode, std::string_view mailerId, std::string_view endorsement,

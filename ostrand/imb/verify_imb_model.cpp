@@ -18,8 +18,8 @@ bool isSerialBox(int box) { return box == fbSerialRead || box == fbSerialWrite; 
 int columnOfBox(int box) { return kColumnOfBox[box]; }
 
 std::optional<std::string> finishRuleFailure(const State& s, const ImbColumns& c, const std::string& kind) {
-    const common::LineList& p = s.OstrandPrefsSettings;
-    const bool intoList = p.get(prefs_line::kSaveMode) == "0";
+    const PrefsFile& p = s.OstrandPrefsSettings;
+    const bool intoList = p.destination() == BarcodeDestination::IntoList;
     const bool dbase = kind == common::kKindDbase;
     auto width = [&](int column) {
         const auto& lengths = s.list.DbfFieldLengths;
@@ -32,7 +32,7 @@ std::optional<std::string> finishRuleFailure(const State& s, const ImbColumns& c
     if (c.addressColumn == -1 && c.deliveryPointColumn == -1)
         return "Ostrand cannot proceed until you tell it either which field contains the 2-digit delivery point "
                "code (best) or which field contains the street address.";
-    if (c.endorsementColumn == -1 && p.get(prefs_line::kOels) == "t")
+    if (c.endorsementColumn == -1 && p.oels())
         return "Ostrand cannot proceed until you tell it in which field contains the Optional Endorsement Lines "
                "(OELs). Intelligent Barcodes encode the OELs into the barcodes for flat-sized pieces, so Ostrand must "
                "be able to read the OELs from your file. If you are mailing letter-sized pieces, or are not using "
@@ -45,13 +45,13 @@ std::optional<std::string> finishRuleFailure(const State& s, const ImbColumns& c
     if (c.serialColumn != -1 && intoList && dbase) {
         // Serials that Ostrand writes must fit whole, or the list would hold another
         // serial than its barcode.
-        const bool written = p.get(prefs_line::kSerialOption) != "2";
+        const bool written = p.serialOption() != SerialOption::FromList;
         const std::size_t needed = written ? serialLength(p.get(prefs_line::kMailerId)) : 6;
         if (width(c.serialColumn) < static_cast<int>(needed))
             return "The field you chose for serial numbers is too short. It must be able to hold at least " +
                    std::to_string(needed) + " characters.";
     }
-    if (c.serialColumn == -1 && p.get(prefs_line::kSerialOption) == "2")
+    if (c.serialColumn == -1 && p.serialOption() == SerialOption::FromList)
         return "Ostrand cannot proceed until you tell it which field contains the mailpiece serial numbers. If you "
                "want Ostrand to create the serial numbers, please click OK, click cancel, start over and choose that "
                "option when you get to the Intelligent Barcode Setup screen.";
@@ -73,7 +73,7 @@ void VerifyImbModel::FormShow() {
     if (Tag != 1) return;
     Tag = 0;
     const common::LineList& t = s_.list.ListTransfer;
-    const common::LineList& p = s_.OstrandPrefsSettings;
+    const PrefsFile& p = s_.OstrandPrefsSettings;
     prevEnabled = false;
     nextEnabled = true;
     const common::TransferredList list = common::TransferredList::read(t);
@@ -111,7 +111,7 @@ void VerifyImbModel::FormShow() {
     }
 
     for (auto& box : boxes) box = ImbChoiceBox{};
-    if (p.get(prefs_line::kOels) != "t") {
+    if (!p.oels()) {
         boxes[fbOel].enabled = false;
         boxes[fbOel].marked = true;
         columns.endorsementColumn = -1;
@@ -119,8 +119,8 @@ void VerifyImbModel::FormShow() {
     fillBoxes();
 
     const bool text = common::isTextKind(kind);
-    const bool serialsFromList = p.get(prefs_line::kSerialOption) == "2";
-    const bool intoList = p.get(prefs_line::kSaveMode) == "0";
+    const bool serialsFromList = p.serialOption() == SerialOption::FromList;
+    const bool intoList = p.destination() == BarcodeDestination::IntoList;
     boxes[fbSerialRead].visible = serialsFromList;
     boxes[fbSerialWrite].visible = !serialsFromList && intoList;
     if (!serialsFromList)

@@ -70,6 +70,8 @@ int runOn(QtProgram& program) {
 
     if (!initialization(state, systemUserPaths())) return 1;
     TwelcomeDlog welcome(state, &mainWindow);
+    // Damaged settings were reported by the splash's start-up.
+    if (state.startupFailed) return 1;
     mainWindow.progress().hideAll();
 
     QObject::connect(&mainWindow, &TMainWindow::aboutRequested, &welcome, &TwelcomeDlog::FormShow);

@@ -41,7 +41,7 @@ void OneAddressataTime1Click(State& s) {
 
 void Timer1Timer(State& s) {
     if (!s.handoffMode) return;
-    s.OstrandPrefsSettings.setSaveMode("0");  // in memory only
+    s.OstrandPrefsSettings.setDestination(BarcodeDestination::IntoList);  // in memory only
     AddBarcodestoaFile1Click(s);
 }
 

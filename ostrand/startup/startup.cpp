@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "common/platform/files.h"
+#include "common/settings_number.h"
 #include "common/text.h"
 #include "ostrand/imb/delivery_point.h"
 #include "ostrand/imb/encoder.h"
@@ -13,8 +14,23 @@ using namespace common::platform;
 
 namespace {
 
-// What a missing fonts.dat stands for: the tag fonts of a fresh installation.
+// What a missing fonts.dat or prefs.dat stands for: the files of a fresh installation.
 const std::vector<std::string> kDefaultTagFonts = {"", "Arial", "14", "14", "12", "12", "12", "0", "f"};
+const std::vector<std::string> kDefaultPrefs = {"",  "",  "0", "0", "", "", "101", "", "",  "",  "1", "1", "0",
+                                                "0", "f", "f", "0", "0", "f", "0", "",  "", "0", "f", "f"};
+
+// Loads a settings file; false when there is none to read. A file of no lines is of no
+// layout: rebuilt, an emptied prefs.dat would come back with other choices than a fresh
+// one, so it is reported instead.
+bool loadSettings(common::LineList& list, const std::string& path) {
+    try {
+        list.load(path);
+    } catch (const FileError&) {
+        return false;
+    }
+    if (list.empty()) throw common::SettingsDamaged::emptied(path.substr(path.find_last_of('/') + 1));
+    return true;
+}
 
 // Copies a settings file from the defaults when the user has none yet.
 void copyDefault(State& s, const char* name) {
@@ -88,22 +104,29 @@ void migratePrefsSettings(State& s, std::size_t loadedLineCount) {
 void setupfiles(State& s) {
     codewordtochartable();
 
-    s.OstrandPrefsSettings.clear();
+    const std::string& folder = s.folders.OstrandDataFolder;
     try {
-        s.OstrandPrefsSettings.load(s.folders.OstrandDataFolder + "prefs.dat");
-    } catch (const FileError&) {
-        // No settings at all: the migration below builds a complete list.
-    }
-    migratePrefsSettings(s, s.OstrandPrefsSettings.count());
+        s.OstrandPrefsSettings.clear();
+        if (!loadSettings(s.OstrandPrefsSettings, folder + "prefs.dat")) {
+            // Neither the user's file nor a copy: the bundled defaults, or the same built in.
+            if (!loadSettings(s.OstrandPrefsSettings, s.folders.DefaultsFolder + "prefs.dat"))
+                s.OstrandPrefsSettings = common::LineList(kDefaultPrefs);
+            savePrefs(s);
+        }
+        migratePrefsSettings(s, s.OstrandPrefsSettings.count());
+        s.OstrandPrefsSettings.checkChoices();
 
-    s.OstrandTagFontSettings.clear();
-    try {
-        s.OstrandTagFontSettings.load(s.folders.OstrandDataFolder + "fonts.dat");
-    } catch (const FileError&) {
-        s.OstrandTagFontSettings = common::LineList(kDefaultTagFonts);
+        s.OstrandTagFontSettings.clear();
+        if (!loadSettings(s.OstrandTagFontSettings, folder + "fonts.dat"))
+            s.OstrandTagFontSettings = common::LineList(kDefaultTagFonts);
+        if (s.OstrandTagFontSettings.count() == 7) s.OstrandTagFontSettings.append("0");
+        if (s.OstrandTagFontSettings.count() == 8) s.OstrandTagFontSettings.append("f");
+        s.OstrandTagFontSettings.checkChoices();
+    } catch (const common::SettingsDamaged& e) {
+        showError(s.ui(), e.what());
+        s.startupFailed = true;
+        return;
     }
-    if (s.OstrandTagFontSettings.count() == 7) s.OstrandTagFontSettings.append("0");
-    if (s.OstrandTagFontSettings.count() == 8) s.OstrandTagFontSettings.append("f");
 
     s.SecondaryDesignators = makeSecondaryDesignators();
     HandoffToOstrand(s);

@@ -355,8 +355,8 @@ std::string trayKeySuffix(int code, bool intelligent) {
     return "07";
 }
 
-bool oneInchSackTag(int code, const std::string& sackHeightSetting) {
-    return sackHeightSetting == "0" &&
+bool oneInchSackTag(int code, bool oneInchSackTags) {
+    return oneInchSackTags &&
            among(code, {fpn, sfn, sfa, sfc, sfm, radio108, radio109, radio110, radio111, radio112, pfn, pfa, pfc,
                         pfm, ppi, ppm, dse, dsp, bfn, bfa, bfc, bpm, bpi});
 }

@@ -59,9 +59,9 @@ TagContent tagContent(const MailChoice& mail, const std::string& contents);
 // Bound Printed Matter automation flats too).
 std::string trayKeySuffix(int code, bool intelligent);
 
-// True when a traditional tag of this mail type is a one-inch sack tag under the given
-// sack tag height setting ("0" one inch).
-bool oneInchSackTag(int code, const std::string& sackHeightSetting);
+// True when a traditional tag of this mail type is a one-inch sack tag when the tag fonts
+// ask for one-inch sack tags.
+bool oneInchSackTag(int code, bool oneInchSackTags);
 
 // The longest tray number a Mailer ID leaves room for: 5 digits after a 9-digit one,
 // else 8.

@@ -107,7 +107,7 @@ void traditionalTag(Canvas& c, const Units& u, const TagSheet& s, const TagRow& 
     const common::TagLines lines(c, u.x, x0);
     const common::TagFontSizes sizes = s.fonts.sizes();
 
-    if (!oneInchSackTag(s.mail.code, s.fonts.sackTagHeight())) {
+    if (!oneInchSackTag(s.mail.code, s.fonts.oneInchSackTags())) {
         if (s.fonts.drawBox()) cuttingBox(c, x0 - u.X(4), y0, x0 + u.X(248), y0 + u.Y(144));
         key += trayKeySuffix(s.mail.code, false);
         const int top = y0 + u.Y(11);

@@ -58,9 +58,9 @@ void saveOstrandInfo(ListLayer& s) {
     const std::vector<std::string> fields = {"",
                                              st.MailerSettings.mailerId(),
                                              s.presort.mailTypeCode(),
-                                             st.MailTypeSettings.barcodeType(),
-                                             st.PrefsSettings.output(),
-                                             st.PrefsSettings.askName(),
+                                             common::digitCode(st.MailTypeSettings.barcodeType()),
+                                             common::digitCode(st.PrefsSettings.output()),
+                                             st.PrefsSettings.askForName() ? "1" : "0",
                                              memoLine(s, 4),
                                              memoLine(s, 5),
                                              memoLine(s, 6),
@@ -138,18 +138,18 @@ bool saveParcelInfo(ListLayer& s) {
     }
 
     std::string code = s.presort.mailTypeCode();
-    if (s.presort.mailType == MailType::SMKP && st.MailTypeSettings.priceCategory() == "1") code += "N";
+    if (s.presort.mailType == MailType::SMKP && st.MailTypeSettings.priceCategory() == PriceCategory::Nonprofit) code += "N";
     std::vector<std::string> head = {stamp,
                                      st.MailerSettings.mailerId(),
                                      code,
-                                     st.MailTypeSettings.barcodeType(),
-                                     st.PrefsSettings.output(),
-                                     st.PrefsSettings.askName(),
+                                     common::digitCode(st.MailTypeSettings.barcodeType()),
+                                     common::digitCode(st.PrefsSettings.output()),
+                                     st.PrefsSettings.askForName() ? "1" : "0",
                                      st.StatementInfo.ownerCrid(),
-                                     st.StatementInfo.payment(),
+                                     StatementFile::paymentCode(st.StatementInfo.payment()),
                                      st.StatementInfo.permitNumber()};
     for (int n = 4; n <= 9; ++n) head.push_back(memoLine(s, n));
-    for (std::size_t i = 0; i < ExtrasFile::kServices; ++i) head.push_back(st.ExtrasSettings.serviceText(i));
+    for (std::size_t i = 0; i < ExtrasFile::kServices; ++i) head.push_back(common::flagText(st.ExtrasSettings.service(i)));
     head.push_back(st.ExtrasSettings.insuredValue());
     head.push_back(st.ExtrasSettings.registeredValue());
     head.push_back(s.list.inputFilePath);

@@ -123,9 +123,9 @@ bool OutFile(ListLayer& s) {
         d->TopLabel.visible = true;
         d->refresh();
     }
-    const std::string choice = s.settings.PrefsSettings.output();
-    if (choice == "1") return writeSortInfoFile(s) != WriteOutcome::Failed;
-    if (choice != "0") return true;
+    const SortOutput choice = s.settings.PrefsSettings.output();
+    if (choice == SortOutput::SortFile) return writeSortInfoFile(s) != WriteOutcome::Failed;
+    if (choice == SortOutput::Nothing) return true;
 
     const std::string kind = s.list.inputKind;
     const bool quiet = s.arguments.size() >= 2;

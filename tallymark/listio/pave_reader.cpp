@@ -27,9 +27,9 @@ void paveReader(ListLayer& s, const std::string& path, const std::vector<std::st
     auto& P = s.pieces;
     auto& n = s.counters;
     const auto& mt = s.settings.MailTypeSettings;
-    const std::string barcoding = mt.barcoding();
-    const std::string size = mt.sizeCategory();
-    const bool parcels = size == "3" || size == "4";
+    const Barcoding barcoding = mt.barcoding();
+    const SizeCategory size = mt.sizeCategory();
+    const bool parcels = size == SizeCategory::MarketingParcels || size == SizeCategory::OtherParcels;
     const bool split = path.find("split") != std::string::npos;
     const bool inCountyPrices = s.settings.PeriodicalSettings.inCountyPrices();
     const std::string county = common::upper(s.settings.PeriodicalSettings.inCountyText());
@@ -64,9 +64,9 @@ void paveReader(ListLayer& s, const std::string& path, const std::vector<std::st
         int reason = 0;
         if (zipText.size() != 5 || !allDigits(zipText) || z == 0) {
             reason = 2;
-        } else if (barcoding == "0") {
+        } else if (barcoding == Barcoding::Barcoded) {
             if (noPlus4 && !parcels) reason = 7;
-        } else if (barcoding == "1") {
+        } else if (barcoding == Barcoding::Nonbarcoded) {
             if (!noPlus4 && split) reason = 7;
         }
         std::int32_t key = z;
@@ -74,7 +74,7 @@ void paveReader(ListLayer& s, const std::string& path, const std::vector<std::st
             key = -(reason * 100000 + z);
             ++n.rejectCount;
             P.RejectedZips.push_back(trimControls(zipText + plus4));
-        } else if (barcoding == "2" && noPlus4) {
+        } else if (barcoding == Barcoding::CoSacked && noPlus4) {
             key = -z;
             ++n.nonbarcodedCount;
         }

@@ -80,8 +80,9 @@ void readSetUp(ListLayer& s) {
 ZipRules ZipRules::from(const ListLayer& s) {
     ZipRules r;
     const auto& mt = s.settings.MailTypeSettings;
-    const std::string size = mt.sizeCategory();
-    r.zip4Required = s.settings.PrefsSettings.rejectWithoutZip4() && mt.barcoded() && size != "3" && size != "4";
+    const SizeCategory size = mt.sizeCategory();
+    r.zip4Required = s.settings.PrefsSettings.rejectWithoutZip4() && mt.barcoded() &&
+                     size != SizeCategory::MarketingParcels && size != SizeCategory::OtherParcels;
     r.coSacked = mt.coSacked();
     r.workbook = s.list.inputKind == common::kKindExcel;
     const common::LineList& chart = s.sortingTables.byName("tdchrt.dat");
@@ -157,7 +158,7 @@ std::string pieceCityStateOf(const ListColumns& c, const std::vector<std::string
 
 void inCountyQuestion(ListLayer& s) {
     auto& per = s.settings.PeriodicalSettings;
-    if (!per.inCountyPrices() || s.settings.MailTypeSettings.mailClass() != "2") return;
+    if (!per.inCountyPrices() || s.settings.MailTypeSettings.mailClass() != MailClass::Periodicals) return;
     auto& n = s.counters;
     const long long valid = static_cast<long long>(n.pieceCount) - n.rejectCount;
     if (valid < 10000 || valid < 2LL * n.inCountyCount) return;
@@ -168,7 +169,7 @@ void inCountyQuestion(ListLayer& s) {
             " This mailing appears not to qualify. Do you want to use incounty prices anyway?",
         common::platform::Buttons::NoOk);
     if (answer != common::platform::Answer::No) return;
-    per.setInCounty("n");
+    per.declineInCountyForRun();
     auto& flags = s.pieces.pieceInCounty;
     for (std::size_t i = 1; i < flags.size() && i <= static_cast<std::size_t>(n.pieceCount); ++i) flags[i] = 0;
     n.inCountyCount = 0;

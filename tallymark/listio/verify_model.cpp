@@ -46,7 +46,7 @@ VerifySettings VerifySettings::from(const ListLayer& s) {
     v.machinability = mt.machinability();
     v.barcoding = mt.barcoding();
     v.resultsGo = s.settings.PrefsSettings.output();
-    v.inCountyPrices = s.settings.PeriodicalSettings.inCounty();
+    v.inCountyPrices = s.settings.PeriodicalSettings.inCountyPrices();
     v.helpFolder = s.folders.HelpFolder;
     return v;
 }
@@ -121,15 +121,17 @@ void VerifyModel::formShow() {
         mark(vbCityState);
     }
     const auto& v = settings_;
-    if (v.resultsGo == "0" && !verify) {
+    if (v.resultsGo == SortOutput::ListItself && !verify) {
         if (common::isTextKind(kind)) mark(vbSort);  // a text list is rewritten in sorted order
-        const bool endorsed = (v.mailClass == "0" && v.sizeCategory == "0" && v.machinability == "1") ||
-                              (v.mailClass == "2" && v.barcoding == "1") || v.sizeCategory == "2";
+        const bool endorsed = (v.mailClass == MailClass::Standard && v.sizeCategory == SizeCategory::Letters &&
+                               v.machinability == Machinability::Nonmachinable) ||
+                              (v.mailClass == MailClass::Periodicals && v.barcoding == Barcoding::Nonbarcoded) ||
+                              v.sizeCategory == SizeCategory::Flats;
         if (!endorsed) mark(vbOel);
     } else {
         for (int b : {vbSort, vbTray, vbBundle, vbOel}) mark(b);
     }
-    if (!(v.mailClass == "2" && v.inCountyPrices == "t" && !verify)) mark(vbCounty);
+    if (!(v.mailClass == MailClass::Periodicals && v.inCountyPrices && !verify)) mark(vbCounty);
 }
 
 void VerifyModel::next() {
@@ -230,10 +232,12 @@ void VerifyModel::help() { ui_.openUrl(settings_.helpFolder + "fields.html"); }
 
 bool VerifyModel::finish() {
     const auto& v = settings_;
-    const bool sortIntoList = mode == "sort" && v.resultsGo == "0";
+    const bool sortIntoList = mode == "sort" && v.resultsGo == SortOutput::ListItself;
     const bool parcelExempt =
-        v.barcoding == "0" && (v.sizeCategory == "3" || (v.sizeCategory == "4" && v.mailClass != "2"));
-    const bool inCounty = mode == "sort" && v.mailClass == "2" && v.inCountyPrices == "t";
+        v.barcoding == Barcoding::Barcoded &&
+        (v.sizeCategory == SizeCategory::MarketingParcels ||
+         (v.sizeCategory == SizeCategory::OtherParcels && v.mailClass != MailClass::Periodicals));
+    const bool inCounty = mode == "sort" && v.mailClass == MailClass::Periodicals && v.inCountyPrices;
     const bool dbase = kind == common::kKindDbase;
     // A set column's field width; columns that are not set are not checked.
     auto narrower = [&](int column, int width) {

@@ -34,12 +34,12 @@ enum VerifyBox : int {
 
 // The settings the dialog's rules read.
 struct VerifySettings {
-    std::string mailClass;       // MailTypeSettings line 1
-    std::string sizeCategory;    // line 3
-    std::string machinability;   // line 10
-    std::string barcoding;       // line 11
-    std::string resultsGo;       // PrefsSettings line 2
-    std::string inCountyPrices;  // PeriodicalSettings line 4
+    MailClass mailClass = MailClass::Standard;
+    SizeCategory sizeCategory = SizeCategory::Letters;
+    Machinability machinability = Machinability::Machinable;
+    Barcoding barcoding = Barcoding::Nonbarcoded;
+    SortOutput resultsGo = SortOutput::ListItself;
+    bool inCountyPrices = false;
     std::string helpFolder;
 
     static VerifySettings from(const ListLayer& s);

@@ -135,9 +135,9 @@ bool parcelEntryAllows(const PresortLayer& s, const std::string& destination) {
     const SortingTables& t = s.sortingTables;
     const int32_t D = prefixOf(destination);
     const int32_t E = prefixOf(s.settings.MailerSettings.zip());
-    const std::string entry = mailerEntry(s);
-    if (entry == "1") return std::abs(chartValue(t[ST::scfchrt], D)) == std::abs(chartValue(t[ST::scfchrt], E));
-    if (entry == "2") {
+    const Entry entry = mailerEntry(s);
+    if (entry == Entry::Scf) return std::abs(chartValue(t[ST::scfchrt], D)) == std::abs(chartValue(t[ST::scfchrt], E));
+    if (entry == Entry::Ndc) {
         const int32_t asfE = chartValue(t[ST::asfchrt], E);
         if (asfE > 0) return chartValue(t[ST::asfchrt], D) == asfE;
         return !(chartValue(t[ST::asfchrt], D) > 0 || chartValue(t[ST::ndcchrt], D) != chartValue(t[ST::ndcchrt], E));
@@ -206,7 +206,7 @@ bool makesFiveDigitPackages(const PresortLayer& s) {
     const MailType code = s.presort.type();
     if (codeIn(code, {MailType::SML, MailType::FML, MailType::FMP, MailType::FIP})) return false;
     if (codeIn(code, {MailType::SMKP, MailType::SIP, MailType::SMP, MailType::LIP, MailType::LMP}) &&
-        mailerEntry(s) != "1" && mailerEntry(s) != "2")
+        mailerEntry(s) != Entry::Scf && mailerEntry(s) != Entry::Ndc)
         return false;
     return true;
 }

@@ -148,13 +148,13 @@ std::string cityLabels(const PresortLayer& s, const std::string& zip, const Piec
 std::string entryDisc(const PresortLayer& s, const std::string& level, const std::string& destination) {
     const MailType code = s.presort.type();
     const SortingTables& t = s.sortingTables;
-    const std::string entry = mailerEntry(s);
+    const Entry entry = mailerEntry(s);
     const int32_t mine = mailerPrefix(s);
     const int32_t dest = prefixOf(destination);
     const MailClass cls = classOf(code);
 
     if (cls == MailClass::Periodicals) {
-        if (entry == "0" && codeIn(level, {"5DG", "5DGS", "FSS"})) {
+        if (entry == Entry::LocalPostOffice && codeIn(level, {"5DG", "5DGS", "FSS"})) {
             const std::string& mailerZip = s.settings.MailerSettings.zip();
             if (destination == mailerZip) return "DDU";
             const std::string mineFss = FSSSchemeFinder(s, mailerZip);
@@ -165,11 +165,11 @@ std::string entryDisc(const PresortLayer& s, const std::string& level, const std
                 return lastChars(mineFive, 5) == lastChars(fiveSchemeFinder(s, destination), 5) ? "DDU" : "None";
             return "None";
         }
-        if (entry == "2" && !mixedLevel(level, {"MAAD", "MADC", "OMX"}) && code != MailType::PAL) {
+        if (entry == Entry::Ndc && !mixedLevel(level, {"MAAD", "MADC", "OMX"}) && code != MailType::PAL) {
             const int32_t a = chartValue(t[ST::adcpchrt], mine);
             return a != 0 && chartValue(t[ST::adcpchrt], dest) == a ? "DADC" : "None";
         }
-        if (entry == "1" && !mixedLevel(level, {"MAAD", "MADC", "OMX", "ADC", "AADC"})) {
+        if (entry == Entry::Scf && !mixedLevel(level, {"MAAD", "MADC", "OMX", "ADC", "AADC"})) {
             const int32_t sv = chartValue(t[ST::scfchrt], mine);
             return sv != 0 && chartValue(t[ST::scfchrt], dest) == sv ? "DSCF" : "None";
         }
@@ -177,14 +177,14 @@ std::string entryDisc(const PresortLayer& s, const std::string& level, const std
     }
 
     if ((cls == MailClass::Standard || cls == MailClass::BoundPrintedMatter || cls == MailClass::Lightweight) &&
-        entry != "0") {
+        entry != Entry::LocalPostOffice) {
         int32_t n = chartValue(t[ST::asfchrt], mine);
         const bool asfServed = n > 0;
         if (!asfServed) n = chartValue(t[ST::ndcchrt], mine);
         const int32_t sv = chartValue(t[ST::scfchrt], mine);
         const bool mixed = mixedLevel(level, {"MNDC", "MADC", "MAAD", "OMX"});
 
-        if (entry == "1" && !mixed) {
+        if (entry == Entry::Scf && !mixed) {
             if (sv != 0 && chartValue(t[ST::scfchrt], dest) == sv) {
                 if (level == "ADC" || level == "AADC") {
                     const ST chart = level == "ADC" ? ST::adcschrt : ST::aadschrt;
@@ -194,7 +194,7 @@ std::string entryDisc(const PresortLayer& s, const std::string& level, const std
             }
             return "None";
         }
-        if (entry == "2") {
+        if (entry == Entry::Ndc) {
             if (!mixed) {
                 if (asfServed) return chartValue(t[ST::asfchrt], dest) == n ? "DNDC" : "None";
                 return chartValue(t[ST::ndcchrt], dest) == n && chartValue(t[ST::asfchrt], dest) == 0 ? "DNDC"

@@ -36,8 +36,8 @@ inline int32_t roundedDiv(double x, double w) {
 
 // MailTypeSettings line 6, columns of a flat tray (0 when damaged: refused before any sort).
 inline long long flatTrayColumns(const PresortLayer& s) { return s.settings.MailTypeSettings.trayColumnsOr0(); }
-// MailerSettings line 4: "0" local post office, "1" SCF, "2" NDC.
-inline std::string mailerEntry(const PresortLayer& s) { return s.settings.MailerSettings.entry(); }
+// Where the mailing is entered.
+inline Entry mailerEntry(const PresortLayer& s) { return s.settings.MailerSettings.entry(); }
 // MailerSettings line 3, the entry post office's ZIP, as an integer divided by 100.
 inline int32_t mailerPrefix(const PresortLayer& s) {
     try {

@@ -19,8 +19,8 @@ bool prefsLocalThreeDigit(const PresortLayer& s) { return s.settings.PrefsSettin
 bool facilitySacks(const PresortLayer& s) {
     return s.settings.MailTypeSettings.machinable() && s.settings.PrefsSettings.fssFacilitySacks();
 }
-bool entrySCForNDC(const PresortLayer& s) { return mailerEntry(s) == "1" || mailerEntry(s) == "2"; }
-bool entryNDC(const PresortLayer& s) { return mailerEntry(s) == "2"; }
+bool entrySCForNDC(const PresortLayer& s) { return mailerEntry(s) == Entry::Scf || mailerEntry(s) == Entry::Ndc; }
+bool entryNDC(const PresortLayer& s) { return mailerEntry(s) == Entry::Ndc; }
 bool lightEnteredAtFacility(const PresortLayer& s) { return pieceWeight(s) < 6 && entrySCForNDC(s); }
 bool anyAccepted(const PresortLayer& s) { return s.counters.pieceCount - s.counters.rejectCount >= 1; }
 bool flatTrayInColumns(const PresortLayer& s) { return flatTrayColumns(s) >= 2; }
@@ -48,7 +48,7 @@ public:
 private:
     PresortLayer& s_;
     common::LineList ndcchrt_, asfchrt_, ndclist_;
-    std::string entry_;
+    Entry entry_;
     bool hadEntryLine_;
     bool done_ = false;
 };
@@ -71,8 +71,10 @@ QDate mailingDateFor(const std::string& text, const QDate& today) {
 
 std::optional<std::string> sortRefusal(const PresortLayer& s) {
     const MailTypeFile& mt = s.settings.MailTypeSettings;
-    // Every number a sort reads from the settings files, before anything is changed.
+    // Every number and choice a sort reads from the settings files, before anything is
+    // changed (start-up checked the choices; a caller that filled the lists itself did not).
     try {
+        s.settings.checkChoices();
         stackPieces(mt);
         trayColumns(mt);
         pieceMicroOunces(mt);
@@ -109,14 +111,14 @@ void ndcasffootnotes(PresortLayer& s, const std::string& keyword) {
     MailerFile& mailer = s.settings.MailerSettings;
     const int32_t prefix = prefixOf(mailer.zip());
     if (keyword == "PR") {
-        if (prefix >= 6 && prefix <= 9 && mailer.entry() != "2") {
+        if (prefix >= 6 && prefix <= 9 && mailer.entry() != Entry::Ndc) {
             common::LineList& list = t[ST::ndclist];
             const std::string label = "SCF SAN JUAN PR 006";
             list.append(label);
             std::size_t line = 0;
             while (list[line] != label) ++line;
             for (std::size_t p : {6, 7, 8, 9}) setChartLine(t[ST::ndcchrt], p, std::to_string(line));
-            if (mailer.entry() == "1") mailer.setEntry("2");
+            if (mailer.entry() == Entry::Scf) mailer.setEntry(Entry::Ndc);
         }
     } else if (keyword == "BUFFALO") {
         const int32_t line = lastLineContaining(t[ST::asflist], "BUFFALO");

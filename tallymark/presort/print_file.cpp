@@ -90,7 +90,7 @@ ReadResult parse(const std::vector<std::string>& lines, bool complete, Loaded& d
     Reader r(lines);
     if (const std::string* first = r.peek(); first && !first->empty() && first->front() == 'F') {
         auto v = common::parseInt(first->size() > 11 ? first->substr(11) : std::string());
-        if (!v || *v < 0 || *v > kMaxTraySerial) return ReadResult::Damaged;
+        if (!v || *v < 0 || *v > kMaxStoredTraySerial) return ReadResult::Damaged;
         d.firstTray = *v;
         r.text();
     }

@@ -47,7 +47,7 @@ int64_t entryFacilityPrefix(const PresortLayer& s, int64_t mine) {
 
 std::string residualLabel(const PresortLayer& s) {
     const MailType code = s.presort.type();
-    const bool ndcEntry = mailerEntry(s) == "2";
+    const bool ndcEntry = mailerEntry(s) == Entry::Ndc;
     const int64_t mine = mailerPrefix(s);
     if (codeIn(code, {MailType::SML, MailType::SAL, MailType::PAL})) {
         if (ndcEntry) return mixedLabel(s, ST::ndcalist, ST::ndcachrt, mine);

@@ -25,11 +25,11 @@ void parcelScf(PresortLayer& s) {
     const SortingTables& st = s.sortingTables;
     const common::LineList& scfList = st[ST::scflist];
     const int32_t E = entryPrefix(s);
-    const std::string entry = mailerEntry(s);
+    const Entry entry = mailerEntry(s);
 
     // The SCFs, as scflist.dat line numbers, in file order.
     std::vector<int32_t> scfs;
-    if (entry != "2") {
+    if (entry != Entry::Ndc) {
         if (const int32_t v = chartValue(st[ST::scfchrt], E)) scfs.push_back(v);
     } else {
         const int32_t a = chartValue(st[ST::asfchrt], E);
@@ -61,7 +61,7 @@ void parcelScf(PresortLayer& s) {
         byScf.erase(it);
         const std::string destination = bangPrefix(*line);
         t.appendPackage({"SCF", destination, "", sum, ps.nextContainer, "SCF", ""});
-        t.appendContainer({"SCF", destination, "S", *line, sum, entry == "1" ? "DSCF" : "DNDC"});
+        t.appendContainer({"SCF", destination, "S", *line, sum, entry == Entry::Scf ? "DSCF" : "DNDC"});
         ps.packagedPieces += sum;
         ps.containerizedPieces += sum;
         ++ps.nextPackage;

@@ -58,10 +58,11 @@ std::string containerrate(const PricesLayer& s, int32_t bagI) {
     else if (L == "FSS") code = is(E, {"DNDC", "DADC", "DFSS", "DSCF"}) ? "FS" + E : "FSO";
     else if (is(L, {"5DG", "5DGS"})) code = is(E, {"DNDC", "DADC", "DSCF", "DDU"}) ? "5" + E : "5O";
     if (code.back() == 'O') {
-        const std::string kind = s.settings.MailerSettings.entry();
-        if (kind == "2") code += "ADC";
-        else if (kind == "1") code += "SCF";
-        else if (kind == "0") code += "PO";
+        switch (s.settings.MailerSettings.entry()) {
+            case Entry::Ndc: code += "ADC"; break;
+            case Entry::Scf: code += "SCF"; break;
+            case Entry::LocalPostOffice: code += "PO"; break;
+        }
     }
     return code;
 }

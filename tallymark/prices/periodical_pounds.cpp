@@ -24,8 +24,8 @@ double poundsPerCopy(const PricesLayer& s) {
 double advertisingPercent(const PricesLayer& s) { return common::decimalOr0(s.settings.PeriodicalSettings.advertisingText()); }
 
 bool noAdvertising(const PricesLayer& s) {
-    const std::string cat = s.settings.MailTypeSettings.priceCategory();
-    return advertisingPercent(s) <= 10 && (cat == "1" || cat == "2");
+    const PriceCategory cat = s.settings.MailTypeSettings.priceCategory();
+    return advertisingPercent(s) <= 10 && (cat == PriceCategory::Nonprofit || cat == PriceCategory::Classroom);
 }
 
 PeriodicalPounds periodicalPounds(PricesLayer& s) {
@@ -39,7 +39,7 @@ PeriodicalPounds periodicalPounds(PricesLayer& s) {
     const double w = poundsPerCopy(s);
     const double percent = advertisingPercent(s);
     const bool none = noAdvertising(s);
-    const int adRow = s.settings.MailTypeSettings.priceCategory() == "3" ? 2 : 1;
+    const int adRow = s.settings.MailTypeSettings.priceCategory() == PriceCategory::ScienceOfAgriculture ? 2 : 1;
 
     PeriodicalPounds r;
     r.split = !(percent == 0 || none);

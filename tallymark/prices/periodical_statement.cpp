@@ -172,8 +172,8 @@ void periodicalTotals(const PricesLayer& s, PeriodicalTotals& totals, Money nona
     totals.outsideCounty =
         totals.poundCharges + totals.pieceChargesNet + totals.bundleCharges + totals.containerCharges;
     Money base = totals.pieceChargesNet + nonadvertisingPounds + totals.bundleCharges + totals.containerCharges;
-    const std::string category = s.settings.MailTypeSettings.priceCategory();
-    if ((category == "0" || category == "3") && (totals.inCountyCents == Money() || outside > 4999)) base = Money();
+    const PriceCategory category = s.settings.MailTypeSettings.priceCategory();
+    if ((category == PriceCategory::Commercial || category == PriceCategory::ScienceOfAgriculture) && (totals.inCountyCents == Money() || outside > 4999)) base = Money();
     totals.preferredDiscount = Money::rounded(base.toDouble() * 0.05 + 0.000001, 4);
     totals.outsideLessDiscount = totals.outsideCounty - totals.preferredDiscount;
     totals.outsideCents = Money::rounded(totals.outsideLessDiscount.toDouble() + 0.000001, 2);

@@ -49,15 +49,15 @@ int ouncesStep(double w) {
 
 int firstClassStep(const PricesLayer& s) {
     const auto& mt = s.settings.MailTypeSettings;
-    const std::string size = mt.sizeCategory();
-    if (size == "0" || size == "1") {
-        if (size == "1") return 5;
+    const SizeCategory size = mt.sizeCategory();
+    if (size == SizeCategory::Letters || size == SizeCategory::Postcards) {
+        if (size == SizeCategory::Postcards) return 5;
         if (mt.minimumWeight()) return 1;
         const double w = pieceWeight(s);
         if (!(w > 0)) return 0;
         return w <= 1.0 ? 1 : w <= 2.0 ? 2 : w <= 3.0 ? 3 : 4;
     }
-    if (size == "2" && mt.minimumWeight()) return 1;
+    if (size == SizeCategory::Flats && mt.minimumWeight()) return 1;
     return ouncesStep(pieceWeight(s));
 }
 

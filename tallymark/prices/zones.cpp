@@ -34,11 +34,11 @@ std::string zoneFinder(const PricesLayer& s, int32_t zipI) {
     const std::optional<MailType> code = s.presort.mailType;
     std::string result;
     if (classIs(code, MailClass::Periodicals)) {
-        const std::string kind = mailer.entry();
-        if (kind == "1") {
+        const Entry kind = mailer.entry();
+        if (kind == Entry::Scf) {
             const auto& chart = s.sortingTables[ST::scfchrt];
             if (chart.get(static_cast<size_t>(m)) == chart.get(static_cast<size_t>(d))) result = "SCF";
-        } else if (kind == "2") {
+        } else if (kind == Entry::Ndc) {
             const auto& chart = s.sortingTables[code == MailType::PAL ? ST::aadschrt : ST::adcpchrt];
             const std::string own = chart.get(static_cast<size_t>(m));
             if (own != "0" && own == chart.get(static_cast<size_t>(d))) result = "ADC";

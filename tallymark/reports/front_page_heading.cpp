@@ -38,9 +38,9 @@ void setFont(Canvas& c, double size, bool bold = false, bool italic = false) {
 
 }  // namespace
 
-std::string classDescription(T t, const std::string& sizeCategory) {
+std::string classDescription(T t, SizeCategory sizeCategory) {
     const MailTypeRow& r = mailTypeRow(t);
-    const bool cards = sizeCategory != "0";
+    const bool cards = sizeCategory != SizeCategory::Letters;
     return cards && r.postcardDescription ? r.postcardDescription : r.description;
 }
 
@@ -52,8 +52,12 @@ std::string classLine(const ReportsLayer& s) {
     const std::optional<T> type = s.presort.mailType;
     const MailTypeFile& mt = s.settings.MailTypeSettings;
     std::string t = type ? classDescription(*type, mt.sizeCategory()) : std::string();
-    const std::string price = mt.priceCategory();
-    t += price == "0" ? " - Commercial" : price == "1" ? " - Nonprofit" : price == "2" ? " - Classroom" : " - Sci. of Ag.";
+    switch (mt.priceCategory()) {
+        case PriceCategory::Commercial: t += " - Commercial"; break;
+        case PriceCategory::Nonprofit: t += " - Nonprofit"; break;
+        case PriceCategory::Classroom: t += " - Classroom"; break;
+        case PriceCategory::ScienceOfAgriculture: t += " - Sci. of Ag."; break;
+    }
     const std::optional<MailShape> shape = type ? std::optional(shapeOf(*type)) : std::nullopt;
     if (shape != MailShape::Letters) {
         if (shape == MailShape::Flats || type == T::PIP || (type == T::BIP && !isHeavy(*type, mt.pieceMicroOuncesOr0())))
@@ -75,10 +79,11 @@ std::string entryLine(const ReportsLayer& s) {
     const bool periodicals = mailingIs(s, MailClass::Periodicals);
     std::string t = "Originating Zip: " + s.settings.MailerSettings.zip();
     if (!mailingIs(s, MailClass::FirstClass)) {
-        const std::string entry = s.settings.MailerSettings.entry();
-        if (entry == "0") t += " - Local entry";
-        else if (entry == "1") t += " - SCF entry";
-        else if (entry == "2") t += periodicals ? " - ADC entry" : " - NDC entry";
+        switch (s.settings.MailerSettings.entry()) {
+            case Entry::LocalPostOffice: t += " - Local entry"; break;
+            case Entry::Scf: t += " - SCF entry"; break;
+            case Entry::Ndc: t += periodicals ? " - ADC entry" : " - NDC entry"; break;
+        }
         if (periodicals) {
             t += " - Advertising: " + s.settings.PeriodicalSettings.advertisingText() + "%";
             if (s.settings.PeriodicalSettings.inCountyPrices()) t += " - In-County Prices";

@@ -10,7 +10,7 @@
 namespace tallymark {
 
 // The description of a mail type for the class line.
-std::string classDescription(MailType t, const std::string& sizeCategory);
+std::string classDescription(MailType t, SizeCategory sizeCategory);
 // The processing category word and the statement part a mail type is entered in.
 std::string processingCategory(MailType t);
 std::string statementPartOf(MailType t);

@@ -104,7 +104,7 @@ double retailprice(const ReportsLayer& s) {
     if (cls != MailClass::Standard && cls != MailClass::FirstClass && cls != MailClass::Lightweight) return 0;
     const bool nonmachinableFlats = t == T::SNAF && mt.nonmachinable();
     if (shapeOf(t) == MailShape::Letters) {
-        if (mt.sizeCategory() == "1") return 0.35;
+        if (mt.sizeCategory() == SizeCategory::Postcards) return 0.35;
         double p = ounces == 4 && w > 3.5 ? 1.64 : kLetters[ounces];
         if (t == T::SNML) p += 0.22;
         return p;

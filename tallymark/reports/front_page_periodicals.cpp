@@ -443,9 +443,9 @@ std::vector<PeriodicalPieceRow> periodicalPieceRows(const ReportsLayer& s) {
 
 double nonadvertisingPercentage(const ReportsLayer& s) { return noAdvertising(s) ? 100.0 : 100.0 - advertisingPercent(s); }
 
-double preferredPriceDiscount(const std::string& priceCategory, double partACents, int64_t outsideCopies,
-                              double base) {
-    const bool commercial = priceCategory == "0" || priceCategory == "3";
+double preferredPriceDiscount(PriceCategory priceCategory, double partACents, int64_t outsideCopies, double base) {
+    const bool commercial =
+        priceCategory == PriceCategory::Commercial || priceCategory == PriceCategory::ScienceOfAgriculture;
     const bool earns = !commercial || (partACents != 0 && outsideCopies < 5000);
     return earns ? roundedAmount(0.05 * base + 0.000001, 4) : 0;
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "tallymark/settings/choices.h"
+
 namespace tallymark {
 
 struct ReportsLayer;
@@ -36,8 +38,7 @@ double nonadvertisingPercentage(const ReportsLayer& s);
 // 5 % of base for a nonprofit or classroom publication, and for a commercial or science-
 // of-agriculture one with in-county postage and fewer than 5,000 outside-county copies;
 // to 4 decimals.
-double preferredPriceDiscount(const std::string& priceCategory, double partACents, int64_t outsideCopies,
-                              double base);
+double preferredPriceDiscount(PriceCategory priceCategory, double partACents, int64_t outsideCopies, double base);
 
 // "D" and the form's line number of bundle row k (1 to 15).
 std::string bundleLineLabel(int k);

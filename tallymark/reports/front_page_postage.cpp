@@ -290,8 +290,9 @@ private:
             r_.penY = tallymark::extraslines(c_, unit, rows, r_.penY, t_.extrasTotal, d_);
         }
 
-        const std::string size = mt.sizeCategory();
-        if (mt.fullService() && !mt.notBarcoded() && type_ != T::SCOF && size != "3" && size != "4" &&
+        const SizeCategory size = mt.sizeCategory();
+        if (mt.fullService() && !mt.notBarcoded() && type_ != T::SCOF && size != SizeCategory::MarketingParcels &&
+            size != SizeCategory::OtherParcels &&
             (cls_ == MailClass::FirstClass || cls_ == MailClass::Standard)) {
             down(18);
             const int64_t n = static_cast<int64_t>(s_.counters.pieceCount) - s_.counters.rejectCount;

@@ -90,7 +90,7 @@ void MasterPrint(ReportsLayer& s, const std::vector<BatchReport>& rows) {
     const bool parcels = firstClassParcels(s.presort.mailType);
     for (int copy = 1; copy <= r.batchCopies; ++copy) {
         for (const BatchReport& row : rows) {
-            if (prefs.get(static_cast<std::size_t>(row.prefsLine)) != "t") continue;
+            if (!prefs.printChoice(static_cast<std::size_t>(row.prefsLine - 6))) continue;
             // First-Class parcels take no qualification report and no tags.
             if (parcels && row.prefsLine >= 8) continue;
             // The statement always starts a copy; the rest only while pages remain.

@@ -96,9 +96,9 @@ std::string entrypoint(const ReportsLayer& s) {
         const std::string* l = labelLine(list, n);
         return l ? *l : std::string();
     };
-    const std::string entry = m.entry();
-    if (entry == "1") return line(t[ST::scflist], chartLine(t[ST::scfchrt], p));
-    if (entry == "2") {
+    const Entry entry = m.entry();
+    if (entry == Entry::Scf) return line(t[ST::scflist], chartLine(t[ST::scfchrt], p));
+    if (entry == Entry::Ndc) {
         std::string r;
         if (classIs(s.presort.mailType, MailClass::Periodicals)) {
             r = line(t[ST::adclist], chartLine(t[ST::adcpchrt], p));

@@ -33,7 +33,7 @@ std::string qualSortLine(T t, long long w) {
     return rule ? std::string("Sort: ") + rule : std::string();
 }
 
-std::vector<QualText> qualHeadingRow1(T t, long long w, const std::string& line8) {
+std::vector<QualText> qualHeadingRow1(T t, long long w, TrayType trayType) {
     std::vector<QualText> out;
     switch (qualGroup(t)) {
         case QualGroup::CoSacked:
@@ -49,7 +49,7 @@ std::vector<QualText> qualHeadingRow1(T t, long long w, const std::string& line8
         case QualGroup::Letter: {
             const std::string W = isParcelCode(t) ? "Sack" : "Tray";
             out.push_back({54, W});
-            if (isLetterProper(t) && line8 == "0") out.push_back({108, W});
+            if (isLetterProper(t) && trayType == TrayType::MM) out.push_back({108, W});
             out.push_back({162, W});
             out.push_back({216, W});
             if (codeIn(t, {T::SAL, T::FAL}))
@@ -67,8 +67,8 @@ std::vector<QualText> qualHeadingRow1(T t, long long w, const std::string& line8
     return out;
 }
 
-std::vector<QualText> qualHeadingRow2(T t, long long w, const std::string& line8,
-                                      const std::string& line10) {
+std::vector<QualText> qualHeadingRow2(T t, long long w, TrayType trayType,
+                                      Machinability machinability) {
     std::vector<QualText> out;
     switch (qualGroup(t)) {
         case QualGroup::CoSacked:
@@ -91,7 +91,7 @@ std::vector<QualText> qualHeadingRow2(T t, long long w, const std::string& line8
             if (periodical(t) || boundPrinted(t)) out.push_back({270, "Zone"});
             if (codeIn(t, {T::PNAF, T::PIP})) out.push_back({306, "BS"});
             if (t == T::PAF) out.push_back({306, "BB"});
-            if (line10 == "0" && !codeIn(t, {T::BMP, T::BIP})) out.push_back({342, "SB"});
+            if (machinability == Machinability::Machinable && !codeIn(t, {T::BMP, T::BIP})) out.push_back({342, "SB"});
             if (boundPrinted(t)) {
                 out.push_back({486, "Presort"});
             } else {
@@ -104,7 +104,7 @@ std::vector<QualText> qualHeadingRow2(T t, long long w, const std::string& line8
             break;
         case QualGroup::Letter: {
             out.push_back({54, "#"});
-            if (isLetterProper(t) && line8 == "0") out.push_back({108, "Size"});
+            if (isLetterProper(t) && trayType == TrayType::MM) out.push_back({108, "Size"});
             out.push_back({162, "Lvl"});
             out.push_back({216, "Zip"});
             if (codeIn(t, {T::SAL, T::FAL}))
@@ -185,7 +185,7 @@ QualColumns qualPriceColumns(T t, const std::string& R, const std::string& I) {
     return out;
 }
 
-std::vector<QualTotalCell> qualTotalsRow(T t, long long w, const std::string& line10) {
+std::vector<QualTotalCell> qualTotalsRow(T t, long long w, Machinability machinability) {
     using C = QualCat;
     const std::vector<QualTotalCell> auto4 = {{378, C::B5}, {414, C::B3}, {450, C::AB}, {486, C::MB}};
     const std::vector<QualTotalCell> nonauto4 = {{378, C::D5}, {414, C::D3}, {450, C::AD}, {486, C::MD}};
@@ -193,7 +193,7 @@ std::vector<QualTotalCell> qualTotalsRow(T t, long long w, const std::string& li
         a.insert(a.end(), b.begin(), b.end());
         return a;
     };
-    const bool sbLine = line10 == "0";
+    const bool sbLine = machinability == Machinability::Machinable;
     if (t == T::SCOF || t == T::PCOF) {
         std::vector<QualTotalCell> out = {{270, C::SB}, {297, C::B5}, {324, C::B3}, {351, C::AB}, {378, C::MB},
                                           {405, C::D5}, {432, C::D3}, {459, C::AD}, {486, C::MD}};
@@ -226,7 +226,7 @@ std::vector<QualTotalCell> qualTotalsRow(T t, long long w, const std::string& li
     return {};
 }
 
-std::vector<QualSummaryLine> qualSummaryLines(T t, long long w, const std::string& line10) {
+std::vector<QualSummaryLine> qualSummaryLines(T t, long long w, Machinability machinability) {
     using C = QualCat;
     std::vector<QualSummaryLine> out;
     const std::vector<QualSummaryLine> nonauto = {
@@ -237,7 +237,7 @@ std::vector<QualSummaryLine> qualSummaryLines(T t, long long w, const std::strin
         append(nonauto);
     } else if (codeIn(t, {T::SNAF, T::PNAF, T::PIP})) {
         if (t != T::SNAF) out.push_back({"In-County Basic (BS)", C::BS});
-        if (line10 != "1") out.push_back({"FSS Scheme (SB)", C::SB});
+        if (machinability != Machinability::Nonmachinable) out.push_back({"FSS Scheme (SB)", C::SB});
         append(nonauto);
     } else if (isParcelCode(t)) {
         out.push_back({"5-Digit (5D)", C::D5});
@@ -247,7 +247,7 @@ std::vector<QualSummaryLine> qualSummaryLines(T t, long long w, const std::strin
     } else if (t == T::SML) {
         out = {{"AADC (AB)", C::AD}, {"Mixed AADC (MB)", C::MD}};
     } else if (codeIn(t, {T::FML, T::FNAF}) || boundPrinted(t)) {
-        if (codeIn(t, {T::BAF, T::BCOF}) || (t == T::BNAF && line10 != "1")) out.push_back({"FSS Scheme (SB)", C::SB});
+        if (codeIn(t, {T::BAF, T::BCOF}) || (t == T::BNAF && machinability != Machinability::Nonmachinable)) out.push_back({"FSS Scheme (SB)", C::SB});
         out.push_back({"Presort", C::MD});
     } else if (codeIn(t, {T::SAL, T::FAL, T::PAL, T::PAF})) {
         if (t == T::PAL || t == T::PAF) out.push_back({"In-County Auto Basic (BB)", C::BB});
@@ -266,14 +266,14 @@ std::string qualSummaryTotalLabel(T t) { return mailTypeRow(t).qualSummaryTotal;
 
 std::string qualFootnoteSection(T t) { return mailTypeRow(t).qualFootnoteSection; }
 
-bool qualTooFewPieces(T t, int64_t accepted, int64_t nonbarcoded, const std::string& line4, long long w) {
+bool qualTooFewPieces(T t, int64_t accepted, int64_t nonbarcoded, WeightMode weightMode, long long w) {
     switch (classOf(t)) {
         case MailClass::Periodicals: return false;
         case MailClass::FirstClass: return accepted < 500;
         case MailClass::BoundPrintedMatter: return accepted < 300;
         default: break;
     }
-    auto few = [&](int64_t n) { return n < 200 && (line4 == "0" || n * w < 800 * kMillion); };
+    auto few = [&](int64_t n) { return n < 200 && (weightMode == WeightMode::AtMinimum || n * w < 800 * kMillion); };
     if (few(accepted)) return true;
     return t == T::SCOF && few(accepted - nonbarcoded);
 }

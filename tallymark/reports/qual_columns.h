@@ -29,10 +29,10 @@ struct QualText {
     std::string text;
     bool centred = false;
 };
-// The two heading rows; line8/line10: MailTypeSettings lines 8 and 10.
-std::vector<QualText> qualHeadingRow1(MailType t, long long w, const std::string& line8);
-std::vector<QualText> qualHeadingRow2(MailType t, long long w, const std::string& line8,
-                                      const std::string& line10);
+// The two heading rows.
+std::vector<QualText> qualHeadingRow1(MailType t, long long w, TrayType trayType);
+std::vector<QualText> qualHeadingRow2(MailType t, long long w, TrayType trayType,
+                                      Machinability machinability);
 
 // Where a package's pieces print and which totals they join. R: its price category, I:
 // its in-county price code (empty: none). 0 columns mean "not printed".
@@ -47,7 +47,7 @@ struct QualTotalCell {
     double x;
     QualCat cat;
 };
-std::vector<QualTotalCell> qualTotalsRow(MailType t, long long w, const std::string& line10);
+std::vector<QualTotalCell> qualTotalsRow(MailType t, long long w, Machinability machinability);
 
 // The Price Summary block of the codes other than the co-sacked ones: label and total,
 // the last one underlined, then the TOTAL line's label.
@@ -55,14 +55,14 @@ struct QualSummaryLine {
     std::string label;
     QualCat cat;
 };
-std::vector<QualSummaryLine> qualSummaryLines(MailType t, long long w, const std::string& line10);
+std::vector<QualSummaryLine> qualSummaryLines(MailType t, long long w, Machinability machinability);
 std::string qualSummaryTotalLabel(MailType t);
 
 // The guide section the footnote names ("" for types without one).
 std::string qualFootnoteSection(MailType t);
 
 // The too-few-pieces notice. accepted: pieceCount - rejectCount.
-bool qualTooFewPieces(MailType t, int64_t accepted, int64_t nonbarcoded, const std::string& line4, long long w);
+bool qualTooFewPieces(MailType t, int64_t accepted, int64_t nonbarcoded, WeightMode weightMode, long long w);
 
 // Amounts right-aligned in a column: a count as whole decimal text.
 std::string qualCount(int64_t n);

@@ -194,14 +194,15 @@ bool labelHasZip(const ReportsLayer& s, int j) {
 }
 
 TagLayout tagLayout(const ReportsLayer& s, int j) {
-    const std::string style = s.settings.TagFontSettings.tagStyle();
-    const std::string barcoding = s.settings.MailTypeSettings.barcoding();
+    const TagStyle style = s.settings.TagFontSettings.tagStyle();
+    const bool notBarcoded = s.settings.MailTypeSettings.notBarcoded();
     const bool sack = isSack(s, j);
-    if (style == "0") {
+    if (style == TagStyle::OneInchSackTags) {
         if (!sack) return TagLayout::Traditional;
-        return barcoding == "1" ? TagLayout::OneInchSack : TagLayout::Intelligent;
+        return notBarcoded ? TagLayout::OneInchSack : TagLayout::Intelligent;
     }
-    if (style == "1" && barcoding == "1" && !looseParcels(s.presort.mailType)) return TagLayout::Traditional;
+    if (style == TagStyle::Traditional && notBarcoded && !looseParcels(s.presort.mailType))
+        return TagLayout::Traditional;
     return TagLayout::Intelligent;
 }
 

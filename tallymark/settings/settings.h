@@ -5,17 +5,20 @@
 #include <string>
 
 #include "common/line_list.h"
-#include "common/tag_font_sizes.h"
+#include "common/settings_choice.h"
 #include "common/settings_number.h"
+#include "common/tag_font_sizes.h"
 #include "common/text.h"
+#include "tallymark/settings/choices.h"
 #include "tallymark/settings/statement_file.h"
 
 namespace tallymark {
 
 // Each settings file is a line list (kept whole, so it is saved byte for byte as it was
-// loaded) read through members named for what its lines mean. Flags read as the readers
-// always compared them: a line holding neither value is neither (e.g. tray type "" is
-// neither MM nor EMM). Numbers go through the checked conversion and throw
+// loaded) read through members named for what its lines mean. Choices read as their enums
+// (choices.h) and flags as bools; start-up checks every one of them once (checkChoices), so
+// a line that holds none of its values stops the program with the file and the line named
+// rather than picking another choice. Numbers go through the checked conversion and throw
 // common::SettingsDamaged.
 
 // Weights in millionths of an ounce or pound, so that capacities come out exact.
@@ -37,13 +40,15 @@ inline long long sackMicroPounds(const common::LineList& mt) {  // mailtype.dat 
 inline long long mailerZip(const common::LineList& mailer) {  // mailer.dat line 3
     return common::settingInt(mailer, "mailer.dat", 3, 0, 99999);
 }
-// fonts.dat line 8, the next free tray serial; empty counts as 1.
-inline constexpr long long kMaxTraySerial = 999'999'999'999;
+// fonts.dat line 8, the next free tray serial; empty counts as 1. Tag Fonts takes up to 8
+// digits; older versions stored larger serials, which still read.
+inline constexpr long long kMaxTraySerial = 99'999'999;
+inline constexpr long long kMaxStoredTraySerial = 999'999'999'999;
 inline long long nextTraySerial(const common::LineList& fonts) {
-    return common::settingInt(fonts, "fonts.dat", 8, 0, kMaxTraySerial, 1);
+    return common::settingInt(fonts, "fonts.dat", 8, 0, kMaxStoredTraySerial, 1);
 }
 // The serial `offset` places after `first`. Past kMaxTraySerial counting starts again at 1,
-// so the serial a sort saves is always one the next start reads back.
+// as the printed serials do, so the serial a sort saves fits the Tag Fonts field.
 inline long long traySerialAfter(long long first, long long offset) {
     const long long v = first + offset;
     return v > kMaxTraySerial ? (v - 1) % kMaxTraySerial + 1 : v;
@@ -56,17 +61,21 @@ public:
     MailTypeFile() = default;
     MailTypeFile(LineList l) : LineList(std::move(l)) {}
 
-    // "0" Standard, "1" First-Class, "2" Periodicals, "3" Bound Printed Matter, "4" Lightweight.
-    std::string mailClass() const { return get(1); }
-    // "0" commercial, "1" nonprofit, "2" classroom, "3" science of agriculture.
-    std::string priceCategory() const { return get(2); }
-    bool commercialPrices() const { return get(2) == "0"; }
-    // "0" letters, "1" postcards, "2" flats, "3" marketing parcels, "4" other parcels.
-    std::string sizeCategory() const { return get(3); }
-    // Weight mode: "1" the weight of one piece was entered, "0" every piece at the minimum.
-    std::string weightMode() const { return get(4); }
-    bool weightEntered() const { return get(4) == "1"; }
-    bool minimumWeight() const { return get(4) == "0"; }
+    static constexpr const char* kFile = "mailtype.dat";
+
+    MailClass mailClass() const { return common::settingDigit<MailClass>(*this, kFile, 1, 5); }
+    PriceCategory priceCategory() const { return common::settingDigit<PriceCategory>(*this, kFile, 2, 4); }
+    bool commercialPrices() const { return priceCategory() == PriceCategory::Commercial; }
+    SizeCategory sizeCategory() const { return common::settingDigit<SizeCategory>(*this, kFile, 3, 5); }
+    bool postcards() const { return sizeCategory() == SizeCategory::Postcards; }
+    // Marketing or other parcels.
+    bool parcels() const {
+        const SizeCategory size = sizeCategory();
+        return size == SizeCategory::MarketingParcels || size == SizeCategory::OtherParcels;
+    }
+    WeightMode weightMode() const { return common::settingDigit<WeightMode>(*this, kFile, 4, 2); }
+    bool weightEntered() const { return weightMode() == WeightMode::Entered; }
+    bool minimumWeight() const { return weightMode() == WeightMode::AtMinimum; }
     // The weight of one piece (70 pounds at most); empty reads as 0.
     long long pieceMicroOunces() const { return tallymark::pieceMicroOunces(*this); }
     // The same, 0 when damaged: the sort refuses to start on a damaged weight, so what
@@ -105,38 +114,53 @@ public:
     std::string stackPiecesText() const { return get(7); }
     std::string trayColumnsText() const { return get(6); }
     std::string sackMaximumText() const { return get(9); }
-    // Tray type "0" MM, "1" EMM.
-    std::string trayType() const { return get(8); }
-    bool emmTrays() const { return get(8) == "1"; }
-    bool mmTrays() const { return get(8) == "0"; }
+    TrayType trayType() const { return common::settingDigit<TrayType>(*this, kFile, 8, 2); }
+    bool emmTrays() const { return trayType() == TrayType::EMM; }
+    bool mmTrays() const { return trayType() == TrayType::MM; }
     // The heaviest sack.
     long long sackMicroPounds() const { return tallymark::sackMicroPounds(*this); }
-    // "0" machinable, "1" nonmachinable.
-    std::string machinability() const { return get(10); }
-    bool machinable() const { return get(10) == "0"; }
-    bool nonmachinable() const { return get(10) == "1"; }
-    // "0" barcoded, "1" not barcoded, "2" barcoded and nonbarcoded co-sacked.
-    std::string barcoding() const { return get(11); }
-    bool barcoded() const { return get(11) == "0"; }
-    bool notBarcoded() const { return get(11) == "1"; }
-    bool coSacked() const { return get(11) == "2"; }
-    // Barcode type "0" basic, "1" full-service.
-    std::string barcodeType() const { return get(12); }
-    bool fullService() const { return get(12) == "1"; }
+    // The last three lines were added in turn; older versions left them empty, which
+    // stands for the value a fresh file has.
+    Machinability machinability() const {
+        return common::settingDigit<Machinability>(*this, kFile, 10, 2, Machinability::Nonmachinable);
+    }
+    bool machinable() const { return machinability() == Machinability::Machinable; }
+    bool nonmachinable() const { return machinability() == Machinability::Nonmachinable; }
+    Barcoding barcoding() const {
+        return common::settingDigit<Barcoding>(*this, kFile, 11, 3, Barcoding::Nonbarcoded);
+    }
+    bool barcoded() const { return barcoding() == Barcoding::Barcoded; }
+    bool notBarcoded() const { return barcoding() == Barcoding::Nonbarcoded; }
+    bool coSacked() const { return barcoding() == Barcoding::CoSacked; }
+    BarcodeType barcodeType() const {
+        return common::settingDigit<BarcodeType>(*this, kFile, 12, 2, BarcodeType::Basic);
+    }
+    bool fullService() const { return barcodeType() == BarcodeType::FullService; }
 
-    // The Mailing Categories screen writes the lines as its controls show them.
-    void setMailClass(const std::string& v) { set(1, v); }
-    void setPriceCategory(const std::string& v) { set(2, v); }
-    void setSizeCategory(const std::string& v) { set(3, v); }
-    void setWeightMode(const std::string& v) { set(4, v); }
+    // Throws common::SettingsDamaged for the first choice line that holds none of its values.
+    void checkChoices() const {
+        mailClass();
+        priceCategory();
+        sizeCategory();
+        weightMode();
+        trayType();
+        machinability();
+        barcoding();
+        barcodeType();
+    }
+
+    void setMailClass(MailClass v) { set(1, common::digitCode(v)); }
+    void setPriceCategory(PriceCategory v) { set(2, common::digitCode(v)); }
+    void setSizeCategory(SizeCategory v) { set(3, common::digitCode(v)); }
+    void setWeightMode(WeightMode v) { set(4, common::digitCode(v)); }
     void setPieceWeightText(const std::string& v) { set(5, v); }
     void setTrayColumnsText(const std::string& v) { set(6, v); }
     void setStackPiecesText(const std::string& v) { set(7, v); }
-    void setTrayType(const std::string& v) { set(8, v); }
+    void setTrayType(TrayType v) { set(8, common::digitCode(v)); }
     void setSackMaximumText(const std::string& v) { set(9, v); }
-    void setMachinability(const std::string& v) { set(10, v); }
-    void setBarcoding(const std::string& v) { set(11, v); }
-    void setBarcodeType(const std::string& v) { set(12, v); }
+    void setMachinability(Machinability v) { set(10, common::digitCode(v)); }
+    void setBarcoding(Barcoding v) { set(11, common::digitCode(v)); }
+    void setBarcodeType(BarcodeType v) { set(12, common::digitCode(v)); }
 };
 
 // mailer.dat: the mailer and the entry post office.
@@ -151,9 +175,9 @@ public:
     // The entry post office's ZIP code as typed, and as a checked number.
     std::string zip() const { return get(3); }
     long long zipNumber() const { return mailerZip(*this); }
-    // Entry facility "0" local post office, "1" SCF, "2" NDC.
-    std::string entry() const { return get(4); }
-    void setEntry(const std::string& e) { set(4, e); }
+    Entry entry() const { return common::settingDigit<Entry>(*this, "mailer.dat", 4, 3); }
+    void setEntry(Entry e) { set(4, common::digitCode(e)); }
+    void checkChoices() const { entry(); }
     std::string company() const { return get(5); }
     std::string jobId() const { return get(6); }
     std::string mailerId() const { return get(7); }
@@ -173,35 +197,48 @@ public:
     PeriodicalFile() = default;
     PeriodicalFile(LineList l) : LineList(std::move(l)) {}
 
+    static constexpr const char* kFile = "per.dat";
+
     // Frequency class "0": published at least weekly, "1" less often.
-    std::string frequencyClass() const { return get(1); }
-    bool weekly() const { return get(1) == "0"; }
+    bool weekly() const { return common::settingDigit<int>(*this, kFile, 1, 2) == 0; }
     // The advertising percentage as typed, and as a number (0 when it holds none).
     std::string advertisingText() const { return get(2); }
     double advertisingPercent() const { return common::decimalOr0(get(2)); }
     // In-county prices "t" / "f"; in memory also "n" once the user declined them for a run.
-    std::string inCounty() const { return get(4); }
-    void setInCounty(const std::string& v) { set(4, v); }
-    bool inCountyPrices() const { return get(4) == "t"; }
-    bool inCountyDeclined() const { return get(4) == "f"; }
+    bool inCountyPrices() const { return inCounty() == 1; }
+    bool inCountyDeclined() const { return inCounty() == 0; }
+    void setInCountyPrices(bool on) { set(4, common::flagText(on)); }
+    void declineInCountyForRun() { set(4, "n"); }
     // What marks an in-county address in the list's county column.
     std::string inCountyText() const { return get(5); }
     // "0": all recipients are subscribers or requesters, "1" not.
-    std::string subscribers() const { return get(6); }
-    bool allSubscribers() const { return get(6) == "0"; }
+    bool allSubscribers() const { return common::settingDigit<int>(*this, kFile, 6, 2) == 0; }
     std::string frequency() const { return get(7); }
     std::string otherFrequency() const { return get(8); }
-    // Minimum pieces per flat sack: "0" 24, anything else 72.
-    std::string sackMinimum() const { return get(12); }
-    int flatSackMinimum() const { return get(12) == "0" ? 24 : 72; }
+    // Minimum pieces per flat sack: "0" 24, "1" 72.
+    int flatSackMinimum() const { return common::settingDigit<int>(*this, kFile, 12, 2) == 0 ? 24 : 72; }
 
-    void setFrequencyClass(const std::string& v) { set(1, v); }
+    void checkChoices() const {
+        weekly();
+        common::settingFlag(*this, kFile, 4);  // "n" is never saved
+        allSubscribers();
+        flatSackMinimum();
+    }
+
+    void setWeekly(bool weekly) { set(1, weekly ? "0" : "1"); }
     void setAdvertisingText(const std::string& v) { set(2, v); }
     void setInCountyText(const std::string& v) { set(5, v); }
-    void setSubscribers(const std::string& v) { set(6, v); }
+    void setAllSubscribers(bool all) { set(6, all ? "0" : "1"); }
     void setFrequency(const std::string& v) { set(7, v); }
     void setOtherFrequency(const std::string& v) { set(8, v); }
-    void setSackMinimum(const std::string& v) { set(12, v); }
+    void setFlatSackMinimum72(bool on) { set(12, on ? "1" : "0"); }
+
+private:
+    // 0 "f", 1 "t", 2 "n" (memory only).
+    int inCounty() const {
+        static constexpr const char* kCodes[] = {"f", "t", "n"};
+        return common::settingChoice<int>(*this, kFile, 4, kCodes);
+    }
 };
 
 // extras.dat: the extra services of a parcel mailing.
@@ -213,8 +250,10 @@ public:
 
     static constexpr std::size_t kServices = 10;
     // Service i (0-9, in the dialog's order) was chosen.
-    bool service(std::size_t i) const { return get(1 + i) == "t"; }
-    std::string serviceText(std::size_t i) const { return get(1 + i); }
+    bool service(std::size_t i) const { return common::settingFlag(*this, "extras.dat", 1 + i); }
+    void checkChoices() const {
+        for (std::size_t i = 0; i < kServices; ++i) service(i);
+    }
     std::string insuredValue() const { return get(11); }
     std::string registeredValue() const { return get(12); }
 
@@ -230,42 +269,53 @@ public:
     PrefsFile() = default;
     PrefsFile(LineList l) : LineList(std::move(l)) {}
 
+    static constexpr const char* kFile = "prefs.dat";
+
     // Print the rejected ZIP codes with the instructions ("0" yes, "1" no).
-    std::string rejectListing() const { return get(1); }
-    bool printRejects() const { return get(1) == "0"; }
-    // What the sort saves: "0" the list in presort order, "1" a sort-information file, "2" nothing.
-    std::string output() const { return get(2); }
-    // Name of the separate file: "1" ask each time.
-    std::string askName() const { return get(3); }
-    bool askForName() const { return get(3) == "1"; }
-    // The separate file is comma-delimited ("0"), else tab-delimited.
-    std::string fileFormat() const { return get(4); }
-    bool commaDelimited() const { return get(4) == "0"; }
-    // Reject addresses without ZIP+4 in barcoded mailings: "0" yes, "1" (only) no.
-    std::string zip4Only() const { return get(5); }
-    bool rejectWithoutZip4() const { return get(5) != "1"; }
+    bool printRejects() const { return yes(1); }
+    SortOutput output() const { return common::settingDigit<SortOutput>(*this, kFile, 2, 3); }
+    // Name of the separate file: "0" the default name, "1" ask each time.
+    bool askForName() const { return !yes(3); }
+    // The separate file is comma-delimited ("0") or tab-delimited ("1").
+    bool commaDelimited() const { return yes(4); }
+    // Reject addresses without ZIP+4 in barcoded mailings ("0" yes, "1" no).
+    bool rejectWithoutZip4() const { return yes(5); }
     // After-sort print choices i (0-3): statement, instructions, qualification report, tags.
     static constexpr std::size_t kPrintChoices = 4;
-    bool printChoice(std::size_t i) const { return get(6 + i) == "t"; }
-    std::string printChoiceText(std::size_t i) const { return get(6 + i); }
-    void setPrintChoice(std::size_t i, bool on) { set(6 + i, on ? "t" : "f"); }
+    bool printChoice(std::size_t i) const { return common::settingFlag(*this, kFile, 6 + i); }
+    void setPrintChoice(std::size_t i, bool on) { set(6 + i, common::flagText(on)); }
     // The last mailing list opened.
     std::string lastList() const { return get(10); }
     void setLastList(const std::string& path) { set(10, path); }
-    bool checkVersionAtStart() const { return get(11) == "t"; }
-    void setCheckVersionAtStart(bool on) { set(11, on ? "t" : "f"); }
-    std::string localThreeDigitText() const { return get(12); }
-    bool localThreeDigit() const { return get(12) == "t"; }
-    std::string fssFacilitySacksText() const { return get(13); }
-    bool fssFacilitySacks() const { return get(13) == "t"; }
+    bool checkVersionAtStart() const { return common::settingFlag(*this, kFile, 11); }
+    void setCheckVersionAtStart(bool on) { set(11, common::flagText(on)); }
+    bool localThreeDigit() const { return common::settingFlag(*this, kFile, 12); }
+    bool fssFacilitySacks() const { return common::settingFlag(*this, kFile, 13); }
 
-    void setRejectListing(const std::string& v) { set(1, v); }
-    void setOutput(const std::string& v) { set(2, v); }
-    void setAskName(const std::string& v) { set(3, v); }
-    void setFileFormat(const std::string& v) { set(4, v); }
-    void setZip4Only(const std::string& v) { set(5, v); }
-    void setLocalThreeDigit(bool on) { set(12, on ? "t" : "f"); }
-    void setFssFacilitySacks(bool on) { set(13, on ? "t" : "f"); }
+    void checkChoices() const {
+        printRejects();
+        output();
+        askForName();
+        commaDelimited();
+        rejectWithoutZip4();
+        for (std::size_t i = 0; i < kPrintChoices; ++i) printChoice(i);
+        checkVersionAtStart();
+        localThreeDigit();
+        fssFacilitySacks();
+    }
+
+    void setPrintRejects(bool on) { setYes(1, on); }
+    void setOutput(SortOutput v) { set(2, common::digitCode(v)); }
+    void setAskForName(bool on) { setYes(3, !on); }
+    void setCommaDelimited(bool on) { setYes(4, on); }
+    void setRejectWithoutZip4(bool on) { setYes(5, on); }
+    void setLocalThreeDigit(bool on) { set(12, common::flagText(on)); }
+    void setFssFacilitySacks(bool on) { set(13, common::flagText(on)); }
+
+private:
+    // The choices of lines 1-5 are "0" for the first and "1" for the second.
+    bool yes(std::size_t line) const { return common::settingDigit<int>(*this, kFile, line, 2) == 0; }
+    void setYes(std::size_t line, bool on) { set(line, on ? "0" : "1"); }
 };
 
 // fonts.dat: the tag fonts and the tray serials.
@@ -273,16 +323,18 @@ class TagFontFile : public common::TagFontLines {
 public:
     using TagFontLines::TagFontLines;
 
-    // Tag style "0" one-inch sack tags, "1" traditional, "2" Intelligent Mail tags.
-    std::string tagStyle() const { return get(7); }
-    bool traditionalTags() const { return get(7) == "1"; }
-    bool intelligentMailTags() const { return get(7) == "2"; }
+    TagStyle tagStyle() const { return common::settingDigit<TagStyle>(*this, "fonts.dat", 7, 3); }
+    bool traditionalTags() const { return tagStyle() == TagStyle::Traditional; }
+    bool intelligentMailTags() const { return tagStyle() == TagStyle::IntelligentMail; }
     // The next free tray serial; empty counts as 1.
     long long nextTraySerial() const { return tallymark::nextTraySerial(*this); }
     std::string nextTraySerialText() const { return get(8); }
     void setNextTraySerial(long long v) { set(8, std::to_string(v)); }
-    std::string drawBoxText() const { return get(9); }
-    bool drawBox() const { return get(9) == "t"; }
+    bool drawBox() const { return common::settingFlag(*this, "fonts.dat", 9); }
+    void checkChoices() const {
+        tagStyle();
+        drawBox();
+    }
 
     // What is wrong with the five font sizes (lines 2-6), for the tag pages to show; empty
     // when every one reads.
@@ -295,9 +347,9 @@ public:
         return "";
     }
 
-    void setTagStyle(const std::string& v) { set(7, v); }
+    void setTagStyle(TagStyle v) { set(7, common::digitCode(v)); }
     void setNextTraySerialText(const std::string& v) { set(8, v); }
-    void setDrawBox(bool on) { set(9, on ? "t" : "f"); }
+    void setDrawBox(bool on) { set(9, common::flagText(on)); }
 };
 
 // zonechrt.dat: the zones from the entry office's 3-digit ZIP area to every other.
@@ -336,6 +388,9 @@ struct Settings {
     ZoneChartFile LocalZoneChart;       // zonechrt.dat, 1001 lines
 
     void clear();
+    // Every choice line of the seven files; throws common::SettingsDamaged for the first
+    // that holds none of its values.
+    void checkChoices() const;
 };
 
 // Line counts of the current layouts.
@@ -361,6 +416,16 @@ struct TrayCapacities {
 
     bool operator==(const TrayCapacities&) const = default;
 };
+
+inline void Settings::checkChoices() const {
+    MailTypeSettings.checkChoices();
+    MailerSettings.checkChoices();
+    PeriodicalSettings.checkChoices();
+    ExtrasSettings.checkChoices();
+    PrefsSettings.checkChoices();
+    TagFontSettings.checkChoices();
+    StatementInfo.checkChoices();
+}
 
 inline void Settings::clear() {
     common::LineList* const lists[] = {&MailTypeSettings, &MailerSettings, &PeriodicalSettings, &ExtrasSettings,

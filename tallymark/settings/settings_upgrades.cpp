@@ -12,24 +12,26 @@ namespace {
 
 // The old combined code of mailtype.dat line 1, 0-9.
 void splitCombinedCode(long long c, MailTypeFile& mt, PeriodicalFile& per) {
+    // The old lines are read as they stand: nothing checked them yet.
     if (c == 1 || c == 5) {
-        mt.setMachinability("1");
+        mt.setMachinability(Machinability::Nonmachinable);
     } else if (c >= 6 && c <= 8) {
-        if (mt.sizeCategory() == "2") mt.setMachinability(per.subscribers() != "0" ? "1" : "0");
+        if (mt.get(3) == "2")
+            mt.setMachinability(per.get(6) != "0" ? Machinability::Nonmachinable : Machinability::Machinable);
         // Periodicals kept the price category in per.dat with 1 and 2 the other way round.
         const std::string category = per.get(3);
-        mt.setPriceCategory(category == "1" ? "2" : category == "2" ? "1" : category);
+        mt.set(2, category == "1" ? "2" : category == "2" ? "1" : category);
     } else {
-        mt.setMachinability("0");
+        mt.setMachinability(Machinability::Machinable);
     }
     if (c == 3 || c == 7 || c == 9)
-        mt.setBarcoding("0");
+        mt.setBarcoding(Barcoding::Barcoded);
     else if (c == 4 || c == 8)
-        mt.setBarcoding("2");
+        mt.setBarcoding(Barcoding::CoSacked);
     else
-        mt.setBarcoding("1");
-    if (c == 5) mt.setSizeCategory("3");
-    mt.setMailClass(c <= 5 ? "0" : c <= 8 ? "2" : "1");
+        mt.setBarcoding(Barcoding::Nonbarcoded);
+    if (c == 5) mt.setSizeCategory(SizeCategory::MarketingParcels);
+    mt.setMailClass(c <= 5 ? MailClass::Standard : c <= 8 ? MailClass::Periodicals : MailClass::FirstClass);
 }
 
 std::string mapCode(const std::string& v, std::initializer_list<const char*> words) {
@@ -41,23 +43,23 @@ std::string mapCode(const std::string& v, std::initializer_list<const char*> wor
 }  // namespace
 
 void upgradeMailTypeLayout(MailTypeFile& mt, PeriodicalFile& per, const MailerFile& mailer) {
-    if (mt.count() > 10 && mt.machinability().empty()) mt.setMachinability("1");
-    if (mt.count() > 11 && mt.barcoding().empty()) mt.setBarcoding("1");
+    if (mt.count() > 10 && mt.get(10).empty()) mt.setMachinability(Machinability::Nonmachinable);
+    if (mt.count() > 11 && mt.get(11).empty()) mt.setBarcoding(Barcoding::Nonbarcoded);
 
     if (mt.count() < 12) {
         mt.padTo(12);
-        const auto code = common::parseInt(mt.mailClass());
+        const auto code = common::parseInt(mt.get(1));
         if (code && *code >= 0 && *code <= 9) splitCombinedCode(*code, mt, per);
         per.set(3, mailer.mailerId());
     }
 
-    if (mt.count() < 13) mt.append("0");
+    if (mt.count() < 13) mt.setBarcodeType(BarcodeType::Basic);
 }
 
 bool upgradeTrayLines(MailTypeFile& mt) {
     const auto columns = common::parseInt(mt.trayColumnsText());
     if (!columns || *columns <= 9) return false;
-    const double perStack = mt.emmTrays() ? 4.35 : 4.2;
+    const double perStack = mt.get(8) == "1" ? 4.35 : 4.2;
     double traySize = 0;
     try {
         traySize = mt.stackPieces();
@@ -77,11 +79,11 @@ void upgradePeriodicalLayout(PeriodicalFile& per) {
 void upgradePrefsLayout(PrefsFile& prefs) {
     if (prefs.count() < 12) {
         prefs.padTo(12);
-        prefs.setRejectListing("0");
-        prefs.setOutput("0");
-        prefs.setAskName("0");
-        prefs.setFileFormat("1");
-        prefs.setZip4Only("0");
+        prefs.setPrintRejects(true);
+        prefs.setOutput(SortOutput::ListItself);
+        prefs.setAskForName(false);
+        prefs.setCommaDelimited(false);
+        prefs.setRejectWithoutZip4(true);
         for (std::size_t i = 0; i < PrefsFile::kPrintChoices; ++i) prefs.setPrintChoice(i, true);
         prefs.setCheckVersionAtStart(true);
     }

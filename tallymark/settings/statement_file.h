@@ -6,7 +6,9 @@
 #include <string>
 
 #include "common/line_list.h"
+#include "common/settings_choice.h"
 #include "common/settings_number.h"
+#include "tallymark/settings/choices.h"
 
 namespace tallymark {
 
@@ -87,6 +89,8 @@ inline double statementIncentive(const common::LineList& info) {
 inline double statementFee(const common::LineList& info) { return statementAmount(info, StatementLine::FeeAmount); }
 
 class StatementFile : public common::LineList {
+    static constexpr const char* kPaymentCodes[] = {"imprint", "meter", "precancel"};
+
 public:
     using LineList::LineList;
     StatementFile() = default;
@@ -98,9 +102,14 @@ public:
     std::string holderName() const { return text(StatementLine::HolderName); }
     std::string holderEmail() const { return text(StatementLine::HolderEmail); }
     void setHolderEmail(const std::string& v) { setText(StatementLine::HolderEmail, v); }
-    // Postage payment "imprint", "meter" or "precancel".
-    std::string payment() const { return text(StatementLine::Payment); }
-    bool permitImprint() const { return payment() == "imprint"; }
+    Payment payment() const {
+        return common::settingChoice<Payment>(*this, "statement.dat", static_cast<std::size_t>(StatementLine::Payment),
+                                              kPaymentCodes);
+    }
+    bool permitImprint() const { return payment() == Payment::Imprint; }
+    void checkChoices() const { payment(); }
+    // As the hand-off to the parcel-label program carries it.
+    static std::string paymentCode(Payment p) { return common::choiceCode(p, kPaymentCodes); }
     std::string permitNumber() const { return text(StatementLine::PermitNumber); }
     // Affixed postage "correct", "lowest" or "neither", and the amount per piece in dollars.
     std::string affixedChoice() const { return text(StatementLine::AffixedChoice); }

@@ -16,13 +16,13 @@ bool any(std::initializer_list<const Control*> cs) {
 const char* const kTrackingSuffix = " You need to select another option before you can turn USPS Tracking off.";
 }  // namespace
 
-std::string parcelClassOf(const std::string& cls, const std::string& size) {
-    if (cls == "0" && size == "3") return "SM";
-    if (cls == "0" && size == "4") return "SN";
-    if (size != "4") return "";
-    if (cls == "1") return "FC";
-    if (cls == "3") return "BP";
-    if (cls == "4") return "LW";
+std::string parcelClassOf(MailClass cls, SizeCategory size) {
+    if (cls == MailClass::Standard && size == SizeCategory::MarketingParcels) return "SM";
+    if (cls == MailClass::Standard && size == SizeCategory::OtherParcels) return "SN";
+    if (size != SizeCategory::OtherParcels) return "";
+    if (cls == MailClass::FirstClass) return "FC";
+    if (cls == MailClass::BoundPrintedMatter) return "BP";
+    if (cls == MailClass::Lightweight) return "LW";
     return "";
 }
 

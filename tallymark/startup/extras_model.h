@@ -56,6 +56,6 @@ private:
 };
 
 // The two-letter class of a parcel mailing ("SM", "SN", "FC", "BP", "LW"), empty otherwise.
-std::string parcelClassOf(const std::string& mailClass, const std::string& sizeCategory);
+std::string parcelClassOf(MailClass mailClass, SizeCategory sizeCategory);
 
 }  // namespace tallymark

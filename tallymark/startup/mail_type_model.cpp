@@ -49,18 +49,18 @@ void MailTypeModel::init() {
 void MailTypeModel::load() {
     focusControl = "Mailclass";
     const auto& m = state.settings.MailTypeSettings;
-    Mailclass.setText(m.mailClass());
-    pricecat.setText(m.priceCategory());
-    Sizecat.setText(m.sizeCategory());
-    Weight.setText(m.weightMode());
+    Mailclass.setChoice(m.mailClass());
+    pricecat.setChoice(m.priceCategory());
+    Sizecat.setChoice(m.sizeCategory());
+    Weight.setChoice(m.weightMode());
     PcWt.text = m.pieceWeightText();
     columns.text = m.trayColumnsText();
     stack.text = m.stackPiecesText();
-    TrayType.setText(m.trayType());
+    TrayType.setChoice(m.trayType());
     sackMax.text = m.sackMaximumText();
-    machsort.setText(m.machinability());
-    Barcoding.setText(m.barcoding());
-    BarcodeType.setText(m.barcodeType());
+    machsort.setChoice(m.machinability());
+    Barcoding.setChoice(m.barcoding());
+    BarcodeType.setChoice(m.barcodeType());
 }
 
 void MailTypeModel::MailClassClick(int code) {

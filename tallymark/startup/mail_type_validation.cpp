@@ -63,8 +63,9 @@ bool MailTypeModel::check() {
     }
     if (Weight.is(1)) {
         const auto& m = state.settings.MailTypeSettings;
-        const bool changed = std::to_string(cls) != m.mailClass() || std::to_string(size) != m.sizeCategory() ||
-                             PcWt.text != m.pieceWeightText() || std::to_string(machsort.get()) != m.machinability();
+        const bool changed = Mailclass.choice<MailClass>() != m.mailClass() ||
+                             Sizecat.choice<SizeCategory>() != m.sizeCategory() || PcWt.text != m.pieceWeightText() ||
+                             machsort.choice<Machinability>() != m.machinability();
         return checkWeight(changed);
     }
     return true;
@@ -150,18 +151,18 @@ bool MailTypeModel::confirm() {
             auto count = [&](const Control& c, void (MailTypeFile::*setLine)(const std::string&)) {
                 if (c.enabled || countOf(c.text) > 0) (m.*setLine)(c.text);
             };
-            m.setMailClass(std::to_string(Mailclass.get()));
-            m.setPriceCategory(std::to_string(pricecat.get()));
-            m.setSizeCategory(std::to_string(Sizecat.get()));
-            m.setWeightMode(std::to_string(Weight.get()));
+            m.setMailClass(Mailclass.choice<MailClass>());
+            m.setPriceCategory(pricecat.choice<PriceCategory>());
+            m.setSizeCategory(Sizecat.choice<SizeCategory>());
+            m.setWeightMode(Weight.choice<WeightMode>());
             m.setPieceWeightText(PcWt.text);
             count(columns, &MailTypeFile::setTrayColumnsText);
             count(stack, &MailTypeFile::setStackPiecesText);
-            m.setTrayType(std::to_string(TrayType.get()));
+            m.setTrayType(TrayType.choice<tallymark::TrayType>());
             count(sackMax, &MailTypeFile::setSackMaximumText);
-            m.setMachinability(std::to_string(machsort.get()));
-            m.setBarcoding(std::to_string(Barcoding.get()));
-            m.setBarcodeType(std::to_string(BarcodeType.get()));
+            m.setMachinability(machsort.choice<Machinability>());
+            m.setBarcoding(Barcoding.choice<tallymark::Barcoding>());
+            m.setBarcodeType(BarcodeType.choice<tallymark::BarcodeType>());
         });
     if (!saved) return false;
     setuptraysizes(state);

@@ -43,8 +43,8 @@ void MailerInfoModel::PostOfficeSetup() {
         return;
     }
     MlrSend[1].caption = "the " + listName(t[ST::scflist], v) + " scf";
-    if (mt.mailClass() == "2") {
-        const bool aadc = mt.barcoded() && mt.sizeCategory() == "0";
+    if (mt.mailClass() == MailClass::Periodicals) {
+        const bool aadc = mt.barcoded() && mt.sizeCategory() == SizeCategory::Letters;
         const int32_t a = chartValue(t[aadc ? ST::aadschrt : ST::adcpchrt], p);
         if (a == 0) {
             MlrSend[2].caption = "No adc discount for " + z + ".";
@@ -73,7 +73,7 @@ void MailerInfoModel::load() {
     MlrCity.text = m.city();
     MlrState.text = m.postOfficeState();
     MlrZip.text = m.zip();
-    MlrSend.setText(m.entry());
+    MlrSend.setChoice(m.entry());
     MlrCompany.text = m.company();
     JobID.text = m.jobId();
     MailerID.text = m.mailerId();
@@ -107,7 +107,7 @@ bool MailerInfoModel::confirm() {
             m.setCity(MlrCity.text);
             m.setPostOfficeState(MlrState.text);
             m.setZip(MlrZip.text);
-            m.setEntry(std::to_string(MlrSend.get()));
+            m.setEntry(MlrSend.choice<Entry>());
             m.setCompany(MlrCompany.text);
             m.setJobId(JobID.text);
             m.setMailerId(MailerID.text);

@@ -11,7 +11,7 @@ const std::vector<std::string>& PeriodicalModel::frequencyChoices() {
     return c;
 }
 
-std::string PeriodicalModel::frequencyClass(int index) { return (index <= 6 || index == 12) ? "0" : "1"; }
+bool PeriodicalModel::weekly(int index) { return index <= 6 || index == 12; }
 
 void PeriodicalModel::setother() { otherfreq.enabled = frequencyIndex >= 12; }
 
@@ -33,11 +33,11 @@ void PeriodicalModel::load() {
     InCounty.checked = p.inCountyPrices();
     county.text = p.inCountyText();
     county.enabled = InCounty.checked;
-    Subscriber.set(p.subscribers() == "1" ? 1 : 0);
+    Subscriber.set(p.allSubscribers() ? 0 : 1);
     for (std::size_t i = 0; i < frequency.size(); ++i)
         if (frequency[i] == p.frequency()) frequencyIndex = static_cast<int>(i);
     otherfreq.text = p.otherFrequency();
-    SackMin.setText(p.sackMinimum());
+    SackMin.set(p.flatSackMinimum() == 24 ? 0 : 1);
 }
 
 void PeriodicalModel::afterShow() { setother(); }
@@ -58,14 +58,14 @@ bool PeriodicalModel::confirm() {
         return false;
     }
     return commitSettings(state.settings.PeriodicalSettings, kPeriodicalLines, "per.dat", [&](PeriodicalFile& p) {
-        p.setFrequencyClass(frequencyClass(frequencyIndex));
+        p.setWeekly(weekly(frequencyIndex));
         p.setAdvertisingText(AdPer.text);
-        p.setInCounty(InCounty.checked ? "t" : "f");
+        p.setInCountyPrices(InCounty.checked);
         p.setInCountyText(county.text);
-        p.setSubscribers(std::to_string(Subscriber.get()));
+        p.setAllSubscribers(Subscriber.get() == 0);
         p.setFrequency(frequency[static_cast<std::size_t>(frequencyIndex)]);
         p.setOtherFrequency(otherfreq.text);
-        p.setSackMinimum(std::to_string(SackMin.get()));
+        p.setFlatSackMinimum72(SackMin.get() == 1);
     });
 }
 

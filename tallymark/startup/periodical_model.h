@@ -19,8 +19,8 @@ public:
     Control InCounty{"Use In-County Discount Prices"};
 
     static const std::vector<std::string>& frequencyChoices();
-    // The frequency class of a choice: "0" at least weekly, "1" less often.
-    static std::string frequencyClass(int index);
+    // The frequency class of a choice: published at least weekly, or less often.
+    static bool weekly(int index);
 
     void frequencyChange(int index);
     void InCountyChange(bool checked);

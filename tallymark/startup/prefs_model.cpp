@@ -5,11 +5,12 @@ namespace tallymark {
 void PrefsModel::load() {
     focusControl = "rejectRpt";
     const auto& p = state.settings.PrefsSettings;
-    rejectRpt.setText(p.rejectListing());
-    PrefOutput.setText(p.output());
-    savename.setText(p.askName());
-    OutFormat.setText(p.fileFormat());
-    zip9only.setText(p.zip4Only());
+    // Each group's first button is the line's "0".
+    rejectRpt.set(p.printRejects() ? 0 : 1);
+    PrefOutput.setChoice(p.output());
+    savename.set(p.askForName() ? 1 : 0);
+    OutFormat.set(p.commaDelimited() ? 0 : 1);
+    zip9only.set(p.rejectWithoutZip4() ? 0 : 1);
     optionalOrigin.checked = p.localThreeDigit();
     FSSFacility.checked = p.fssFacilitySacks();
 }
@@ -25,11 +26,11 @@ void PrefsModel::PrefOutputClick(int code) {
 
 bool PrefsModel::confirm() {
     return commitSettings(state.settings.PrefsSettings, kPrefsLines, "prefs.dat", [&](PrefsFile& p) {
-        p.setRejectListing(std::to_string(rejectRpt.get()));
-        p.setOutput(std::to_string(PrefOutput.get()));
-        p.setAskName(std::to_string(savename.get()));
-        p.setFileFormat(std::to_string(OutFormat.get()));
-        p.setZip4Only(std::to_string(zip9only.get()));
+        p.setPrintRejects(rejectRpt.get() == 0);
+        p.setOutput(PrefOutput.choice<SortOutput>());
+        p.setAskForName(savename.get() == 1);
+        p.setCommaDelimited(OutFormat.get() == 0);
+        p.setRejectWithoutZip4(zip9only.get() == 0);
         p.setLocalThreeDigit(optionalOrigin.checked);
         p.setFssFacilitySacks(FSSFacility.checked);
     });

@@ -9,11 +9,6 @@ namespace tallymark {
 
 using namespace common::platform;
 
-void RadioGroup::setText(const std::string& code) {
-    if (const auto v = common::parseInt(code); v && *v >= 0 && *v < static_cast<long long>(buttons.size()))
-        set(static_cast<int>(*v));
-}
-
 void SetupDialog::FormShow() {
     if (Tag == 1 || Tag == 2) {
         wizardButtons = Tag == 2;

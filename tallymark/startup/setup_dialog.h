@@ -38,10 +38,17 @@ struct RadioGroup {
     void set(int code) {
         if (code >= 0 && code < static_cast<int>(buttons.size())) selected = code;
     }
-    // A settings line read as an integer code; any other text selects nothing new.
-    void setText(const std::string& code);
+    // The buttons stand in the order of the choice's enumerators.
+    template <class E>
+    void setChoice(E e) {
+        set(static_cast<int>(e));
+    }
     // The selected code, 0 when none is selected.
     int get() const { return selected < 0 ? 0 : selected; }
+    template <class E>
+    E choice() const {
+        return static_cast<E>(get());
+    }
     bool is(int code) const { return selected == code; }
     Control& operator[](int code) { return buttons.at(static_cast<std::size_t>(code)); }
     const Control& operator[](int code) const { return buttons.at(static_cast<std::size_t>(code)); }

@@ -38,12 +38,12 @@ void setupfiles(State& s) {
     s.tablesCreated = true;
 
     std::string stamp;
+    common::LineList* lists[] = {&s.settings.MailTypeSettings, &s.settings.MailerSettings,
+                                 &s.settings.PeriodicalSettings, &s.settings.ExtrasSettings,
+                                 &s.settings.PrefsSettings, &s.settings.TagFontSettings, &s.settings.StatementInfo};
     try {
         s.sortingTables.load(s.folders.TableFolder);
         s.settings.LocalZoneChart.load(s.folders.SettingsFolder + kZoneChartFile);
-        common::LineList* lists[] = {&s.settings.MailTypeSettings, &s.settings.MailerSettings,
-                                 &s.settings.PeriodicalSettings, &s.settings.ExtrasSettings,
-                                 &s.settings.PrefsSettings, &s.settings.TagFontSettings, &s.settings.StatementInfo};
         for (std::size_t i = 0; i < 7; ++i) lists[i]->load(s.folders.SettingsFolder + kSettingsFiles[i]);
         stamp = zoneFileStamp(s.folders.TableFolder);
     } catch (const DamagedTable& e) {
@@ -59,9 +59,21 @@ void setupfiles(State& s) {
     loadAllPriceTables(s.priceTables);
 
     try {
+        // A file of no lines is of no layout: upgraded, it would come back as fresh
+        // settings, and an emptied fonts.dat would start the tray serials again at 1.
+        for (std::size_t i = 0; i < 7; ++i)
+            if (lists[i]->empty()) throw common::SettingsDamaged::emptied(kSettingsFiles[i]);
         migrateMailType(s);
-        setuptraysizes(s);
         migrateOtherSettings(s);
+        // The files that are never rewritten are still read at their full length.
+        s.settings.MailerSettings.padTo(kMailerLines);
+        s.settings.ExtrasSettings.padTo(kExtrasLines);
+        s.settings.checkChoices();
+        setuptraysizes(s);
+    } catch (const common::SettingsDamaged& e) {
+        common::platform::showError(s.ui(), e.what());
+        s.startupFailed = true;
+        return;
     } catch (const common::platform::FileError&) {
         common::platform::showError(
             s.ui(),
@@ -71,10 +83,6 @@ void setupfiles(State& s) {
         s.startupFailed = true;
         return;
     }
-    // The files that are never rewritten are still read at their full length.
-    s.settings.MailerSettings.padTo(kMailerLines);
-    s.settings.ExtrasSettings.padTo(kExtrasLines);
-
     // Zone chart check.
     const std::string& zip = s.settings.MailerSettings.zip();
     if (!zip.empty()) {

@@ -22,8 +22,8 @@ const char* const kZip4Note = "Note that barcoded mailings of letters or flats r
 // Barcoded letters, cards or flats: the mailings that need ZIP+4 on every piece.
 bool barcodedLettersOrFlats(const State& s) {
     const MailTypeFile& mt = s.settings.MailTypeSettings;
-    const std::string size = mt.sizeCategory();
-    return mt.barcoded() && size != "3" && size != "4";
+    const SizeCategory size = mt.sizeCategory();
+    return mt.barcoded() && size != SizeCategory::MarketingParcels && size != SizeCategory::OtherParcels;
 }
 
 std::string afterRemoving(const State& s) {
@@ -61,7 +61,7 @@ bool sortWhatWasRead(State& s, const SortHooks& hooks, bool quiet) {
     if (!SortSequence(s)) return false;
     s.freshSortFlag = 1;
     if (hooks.MasterPrint) hooks.MasterPrint(s);
-    if (s.settings.PrefsSettings.output() != "2" && hooks.OutFile) return hooks.OutFile(s);
+    if (s.settings.PrefsSettings.output() != SortOutput::Nothing && hooks.OutFile) return hooks.OutFile(s);
     return true;
 }
 
@@ -86,30 +86,33 @@ std::string noValidPiecesMessage(const State& s) {
 
 std::string minimumQuantityMessage(const State& s) {
     const MailTypeFile& mt = s.settings.MailTypeSettings;
-    const std::string cls = mt.mailClass(), size = mt.sizeCategory(), weightMode = mt.weightMode(), barcoding = mt.barcoding();
+    const MailClass cls = mt.mailClass();
+    const bool otherParcels = mt.sizeCategory() == SizeCategory::OtherParcels, atMinimum = mt.minimumWeight();
+    using C = MailClass;
     const double w = pieceWeight(s);
     const int n = s.counters.pieceCount, r = s.counters.rejectCount, b = s.counters.nonbarcodedCount;
     const int v = n - r;
 
     // The three rules belong to different classes, so at most one applies.
     std::string m;
-    if (cls == "1" && size != "4") {
+    if (cls == C::FirstClass && !otherParcels) {
         if (v < 500)
             m = (n < 500 ? std::string("This") : afterRemoving(s)) +
                 " mailing is too small for First Class presort, which requires 500 pieces per mailing.";
-    } else if (cls == "3") {
+    } else if (cls == C::BoundPrintedMatter) {
         if (v < 300)
             m = (n < 300 ? std::string("This") : afterRemoving(s)) +
                 " mailing is too small for Bound Printer Matter presort, which requires 300 pieces per mailing.";
-    } else if (cls == "0" || cls == "4" || (cls == "1" && size == "4" && s.settings.StatementInfo.permitImprint())) {
+    } else if (cls == C::Standard || cls == C::Lightweight ||
+               (cls == C::FirstClass && otherParcels && s.settings.StatementInfo.permitImprint())) {
         // 200 pieces or 50 pounds (800 ounces).
-        if (v < 200 && (weightMode == "0" || w * v < 800)) {
-            const bool enoughRead = n >= 200 || (weightMode == "1" && w * n >= 800);
+        if (v < 200 && (atMinimum || w * v < 800)) {
+            const bool enoughRead = n >= 200 || (!atMinimum && w * n >= 800);
             m = enoughRead ? afterRemoving(s) : std::string("This");
-            if (cls == "0")
+            if (cls == C::Standard)
                 m += " mailing is too small for Standard Class presort, which requires 200 pieces or 50 pounds per "
                      "mailing.";
-            else if (cls == "1")
+            else if (cls == C::FirstClass)
                 m += " mailing is too small for First Class Package Services using permit imprint, which requires 200 "
                      "pieces or 50 pounds per mailing.";
             else
@@ -119,7 +122,7 @@ std::string minimumQuantityMessage(const State& s) {
     }
 
     // A co-sacked Standard mailing must meet the minimum with its barcoded pieces alone.
-    if (m.empty() && cls == "0" && barcoding == "2" && v - b < 200 && (weightMode == "0" || w * (v - b) < 800)) {
+    if (m.empty() && cls == C::Standard && mt.coSacked() && v - b < 200 && (atMinimum || w * (v - b) < 800)) {
         m = std::string("In a combined Standard Class mailing of barcoded and nonbarcoded flats, there must be "
                         "enough barcoded pieces to meet the minimum without counting the nonbarcoded pieces.") +
             " This mailing has too few barcoded pieces for a Standard Class co-sacked mailing, which requires 200 "

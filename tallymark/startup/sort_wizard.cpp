@@ -42,8 +42,12 @@ int periodicalsCaller(State& s, SetupDialogs& d, int fromWizard) { return call(s
 int PrefsCaller(State& s, SetupDialogs& d, int fromWizard) { return call(s, d.PrefDlog, fromWizard); }
 
 bool extrasAvailableFromMenu(const State& s) {
-    const std::string cls = s.settings.MailTypeSettings.mailClass(), size = s.settings.MailTypeSettings.sizeCategory();
-    return (cls == "0" && (size == "3" || size == "4")) || ((cls == "1" || cls == "3") && size == "4") || cls == "4";
+    using C = MailClass;
+    using Z = SizeCategory;
+    const MailClass cls = s.settings.MailTypeSettings.mailClass();
+    const SizeCategory size = s.settings.MailTypeSettings.sizeCategory();
+    return (cls == C::Standard && (size == Z::MarketingParcels || size == Z::OtherParcels)) ||
+           ((cls == C::FirstClass || cls == C::BoundPrintedMatter) && size == Z::OtherParcels) || cls == C::Lightweight;
 }
 
 int extrasCaller(State& s, SetupDialogs& d, int fromWizard) {
@@ -57,9 +61,8 @@ int extrasCaller(State& s, SetupDialogs& d, int fromWizard) {
 }
 
 SetupDialog* statementDialogOf(const State& s, const SetupDialogs& d) {
-    const auto cls = common::parseInt(s.settings.MailTypeSettings.mailClass());
-    if (!cls || *cls < 0 || *cls > 4 || !d.statementDialog) return nullptr;
-    return d.statementDialog(static_cast<int>(*cls));
+    if (!d.statementDialog) return nullptr;
+    return d.statementDialog(static_cast<int>(s.settings.MailTypeSettings.mailClass()));
 }
 
 int StatementInformationCaller(State& s, SetupDialogs& d, int fromWizard) {
@@ -74,9 +77,10 @@ void SortWizard(State& s, SetupDialogs& d) {
             case 1: result = MailTypeCaller(s, d, 1); break;
             case 2: result = MailerInfoCaller(s, d, 1); break;
             case 3:
-                if (mt.mailClass() == "2") {
+                if (mt.mailClass() == MailClass::Periodicals) {
                     result = periodicalsCaller(s, d, 1);
-                } else if (mt.sizeCategory() == "3" || mt.sizeCategory() == "4") {
+                } else if (mt.sizeCategory() == SizeCategory::MarketingParcels ||
+                           mt.sizeCategory() == SizeCategory::OtherParcels) {
                     result = extrasCaller(s, d, 1);
                 }
                 break;

@@ -19,7 +19,7 @@ void TagFontsModel::load() {
     traybtmfont.text = f.sizeText(2);
     sackleftfont.text = f.sizeText(3);
     sackrightfont.text = f.sizeText(4);
-    SackTagSize.setText(f.tagStyle());
+    SackTagSize.setChoice(f.tagStyle());
     firsttray.text = f.nextTraySerialText();
     drawbox.checked = f.drawBox();
     focusControl = "trayleftfont";
@@ -47,7 +47,7 @@ bool TagFontsModel::confirm() {
             f.setFamily(FontSelect[static_cast<std::size_t>(fontIndex)]);
         const Control* const sizeEdits[] = {&trayleftfont, &trayrightfont, &traybtmfont, &sackleftfont, &sackrightfont};
         for (std::size_t i = 0; i < TagFontFile::kSizes; ++i) f.setSizeText(i, sizeEdits[i]->text);
-        f.setTagStyle(std::to_string(SackTagSize.is(2) ? 2 : SackTagSize.is(1) ? 1 : 0));
+        f.setTagStyle(SackTagSize.choice<TagStyle>());
         f.setNextTraySerialText(firsttray.text);
         f.setDrawBox(drawbox.checked);
     });

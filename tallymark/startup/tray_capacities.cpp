@@ -18,7 +18,8 @@ TrayCapacities computeTrayCapacities(const MailTypeFile& mt) {
     // 1120 / 4.48 comes out as 249, one piece short.
     const long long W = pieceMicroOunces(mt);
     const bool weightEntered = mt.weightEntered() && !mt.pieceWeightText().empty();
-    const std::string cls = mt.mailClass(), size = mt.sizeCategory(), mach = mt.machinability();
+    const MailClass cls = mt.mailClass();
+    const SizeCategory size = mt.sizeCategory();
 
     TrayCapacities t;
     t.letterTrayCapacity = trunc32(S * 4.2 + 0.0001);
@@ -37,8 +38,11 @@ TrayCapacities computeTrayCapacities(const MailTypeFile& mt) {
     }
     t.packageMaxPieces = trunc32(S * 1.2);
     // 320 ounces = 20 pounds a package, for the kinds that have that limit.
-    const bool packageLimit = (cls != "1" && size == "2") || (cls == "2" && size == "4") ||
-                              (cls == "3" && size == "4" && mach == "1" && W < 160 * kMillion);
+    using K = MailClass;
+    using Z = SizeCategory;
+    const bool packageLimit =
+        (cls != K::FirstClass && size == Z::Flats) || (cls == K::Periodicals && size == Z::OtherParcels) ||
+        (cls == K::BoundPrintedMatter && size == Z::OtherParcels && mt.nonmachinable() && W < 160 * kMillion);
     if (packageLimit && mt.weightEntered() && W > 0 && W * t.packageMaxPieces > package)
         t.packageMaxPieces = static_cast<int32_t>(package / W);
     return t;

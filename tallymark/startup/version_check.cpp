@@ -11,14 +11,19 @@ namespace {
 std::string enc(const std::string& v) {
     return QByteArray::fromStdString(v).toPercentEncoding().toStdString();
 }
+// The settings' choices go as the files store them.
+template <class E>
+std::string code(E e) {
+    return common::digitCode(e);
+}
 }  // namespace
 
 std::string versionQuery(const State& s) {
     const auto& mt = s.settings.MailTypeSettings;
     return "pw=" + enc(s.versionServer.password) + "&force=f" + "&version=" + enc(s.programVersion) +
-           "&platform=MAC" + "&class=" + enc(mt.mailClass()) + "&sizecat=" + enc(mt.sizeCategory()) +
-           "&pricecat=" + enc(mt.priceCategory()) + "&barcoding=" + enc(mt.barcoding()) +
-           "&entry=" + enc(s.settings.MailerSettings.entry()) + "&tagsize=" + enc(s.settings.TagFontSettings.tagStyle());
+           "&platform=MAC" + "&class=" + code(mt.mailClass()) + "&sizecat=" + code(mt.sizeCategory()) +
+           "&pricecat=" + code(mt.priceCategory()) + "&barcoding=" + code(mt.barcoding()) +
+           "&entry=" + code(s.settings.MailerSettings.entry()) + "&tagsize=" + code(s.settings.TagFontSettings.tagStyle());
 }
 
 void loadVersionServer(State& s) {

@@ -268,7 +268,7 @@ void backlines(LineTexts l, int row, int line, std::string_view part, const Back
     if (part == "PA") {
         if (line == 2 && !count.empty()) {
             use.postage = 395;
-            if (c.periodicalLine6 == "0") {
+            if (c.allSubscribers) {
                 right(c, shown, kInCountyColumns.subscriberCopies, y, count);
                 right(c, shown, kInCountyColumns.otherCopies, y, "0");
             }

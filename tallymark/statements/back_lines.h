@@ -28,7 +28,7 @@ struct BackLineContext {
     char classLetter = 'S';
     bool weightOver3_3 = false;  // piece weight entered and above 3.3 ounces
     bool permitImprint = false;
-    std::string periodicalLine6;  // "0" when all copies go to subscribers
+    bool allSubscribers = false;  // all copies go to subscribers or requesters
 };
 
 // Columns of a part in points; 0 where the part has none.

@@ -119,9 +119,8 @@ void form3541FrontPage(StatementCopy& c) {
     field(c, "postoffice_plus4");
 
     printFieldAt(c, "part_b", " X");
-    const std::string category = mt.priceCategory();
     const char* prices[] = {"price_regular", "price_nonprofit", "price_classroom", "price_agriculture"};
-    if (category.size() == 1 && category[0] >= '0' && category[0] <= '3') printFieldAt(c, prices[category[0] - '0'], " X");
+    printFieldAt(c, prices[static_cast<int>(mt.priceCategory())], " X");
     printFieldAt(c, "consolidated", " X");
 
     for (const char* e : {"pub_no", "edition", "mailing_date", "issue_date"}) field(c, e);

@@ -27,7 +27,7 @@ int ounceRow(double w) {
 }
 
 int firstClassLetterRow(const MailTypeFile& mt) {
-    if (mt.sizeCategory() == "1") return 5;
+    if (mt.postcards()) return 5;
     const double w = mt.pieceOuncesOr0();
     if (mt.minimumWeight() || w <= 1) return 1;
     if (w <= 2) return 2;
@@ -59,7 +59,7 @@ const PriceBlock& blockOf(const StatementsLayer& s, MailType type) {
 }  // namespace
 
 std::vector<FirstClassLine> firstClassLines(MailType type, const MailTypeFile& mt) {
-    const bool cards = mt.sizeCategory() == "1";
+    const bool cards = mt.postcards();
     const int letter = firstClassLetterRow(mt), ounce = firstClassOunceRow(type, mt);
     switch (type) {
     case MailType::FML: return {{"PRESORT", "None", letter, 1, cards ? 1 : 3}};
@@ -131,7 +131,7 @@ bool automation(const StatementCopy& c) { return mailTypeRow(c.type).barcoding =
 // Part A's full-service discount goes on the line of the mailing's shape.
 const FullServiceLine& fullServiceLine(const StatementCopy& c, const PartPlaces& places) {
     if (c.type == MailType::FAF) return kFlatsFullService;
-    if (c.s.settings.MailTypeSettings.sizeCategory() == "1") return kCardsFullService;
+    if (c.s.settings.MailTypeSettings.postcards()) return kCardsFullService;
     return *places.fullService;
 }
 

@@ -52,14 +52,14 @@ void printForm3602Front(common::platform::Canvas& canvas, const StatementGeometr
     canvas.setFillColor(Qt::black);
     FrontPrinter p(canvas, g);
     const StatementFieldTexts& f = in.fields;
-    const std::string category = in.mailType.priceCategory();
+    const PriceCategory category = in.mailType.priceCategory();
     auto field = [&](int n) { p.put(statementFieldEdit(n), f[n]); };
 
     for (int n : {1, 2, 3}) field(n);
-    p.put(category == "0" ? "holder_email_long" : "holder_email_short", f[28]);
-    if (category == "1") field(20);
+    p.put(category == PriceCategory::Commercial ? "holder_email_long" : "holder_email_short", f[28]);
+    if (category == PriceCategory::Nonprofit) field(20);
     for (int n : {29, 30, 4, 31, 32, 33, 34, 35, 36, 37, 38}) field(n);
-    if (category == "1") field(39);
+    if (category == PriceCategory::Nonprofit) field(39);
     for (int n : {40, 5, 18, 41, 42, 6, 7, 8}) field(n);
 
     const bool sacks = in.nextContainer > 1 && in.sort.containerType.size() > 1 && in.sort.containerType[1] == "S";
@@ -107,8 +107,8 @@ void printForm3602Front(common::platform::Canvas& canvas, const StatementGeometr
     for (auto [letter, edit] : parts)
         if (in.partLetter.find(letter) != std::string::npos) p.put(edit, " x");
     if (in.extrasTotal > 0) {
-        if (category == "0") p.put("part_s_comm", " x");
-        else if (category == "1") p.put("part_s_non", " x");
+        if (category == PriceCategory::Commercial) p.put("part_s_comm", " x");
+        else if (category == PriceCategory::Nonprofit) p.put("part_s_non", " x");
     }
     for (int n : {50, 51, 52, 53, 48, 56, 57, 16, 17}) field(n);
     p.put("version", in.footer);

@@ -31,8 +31,7 @@ FrontTotals frontTotals(double subtotal, const FrontTotalsInputs& in) {
     if (t.feeAmount > 0) money("fee_amt", t.feeAmount + kNudge);
     t.netBase = t.roundedSubtotal - t.incentiveAmount + t.feeAmount;
 
-    const std::string& payment = in.info.payment();
-    if (payment == "imprint") {
+    if (in.info.permitImprint()) {
         money("net_due", t.netBase);
         return t;
     }

@@ -78,8 +78,8 @@ const PriceBlock* perPieceBlock(const PriceTables& t, MailType type, bool barcod
 }
 
 // The piece/pound table's row of a parcel code.
-int parcelPoundRow(MailType type, const std::string& category) {
-    if (type == MailType::SMKP) return category == "0" ? 5 : 15;
+int parcelPoundRow(MailType type, PriceCategory category) {
+    if (type == MailType::SMKP) return category == PriceCategory::Commercial ? 5 : 15;
     return type == MailType::SIP ? 16 : 17;
 }
 
@@ -98,7 +98,7 @@ std::vector<StandardLine> standardLines(const StatementsLayer& s, MailType type,
     const Shape sh = lineShapeOf(type, barcoded);
     const auto& t = s.priceTables;
     const int R = standardRowOffset(s);
-    const std::string category = s.settings.MailTypeSettings.priceCategory();
+    const PriceCategory category = s.settings.MailTypeSettings.priceCategory();
     const bool letters = shapeOf(type) == MailShape::Letters;
     const bool flats = shapeOf(type) == MailShape::Flats;
     const bool barcodedSet = barcodedFlats(type, barcoded);

@@ -9,7 +9,7 @@ Statement3600Model::Statement3600Model(StatementsLayer& state) : StatementDialog
 void Statement3600Model::showRules() {
     const MailTypeFile& mt = state_.settings.MailTypeSettings;
     const bool barcoded = !mt.notBarcoded();
-    const bool parcels = mt.sizeCategory() == "3" || mt.sizeCategory() == "4";
+    const bool parcels = mt.parcels();
     for (const char* n : {"cass_month", "cass_day", "cass_year"}) {
         edit(n).visible = barcoded;
         edit(n).style = parcels ? EditStyle::SkyBlue : EditStyle::Pink;

@@ -16,7 +16,7 @@ void Statement3602Model::showRules() {
     const bool barcoded = !mt.notBarcoded();
     for (const char* n : {"cass_month", "cass_day", "cass_year"}) edit(n).visible = barcoded;
 
-    const bool parcels = mt.sizeCategory() == "3" || mt.sizeCategory() == "4";
+    const bool parcels = mt.parcels();
     for (const char* n : {"cass_month", "cass_day", "cass_year"})
         edit(n).style = parcels ? EditStyle::SkyBlue : EditStyle::Pink;
     edit("ssf").visible = parcels;
@@ -28,7 +28,7 @@ void Statement3602Model::dataload() {
     edit("holder_email_long").text = edit("holder_email_long").visible ? email : "";
     edit("holder_email_short").text = edit("holder_email_short").visible ? email : "";
     const MailTypeFile& mt = state_.settings.MailTypeSettings;
-    if (mt.sizeCategory() == "3" || mt.sizeCategory() == "4") edit("ssf").visible = true;
+    if (mt.parcels()) edit("ssf").visible = true;
     edit("ssf").text = info_.ssf();
 }
 

@@ -10,7 +10,7 @@ void Statement3605Model::dataload() {
     StatementDialogModel::dataload();
     edit("ssf").text = info_.ssf();
     EditState& imprint = edit("postage_imprint");
-    const bool boundPrintedMatter = state_.settings.MailTypeSettings.mailClass() == "3";
+    const bool boundPrintedMatter = state_.settings.MailTypeSettings.mailClass() == MailClass::BoundPrintedMatter;
     if (boundPrintedMatter) {
         // Bound Printed Matter is always paid by permit imprint.
         imprint.text = "X";

@@ -2,9 +2,9 @@
 
 namespace tallymark {
 
-StatementPages statementPagesFor(MailType type, const std::string& category) {
+StatementPages statementPagesFor(MailType type, PriceCategory category) {
     const StatementPagesByCategory& pages = mailTypeRow(type).statementPages;
-    const StatementPageNames& p = category == "0" ? pages.regular : pages.nonprofit;
+    const StatementPageNames& p = category == PriceCategory::Commercial ? pages.regular : pages.nonprofit;
     return {p.front, p.part, p.extras, p.partLetter};
 }
 

@@ -16,7 +16,7 @@ struct StatementPages {
 };
 
 // The pages of a type in a price category ("0" regular).
-StatementPages statementPagesFor(MailType type, const std::string& priceCategory);
+StatementPages statementPagesFor(MailType type, PriceCategory priceCategory);
 
 // Piece and pound prices: Bound Printed Matter, or Standard Mail with a piece weight
 // entered above 3.3 ounces.

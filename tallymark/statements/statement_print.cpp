@@ -84,7 +84,7 @@ BackLineContext StatementCopy::lineContext() {
     const MailTypeFile& mt = s.settings.MailTypeSettings;
     c.weightOver3_3 = mt.weightEntered() && mt.pieceOuncesOr0() > 3.3;
     c.permitImprint = permitImprint;
-    c.periodicalLine6 = s.settings.PeriodicalSettings.subscribers();
+    c.allSubscribers = s.settings.PeriodicalSettings.allSubscribers();
     return c;
 }
 

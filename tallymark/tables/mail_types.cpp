@@ -247,33 +247,39 @@ bool isHeavy(MailType t, long long pieceMicroOunces) {
 }
 
 std::optional<MailType> mailTypeFor(const MailTypeFile& mt) {
-    const std::string cls = mt.mailClass(), size = mt.sizeCategory(), mach = mt.machinability(), bc = mt.barcoding();
-    const bool machinable = mach == "0";
-    const bool barcoded = bc == "0";
-    auto byBarcoding3 = [&](T a, T n, T co) -> std::optional<T> {
-        if (bc == "0") return a;
-        if (bc == "1") return n;
-        if (bc == "2") return co;
-        return std::nullopt;
+    using C = MailClass;
+    using Z = SizeCategory;
+    const MailClass cls = mt.mailClass();
+    const SizeCategory size = mt.sizeCategory();
+    const bool machinable = mt.machinable();
+    const Barcoding bc = mt.barcoding();
+    const bool barcoded = bc == Barcoding::Barcoded;
+    auto byBarcoding3 = [&](T a, T n, T co) -> T {
+        return bc == Barcoding::Barcoded ? a : bc == Barcoding::Nonbarcoded ? n : co;
     };
-    if (cls == "0") {
-        if (size == "0") return barcoded ? T::SAL : (machinable ? T::SML : T::SNML);
-        if (size == "2") return byBarcoding3(T::SAF, T::SNAF, T::SCOF);
-        if (size == "3") return T::SMKP;
-        if (size == "4") return machinable ? T::SMP : T::SIP;
-    } else if (cls == "1") {
-        if (size == "0" || size == "1") return barcoded ? T::FAL : T::FML;
-        if (size == "2") return barcoded ? T::FAF : T::FNAF;
-        if (size == "4") return machinable ? T::FMP : T::FIP;
-    } else if (cls == "2") {
-        if (size == "0") return barcoded ? T::PAL : T::PNAL;
-        if (size == "2") return byBarcoding3(T::PAF, T::PNAF, T::PCOF);
-        if (size == "4") return T::PIP;
-    } else if (cls == "3") {
-        if (size == "2") return byBarcoding3(T::BAF, T::BNAF, T::BCOF);
-        if (size == "4") return machinable ? T::BMP : T::BIP;
-    } else if (cls == "4") {
-        return machinable ? T::LMP : T::LIP;
+    switch (cls) {
+        case C::Standard:
+            if (size == Z::Letters) return barcoded ? T::SAL : (machinable ? T::SML : T::SNML);
+            if (size == Z::Flats) return byBarcoding3(T::SAF, T::SNAF, T::SCOF);
+            if (size == Z::MarketingParcels) return T::SMKP;
+            if (size == Z::OtherParcels) return machinable ? T::SMP : T::SIP;
+            break;
+        case C::FirstClass:
+            if (size == Z::Letters || size == Z::Postcards) return barcoded ? T::FAL : T::FML;
+            if (size == Z::Flats) return barcoded ? T::FAF : T::FNAF;
+            if (size == Z::OtherParcels) return machinable ? T::FMP : T::FIP;
+            break;
+        case C::Periodicals:
+            if (size == Z::Letters) return barcoded ? T::PAL : T::PNAL;
+            if (size == Z::Flats) return byBarcoding3(T::PAF, T::PNAF, T::PCOF);
+            if (size == Z::OtherParcels) return T::PIP;
+            break;
+        case C::BoundPrintedMatter:
+            if (size == Z::Flats) return byBarcoding3(T::BAF, T::BNAF, T::BCOF);
+            if (size == Z::OtherParcels) return machinable ? T::BMP : T::BIP;
+            break;
+        case C::Lightweight:
+            return machinable ? T::LMP : T::LIP;
     }
     return std::nullopt;
 }

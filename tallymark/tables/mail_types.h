@@ -48,10 +48,8 @@ enum class MailType : uint8_t {
 };
 inline constexpr std::size_t kMailTypeCount = 28;
 
-enum class MailClass : uint8_t { Standard, FirstClass, Periodicals, BoundPrintedMatter, Lightweight };
+// MailClass and Barcoding are the settings' own choices (tallymark/settings/choices.h).
 enum class MailShape : uint8_t { Letters, Flats, Parcels };
-// CoSacked: barcoded and nonbarcoded pieces share the sacks, kept apart in packages.
-enum class Barcoding : uint8_t { Barcoded, Nonbarcoded, CoSacked };
 
 // How the pieces travel; the 5-digit level's container kind.
 enum class Preparation : uint8_t { BundlesInSacks, BundlesInTrays, LooseLetterTrays, LooseParcelSacks };

@@ -122,13 +122,10 @@ common::LineList prefs(const std::string& mailClass, const std::string& service,
 TEST(ServiceTypeId, FindserviceCodeReadsTheSettings) {
     EXPECT_EQ(ostrand::FindserviceCode(prefs("0", "0", "2", "f", "3", "f")), "510");
     EXPECT_EQ(ostrand::FindserviceCode(prefs("0", "0", "2", "t", "3", "f")), "530");
-    // Anything but "f" counts as yes.
-    EXPECT_EQ(ostrand::FindserviceCode(prefs("0", "0", "2", "", "3", "")), "526");
-    // A damaged line matters only when it is read.
-    EXPECT_EQ(ostrand::FindserviceCode(prefs("0", "x", "3", "f", "0", "f")), "230");
-    EXPECT_EQ(ostrand::FindserviceCode(prefs("0", "x", "2", "f", "0", "f")), "");
-    EXPECT_EQ(ostrand::FindserviceCode(prefs("x", "0", "2", "f", "0", "f")), "");
-    EXPECT_EQ(ostrand::FindserviceCode(common::LineList()), "");
+    // A line that holds none of its choices is damaged, whether or not the code needs it.
+    EXPECT_THROW(ostrand::FindserviceCode(prefs("0", "0", "2", "", "3", "")), common::SettingsDamaged);
+    EXPECT_THROW(ostrand::FindserviceCode(prefs("0", "x", "3", "f", "0", "f")), common::SettingsDamaged);
+    EXPECT_THROW(ostrand::FindserviceCode(prefs("x", "0", "2", "f", "0", "f")), common::SettingsDamaged);
 }
 
 TEST(TrackingCode, CreateTrackingJoinsTheParts) {

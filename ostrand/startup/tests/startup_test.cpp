@@ -44,11 +44,13 @@ TEST(OstrandStartup, FoldersAndFirstRunCopies) {
     EXPECT_TRUE(f.ui.messages.empty());
 
     // A second start keeps the user's own settings.
-    f.writeLines(f.dataFolder() + "prefs.dat", std::vector<std::string>(25, "x"));
+    common::LineList own = f.readLines(f.dataFolder() + "prefs.dat");
+    own.set(prefs_line::kSaveMode, "1");
+    f.writeLines(f.dataFolder() + "prefs.dat", own.lines());
     OstrandFixture g;
     g.paths = f.paths;
     g.start();
-    EXPECT_EQ(g.state.OstrandPrefsSettings.get(2), "x");
+    EXPECT_EQ(g.state.OstrandPrefsSettings.destination(), BarcodeDestination::SeparateFile);
 }
 
 TEST(OstrandStartup, DataFolderThatCannotBeMadeEndsTheProgram) {
@@ -119,12 +121,17 @@ TEST(OstrandStartup, PrefsSaveRoundTrip) {
     std::vector<std::string> lines(25);
     for (std::size_t i = 0; i < lines.size(); ++i) lines[i] = "line " + std::to_string(i);
     lines[20] = "";  // migrated
-    lines[22] = "3";
+    // The choice lines hold choices.
+    for (auto [line, value] : std::vector<std::pair<std::size_t, std::string>>{
+             {2, "0"}, {3, "1"}, {11, "2"}, {12, "1"}, {13, "3"}, {14, "t"}, {15, "f"}, {18, "t"}, {19, "2"},
+             {22, "3"}, {23, "t"}, {24, "f"}})
+        lines[line] = value;
     OstrandFixture f;
     const std::string path = f.dataFolder() + "prefs.dat";
     f.writeLines(path, lines);
     const std::string before = bytesOf(path);
     f.start();
+    EXPECT_FALSE(f.state.startupFailed);
     EXPECT_EQ(bytesOf(path), before) << "nothing to migrate, nothing written";
     ASSERT_TRUE(savePrefs(f.state));
     EXPECT_EQ(bytesOf(path), before);
@@ -132,8 +139,10 @@ TEST(OstrandStartup, PrefsSaveRoundTrip) {
     PrefsFile& p = f.state.OstrandPrefsSettings;
     EXPECT_EQ(p.mailerId(), "line 9");
     EXPECT_EQ(p.tagCompany(), "line 7");
-    p.setSaveMode("1");
-    p.setFileNameChoice("0");
+    EXPECT_EQ(p.acsType(), AcsType::OneCode);
+    EXPECT_EQ(p.serialOption(), SerialOption::FromList);
+    p.setDestination(BarcodeDestination::SeparateFile);
+    p.setAskFileName(false);
     p.setTagMailType("12");
     p.setTagCityState("Columbus, OH");
     p.setMailerId("123456");
@@ -153,16 +162,52 @@ TEST(OstrandStartup, PrefsSaveRoundTrip) {
     EXPECT_EQ(bytesOf(path), bytesOf(expectedPath));
 }
 
+// Without the bundled copies the settings are built in, and the same as a fresh copy.
 TEST(OstrandStartup, MissingSettingsFallBackToBuiltInValues) {
+    const std::string bundled = std::string(TM_SOURCE_DIR) + "/resources/ostrand/defaultsettings/";
     OstrandFixture f;
     std::filesystem::remove_all(f.resources() + "defaultsettings");
     f.start();
-    const common::LineList& p = f.state.OstrandPrefsSettings;
-    EXPECT_EQ(p.count(), 25u);
-    EXPECT_EQ(p.get(prefs_line::kSerialOption), "1");
-    EXPECT_EQ(p.get(prefs_line::kNotification), "0");
-    EXPECT_TRUE(common::platform::fileExists(f.dataFolder() + "prefs.dat"));
-    EXPECT_EQ(f.state.OstrandTagFontSettings.count(), 9u);
+    EXPECT_FALSE(f.state.startupFailed);
+    EXPECT_EQ(f.state.OstrandPrefsSettings, f.readLines(bundled + "prefs.dat"));
+    EXPECT_EQ(f.state.OstrandPrefsSettings.serialOption(), SerialOption::PerPiece);
+    EXPECT_EQ(f.readLines(f.dataFolder() + "prefs.dat"), f.readLines(bundled + "prefs.dat"));
+    EXPECT_EQ(f.state.OstrandTagFontSettings, f.readLines(bundled + "fonts.dat"));
+}
+
+// An emptied file is reported and left as it is, never rebuilt with other choices; a damaged
+// choice line is named.
+TEST(OstrandStartup, DamagedSettingsEndTheStartNamingTheFileAndLine) {
+    struct Case {
+        const char* file;
+        std::size_t line;  // 0: the file emptied
+        const char* value;
+        const char* listed;
+    } cases[] = {
+        {"prefs.dat", 0, "", ""},
+        {"fonts.dat", 0, "", ""},
+        {"prefs.dat", prefs_line::kSerialOption, "3", "\"0\", \"1\" or \"2\""},
+        {"prefs.dat", prefs_line::kSaveMode, "", "\"0\" or \"1\""},
+        {"prefs.dat", prefs_line::kSecureDestruction, "x", "\"f\" or \"t\""},
+        {"fonts.dat", 7, "2", "\"0\" or \"1\""},
+        {"fonts.dat", 8, "T", "\"f\" or \"t\""},
+    };
+    for (const Case& c : cases) {
+        OstrandFixture f;
+        const std::string path = f.dataFolder() + c.file;
+        common::LineList lines;
+        if (c.line > 0) {
+            lines = f.readLines(std::string(TM_SOURCE_DIR) + "/resources/ostrand/defaultsettings/" + c.file);
+            lines.set(c.line, c.value);
+        }
+        f.writeText(path, lines.toText());
+        f.start();
+        EXPECT_TRUE(f.state.startupFailed) << c.file << " " << c.line;
+        const std::string expected = c.line == 0 ? common::SettingsDamaged::emptied(c.file).what()
+                                                 : common::SettingsDamaged::choice(c.file, c.line, c.listed).what();
+        EXPECT_EQ(f.ui.texts(), std::vector<std::string>{expected});
+        EXPECT_EQ(f.readText(path), lines.toText()) << "left as it was";
+    }
 }
 
 TEST(OstrandStartup, TagFontsArePaddedNotSaved) {

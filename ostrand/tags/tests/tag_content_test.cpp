@@ -57,9 +57,9 @@ TEST(TagContent, ContentLinesAndKeys) {
     EXPECT_EQ(trayKeySuffix(sln, false), "07");
     EXPECT_EQ(trayKeySuffix(bfa, true), "01");
     EXPECT_EQ(trayKeySuffix(bfa, false), "07");
-    EXPECT_TRUE(oneInchSackTag(sfn, "0"));
-    EXPECT_FALSE(oneInchSackTag(sfn, "1"));
-    EXPECT_FALSE(oneInchSackTag(slm, "0"));
+    EXPECT_TRUE(oneInchSackTag(sfn, true));
+    EXPECT_FALSE(oneInchSackTag(sfn, false));
+    EXPECT_FALSE(oneInchSackTag(slm, true));
 }
 
 // Every choice the tag dialog offers has its line and identifier.

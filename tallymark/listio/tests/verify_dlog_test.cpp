@@ -23,12 +23,12 @@ protected:
         transfer = common::LineList({common::kKindMerge, "/lists/m.txt", "2", "3", "2", "-1", "-1", "1", "-1", "-1",
                                      "-1", "-1", "-1", "-1", "-1", "sort"});
         VerifySettings v;
-        v.mailClass = "0";
-        v.sizeCategory = "0";
-        v.machinability = "0";
-        v.barcoding = "1";
-        v.resultsGo = "0";
-        v.inCountyPrices = "f";
+        v.mailClass = MailClass::Standard;
+        v.sizeCategory = SizeCategory::Letters;
+        v.machinability = Machinability::Machinable;
+        v.barcoding = Barcoding::Nonbarcoded;
+        v.resultsGo = SortOutput::ListItself;
+        v.inCountyPrices = false;
         model = std::make_unique<VerifyModel>(ui, transfer, &records, std::vector<int>{}, v);
         model->formShow();
         dlg = std::make_unique<TVerifyDlog>(*model);

@@ -17,12 +17,12 @@ const std::vector<V> kRows = {{"Ann", "Boston", "MA", "02134", "", "", "Suffolk"
 // Letters, not barcoded, results into the list, no in-county prices.
 VerifySettings defaults() {
     VerifySettings v;
-    v.mailClass = "0";
-    v.sizeCategory = "0";
-    v.machinability = "0";
-    v.barcoding = "1";
-    v.resultsGo = "0";
-    v.inCountyPrices = "f";
+    v.mailClass = MailClass::Standard;
+    v.sizeCategory = SizeCategory::Letters;
+    v.machinability = Machinability::Machinable;
+    v.barcoding = Barcoding::Nonbarcoded;
+    v.resultsGo = SortOutput::ListItself;
+    v.inCountyPrices = false;
     v.helpFolder = "/help/";
     return v;
 }
@@ -94,14 +94,14 @@ TEST_F(VerifyModelTest, StartingView) {
 
 TEST_F(VerifyModelTest, BoxesNotNeeded) {
     VerifySettings flats = defaults();
-    flats.sizeCategory = "2";
+    flats.sizeCategory = SizeCategory::Flats;
     VerifySettings nonmachinable = defaults();
-    nonmachinable.machinability = "1";
+    nonmachinable.machinability = Machinability::Nonmachinable;
     VerifySettings periodicals = defaults();
-    periodicals.mailClass = "2";
-    periodicals.inCountyPrices = "t";
+    periodicals.mailClass = MailClass::Periodicals;
+    periodicals.inCountyPrices = true;
     VerifySettings separate = defaults();
-    separate.resultsGo = "1";
+    separate.resultsGo = SortOutput::SortFile;
     struct Case {
         const char* kind;
         std::string mode;
@@ -253,13 +253,13 @@ TEST_F(VerifyModelTest, SortOrderWarnings) {
 
 TEST_F(VerifyModelTest, FinishChecksInOrder) {
     VerifySettings periodicals = defaults();
-    periodicals.mailClass = "2";
-    periodicals.inCountyPrices = "t";
+    periodicals.mailClass = MailClass::Periodicals;
+    periodicals.inCountyPrices = true;
     VerifySettings parcels = defaults();
-    parcels.barcoding = "0";
-    parcels.sizeCategory = "3";
+    parcels.barcoding = Barcoding::Barcoded;
+    parcels.sizeCategory = SizeCategory::MarketingParcels;
     VerifySettings flats = defaults();  // flats offer the endorsement box
-    flats.sizeCategory = "2";
+    flats.sizeCategory = SizeCategory::Flats;
     const std::vector<int> dbfLengths = {0, 20, 20, 2, 10, 6, 4, 25};
     struct Case {
         const char* kind;
@@ -319,8 +319,8 @@ TEST_F(VerifyModelTest, FinishChecksInOrder) {
 
 TEST_F(VerifyModelTest, VerifyNeedsOnlyTheZip) {
     VerifySettings periodicals = defaults();
-    periodicals.mailClass = "2";
-    periodicals.inCountyPrices = "t";
+    periodicals.mailClass = MailClass::Periodicals;
+    periodicals.inCountyPrices = true;
     VerifyModel& m = open(common::kKindDbase, "verify", periodicals, {3, -1, -1, 1, 2, -1, -1, -1, -1, -1, -1});
     EXPECT_TRUE(m.finish());
     EXPECT_EQ(transfer.get(7), "-1");  // city marked not needed

@@ -65,15 +65,16 @@ TEST_F(PrintFile, TraySerialsReservedSortAfterSort) {
     EXPECT_EQ(fonts.get(1), "Arial");
 }
 
-// A sort that reaches the top of the serials the settings file holds starts again at 1,
-// so the next sort reads the saved serial back instead of calling fonts.dat damaged.
+// A sort that reaches the top of the 8-digit serials Tag Fonts takes starts again at 1, as
+// the printed serials do, so the saved serial fits the dialog's field; a longer serial an
+// older version stored is brought back into it.
 TEST_F(PrintFile, TraySerialsStartAgainAtOneAfterTheHighest) {
     struct Case {
         const char* first;
         const char* saved;
     };
-    for (const Case c : {Case{"999999999996", "999999999999"}, Case{"999999999997", "1"},
-                         Case{"999999999998", "2"}, Case{"999999999999", "3"}}) {
+    for (const Case c : {Case{"99999996", "99999999"}, Case{"99999997", "1"}, Case{"99999998", "2"},
+                         Case{"99999999", "3"}, Case{"100000009", "13"}, Case{"999999999999", "10002"}}) {
         SCOPED_TRACE(c.first);
         tables(3);
         s.settings.TagFontSettings.set(8, c.first);

@@ -105,21 +105,24 @@ TEST(PeriodicalFrontRules, NonadvertisingPercentage) {
 
 TEST(PeriodicalFrontRules, PreferredPriceDiscount) {
     const struct {
-        const char* category;
+        PriceCategory category;
         double partA;
         int64_t outside;
         double discount;
     } cases[] = {
-        {"0", 1.25, 4999, 5},  // commercial with in-county postage, under 5,000 copies
-        {"0", 1.25, 5000, 0}, {"0", 0, 10, 0},
-        {"3", 1.25, 4999, 5},  // science of agriculture as commercial
-        {"3", 1.25, 5000, 0}, {"1", 0, 99999, 5}, {"2", 0, 5000, 5},
+        {PriceCategory::Commercial, 1.25, 4999, 5},  // with in-county postage, under 5,000 copies
+        {PriceCategory::Commercial, 1.25, 5000, 0},
+        {PriceCategory::Commercial, 0, 10, 0},
+        {PriceCategory::ScienceOfAgriculture, 1.25, 4999, 5},  // as commercial
+        {PriceCategory::ScienceOfAgriculture, 1.25, 5000, 0},
+        {PriceCategory::Nonprofit, 0, 99999, 5},
+        {PriceCategory::Classroom, 0, 5000, 5},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(preferredPriceDiscount(c.category, c.partA, c.outside, 100), c.discount)
-            << c.category << " " << c.partA << " " << c.outside;
-    EXPECT_DOUBLE_EQ(preferredPriceDiscount("1", 0, 1, 13.904), 0.6952);
-    EXPECT_DOUBLE_EQ(preferredPriceDiscount("1", 0, 1, 0.00097), 0);  // 0.0000495 rounds down
+            << static_cast<int>(c.category) << " " << c.partA << " " << c.outside;
+    EXPECT_DOUBLE_EQ(preferredPriceDiscount(PriceCategory::Nonprofit, 0, 1, 13.904), 0.6952);
+    EXPECT_DOUBLE_EQ(preferredPriceDiscount(PriceCategory::Nonprofit, 0, 1, 0.00097), 0);  // 0.0000495 rounds down
     EXPECT_DOUBLE_EQ(preferredPriceDiscount("1", 0, 1, 0.001), 0.0001);  // a half goes up
 }
 

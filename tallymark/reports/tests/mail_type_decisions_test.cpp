@@ -54,19 +54,20 @@ void qualDecisions(std::ostream& o, MailType t) {
     for (const char* w : kWeights) {
         const long long micro = microOunces(w);
         o << " w " << w << " sort " << qualSortLine(t, micro) << "\n";
-        for (const char* l8 : {"0", "1"}) {
-            o << "  l8 " << l8 << " row1" << cellsText(qualHeadingRow1(t, micro, l8)) << "\n";
-            for (const char* l10 : {"0", "1"})
-                o << "   l10 " << l10 << " row2" << cellsText(qualHeadingRow2(t, micro, l8, l10)) << "\n";
+        // Each choice printed by its code.
+        for (const TrayType l8 : {TrayType::MM, TrayType::EMM}) {
+            o << "  l8 " << int(l8) << " row1" << cellsText(qualHeadingRow1(t, micro, l8)) << "\n";
+            for (const Machinability l10 : {Machinability::Machinable, Machinability::Nonmachinable})
+                o << "   l10 " << int(l10) << " row2" << cellsText(qualHeadingRow2(t, micro, l8, l10)) << "\n";
         }
-        for (const char* l10 : {"0", "1"}) {
-            o << "  l10 " << l10 << " totals" << cellsText(qualTotalsRow(t, micro, l10)) << "\n";
-            o << "  l10 " << l10 << " summary" << cellsText(qualSummaryLines(t, micro, l10)) << "\n";
+        for (const Machinability l10 : {Machinability::Machinable, Machinability::Nonmachinable}) {
+            o << "  l10 " << int(l10) << " totals" << cellsText(qualTotalsRow(t, micro, l10)) << "\n";
+            o << "  l10 " << int(l10) << " summary" << cellsText(qualSummaryLines(t, micro, l10)) << "\n";
         }
         o << "  body heading " << bodyHeading(t, micro) << "\n";
-        for (const char* l4 : {"0", "1"})
+        for (const WeightMode l4 : {WeightMode::AtMinimum, WeightMode::Entered})
             for (int64_t n : {150, 199, 200, 299, 300, 499, 500})
-                o << "  few l4 " << l4 << " n " << n << " " << qualTooFewPieces(t, n, 100, l4, micro)
+                o << "  few l4 " << int(l4) << " n " << n << " " << qualTooFewPieces(t, n, 100, l4, micro)
                   << qualTooFewPieces(t, n, n - 150, l4, micro) << "\n";
     }
     for (const char* R : kRates) {
@@ -80,7 +81,7 @@ void qualDecisions(std::ostream& o, MailType t) {
 }
 
 void frontPageDecisions(std::ostream& o, MailType t) {
-    o << " class " << classDescription(t, "0") << " | " << classDescription(t, "1") << "\n";
+    o << " class " << classDescription(t, SizeCategory::Letters) << " | " << classDescription(t, SizeCategory::Postcards) << "\n";
     o << " category " << processingCategory(t) << " part " << statementPartOf(t) << "\n";
     for (const char* w : kWeights)
         for (const char* size : {"0", "1"})

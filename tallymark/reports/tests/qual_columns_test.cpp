@@ -79,7 +79,7 @@ TEST(QualColumns, TotalsRowCoversEveryColumn) {
         {"PCOF", {"SB", "5B", "3B", "AB", "MB", "5D", "3D", "AD", "MD"}},
     };
     for (const auto& [code, list] : rates) {
-        const auto row = qualTotalsRow(mt(code), oz(3), "0");
+        const auto row = qualTotalsRow(mt(code), oz(3), Machinability::Machinable);
         for (const std::string& rate : list) {
             const QualColumns cols = qualPriceColumns(mt(code), rate, "");
             const bool found = std::any_of(row.begin(), row.end(), [&](const QualTotalCell& cell) {
@@ -92,13 +92,13 @@ TEST(QualColumns, TotalsRowCoversEveryColumn) {
 
 TEST(QualColumns, SummaryHeadingsAndSortLines) {
     // SML's AADC pieces are summed under AD and shown as "AADC (AB)".
-    const auto sml = qualSummaryLines(mt("SML"), oz(3), "0");
+    const auto sml = qualSummaryLines(mt("SML"), oz(3), Machinability::Machinable);
     ASSERT_EQ(sml.size(), 2u);
     EXPECT_EQ(sml[0].label, "AADC (AB)");
     EXPECT_EQ(sml[0].cat, QualCat::AD);
     // Nonmachinable flats have no FSS line.
-    EXPECT_EQ(qualSummaryLines(mt("SNAF"), oz(3), "1").size(), 4u);
-    EXPECT_EQ(qualSummaryLines(mt("PNAF"), oz(3), "0").front().label, "In-County Basic (BS)");
+    EXPECT_EQ(qualSummaryLines(mt("SNAF"), oz(3), Machinability::Nonmachinable).size(), 4u);
+    EXPECT_EQ(qualSummaryLines(mt("PNAF"), oz(3), Machinability::Machinable).front().label, "In-County Basic (BS)");
     EXPECT_EQ(qualSortLine(mt("SMKP"), oz(5.9)), "Sort: Standard Mail, DMM 245.11.4");
     EXPECT_EQ(qualSortLine(mt("SMKP"), oz(6)), "Sort: Standard Mail, DMM 245.11.3");
     EXPECT_EQ(qualSortLine(mt("BIP"), oz(160)), "Sort: Bound Printed Matter, DMM 265.8.3");
@@ -106,11 +106,11 @@ TEST(QualColumns, SummaryHeadingsAndSortLines) {
     EXPECT_EQ(qualSummaryTotalLabel(mt("SMKP")), "TOTAL Markt:");
     EXPECT_EQ(qualFootnoteSection(mt("PAL")), "");
     // No "Prices" heading for FML; "Size" only for letters in MM trays.
-    const auto fml = qualHeadingRow1(mt("FML"), oz(1), "0");
+    const auto fml = qualHeadingRow1(mt("FML"), oz(1), TrayType::MM);
     EXPECT_TRUE(std::none_of(fml.begin(), fml.end(), [](const QualText& t) { return t.text == "Prices"; }));
-    const auto sal = qualHeadingRow2(mt("SAL"), oz(1), "1", "0");
+    const auto sal = qualHeadingRow2(mt("SAL"), oz(1), TrayType::EMM, Machinability::Machinable);
     EXPECT_TRUE(std::none_of(sal.begin(), sal.end(), [](const QualText& t) { return t.text == "Size"; }));
-    const auto sal0 = qualHeadingRow2(mt("SAL"), oz(1), "0", "0");
+    const auto sal0 = qualHeadingRow2(mt("SAL"), oz(1), TrayType::MM, Machinability::Machinable);
     EXPECT_TRUE(std::any_of(sal0.begin(), sal0.end(), [](const QualText& t) { return t.text == "Size"; }));
 }
 
@@ -118,21 +118,22 @@ TEST(QualColumns, TooFewPiecesNotice) {
     struct Case {
         const char* code;
         int accepted, nonbarcoded;
-        const char* line4;
+        WeightMode weightMode;
         double w;
         bool notice;
     };
+    constexpr WeightMode kMin = WeightMode::AtMinimum, kEntered = WeightMode::Entered;
     const Case cases[] = {
-        {"SCOF", 250, 60, "0", 3, true},  // 190 barcoded
-        {"SCOF", 250, 40, "0", 3, false},
-        {"SAL", 150, 0, "1", 6, false},  // 900 ounces
-        {"SAL", 150, 0, "1", 5, true},
-        {"FAL", 499, 0, "0", 1, true},
-        {"BAF", 300, 0, "0", 20, false},
-        {"PAL", 5, 0, "0", 1, false},
+        {"SCOF", 250, 60, kMin, 3, true},  // 190 barcoded
+        {"SCOF", 250, 40, kMin, 3, false},
+        {"SAL", 150, 0, kEntered, 6, false},  // 900 ounces
+        {"SAL", 150, 0, kEntered, 5, true},
+        {"FAL", 499, 0, kMin, 1, true},
+        {"BAF", 300, 0, kMin, 20, false},
+        {"PAL", 5, 0, kMin, 1, false},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(qualTooFewPieces(mt(c.code), c.accepted, c.nonbarcoded, c.line4, oz(c.w)), c.notice)
+        EXPECT_EQ(qualTooFewPieces(mt(c.code), c.accepted, c.nonbarcoded, c.weightMode, oz(c.w)), c.notice)
             << c.code << " " << c.accepted;
 }
 

@@ -28,15 +28,15 @@ TEST(SettingsFiles, EachSetterWritesItsOwnLine) {
         std::size_t line;
         const char* value;
     } cases[] = {
-        {"mail class", 13, [](LineList l) { MailTypeFile f(l); f.setMailClass("2"); return LineList(f); }, 1, "2"},
+        {"mail class", 13, [](LineList l) { MailTypeFile f(l); f.setMailClass(MailClass::Periodicals); return LineList(f); }, 1, "2"},
         {"piece weight", 13, [](LineList l) { MailTypeFile f(l); f.setPieceWeightText("3.5"); return LineList(f); }, 5, "3.5"},
         {"stack", 13, [](LineList l) { MailTypeFile f(l); f.setStackPiecesText("40"); return LineList(f); }, 7, "40"},
         {"sack maximum", 13, [](LineList l) { MailTypeFile f(l); f.setSackMaximumText("60"); return LineList(f); }, 9, "60"},
-        {"barcode type", 13, [](LineList l) { MailTypeFile f(l); f.setBarcodeType("1"); return LineList(f); }, 12, "1"},
-        {"entry", 8, [](LineList l) { MailerFile f(l); f.setEntry("2"); return LineList(f); }, 4, "2"},
+        {"barcode type", 13, [](LineList l) { MailTypeFile f(l); f.setBarcodeType(BarcodeType::FullService); return LineList(f); }, 12, "1"},
+        {"entry", 8, [](LineList l) { MailerFile f(l); f.setEntry(Entry::Ndc); return LineList(f); }, 4, "2"},
         {"mailer id", 8, [](LineList l) { MailerFile f(l); f.setMailerId("123456"); return LineList(f); }, 7, "123456"},
-        {"in-county", 13, [](LineList l) { PeriodicalFile f(l); f.setInCounty("n"); return LineList(f); }, 4, "n"},
-        {"sack minimum", 13, [](LineList l) { PeriodicalFile f(l); f.setSackMinimum("1"); return LineList(f); }, 12, "1"},
+        {"in-county", 13, [](LineList l) { PeriodicalFile f(l); f.declineInCountyForRun(); return LineList(f); }, 4, "n"},
+        {"sack minimum", 13, [](LineList l) { PeriodicalFile f(l); f.setFlatSackMinimum72(true); return LineList(f); }, 12, "1"},
         {"service 10", 13, [](LineList l) { ExtrasFile f(l); f.setService(9, true); return LineList(f); }, 10, "t"},
         {"registered", 13, [](LineList l) { ExtrasFile f(l); f.setRegisteredValue("5"); return LineList(f); }, 12, "5"},
         {"print tags", 14, [](LineList l) { PrefsFile f(l); f.setPrintChoice(3, false); return LineList(f); }, 9, "f"},
@@ -45,6 +45,10 @@ TEST(SettingsFiles, EachSetterWritesItsOwnLine) {
         {"sack right", 10, [](LineList l) { TagFontFile f(l); f.setSizeText(4, "9"); return LineList(f); }, 6, "9"},
         {"serial", 10, [](LineList l) { TagFontFile f(l); f.setNextTraySerial(42); return LineList(f); }, 8, "42"},
         {"box", 10, [](LineList l) { TagFontFile f(l); f.setDrawBox(false); return LineList(f); }, 9, "f"},
+        {"tag style", 10, [](LineList l) { TagFontFile f(l); f.setTagStyle(TagStyle::IntelligentMail); return LineList(f); }, 7, "2"},
+        {"output", 14, [](LineList l) { PrefsFile f(l); f.setOutput(SortOutput::Nothing); return LineList(f); }, 2, "2"},
+        {"ask name", 14, [](LineList l) { PrefsFile f(l); f.setAskForName(true); return LineList(f); }, 3, "1"},
+        {"tray type", 13, [](LineList l) { MailTypeFile f(l); f.setTrayType(TrayType::EMM); return LineList(f); }, 8, "1"},
     };
     for (const auto& c : cases) {
         LineList expected = numbered(c.lines);
@@ -63,41 +67,56 @@ TEST(SettingsFiles, LoadedTextSavedAsItWas) {
     EXPECT_EQ(s.MailTypeSettings.toText(), text);
 }
 
-// Flags read as each reader always compared them: a line with neither value is neither.
-TEST(SettingsFiles, FlagsAndCodes) {
+// Each choice line reads as its enum when it holds one of its codes; anything else is the
+// damaged-settings error naming the file and the line. Only the lines older versions left
+// empty read an empty line, as the value a fresh file has.
+TEST(SettingsFiles, ChoicesReadIntoTheirTypesOrAreDamaged) {
     struct Case {
-        const char* line8;
-        const char* line10;
-        const char* line11;
-        bool emm, mm, machinable, nonmachinable, barcoded, notBarcoded, coSacked;
+        const char* file;
+        std::size_t line;
+        std::function<int(const LineList&)> read;
+        std::vector<std::pair<const char*, int>> values;  // -1: damaged
     } cases[] = {
-        {"1", "0", "0", true, false, true, false, true, false, false},
-        {"0", "1", "1", false, true, false, true, false, true, false},
-        {"", "", "2", false, false, false, false, false, false, true},
-        {" 1", "x", "", false, false, false, false, false, false, false},
+        {"mailtype.dat", 2, [](const LineList& l) { return int(MailTypeFile(l).priceCategory()); },
+         {{"0", 0}, {"3", 3}, {"4", -1}, {"x", -1}, {"-1", -1}, {"", -1}, {"01", -1}, {"99999999999999999999", -1}}},
+        {"mailtype.dat", 8, [](const LineList& l) { return int(MailTypeFile(l).trayType()); },
+         {{"0", 0}, {"1", 1}, {"", -1}, {" 1", -1}}},
+        {"mailtype.dat", 10, [](const LineList& l) { return int(MailTypeFile(l).machinability()); },
+         {{"0", 0}, {"1", 1}, {"", 1}, {"x", -1}}},
+        {"mailtype.dat", 11, [](const LineList& l) { return int(MailTypeFile(l).barcoding()); },
+         {{"2", 2}, {"", 1}, {"3", -1}}},
+        {"mailtype.dat", 12, [](const LineList& l) { return int(MailTypeFile(l).barcodeType()); },
+         {{"1", 1}, {"", 0}, {"2", -1}}},
+        {"mailer.dat", 4, [](const LineList& l) { return int(MailerFile(l).entry()); },
+         {{"2", 2}, {"", -1}, {"3", -1}}},
+        {"per.dat", 4, [](const LineList& l) { return int(PeriodicalFile(l).inCountyPrices()); },
+         {{"t", 1}, {"f", 0}, {"n", 0}, {"", -1}, {"T", -1}}},
+        {"per.dat", 12, [](const LineList& l) { return PeriodicalFile(l).flatSackMinimum(); },
+         {{"0", 24}, {"1", 72}, {"", -1}, {"2", -1}}},
+        {"prefs.dat", 2, [](const LineList& l) { return int(PrefsFile(l).output()); },
+         {{"1", 1}, {"2", 2}, {"3", -1}, {"", -1}}},
+        {"prefs.dat", 5, [](const LineList& l) { return int(PrefsFile(l).rejectWithoutZip4()); },
+         {{"0", 1}, {"1", 0}, {"2", -1}}},
+        {"prefs.dat", 8, [](const LineList& l) { return int(PrefsFile(l).printChoice(2)); },
+         {{"t", 1}, {"f", 0}, {"", -1}, {"x", -1}}},
+        {"fonts.dat", 7, [](const LineList& l) { return int(TagFontFile(l).tagStyle()); },
+         {{"2", 2}, {"0", 0}, {"3", -1}}},
+        {"statement.dat", 6, [](const LineList& l) { return int(StatementFile(l).payment()); },
+         {{"imprint", 0}, {"meter", 1}, {"precancel", 2}, {"0", -1}, {"", -1}}},
     };
     for (const auto& c : cases) {
-        MailTypeFile mt(LineList({"", "0", "0", "0", "0", "", "", "", c.line8, "", c.line10, c.line11, ""}));
-        EXPECT_EQ(mt.emmTrays(), c.emm) << c.line8;
-        EXPECT_EQ(mt.mmTrays(), c.mm) << c.line8;
-        EXPECT_EQ(mt.machinable(), c.machinable) << c.line10;
-        EXPECT_EQ(mt.nonmachinable(), c.nonmachinable) << c.line10;
-        EXPECT_EQ(mt.barcoded(), c.barcoded) << c.line11;
-        EXPECT_EQ(mt.notBarcoded(), c.notBarcoded) << c.line11;
-        EXPECT_EQ(mt.coSacked(), c.coSacked) << c.line11;
+        for (const auto& [text, value] : c.values) {
+            LineList l = numbered(58);
+            l.set(c.line, text);
+            try {
+                EXPECT_EQ(c.read(l), value) << c.file << " line " << c.line << " \"" << text << "\"";
+            } catch (const common::SettingsDamaged& e) {
+                EXPECT_EQ(value, -1) << c.file << " line " << c.line << " \"" << text << "\"";
+                EXPECT_EQ(e.file, c.file);
+                EXPECT_EQ(e.line, c.line);
+            }
+        }
     }
-    // In-county "n" (declined for this run) is neither claimed nor switched off.
-    const PeriodicalFile n(LineList({"", "0", "12.5", "", "n", "ADAMS", "0", "", "", "", "", "", "1"}));
-    EXPECT_FALSE(n.inCountyPrices());
-    EXPECT_FALSE(n.inCountyDeclined());
-    EXPECT_TRUE(n.weekly());
-    EXPECT_EQ(n.advertisingPercent(), 12.5);
-    EXPECT_EQ(n.flatSackMinimum(), 72);
-    EXPECT_EQ(PeriodicalFile(LineList({"", "", "x"})).advertisingPercent(), 0);
-    EXPECT_EQ(PeriodicalFile(LineList({"", ""})).flatSackMinimum(), 72);
-    // Only "1" stops the ZIP+4 rejection; a short prefs file still rejects.
-    EXPECT_TRUE(PrefsFile(LineList({"", "0"})).rejectWithoutZip4());
-    EXPECT_FALSE(PrefsFile(LineList({"", "0", "0", "0", "0", "1"})).rejectWithoutZip4());
 }
 
 // The one reading of the piece weight: exact millionths, damaged refused, and the Or0

@@ -34,12 +34,16 @@ struct Extras : SetupFixture {
 // Box order: uspstrack inslow inshigh sigconf Certified registered restricted rtnrcptmdse rtnrcpt rtnrcptelect
 
 TEST(ExtraServices, ParcelClass) {
-    EXPECT_EQ(parcelClassOf("0", "3"), "SM");
-    EXPECT_EQ(parcelClassOf("0", "4"), "SN");
-    EXPECT_EQ(parcelClassOf("1", "4"), "FC");
-    EXPECT_EQ(parcelClassOf("3", "4"), "BP");
-    EXPECT_EQ(parcelClassOf("4", "4"), "LW");
-    for (auto [c, s] : {std::pair{"1", "3"}, {"2", "4"}, {"0", "2"}, {"4", "3"}}) EXPECT_EQ(parcelClassOf(c, s), "");
+    using C = MailClass;
+    using Z = SizeCategory;
+    EXPECT_EQ(parcelClassOf(C::Standard, Z::MarketingParcels), "SM");
+    EXPECT_EQ(parcelClassOf(C::Standard, Z::OtherParcels), "SN");
+    EXPECT_EQ(parcelClassOf(C::FirstClass, Z::OtherParcels), "FC");
+    EXPECT_EQ(parcelClassOf(C::BoundPrintedMatter, Z::OtherParcels), "BP");
+    EXPECT_EQ(parcelClassOf(C::Lightweight, Z::OtherParcels), "LW");
+    for (auto [c, s] : {std::pair{C::FirstClass, Z::MarketingParcels}, {C::Periodicals, Z::OtherParcels},
+                        {C::Standard, Z::Flats}, {C::Lightweight, Z::MarketingParcels}})
+        EXPECT_EQ(parcelClassOf(c, s), "");
 }
 
 TEST(ExtraServices, ClassRulesOnShowing) {
@@ -139,7 +143,7 @@ TEST(ExtraServices, ValueChecks) {
         {false, false, false, "junk", "junk", true},
     };
     for (const auto& c : cases) {
-        Extras f("9", "9");  // no class: any combination
+        Extras f("2", "4");  // no parcel class: any combination
         f.m.inslow.checked = c.low;
         f.m.inshigh.checked = c.high;
         f.m.registered.checked = c.registered;

@@ -66,7 +66,7 @@ std::string runPrintFileReader(const std::uint8_t* data, std::size_t size, const
         s.sort.reset();
         if (!readTables(s, mode)) continue;
         if (std::string problem = checkTables(s, std::string(mode) == "complete"); !problem.empty()) return std::string(mode) + ": " + problem;
-        if (s.presort.firstTrayNumber < 0 || s.presort.firstTrayNumber > kMaxTraySerial)
+        if (s.presort.firstTrayNumber < 0 || s.presort.firstTrayNumber > kMaxStoredTraySerial)
             return std::string(mode) + ": first tray out of range";
     }
     return {};

@@ -36,15 +36,12 @@ TEST(Preferences, LoadsSavesAndGreysTheSeparateFileChoices) {
               (std::vector<std::string>{"0", "2", "1", "1", "1", "t", "t", "t"}));
 }
 
-TEST(Preferences, UnknownOutputCodeChecksNothingAndSavesZero) {
+// Start-up refuses such a file; the dialog never shows another choice for it.
+TEST(Preferences, UnknownOutputCodeIsDamaged) {
     SetupFixture f;
     f.state.settings.PrefsSettings.set(2, "7");
     PrefsModel m(f.state);
-    f.shown(m);
-    EXPECT_EQ(m.PrefOutput.selected, -1);
-    EXPECT_FALSE(m.savename.enabled);  // greyed from the first showing
-    EXPECT_EQ(m.press(mrOk), mrOk);
-    EXPECT_EQ(f.saved("prefs.dat").get(2), "0");
+    EXPECT_THROW(f.shown(m), common::SettingsDamaged);
 }
 
 TEST(TagFonts, ChecksEverySizeAndKeepsTheFontName) {
@@ -129,16 +126,16 @@ TEST(Periodicals, FrequencyClassesAndWhatIsWritten) {
     SetupFixture f;
     auto& p = f.state.settings.PeriodicalSettings;
     p.set(3, "keep3");
-    p.set(6, "n");
+    p.set(6, "0");
     p.set(9, "keep9");
     PeriodicalModel m(f.state);
     f.shown(m);
     EXPECT_EQ(m.frequency.size(), 14u);
     EXPECT_EQ(m.frequencyIndex, 6);  // "weekly" of the defaults
     EXPECT_FALSE(m.otherfreq.enabled);
-    EXPECT_TRUE(m.Subscriber.is(0));  // anything but "1" is Yes
-    const std::string classes[14] = {"0", "0", "0", "0", "0", "0", "0", "1", "1", "1", "1", "1", "0", "1"};
-    for (int i = 0; i < 14; ++i) EXPECT_EQ(PeriodicalModel::frequencyClass(i), classes[i]) << i;
+    EXPECT_TRUE(m.Subscriber.is(0));
+    const bool weekly[14] = {true, true, true, true, true, true, true, false, false, false, false, false, true, false};
+    for (int i = 0; i < 14; ++i) EXPECT_EQ(PeriodicalModel::weekly(i), weekly[i]) << i;
     m.frequencyChange(13);
     EXPECT_TRUE(m.otherfreq.enabled);
     m.otherfreq.text = "twice a year";

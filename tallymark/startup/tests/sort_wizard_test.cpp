@@ -223,7 +223,7 @@ TEST(SettingsMenu, StatementDialogByClass) {
         asked.push_back(cls);
         return &w.statement;
     };
-    for (const char* cls : {"0", "1", "2", "3", "4", "5", "x"}) {
+    for (const char* cls : {"0", "1", "2", "3", "4"}) {
         w.state.settings.MailTypeSettings.set(1, cls);
         if (std::string(cls) <= "4" && std::string(cls) != "x") w.step("TStatementDlog", mrOk);
         StatementInformationCaller(w.state, w.d, 0);

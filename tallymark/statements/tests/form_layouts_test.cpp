@@ -17,7 +17,7 @@ TEST(FormLayouts, EveryPartAndExtrasPageHasItsRow) {
         for (const char* category : {"0", "1"}) {
             SCOPED_TRACE(std::string(codeText(row.type)) + " " + category);
             const StatementForm& form = statementFormFor(row.type);
-            const StatementPages pages = statementPagesFor(row.type, category);
+            const StatementPages pages = statementPagesFor(row.type, static_cast<PriceCategory>(category[0] - '0'));
             bool partRow = false;
             for (const PartPlaces& p : form.parts()) partRow = partRow || p.page == pages.part;
             EXPECT_TRUE(partRow) << pages.part;

@@ -22,7 +22,7 @@ FrontPageTotals instructions(SampleStatement& f) {
     u.dotsPerPointX = u.dotsPerPointY = static_cast<float>(kDpp);
     u.printThisPage = true;
     f.s.reports.stopPrinting = false;
-    f.s.reports.statementPart = statementPagesFor(f.s.presort.type(), f.s.settings.MailTypeSettings.get(2)).partLetter;
+    f.s.reports.statementPart = statementPagesFor(f.s.presort.type(), f.s.settings.MailTypeSettings.priceCategory()).partLetter;
     f.s.reports.penY = 0;
     return frontPagePostage(f.s);
 }

@@ -8,7 +8,7 @@ namespace {
 // The pages of a code as read from a file; none for a text that is no code.
 StatementPages pagesOf(const char* code, const char* category) {
     const std::optional<MailType> type = mailTypeOf(code);
-    return type ? statementPagesFor(*type, category) : StatementPages{};
+    return type ? statementPagesFor(*type, static_cast<PriceCategory>(category[0] - '0')) : StatementPages{};
 }
 
 TEST(StatementPages, EveryCodeByPriceCategory) {

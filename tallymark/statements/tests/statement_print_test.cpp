@@ -186,7 +186,7 @@ TEST(StatementPrint, FrontPageAloneWithoutTotals) {
 TEST(StatementPrint, EveryPageTheStandardCodesNeedIsDrawn) {
     for (const char* code : {"SAL", "SML", "SNML", "SAF", "SNAF", "SCOF", "SMKP", "SMP", "SIP"})
         for (const char* category : {"0", "1"}) {
-            const StatementPages p = statementPagesFor(*mailTypeOf(code), category);
+            const StatementPages p = statementPagesFor(*mailTypeOf(code), static_cast<PriceCategory>(category[0] - '0'));
             EXPECT_TRUE(form3602DrawsPage(p.front)) << p.front;
             EXPECT_TRUE(form3602DrawsPage(p.part)) << p.part;
             if (!p.extras.empty()) {
