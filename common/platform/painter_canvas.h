@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "common/platform/glyph_table.h"
-#include "common/platform/printer.h"
+#include "common/platform/canvas.h"
 
 namespace common::platform {
 

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "common/platform/printer.h"
+#include "common/platform/canvas.h"
 
 namespace common::platform {
 

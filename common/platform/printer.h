@@ -1,24 +1,21 @@
 #pragma once
-// The printer and its canvas as the print routines use them: positions and sizes in
-// printer dots. Backends: Qt (the system's default printer, or PDF files) and a
-// recording one that writes every call as a line of text, for exact tests.
+// The printer as the print routines use it: resolutions, page sizes in printer dots,
+// documents and pages, and the canvas it draws on. Backends: Qt (the system's default
+// printer, or PDF files) and a recording one that writes every call as a line of text,
+// for exact tests.
 
-#include <QColor>
-#include <QImage>
 #include <QRectF>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "common/platform/canvas.h"
 #include "common/platform/run_settings.h"
 
 class QPrinter;
 
 namespace common::platform {
 
-// Font sizes are in 1/96 inch everywhere, the unit the page layouts are written in: a
-// size of 16 prints at 12 points.
-inline double fontSizeInPoints(double size) { return size * 72.0 / 96.0; }
 // The recording printer's em in dots. Its text widths are a model for layout tests, not
 // a real font's, so this keeps the scale the recorded positions were worked out in.
 inline double fontSizeInDots(double size, int dpi) { return size * dpi / 72.0; }
@@ -26,34 +23,6 @@ inline double fontSizeInDots(double size, int dpi) { return size * dpi / 72.0; }
 struct Resolution {
     int x = 0, y = 0;
     bool operator==(const Resolution&) const = default;
-};
-
-struct FontStyle {
-    std::string family = "Arial";
-    double pointSize = 12;  // in 1/96 inch, see fontSizeInPoints
-    bool bold = false;
-    bool italic = false;
-    bool operator==(const FontStyle&) const = default;
-};
-
-class Canvas {
-public:
-    virtual ~Canvas() = default;
-    virtual void setFont(const FontStyle& f) = 0;
-    virtual FontStyle font() const = 0;
-    virtual void setFillColor(const QColor& c) = 0;
-    virtual void setStroke(const QColor& c, double thickness) = 0;
-    // Dashed or solid lines and outlines; solid until set.
-    virtual void setDashed(bool dashed) = 0;
-    // Extent of a text in dots in the current font (unrounded).
-    virtual double textWidth(const std::string& text) = 0;
-    virtual double textHeight(const std::string& text) = 0;
-    // Draws the text with its top-left corner at (x, y), in the fill colour.
-    virtual void drawText(double x, double y, const std::string& text) = 0;
-    virtual void drawLine(double x1, double y1, double x2, double y2) = 0;
-    virtual void drawRect(const QRectF& r) = 0;  // outline in the stroke colour
-    virtual void fillRect(const QRectF& r) = 0;  // fill colour
-    virtual void drawImage(const QRectF& target, const QImage& image) = 0;
 };
 
 class Printer {

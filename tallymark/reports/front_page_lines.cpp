@@ -8,6 +8,7 @@
 #include "tallymark/prices/mailing_postage.h"
 #include "tallymark/prices/number_text.h"
 #include "tallymark/reports/reports_layer.h"
+#include "tallymark/tables/mail_types.h"
 
 namespace tallymark {
 namespace {
@@ -35,6 +36,12 @@ std::string levelTextOf(const ReportsLayer& s, T t, const std::string& level, bo
 }
 
 bool mailingIs(const ReportsLayer& s, MailClass c) { return s.presort.mailType && classOf(*s.presort.mailType) == c; }
+
+bool priced(const ReportsLayer& s) {
+    if (!s.presort.mailType) return true;
+    const MailTypeRow& row = mailTypeRow(*s.presort.mailType);
+    return (piecePoundComputation(s) ? row.poundSection : row.pieceSection) != StatementSection::FrontOnly;
+}
 
 }  // namespace
 
@@ -83,6 +90,18 @@ std::vector<FrontPageLine> frontPageLines(const ReportsLayer& s) {
     return out;
 }
 
+std::string notComputedNote(const ReportsLayer& s) {
+    if (priced(s)) return "";
+    return "The postage of this mailing is not computed: no price applies to it at this piece weight.";
+}
+
+std::string notComputedMessage(const ReportsLayer& s) {
+    if (priced(s)) return "";
+    const MailType t = *s.presort.mailType;
+    return "The Mail Preparation Instructions do not compute the postage of this mailing (" + std::string(codeText(t)) +
+           "): no price applies to " + mailTypeRow(t).description + " at this piece weight.";
+}
+
 double retailprice(const ReportsLayer& s) {
     static const double kLetters[14] = {0, 0.485, 0.705, 0.925, 1.145, 1.86, 2.08, 2.30, 2.52, 2.74, 2.96, 3.18, 3.40, 3.62};
     static const double kFlatsRetail[14] = {0, 0.98, 1.20, 1.42, 1.64, 1.86, 2.08, 2.30, 2.52, 2.74, 2.96, 3.18, 3.40, 3.62};
@@ -118,6 +137,8 @@ std::string moneyText(double v, int d) {
     const int digits = whole < 1 ? 1 : static_cast<int>(std::floor(std::log10(whole))) + 1;
     return currencyText(v, digits + d > 9 ? digits + d : 9, d);
 }
+
+std::string moneyText(Money m, int d) { return moneyText(m.toDouble(), d); }
 
 double frontPageNumber(const std::string& text, const std::string& what, const char* pages) {
     const auto v = common::parseDecimal(common::trim(text));

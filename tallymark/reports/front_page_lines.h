@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/platform/user_error.h"
+#include "tallymark/prices/number_text.h"
 
 namespace tallymark {
 
@@ -32,6 +33,11 @@ bool permitImprint(const ReportsLayer& s);
 // co-sacked flats computed by the pound with a permit imprint, have none. Throws NoPrice.
 std::vector<FrontPageLine> frontPageLines(const ReportsLayer& s);
 
+// Where no price applies to the mailing's code at its weight (its statement is the front
+// page alone), what the page and a box say instead of its postage; empty where one does.
+std::string notComputedNote(const ReportsLayer& s);
+std::string notComputedMessage(const ReportsLayer& s);
+
 // The First-Class retail price of one piece of the mailing, 0 when none applies.
 double retailprice(const ReportsLayer& s);
 
@@ -47,5 +53,6 @@ double frontPageNumber(const std::string& text, const std::string& what, const c
 // Currency text with d decimals; amounts too large for nine significant digits keep
 // every whole digit.
 std::string moneyText(double v, int d);
+std::string moneyText(Money m, int d);
 
 }  // namespace tallymark

@@ -13,15 +13,22 @@
 #include "common/platform/ui.h"
 #include "tallymark/reports/front_page_lines.h"
 #include "tallymark/reports/front_page_pen.h"
+#include "tallymark/reports/front_page_totals.h"
 #include "tallymark/reports/print_frame.h"
 #include "tallymark/reports/zoneless_notice.h"
 
 namespace tallymark {
 
-
 namespace {
 
 const char* const kPlusPounds = "  plus pounds";
+
+// Columns of the totals, in points.
+constexpr double kTotalLabelX = 72;     // part totals, the total after incentives and fees
+constexpr double kSubtotalLabelX = 54;  // the subtotal to carry to the front of the statement
+constexpr double kDetailLabelX = 90;    // incentives, fees and the display-only line
+constexpr double kSavingsLabelX = 36;
+constexpr double kAmountX = 513;        // every amount's decimal point
 
 // The weight of one piece, which the pound lines need; the message quotes the line.
 double pieceOunces(const MailTypeFile& mt) {
@@ -55,10 +62,15 @@ public:
             piecePound();
         else
             perPiece();
-        t_.linesTotal = total_;
+        t_.linesTotal = linesTotal_;
         closingRule();
+        if (const std::string note = notComputedNote(s_); !note.empty()) {
+            // No price applies at this weight: a total of nothing would be no postage to enter.
+            const int left = u_.dotsX(kTotalLabelX);
+            r_.penY = layNotice(c_, draw(), left, r_.penY, u_.dotsX(540) - left, u_.dotsY(14), note);
+            return t_;
+        }
         totals();
-        t_.postageTotal = total_;
         return t_;
     }
 
@@ -89,7 +101,7 @@ private:
         }
         down(16);
         rule();
-        total_ = 0;
+        linesTotal_ = Money();
     }
 
     // Counts, prices and prints one line; returns its postage.
@@ -148,18 +160,18 @@ private:
     }
 
     void lines(char part) {
-        for (const FrontPageLine& l : lines_) {
+        for (const FrontPageLine& l : priceLines_) {
             if (l.part != part) continue;
             down(l.stepBefore);
             if (l.poundPrice.empty()) {
-                total_ += rateLines(l.levelText, l.priceCode, l.entryCode, l.piecePrice, l.continued, 0);
+                linesTotal_ += exactMoney(rateLines(l.levelText, l.priceCode, l.entryCode, l.piecePrice, l.continued, 0));
             } else if (!imprint_) {
-                total_ += rateLines(l.levelText, l.priceCode, l.entryCode, pcrate(s_, l.piecePrice, l.poundPrice, true),
-                                    l.continued, 0);
+                linesTotal_ += exactMoney(rateLines(l.levelText, l.priceCode, l.entryCode,
+                                                    pcrate(s_, l.piecePrice, l.poundPrice, true), l.continued, 0));
             } else {
                 const double piece = rateLines(l.levelText, l.priceCode, l.entryCode, l.piecePrice, l.continued, 0);
-                total_ += piece;
-                total_ += rateLines(kPlusPounds, l.priceCode, l.entryCode, l.poundPrice, true, piece);
+                linesTotal_ += exactMoney(piece);
+                linesTotal_ += exactMoney(rateLines(kPlusPounds, l.priceCode, l.entryCode, l.poundPrice, true, piece));
             }
         }
     }
@@ -168,7 +180,7 @@ private:
     std::optional<MailShape> shape() const { return type_ ? std::optional(shapeOf(*type_)) : std::nullopt; }
 
     void perPiece() {
-        lines_ = frontPageLines(s_);
+        priceLines_ = frontPageLines(s_);
         if (type_ == T::SCOF) return coSacked();
         lines(0);
         if (type_ == T::SMKP || type_ == T::SIP) surcharge();
@@ -179,7 +191,7 @@ private:
             r_.statementPart = "OFF";
             return;
         }
-        lines_ = frontPageLines(s_);
+        priceLines_ = frontPageLines(s_);
         if (imprint_) font(13);
         if (type_ == T::SCOF) return coSacked();
         lines(0);
@@ -210,7 +222,7 @@ private:
             point(360, moneyText(amount, d_));
             point(513, moneyText(amount, d_));
         }
-        total_ += amount;
+        linesTotal_ += exactMoney(amount);
         down(16);
     }
 
@@ -228,7 +240,7 @@ private:
         rule();
         down(2);
         text(72, "Part D Total");
-        point(513, moneyText(total_, d_));
+        point(kAmountX, moneyText(linesTotal_, d_));
         const auto& mt = s_.settings.MailTypeSettings;
         const bool display = mt.fullService() && !mt.notBarcoded();
         if (display) {
@@ -246,7 +258,7 @@ private:
             rule();
             down(2);
         }
-        t_.coSackedPartDPostage = total_;
+        t_.coSackedPartDPostage = linesTotal_;
         if (pp)
             down(3);
         else if (!display)
@@ -263,108 +275,133 @@ private:
         down(type_ == T::SCOF ? 2 : 6);
     }
 
+    // The note that sends Bound Printed Matter to the statement, or the totals worked
+    // out apart and drawn below the closing rule.
     void totals() {
         if (r_.statementPart == "OFF") {
-            text(72, "For postage computation, please print the postage statement.");
+            text(kTotalLabelX, "For postage computation, please print the postage statement.");
             // Bound Printed Matter is priced by zone: destinations without one are named here.
             if (cls_ == MailClass::BoundPrintedMatter) zonelessNotice(s_);
             return;
         }
-        const auto& mt = s_.settings.MailTypeSettings;
         const bool parcel = shape() == MailShape::Parcels && type_ != T::PIP;
-        const bool partE = type_ == T::SCOF && r_.statementPart == "E";
         ExtrasRows rows;
-        t_.extrasTotal = parcel ? frontPageExtrascalc(s_, false, rows) : 0;
-        const std::string X = r_.statementPart.substr(0, 1);
-        if (partE)
-            text(72, "Part E Total");
-        else if (t_.extrasTotal > 0)
-            text(72, "Part " + X + " Total");
-        else
-            text(72, "Part " + X + " Total - (Carry to front on Subtotal Postage line. Round to whole \u00a2.)");
-        point(513, moneyText(partE ? total_ - t_.coSackedPartDPostage : total_, d_));
+        const double extras = parcel ? frontPageExtrascalc(s_, false, rows) : 0;
+        const FrontPageAmounts a = amounts(parcel, extras);
+        const FrontPageTotalLines t = frontPageTotals(a);
+        partTotalLine(t, a);
         if (parcel) {
-            const bool drawn = draw();
             common::PrintUnit unit = u_;
-            unit.printThisPage = drawn;
-            r_.penY = tallymark::extraslines(c_, unit, rows, r_.penY, t_.extrasTotal, d_);
+            unit.printThisPage = draw();
+            r_.penY = tallymark::extraslines(c_, unit, rows, r_.penY, extras, d_);
         }
-
-        const SizeCategory size = mt.sizeCategory();
-        if (mt.fullService() && !mt.notBarcoded() && type_ != T::SCOF && size != SizeCategory::MarketingParcels &&
-            size != SizeCategory::OtherParcels &&
-            (cls_ == MailClass::FirstClass || cls_ == MailClass::Standard)) {
-            down(18);
-            const int64_t n = static_cast<int64_t>(s_.counters.pieceCount) - s_.counters.rejectCount;
-            const PriceBlock& b = cls_ == MailClass::FirstClass ? s_.priceTables.FirstClassPrices.lettersAutomation
-                                              : s_.priceTables.StandardLetterPrices.automation;
-            const int row = cls_ == MailClass::FirstClass ? 6 : mt.commercialPrices() ? 4 : 14;
-            text(90, "Display Only - Number of Pieces that Comply  " + std::to_string(n) + " x" + priceText(b, row, 1));
-            point(513, moneyText(static_cast<double>(n) * priceValue(b, row, 1), d_));
-            down(14);
-            rule();
-            down(8);
-        }
-
-        if (partE) {
+        displayOnlyLine();
+        if (a.coSackedPartE) {
             font(16);
             down(14);
-            text(54, "Subtotal Postage - Enter on front of form.");
-            point(513, moneyText(total_ + 0.000001, 2) + "**");
-            return;
+            text(kSubtotalLabelX, "Subtotal Postage - Enter on front of form.");
+            point(kAmountX, moneyText(*t.subtotal, 2) + "**");
+        } else {
+            subtotalLines(t, a);
+            savingsLine(t);
         }
-        if (t_.extrasTotal > 0) {
-            down(8);
-            text(54, "Subtotal Postage - Enter on front of form.");
-            total_ += t_.extrasTotal;
-            point(513, moneyText(total_, 2) + "**");
-        }
-        total_ = roundedAmount(roundedAmount(total_, d_), 2);
+        t_.extrasTotal = a.extras;
+        t_.postageTotal = t.postage;
+        t_.savings = t.savings.value_or(Money());
+    }
+
+    FrontPageAmounts amounts(bool parcel, double extras) const {
+        FrontPageAmounts a;
+        a.lines = linesTotal_;
+        a.coSackedPartD = t_.coSackedPartDPostage;
+        a.coSackedPartE = type_ == T::SCOF && r_.statementPart == "E";
+        a.decimals = d_;
+        a.extras = exactMoney(extras);
         // Read by the same rule as the statement: none when empty, zero or negative.
-        const double incentive = incentive_, fee = fee_;
-        if (incentive > 0) {
-            down(14);
-            text(90, "Less: Incentives");
-            point(513, moneyText(incentive, 2));
-            total_ -= incentive;
+        a.incentive = exactMoney(incentive_);
+        a.fee = exactMoney(fee_);
+        a.pieces = static_cast<int64_t>(s_.counters.pieceCount) - s_.counters.rejectCount;
+        a.retailPerPiece = exactMoney(retailprice(s_));
+        if (parcel && a.retailPerPiece != Money() && !a.coSackedPartE) {
+            ExtrasRows retailRows;
+            a.retailExtras = exactMoney(frontPageExtrascalc(s_, true, retailRows));
         }
-        if (fee > 0) {
-            down(14);
-            text(90, "Plus: Fees");
-            point(513, moneyText(fee, 2));
-            total_ += fee;
+        return a;
+    }
+
+    void partTotalLine(const FrontPageTotalLines& t, const FrontPageAmounts& a) {
+        const std::string X = r_.statementPart.substr(0, 1);
+        if (a.coSackedPartE)
+            text(kTotalLabelX, "Part E Total");
+        else if (a.extras > Money())
+            text(kTotalLabelX, "Part " + X + " Total");
+        else
+            text(kTotalLabelX, "Part " + X + " Total - (Carry to front on Subtotal Postage line. Round to whole \u00a2.)");
+        point(kAmountX, moneyText(t.partTotal, d_));
+    }
+
+    // The full-service discount, for information: the price lines took it off already.
+    void displayOnlyLine() {
+        const auto& mt = s_.settings.MailTypeSettings;
+        const SizeCategory size = mt.sizeCategory();
+        if (!mt.fullService() || mt.notBarcoded() || type_ == T::SCOF || size == SizeCategory::MarketingParcels ||
+            size == SizeCategory::OtherParcels ||
+            (cls_ != MailClass::FirstClass && cls_ != MailClass::Standard))
+            return;
+        down(18);
+        const int64_t n = static_cast<int64_t>(s_.counters.pieceCount) - s_.counters.rejectCount;
+        const PriceBlock& b = cls_ == MailClass::FirstClass ? s_.priceTables.FirstClassPrices.lettersAutomation
+                                                            : s_.priceTables.StandardLetterPrices.automation;
+        const int row = cls_ == MailClass::FirstClass ? 6 : mt.commercialPrices() ? 4 : 14;
+        text(kDetailLabelX, "Display Only - Number of Pieces that Comply  " + std::to_string(n) + " x" + priceText(b, row, 1));
+        point(kAmountX, moneyText(static_cast<double>(n) * priceValue(b, row, 1), d_));
+        down(14);
+        rule();
+        down(8);
+    }
+
+    void subtotalLines(const FrontPageTotalLines& t, const FrontPageAmounts& a) {
+        if (t.subtotal) {
+            down(8);
+            text(kSubtotalLabelX, "Subtotal Postage - Enter on front of form.");
+            point(kAmountX, moneyText(*t.subtotal, 2) + "**");
         }
-        if (incentive > 0 || fee > 0) {
+        if (a.incentive > Money()) {
+            down(14);
+            text(kDetailLabelX, "Less: Incentives");
+            point(kAmountX, moneyText(a.incentive, 2));
+        }
+        if (a.fee > Money()) {
+            down(14);
+            text(kDetailLabelX, "Plus: Fees");
+            point(kAmountX, moneyText(a.fee, 2));
+        }
+        if (a.incentive > Money() || a.fee > Money()) {
             down(14);
             rule();
             down(8);
-            text(72, "Total Postage After Special Incentives and Fees:");
-            point(513, moneyText(total_, 2));
+            text(kTotalLabelX, "Total Postage After Special Incentives and Fees:");
+            point(kAmountX, moneyText(t.postage, 2));
         }
-        const double retail = retailprice(s_);
-        if (retail != 0) {
-            const int64_t n = static_cast<int64_t>(s_.counters.pieceCount) - s_.counters.rejectCount;
-            double savings = retail * static_cast<double>(n) - total_;
-            if (parcel) {
-                ExtrasRows retailRows;
-                savings += frontPageExtrascalc(s_, true, retailRows);
-            }
-            down(20);
-            font(fontSize(), true);
-            text(36, !mt.minimumWeight() ? "Your savings, compared to First Class retail metered postage:"
-                                      : "Your savings, compared to First Class retail postage, at least:");
-            point(513, moneyText(savings, 2));
-            font(fontSize(), false);
-            t_.savings = savings;
-        }
+    }
+
+    void savingsLine(const FrontPageTotalLines& t) {
+        if (!t.savings) return;
+        down(20);
+        font(fontSize(), true);
+        text(kSavingsLabelX, !s_.settings.MailTypeSettings.minimumWeight()
+                                 ? "Your savings, compared to First Class retail metered postage:"
+                                 : "Your savings, compared to First Class retail postage, at least:");
+        point(kAmountX, moneyText(*t.savings, 2));
+        font(fontSize(), false);
     }
 
     const std::optional<MailType> type_;
     const std::optional<MailClass> cls_;
     const bool imprint_;
     const int d_;
-    std::vector<FrontPageLine> lines_;
-    double total_ = 0;
+    std::vector<FrontPageLine> priceLines_;
+    Money linesTotal_;
     double incentive_ = 0, fee_ = 0;
     FrontPageTotals t_;
 };

@@ -9,6 +9,7 @@
 #include "common/settings_number.h"
 #include "tallymark/reports/container_paragraph.h"
 #include "tallymark/reports/front_page_heading.h"
+#include "tallymark/reports/front_page_lines.h"
 #include "tallymark/reports/front_page_periodicals.h"
 #include "tallymark/reports/front_page_postage.h"
 #include "tallymark/reports/mailing_type.h"
@@ -373,6 +374,8 @@ void printPrepInstructions(ReportsLayer& s, int kind) {
         return;
     }
     if (!reportStart(s, u, s.freshSortFlag == 1)) return;
+    if (kind == 1)
+        if (const std::string m = notComputedMessage(s); !m.empty()) common::platform::showWarning(s.ui(), m);
     r.packageStack = common::LineList();
     r.packageStack.padTo(static_cast<std::size_t>(std::max(1, s.presort.nextPackage)));
     printJob(

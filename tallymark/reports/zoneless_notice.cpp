@@ -38,6 +38,11 @@ int drawNotice(Canvas& c, int x, int y, int width, int step, const std::string& 
     return y;
 }
 
+int layNotice(Canvas& c, bool drawn, int x, int y, int width, int step, const std::string& text) {
+    if (drawn) return drawNotice(c, x, y, width, step, text);
+    return y + step * static_cast<int>(wrapToWidth(c, text, width).size());
+}
+
 void zonelessNotice(ReportsLayer& s) {
     const std::string warning = zonelessWarning(s);
     if (warning.empty() || !s.services.printer) return;
@@ -46,10 +51,7 @@ void zonelessNotice(ReportsLayer& s) {
     Canvas& c = s.services.printer->canvas();
     r.penY += u.dotsY(20);
     const int left = u.dotsX(54), width = u.dotsX(540) - left, step = u.dotsY(14);
-    if (u.printThisPage)
-        r.penY = drawNotice(c, left, r.penY, width, step, warning);
-    else
-        r.penY += step * static_cast<int>(wrapToWidth(c, warning, width).size());
+    r.penY = layNotice(c, u.printThisPage, left, r.penY, width, step, warning);
 }
 
 void zonelessPrintWarning(ReportsLayer& s) {

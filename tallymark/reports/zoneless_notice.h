@@ -18,6 +18,9 @@ std::vector<std::string> wrapToWidth(common::platform::Canvas& c, const std::str
 // width dots; returns the y below the last line (y itself for an empty text).
 int drawNotice(common::platform::Canvas& c, int x, int y, int width, int step, const std::string& text);
 
+// As drawNotice when drawn is set; else only the y below the lines it would draw.
+int layNotice(common::platform::Canvas& c, bool drawn, int x, int y, int width, int step, const std::string& text);
+
 // On the instructions' front page at Printout's pen: 20 pt down, then the warning at
 // 54 to 540 pt, 14 pt a line, drawn when the page is; the pen ends below it. Nothing
 // when every destination has its zone.

@@ -314,16 +314,14 @@ std::string expectedPackageLabel(const std::string& level, const std::string& de
     return "MIXED ADC " + dest;
 }
 
-void checkAgainstRules(const PresortFixture& f, const Case& c) {
-    const State& s = f.s;
+// Each container's type, label and destination by the rules of its level; adds the levels met.
+void checkContainers(const State& s, const Case& c, std::set<std::string>& containerLevels) {
     const SortTables& t = s.sort;
     const std::string& code = s.presort.mailTypeCode();
     const SortingTables& st = s.sortingTables;
     const bool parcelScf = code == "SMKP" || code == "SIP" || code == "LIP";
-    const bool bundles = code.back() == 'F' || code == "SNML" || code == "PNAL" || code == "PIP";
     const bool sacks = code.back() == 'P' || (code.back() == 'F' && code != "FAF" && code != "FNAF");
 
-    std::set<std::string> containerLevels, packageLevels;
     for (int k = 1; k < s.presort.nextContainer; ++k) {
         const std::string& level = t.containerLevel[k];
         const std::string& label = t.containerLabel[k];
@@ -379,7 +377,15 @@ void checkAgainstRules(const PresortFixture& f, const Case& c) {
             EXPECT_EQ(t.containerEntryLevel[k], "DNDC") << where;
         }
     }
+}
 
+// Each package's destination, price level and label; the levels met.
+std::set<std::string> checkPackages(const State& s, const Case& c) {
+    const SortTables& t = s.sort;
+    const std::string& code = s.presort.mailTypeCode();
+    const bool bundles = code.back() == 'F' || code == "SNML" || code == "PNAL" || code == "PIP";
+
+    std::set<std::string> packageLevels;
     for (int p = 1; p < s.presort.nextPackage; ++p) {
         const std::string& level = t.packageLevel[p];
         const std::string& dest = t.packageDestination[p];
@@ -404,6 +410,16 @@ void checkAgainstRules(const PresortFixture& f, const Case& c) {
             EXPECT_EQ(dest, lastWord(c.mixedLabel)) << where;
         }
     }
+    return packageLevels;
+}
+
+void checkAgainstRules(const PresortFixture& f, const Case& c) {
+    const State& s = f.s;
+    const SortTables& t = s.sort;
+    const std::string& code = s.presort.mailTypeCode();
+    std::set<std::string> containerLevels;
+    checkContainers(s, c, containerLevels);
+    const std::set<std::string> packageLevels = checkPackages(s, c);
 
     for (const std::string& l : c.containerLevels) EXPECT_TRUE(containerLevels.count(l)) << code << ": no " << l << " container";
     for (const std::string& l : c.packageLevels) EXPECT_TRUE(packageLevels.count(l)) << code << ": no " << l << " package";

@@ -17,6 +17,7 @@
 #include "tallymark/reports/tests/front_fixture.h"
 #include "tallymark/reports/front_page_lines.h"
 #include "tallymark/reports/front_page_postage.h"
+#include "tallymark/reports/front_page_totals.h"
 #include "tallymark/reports/prep_instructions.h"
 #include "tallymark/reports/qual_report.h"
 
@@ -134,7 +135,7 @@ TEST(FrontPagePostage, PrintedLinesAddUpToTheStatementsPostage) {
         f.printer.log.clear();
         const FrontPageTotals t = frontPagePostage(f.s);
         EXPECT_TRUE(f.ui.messages.empty()) << f.ui.messages.back().text;
-        EXPECT_NEAR(t.linesTotal, mailingPostage(f.s), 0.0006);
+        EXPECT_NEAR(t.linesTotal.toDouble(), mailingPostage(f.s), 0.0006);
 
         // The total column: amounts starting at 445 points or later (the discount column ends at 432).
         const auto texts = f.texts();
@@ -168,8 +169,8 @@ TEST(FrontPagePostage, PrintedLinesAddUpToTheStatementsPostage) {
         ASSERT_FALSE(partTotal.empty());
         EXPECT_GT(lines, 0);
         EXPECT_NEAR(f.amountOf(partTotal), sum, 0.0006 * lines + 0.001);
-        EXPECT_NEAR(partD + sum, t.linesTotal, 0.0006 * lines + 0.001);
-        EXPECT_GT(t.linesTotal, 0);
+        EXPECT_NEAR(partD + sum, t.linesTotal.toDouble(), 0.0006 * lines + 0.001);
+        EXPECT_GT(t.linesTotal, Money());
     }
 }
 
@@ -179,7 +180,7 @@ TEST(FrontPagePostage, LinesNeverRunOffThePage) {
     FrontFixture tall;
     tall.sortSample("SCOF", "2");
     tall.s.reports.statementPart = "D and E.";
-    const double expected = frontPagePostage(tall.s).linesTotal;
+    const double expected = frontPagePostage(tall.s).linesTotal.toDouble();
 
     FrontFixture f(5.0);
     f.sortSample("SCOF", "2");
@@ -187,7 +188,7 @@ TEST(FrontPagePostage, LinesNeverRunOffThePage) {
     f.s.reports.penY = f.s.reports.Printout.dotsY(200);
     f.s.reports.pageNumber = 1;
     f.printer.log.clear();
-    EXPECT_NEAR(frontPagePostage(f.s).linesTotal, expected, 1e-9);
+    EXPECT_NEAR(frontPagePostage(f.s).linesTotal.toDouble(), expected, 1e-9);
     EXPECT_NE(std::find(f.printer.log.begin(), f.printer.log.end(), "page"), f.printer.log.end());
     for (const auto& t : f.texts()) EXPECT_LE(t.y + 16 * 300 / 72, f.printer.pageHeight()) << t.text;
 }
@@ -198,7 +199,7 @@ TEST(FrontPagePostage, BoundPrintedMatterSendsToTheStatement) {
     f.s.reports.penY = 0;
     const FrontPageTotals t = frontPagePostage(f.s);
     EXPECT_EQ(f.s.reports.statementPart, "OFF");
-    EXPECT_EQ(t.linesTotal, 0);
+    EXPECT_EQ(t.linesTotal, Money());
     bool note = false;
     for (const auto& x : f.texts()) note |= x.text == "For postage computation, please print the postage statement.";
     EXPECT_TRUE(note);
@@ -211,10 +212,10 @@ TEST(FrontPagePostage, IncentivesFeesAndSavings) {
     f.s.settings.StatementInfo.set(41, "2.5");
     f.s.reports.penY = 0;
     const FrontPageTotals t = frontPagePostage(f.s);
-    const double rounded = Money::rounded(Money::rounded(t.linesTotal, 3, 15).toDouble(), 2, 15).toDouble();
-    EXPECT_NEAR(t.postageTotal, rounded - 10 + 2.5, 1e-9);
+    const double rounded = Money::rounded(Money::rounded(t.linesTotal.toDouble(), 3, 15).toDouble(), 2, 15).toDouble();
+    EXPECT_NEAR(t.postageTotal.toDouble(), rounded - 10 + 2.5, 1e-9);
     const int n = f.s.counters.pieceCount - f.s.counters.rejectCount;
-    EXPECT_NEAR(t.savings, 0.485 * n - t.postageTotal, 1e-9);
+    EXPECT_NEAR(t.savings.toDouble(), 0.485 * n - t.postageTotal.toDouble(), 1e-9);
     std::vector<std::string> labels;
     for (const auto& x : f.texts())
         if (x.x < 100 * 300 / 72) labels.push_back(x.text);
@@ -230,6 +231,82 @@ TEST(FrontPagePostage, IncentivesFeesAndSavings) {
     ASSERT_FALSE(f.ui.messages.empty());
     EXPECT_NE(f.ui.messages.back().text.find("statement.dat is damaged: its line 41"), std::string::npos)
         << f.ui.messages.back().text;
+}
+
+// The totals worked out apart from the page: the part total as the lines add up, the
+// subtotal with extra services, rounding to the statement's decimals and then to the cent
+// (a half cent of a 3-decimal total goes up), incentives, fees and the savings.
+TEST(FrontPageTotals, WorkedOutInMoney) {
+    auto m = [](double v) { return exactMoney(v); };
+    struct Case {
+        const char* what;
+        FrontPageAmounts in;
+        double partTotal;
+        std::optional<double> subtotal;
+        double postage;
+        std::optional<double> savings;
+    } cases[] = {
+        {"plain", {m(1234.5675), {}, false, 3, {}, {}, {}, m(0.485), {}, 10000}, 1234.5675, {}, 1234.57, 3615.43},
+        // 2046.9845 is 2046.985 to 3 decimals, and that is 2046.99 to the cent.
+        {"half cent", {m(2046.9845), {}, false, 3, {}, {}, {}, {}, {}, 5000}, 2046.9845, {}, 2046.99, {}},
+        {"imprint", {m(2046.9845), {}, false, 4, {}, {}, {}, {}, {}, 5000}, 2046.9845, {}, 2046.98, {}},
+        {"extras",
+         {m(100.123), {}, false, 3, m(5.5), {}, {}, m(2.54), m(7.25), 100},
+         100.123, 105.623, 105.62, 254 - 105.62 + 7.25},
+        {"incentive and fee", {m(500), {}, false, 3, {}, m(10), m(2.5), {}, {}, 900}, 500, {}, 492.5, {}},
+        // Co-sacked flats ending in Part E: Part E alone on its line, the whole carried to
+        // the front unrounded, no incentives, fees or savings.
+        {"part E", {m(300.1234), m(100.0004), true, 3, {}, m(10), {}, m(0.98), {}, 400}, 200.123, 300.123401,
+         300.1234, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const FrontPageTotalLines t = frontPageTotals(c.in);
+        EXPECT_EQ(t.partTotal, m(c.partTotal));
+        EXPECT_EQ(t.subtotal.has_value(), c.subtotal.has_value());
+        EXPECT_EQ(t.subtotal.value_or(Money()), m(c.subtotal.value_or(0)));
+        EXPECT_EQ(t.postage, m(c.postage));
+        EXPECT_EQ(t.savings.has_value(), c.savings.has_value());
+        EXPECT_EQ(t.savings.value_or(Money()), m(c.savings.value_or(0)));
+    }
+}
+
+// Standard machinable letters above 3.3 oz and machinable parcels at 3.3 oz or less have
+// no price: the page says their postage is not computed, with no part total and no saving
+// against a postage of nothing, and a box says so before the instructions print.
+TEST(FrontPagePostage, NoPriceNoTotalsAndNoSavings) {
+    const std::pair<const char*, const char*> cases[] = {{"SML", "4"}, {"SMP", "2"}};
+    for (const auto& [code, ounces] : cases) {
+        SCOPED_TRACE(code);
+        FrontFixture f;
+        f.sortSample(code, ounces);
+        f.s.reports.statementPart = "B.";
+        f.s.reports.penY = 0;
+        const FrontPageTotals t = frontPagePostage(f.s);
+        EXPECT_EQ(t.savings, Money());
+        std::vector<std::string> printed;
+        for (const auto& x : f.texts()) printed.push_back(x.text);
+        for (const std::string& x : printed) {
+            EXPECT_NE(x.rfind("Part ", 0), 0u) << x;
+            EXPECT_EQ(x.find("savings"), std::string::npos) << x;
+        }
+        // The note may wrap: its words are read as one text.
+        std::string all;
+        for (const std::string& x : printed) all += x + " ";
+        EXPECT_NE(all.find("The postage of this mailing is not computed: no price applies to it at this piece weight."),
+                  std::string::npos)
+            << all;
+
+        f.s.freshSortFlag = 1;
+        f.ui.messages.clear();
+        printPrepInstructions(f.s, 1);
+        ASSERT_EQ(f.ui.messages.size(), 1u);
+        EXPECT_EQ(f.ui.messages[0].text, "The Mail Preparation Instructions do not compute the postage of this mailing (" +
+                                             std::string(code) + "): no price applies to " +
+                                             (code == std::string("SML") ? "Standard Machinable Letters"
+                                                                         : "Standard Machinable Parcels") +
+                                             " at this piece weight.");
+    }
 }
 
 // A setting the page computes with that is no number is the user's to mend: it comes as

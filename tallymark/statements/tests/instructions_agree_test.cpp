@@ -74,8 +74,8 @@ TEST(InstructionsAgree, TotalsEqualTheStatementsToTheCent) {
             const FrontPageTotals page = instructions(f);
             ASSERT_TRUE(f.ui.messages.empty()) << f.ui.messages.back().text;
             const FrontTotals front = statement(f);
-            EXPECT_EQ(cents(page.postageTotal), cents(front.netBase));
-            EXPECT_EQ(cents(page.postageTotal + 3.01 - 1.25), cents(front.roundedSubtotal));
+            EXPECT_EQ(cents(page.postageTotal.toDouble()), cents(front.netBase));
+            EXPECT_EQ(cents(page.postageTotal.toDouble() + 3.01 - 1.25), cents(front.roundedSubtotal));
         }
     }
 }
@@ -134,7 +134,7 @@ TEST(InstructionsAgree, IncentiveAndFeeByOneRule) {
         EXPECT_EQ(printedFee, c.applied < -1);
         EXPECT_EQ(f.printed("-$3.00"), false);
         const FrontTotals front = statement(f);
-        EXPECT_EQ(cents(page.postageTotal), cents(front.netBase));
+        EXPECT_EQ(cents(page.postageTotal.toDouble()), cents(front.netBase));
         EXPECT_EQ(cents(front.netBase - front.roundedSubtotal), cents(c.applied));
         bool statementIncentive = false;
         for (const FrontTotalsItem& i : front.items) statementIncentive |= i.edit == "incentive_amt" || i.edit == "fee_amt";
