@@ -5,11 +5,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "tallymark/presort/level_minimums.h"
 #include "tallymark/presort/level_progress.h"
 #include "tallymark/presort/level_support.h"
 #include "tallymark/presort/lookups.h"
 #include "tallymark/presort/presort_common.h"
 #include "tallymark/presort/sorting_tables.h"
+#include "tallymark/tables/level_rules.h"
 
 namespace tallymark {
 
@@ -24,69 +26,28 @@ std::string containerKindOf(MailType type) {
 }
 
 std::string containerTypeLetter(const PresortLayer& s, const std::string& kind) {
-    const MailType code = s.presort.type();
     if (kind == "Bundles and Sacks" || kind == "Sacks") return "S";
-    if (codeIn(code, {MailType::FNAF, MailType::FAF})) return "T";
+    if (inFlatTrays(s.presort.type())) return "T";
     return s.settings.MailTypeSettings.emmTrays() ? "E" : "2";
 }
 
 FiveDigitParameters fiveDigitParameters(const PresortLayer& s) {
     const MailType code = s.presort.type();
-    const MailTypeFile& mt = s.settings.MailTypeSettings;
+    const FiveDigitRules& rules = fiveDigitRules(code);
     const TrayCapacities& tc = s.trayCapacities;
     const double w = pieceWeight(s);
-    const bool emm = mt.emmTrays();
     FiveDigitParameters p;
     p.kind = containerKindOf(code);
     p.typeLetter = containerTypeLetter(s, p.kind);
-
-    int32_t& cmin = p.containerMinimum;
-    if (code == MailType::SNML) {
-        cmin = 150;
-        p.containerMinimumRepeat = emm ? tc.emmTrayFullCount : tc.shortTrayFullCount;
-    } else if (codeIn(code, {MailType::SAL, MailType::PAL, MailType::FAL})) {
-        cmin = 150;
-    } else if (codeIn(code, {MailType::FNAF, MailType::FAF})) {
-        cmin = tc.flatTrayMinimum;
-    } else if (code == MailType::PNAL) {
-        cmin = 24;
-    } else if (codeIn(code, {MailType::PAF, MailType::PNAF, MailType::PIP, MailType::PCOF})) {
-        cmin = s.settings.PeriodicalSettings.flatSackMinimum();
-    } else if (codeIn(code, {MailType::SNAF, MailType::SAF, MailType::SCOF})) {
-        cmin = mt.weightEntered() && w >= 1.92 ? roundedDiv(240, w) : 125;
-    } else if (code == MailType::BNAF) {
-        cmin = w > 16 ? roundedDiv(320, w) : 20;
-    } else if (codeIn(code, {MailType::BAF, MailType::BCOF})) {
-        cmin = 20;
-    } else if (codeIn(code, {MailType::BIP, MailType::BMP})) {
-        cmin = w > 32 ? roundedDiv(320, w) : 10;
-    } else if (codeIn(code, {MailType::SMKP, MailType::SIP, MailType::SMP, MailType::LIP, MailType::LMP})) {
-        cmin = roundedDiv(160, w);
-    }
-
-    int32_t& pmin = p.packageMinimum;
-    if (codeIn(code, {MailType::SNML, MailType::FNAF, MailType::FAF})) {
-        pmin = 10;
-    } else if (codeIn(code, {MailType::SNAF, MailType::SAF, MailType::SCOF})) {
-        pmin = mt.minimumWeight() || w <= 5 ? 15 : 10;
-    } else if (codeIn(code, {MailType::SAL, MailType::PAL, MailType::FAL, MailType::SMKP, MailType::SIP, MailType::SMP, MailType::LIP, MailType::LMP, MailType::BMP})) {
-        pmin = cmin;
-    } else if (codeIn(code, {MailType::PNAL, MailType::PAF, MailType::PNAF, MailType::PIP, MailType::PCOF})) {
-        pmin = 6;
-    } else if (code == MailType::BIP) {
-        pmin = std::max(w >= 160 ? cmin : (w > 16 ? roundedDiv(160, w) : 10), 2);
-    } else if (codeIn(code, {MailType::BNAF, MailType::BAF, MailType::BCOF})) {
-        pmin = std::max(w > 16 ? roundedDiv(160, w) : 10, 2);
-    }
-    p.fssMinimum = pmin == 15 ? 10 : pmin;
-
-    if (code == MailType::SNML) p.trayCapacity = emm ? tc.emmTrayCapacity : tc.letterTrayCapacity;
-    if (code == MailType::FNAF) p.trayCapacity = tc.flatTrayCapacity;
-
-    const bool nonmachinable = mt.nonmachinable();
-    p.fss = codeIn(code, {MailType::SNAF, MailType::SAF, MailType::SCOF, MailType::BNAF, MailType::BAF, MailType::BCOF, MailType::PNAF, MailType::PAF, MailType::PCOF}) && !nonmachinable;
-    p.fiveScheme = !codeIn(code, {MailType::SNML, MailType::FNAF, MailType::PNAL, MailType::PIP}) &&
-                   !(codeIn(code, {MailType::SNAF, MailType::SCOF, MailType::PNAF, MailType::PCOF, MailType::BNAF, MailType::BCOF}) && nonmachinable);
+    p.containerMinimum = containerMinimumOf(s, rules.containerMinimum, w);
+    if (rules.repeatTakesFullTray)
+        p.containerMinimumRepeat = s.settings.MailTypeSettings.emmTrays() ? tc.emmTrayFullCount : tc.shortTrayFullCount;
+    p.packageMinimum = packageMinimumOf(s, rules.packageMinimum, w, p.containerMinimum);
+    p.fssMinimum = p.packageMinimum == 15 ? 10 : p.packageMinimum;
+    p.trayCapacity = trayCapacityOf(s, rules.trayCut);
+    const bool nonmachinable = s.settings.MailTypeSettings.nonmachinable();
+    p.fss = schemeUsed(rules.fssBundles, nonmachinable);
+    p.fiveScheme = schemeUsed(rules.fiveDigitSchemes, nonmachinable);
     return p;
 }
 
@@ -106,27 +67,13 @@ std::string fiveDigitRate(const PresortLayer& s, int32_t p) {
     const MailType code = s.presort.type();
     const std::string& level = t.packageLevel[p];
     const bool nonbc = t.packageNonbarcoded[p] == "1";
-    const MailClass cls = classOf(code);
     const bool ownLevel = pricedByOwnLevel(code, t.packageNonbarcoded[p]) || level == "FSS";
     if (!ownLevel) {
         const int32_t c = t.packageContainer[p];
         if (c < 1 || c > t.containerRows() || !codeIn(t.containerLevel[c], {"5DG", "5DGS", "FSS"})) return {};
     }
-    if (level == "FSS") {
-        if (codeIn(code, {MailType::SNAF, MailType::PNAF})) return "SD";
-        if (codeIn(code, {MailType::SAF, MailType::PAF})) return "SB";
-        if (codeIn(code, {MailType::SCOF, MailType::PCOF})) return nonbc ? "SD" : "SB";
-        if (cls == MailClass::BoundPrintedMatter) return "SB";
-        return {};
-    }
-    if (codeIn(code, {MailType::SNML, MailType::SNAF, MailType::SMKP, MailType::SIP, MailType::SMP, MailType::LIP,
-                      MailType::LMP, MailType::PNAL, MailType::PNAF, MailType::PIP}))
-        return "5D";
-    if (codeIn(code, {MailType::SAL, MailType::FAL, MailType::PAL, MailType::SAF, MailType::FAF, MailType::PAF}))
-        return "5B";
-    if (codeIn(code, {MailType::SCOF, MailType::PCOF})) return nonbc ? "5D" : "5B";
-    if (code == MailType::FNAF || cls == MailClass::BoundPrintedMatter) return "PRESORT";
-    return {};
+    const FiveDigitRules& rules = fiveDigitRules(code);
+    return (level == "FSS" ? rules.fssRate : rules.fiveDigitRate).of(nonbc);
 }
 
 // The parcel entry test: a destination outside the mailer's SCF (SCF entry) or outside its
@@ -152,9 +99,9 @@ struct Group {
 // The sticker of the level: "3" or "A" for the letter and flat codes without packages
 // (as the preferences choose), "5" for the others; FIP and FMP show none.
 void showFiveDigitSticker(PresortLayer& s) {
-    const MailType code = s.presort.type();
-    if (codeIn(code, {MailType::FIP, MailType::FMP})) return;
-    if (!codeIn(code, {MailType::SML, MailType::FML})) {
+    const FiveDigitSticker sticker = fiveDigitRules(s.presort.type()).sticker;
+    if (sticker == FiveDigitSticker::None) return;
+    if (sticker == FiveDigitSticker::FiveDigit) {
         showSticker(s, "5", common::kStickerRed);
     } else if (s.settings.PrefsSettings.localThreeDigit()) {
         showSticker(s, "3", common::kStickerGreen);
@@ -200,14 +147,13 @@ void makeZipGroups(PresortLayer& s, StageProgress& progress, bool paced) {
     s.presort.zipGroupCount = static_cast<int32_t>(groups.size());
 }
 
-// The codes that make no 5-digit packages: SML, FML, FMP and FIP, and the parcel codes
-// not entered at an SCF or NDC.
+// Some codes make no 5-digit packages; loose parcels only when entered at an SCF or NDC.
 bool makesFiveDigitPackages(const PresortLayer& s) {
-    const MailType code = s.presort.type();
-    if (codeIn(code, {MailType::SML, MailType::FML, MailType::FMP, MailType::FIP})) return false;
-    if (codeIn(code, {MailType::SMKP, MailType::SIP, MailType::SMP, MailType::LIP, MailType::LMP}) &&
-        mailerEntry(s) != Entry::Scf && mailerEntry(s) != Entry::Ndc)
-        return false;
+    switch (fiveDigitRules(s.presort.type()).packages) {
+        case FiveDigitPackages::Never: return false;
+        case FiveDigitPackages::ScfOrNdcEntryOnly: return mailerEntry(s) == Entry::Scf || mailerEntry(s) == Entry::Ndc;
+        case FiveDigitPackages::Always: break;
+    }
     return true;
 }
 
@@ -321,14 +267,14 @@ void appendCutToTraySize(SortTables& t, PresortState& ps, SortTables& out, int32
 // 5-digit scheme and 5-digit packages. The ZIP group table is written anew: SNML and FNAF
 // packages are cut to tray size, their surplus rows written directly behind.
 void makeFiveDigitPackages(PresortLayer& s, const FiveDigitParameters& prm, const std::vector<std::string>& fiveKey) {
-    const MailType code = s.presort.type();
+    const FiveDigitRules& rules = fiveDigitRules(s.presort.type());
     SortTables& t = s.sort;
     PresortState& ps = s.presort;
     const int32_t Z = ps.zipGroupCount;
     auto byFive = prm.fiveScheme ? rowsByKey(t, Z, fiveKey) : std::unordered_map<std::string, std::vector<int32_t>>{};
     const bool bundles = prm.kind.rfind("Bundles", 0) == 0;
-    const bool parcels = codeIn(code, {MailType::SMKP, MailType::SIP, MailType::SMP, MailType::LIP, MailType::LMP});
-    const bool traySized = codeIn(code, {MailType::SNML, MailType::FNAF});
+    const bool parcels = rules.packages == FiveDigitPackages::ScfOrNdcEntryOnly;
+    const bool traySized = rules.trayCut != TrayCut::None;
     const int32_t T = prm.trayCapacity;
     SortTables out;
     out.reset();
@@ -395,16 +341,17 @@ std::string fiveDigitContainerLabel(const PresortLayer& s, const std::string& le
 // the container minimum gets a tray or sack of its own.
 void makeFiveDigitContainers(PresortLayer& s, const FiveDigitParameters& prm) {
     const MailType code = s.presort.type();
+    const FiveDigitRules& rules = fiveDigitRules(code);
     SortTables& t = s.sort;
     PresortState& ps = s.presort;
-    const bool pairs = codeIn(code, {MailType::SCOF, MailType::PCOF, MailType::BCOF});
+    const bool pairs = isCoSacked(code);
     const PieceZipIndex cities(s);
     for (int32_t p = 1; p < ps.nextPackage;) {
         int32_t count = t.packagePieces[p];
         const bool pair = pairs && p + 1 < ps.nextPackage && t.packageDestination[p + 1] == t.packageDestination[p];
         if (pair) count += t.packagePieces[p + 1];
         int32_t minimum = prm.containerMinimum;
-        if (code == MailType::SNML && p > 1 && t.packageDestination[p - 1] == t.packageDestination[p])
+        if (rules.repeatTakesFullTray && p > 1 && t.packageDestination[p - 1] == t.packageDestination[p])
             minimum = prm.containerMinimumRepeat;
         if (count >= minimum && count > 0) {
             const int32_t box = ps.nextContainer;
@@ -414,7 +361,7 @@ void makeFiveDigitContainers(PresortLayer& s, const FiveDigitParameters& prm) {
             const std::string& dest = t.packageDestination[p];
             ContainerRow c;
             c.label = fiveDigitContainerLabel(s, level, dest, cities);
-            c.level = code == MailType::FAF ? "5DG" : level;
+            c.level = rules.schemeContainersAsFiveDigit ? "5DG" : level;
             c.destination = dest;
             c.type = prm.typeLetter == "2" && count <= s.trayCapacities.shortTrayCapacity ? "1" : prm.typeLetter;
             c.pieces = count;
@@ -448,7 +395,7 @@ void dSort(PresortLayer& s) {
     StageProgress progress(s, left);
     progress.start();
 
-    makeZipGroups(s, progress, !codeIn(code, {MailType::SML, MailType::FML}) && left >= 1);
+    makeZipGroups(s, progress, fiveDigitRules(code).sticker != FiveDigitSticker::ThreeOrMixed && left >= 1);
     if (!makesFiveDigitPackages(s)) return;
 
     ps.containerizedPieces = 0;

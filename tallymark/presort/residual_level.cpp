@@ -9,6 +9,7 @@
 #include "tallymark/presort/level_support.h"
 #include "tallymark/presort/lookups.h"
 #include "tallymark/presort/presort_common.h"
+#include "tallymark/tables/level_rules.h"
 
 namespace tallymark {
 
@@ -46,25 +47,20 @@ int64_t entryFacilityPrefix(const PresortLayer& s, int64_t mine) {
 }
 
 std::string residualLabel(const PresortLayer& s) {
-    const MailType code = s.presort.type();
+    const ResidualRules& rules = residualRules(s.presort.type());
     const bool ndcEntry = mailerEntry(s) == Entry::Ndc;
     const int64_t mine = mailerPrefix(s);
-    if (codeIn(code, {MailType::SML, MailType::SAL, MailType::PAL})) {
-        if (ndcEntry) return mixedLabel(s, ST::ndcalist, ST::ndcachrt, mine);
-        return mixedLabel(s, ST::nndclist, code == MailType::PAL ? ST::nndpchrt : ST::nndschrt, mine);
+    if (rules.ndcEntryAadcLabel && ndcEntry) return mixedLabel(s, ST::ndcalist, ST::ndcachrt, mine);
+    switch (rules.label) {
+        case MixedLabel::NonNdcLetters: break;
+        case MixedLabel::NonNdcPeriodicalLetters: return mixedLabel(s, ST::nndclist, ST::nndpchrt, mine);
+        case MixedLabel::MixedAdc: return mixedLabel(s, ST::madclist, ST::madschrt, mine);
+        case MixedLabel::PeriodicalMixedAdc: return mixedLabel(s, ST::madclist, ST::madpchrt, mine);
+        case MixedLabel::Ndc: return mixedLabel(s, ST::ndclist, ST::ndcchrt, mine);
+        case MixedLabel::OriginMixed: return originMixedLabel(s, mine);
+        case MixedLabel::OriginMixedOfEntry: return originMixedLabel(s, ndcEntry ? entryFacilityPrefix(s, mine) : mine);
     }
-    if (codeIn(code, {MailType::FML, MailType::FAL, MailType::FNAF, MailType::FAF}))
-        return originMixedLabel(s, ndcEntry ? entryFacilityPrefix(s, mine) : mine);
-    if (codeIn(code, {MailType::FIP, MailType::FMP})) return originMixedLabel(s, mine);
-    if (codeIn(code, {MailType::SNAF, MailType::SAF, MailType::SCOF, MailType::BNAF, MailType::BAF, MailType::BCOF,
-                      MailType::BIP}))
-        return mixedLabel(s, ST::madclist, ST::madschrt, mine);
-    if (codeIn(code, {MailType::SMKP, MailType::SIP, MailType::SMP, MailType::BMP, MailType::LIP, MailType::LMP}))
-        return mixedLabel(s, ST::ndclist, ST::ndcchrt, mine);
-    if (codeIn(code, {MailType::PNAF, MailType::PIP, MailType::PAF, MailType::PCOF}))
-        return mixedLabel(s, ST::madclist, ST::madpchrt, mine);
-    if (code == MailType::PNAL) return mixedLabel(s, ST::nndclist, ST::nndpchrt, mine);
-    return mixedLabel(s, ST::nndclist, ST::nndschrt, mine);  // SNML
+    return mixedLabel(s, ST::nndclist, ST::nndschrt, mine);
 }
 
 }  // namespace
@@ -94,7 +90,8 @@ void omxSort(PresortLayer& s) {
             common::platform::showWarning(*s.services.ui, unreadableRangeMessage(static_cast<std::size_t>(number), entry));
 
     // The free ZIP groups bound for the set; a co-sacked mailing's nonbarcoded apart.
-    const bool pcof = code == MailType::PCOF;
+    const ResidualRules& rules = residualRules(code);
+    const bool pcof = rules.originMixedBarcodingApart;
     auto makePackage = [&](bool nonbarcoded) {
         int32_t sum = 0;
         std::vector<int32_t> rows;
@@ -112,7 +109,7 @@ void omxSort(PresortLayer& s) {
         row.destination = destination;
         row.label = "ORIGIN MIXED ADC " + destination;
         row.pieces = sum;
-        row.rateLevel = nonbarcoded || !codeIn(code, {MailType::PAF, MailType::PCOF}) ? "MD" : "MB";
+        row.rateLevel = rules.originMixedRate.of(nonbarcoded);
         row.nonbarcoded = pcof ? (nonbarcoded ? "1" : "0") : "";
         t.appendPackage(row);
         ps.packagedPieces += sum;
@@ -144,13 +141,8 @@ void lastBagSort(PresortLayer& s) {
     // The container kind, type letter and levels of the mixed packages and container.
     const std::string kind = containerKindOf(code);
     const std::string letter = containerTypeLetter(s, kind);
-    std::string packageLevel = "MADC", containerLevel = "MADC";
-    if (codeIn(code, {MailType::SAL, MailType::SML, MailType::FML, MailType::FAL}))
-        packageLevel = containerLevel = "MAAD";
-    if (code == MailType::PAL) containerLevel = "MAAD";
-    if (codeIn(code, {MailType::SMKP, MailType::SIP, MailType::SMP, MailType::BMP, MailType::LIP, MailType::LMP}))
-        packageLevel = containerLevel = "MNDC";
-    if (code == MailType::BIP) packageLevel = "MNDC";
+    const ResidualRules& rules = residualRules(code);
+    const std::string packageLevel = rules.packageLevel, containerLevel = rules.containerLevel;
 
     // The free ZIP groups in one mixed package (two for a co-sacked mailing).
     auto mixedPackage = [&](bool nonbarcoded, const std::string& level) {
@@ -204,19 +196,11 @@ void lastBagSort(PresortLayer& s) {
         std::string rate;
         if (pricedByOwnLevel(code, t.packageNonbarcoded[p])) {
             if (level != "MADC" && level != "MNDC") continue;
-            rate = "MB";
-            if (codeIn(code, {MailType::PNAL, MailType::PNAF, MailType::PIP})) rate = "MD";
-            if (code == MailType::PCOF) rate = nonbc ? "MD" : "MB";
-            if (classOf(code) == MailClass::BoundPrintedMatter) rate = "PRESORT";
+            rate = rules.ownLevelRate.of(nonbc);
         } else {
             const int32_t k = t.packageContainer[p];
             if (k < 1 || !codeIn(t.containerLevel[k], {"MADC", "MAAD", "MNDC"})) continue;
-            if (codeIn(code, {MailType::SNML, MailType::SNAF, MailType::FIP, MailType::FMP, MailType::SCOF}))
-                rate = "MD";
-            if (codeIn(code, {MailType::SMKP, MailType::SIP, MailType::SMP, MailType::LIP, MailType::LMP}))
-                rate = "MNDC";
-            if (codeIn(code, {MailType::SML, MailType::SAL, MailType::FAL, MailType::PAL})) rate = "MB";
-            if (codeIn(code, {MailType::FML, MailType::FNAF})) rate = "PRESORT";
+            rate = rules.containerRate;
         }
         t.packageRateLevel[p] = rate;
     }

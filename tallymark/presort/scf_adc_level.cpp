@@ -8,6 +8,7 @@
 
 #include "common/text.h"
 #include "tallymark/presort/five_digit_level.h"
+#include "tallymark/presort/level_minimums.h"
 #include "tallymark/presort/level_progress.h"
 #include "tallymark/presort/level_support.h"
 #include "tallymark/presort/lookups.h"
@@ -122,38 +123,19 @@ void packageScf(PresortLayer& s) {
 }  // namespace
 
 void scfSort(PresortLayer& s) {
-    if (codeIn(s.presort.type(), {MailType::SMKP, MailType::SIP, MailType::LIP}))
+    if (adcRules(s.presort.type()).scfLooseParcelSacks)
         parcelScf(s);
     else
         packageScf(s);
 }
 
 AdcParameters adcParameters(const PresortLayer& s) {
-    const MailType code = s.presort.type();
-    const std::string& kind = s.presort.containerKind;
+    const AdcRules& rules = adcRules(s.presort.type());
     const double w = pieceWeight(s);
     AdcParameters p;
-    p.typeLetter = containerTypeLetter(s, kind);
-    int32_t& cmin = p.containerMinimum;
-    if (kind == "Bundles and Sacks") {
-        cmin = 125;
-        if (codeIn(code, {MailType::SNAF, MailType::SAF, MailType::SCOF}) && weightEntered(s) && w >= 1.92)
-            cmin = roundedDiv(240, w);
-        if (codeIn(code, {MailType::PAF, MailType::PNAF, MailType::PIP, MailType::PCOF}))
-            cmin = periodicalSackMinimum(s);
-    }
-    if (kind == "Sacks") cmin = roundedDiv(160, w);
-    if (code == MailType::BIP) cmin = w > 32 ? roundedDiv(320, w) : 10;
-    if (code == MailType::BNAF) cmin = w > 16 ? roundedDiv(320, w) : 20;
-    if (codeIn(code, {MailType::BAF, MailType::BCOF})) cmin = 20;
-    if (codeIn(code, {MailType::FNAF, MailType::FAF})) cmin = s.trayCapacities.flatTrayMinimum;
-    if (code == MailType::PNAL) cmin = 24;
-
-    int32_t& pmin = p.packageMinimum;
-    pmin = codeIn(code, {MailType::PNAL, MailType::PAF, MailType::PNAF, MailType::PIP, MailType::PCOF}) ? 6 : 10;
-    if (code == MailType::BIP) pmin = std::max(w >= 160 ? cmin : (w > 16 ? roundedDiv(160, w) : 10), 2);
-    if (codeIn(code, {MailType::BNAF, MailType::BAF, MailType::BCOF}))
-        pmin = std::max(w > 16 ? roundedDiv(160, w) : 10, 2);
+    p.typeLetter = containerTypeLetter(s, s.presort.containerKind);
+    p.containerMinimum = containerMinimumOf(s, rules.containerMinimum, w);
+    p.packageMinimum = packageMinimumOf(s, rules.packageMinimum, w, p.containerMinimum);
     return p;
 }
 
@@ -216,35 +198,35 @@ int32_t adcOfPackage(const LevelEdit& edit, int32_t h, const common::LineList& c
 
 // An ADC container's limits.
 TrayLimits adcTrayLimits(const PresortLayer& s, const AdcParameters& prm, bool alreadyTrayed, int64_t total) {
-    const MailType code = s.presort.type();
+    const TrayCut cut = adcRules(s.presort.type()).trayCut;
     const TrayCapacities& tc = s.trayCapacities;
     const bool emm = s.settings.MailTypeSettings.emmTrays();
     TrayLimits lim;
     lim.minimum = prm.containerMinimum;
-    if (code == MailType::PNAL) lim.capacity = emm ? tc.emmTrayCapacity : tc.shortTrayCapacity;
-    if (code == MailType::SNML) {
+    if (cut == TrayCut::ShortLetterTray) lim.capacity = emm ? tc.emmTrayCapacity : tc.shortTrayCapacity;
+    if (cut == TrayCut::LetterTray) {
         lim.capacity = emm ? tc.emmTrayCapacity : tc.letterTrayCapacity;
         lim.minimum = alreadyTrayed ? (emm ? tc.emmTrayFullCount : tc.shortTrayFullCount) : 150;
     }
-    if (codeIn(code, {MailType::FNAF, MailType::FAF})) lim.capacity = tc.flatTrayCapacity;
+    if (cut == TrayCut::FlatTray) lim.capacity = tc.flatTrayCapacity;
     lim.reached = total >= lim.minimum;
     if (!lim.reached) return lim;
     // Enough for a full letter tray: the tray is a full one.
-    if (code == MailType::SNML && total >= (emm ? tc.emmTrayFullCount : tc.letterTrayFullCount)) {
+    if (cut == TrayCut::LetterTray && total >= (emm ? tc.emmTrayFullCount : tc.letterTrayFullCount)) {
         lim.capacity = emm ? tc.emmTrayCapacity : tc.letterTrayCapacity;
         lim.minimum = emm ? tc.emmTrayFullCount : tc.letterTrayFullCount;
     }
-    if (code == MailType::PNAL && !emm && total > lim.capacity) lim.capacity = tc.letterTrayCapacity;
+    if (cut == TrayCut::ShortLetterTray && !emm && total > lim.capacity) lim.capacity = tc.letterTrayCapacity;
     return lim;
 }
 
 // Trays or sacks by ADC over every free package.
 void fillAdcContainers(PresortLayer& s, const AdcParameters& prm, const common::LineList& chart,
                        const common::LineList& list) {
-    const MailType code = s.presort.type();
+    const TrayCut cut = adcRules(s.presort.type()).trayCut;
     LevelEdit edit(s);
-    const bool tray = codeIn(code, {MailType::SNML, MailType::PNAL, MailType::FNAF, MailType::FAF});
-    const bool flats = codeIn(code, {MailType::FNAF, MailType::FAF});
+    const bool tray = cut != TrayCut::None;
+    const bool flats = cut == TrayCut::FlatTray;
     FreePackageChains ch =
         chainFreePackages(edit, [&](int32_t h) { return adcOfPackage(edit, h, chart, list); });
     std::unordered_set<int32_t> trayed;  // the ADCs that have a container
@@ -291,18 +273,10 @@ std::string adcRate(const PresortLayer& s, int32_t p) {
     const bool nonbc = t.packageNonbarcoded[p] == "1";
     std::string rate;
     if (pricedByOwnLevel(code, t.packageNonbarcoded[p])) {
-        if (t.packageLevel[p] == "ADC") {
-            rate = "AB";
-            if (codeIn(code, {MailType::PNAL, MailType::PNAF, MailType::PIP})) rate = "AD";
-            if (code == MailType::PCOF) rate = nonbc ? "AD" : "AB";
-            if (classOf(code) == MailClass::BoundPrintedMatter) rate = "PRESORT";
-        }
+        if (t.packageLevel[p] == "ADC") rate = adcRules(code).ownLevelRate.of(nonbc);
     } else {
         const int32_t c = t.packageContainer[p];
-        if (c >= 1 && t.containerLevel[c] == "ADC") {
-            if (codeIn(code, {MailType::SNML, MailType::SNAF, MailType::SCOF})) rate = "AD";
-            if (code == MailType::FNAF) rate = "PRESORT";
-        }
+        if (c >= 1 && t.containerLevel[c] == "ADC") rate = adcRules(code).containerRate;
     }
     return rate;
 }

@@ -8,6 +8,7 @@
 
 #include "common/text.h"
 #include "tallymark/presort/five_digit_level.h"
+#include "tallymark/presort/level_minimums.h"
 #include "tallymark/presort/level_progress.h"
 #include "tallymark/presort/level_support.h"
 #include "tallymark/presort/lookups.h"
@@ -178,10 +179,10 @@ int32_t fillPrefixContainer(LevelEdit& edit, PrefixChains& chains, int32_t first
 
 // Trays or sacks by prefix, over every package still without a container.
 void containersByPrefix(PresortLayer& s, const ThreeDigitParameters& prm) {
-    const MailType code = s.presort.type();
+    const ThreeDigitRules& rules = threeDigitRules(s.presort.type());
     LevelEdit edit(s);
     const TrayCapacities& tc = s.trayCapacities;
-    const bool capped = codeIn(code, {MailType::SNML, MailType::FNAF, MailType::FAF});
+    const bool capped = rules.trayCut != TrayCut::None;
     const bool mm = !s.settings.MailTypeSettings.emmTrays();
     PrefixChains chains(edit);
     int32_t lastPrefix = -1;
@@ -190,13 +191,13 @@ void containersByPrefix(PresortLayer& s, const ThreeDigitParameters& prm) {
         const int32_t prefix = chains.prefix(h);
         const int64_t total = chains.freeAhead(prefix);
         const int32_t minimum =
-            code == MailType::SNML && prefix == lastPrefix ? prm.containerMinimumRepeat : prm.containerMinimum;
+            rules.repeatTakesFullTray && prefix == lastPrefix ? prm.containerMinimumRepeat : prm.containerMinimum;
         if (total < minimum && !(prm.localRule && total >= 1 && inEntryScf(s, prefix))) {
             chains.taken(prefix, edit.pieces(h));  // passed over; waits for the next level
             continue;
         }
         int64_t capacity = prm.trayCapacity;
-        if (code == MailType::SNML && mm && total <= tc.shortTrayCapacity) capacity = tc.shortTrayCapacity;
+        if (rules.trayCut == TrayCut::LetterTray && mm && total <= tc.shortTrayCapacity) capacity = tc.shortTrayCapacity;
 
         ContainerRow row;
         row.level = "3DG";
@@ -217,20 +218,14 @@ void containersByPrefix(PresortLayer& s, const ThreeDigitParameters& prm) {
 // The price level of a package judged by its own level; empty when it has none here.
 std::string ownLevelRate(MailType code, const std::string& level, bool nonbarcoded) {
     if (level != "3DG" && level != "3DGS") return {};
-    if (codeIn(code, {MailType::SAF, MailType::FAF, MailType::PAF, MailType::SCOF})) return "3B";
-    if (codeIn(code, {MailType::PNAL, MailType::PNAF, MailType::PIP})) return "3D";
-    if (code == MailType::PCOF) return nonbarcoded ? "3D" : "3B";
-    if (classOf(code) == MailClass::BoundPrintedMatter) return "PRESORT";
-    return {};
+    return threeDigitRules(code).ownLevelRate.of(nonbarcoded);
 }
 
 // The price level of a package judged by the 3-digit container that holds heldPieces.
 std::string containerRate(MailType code, int32_t heldPieces, const ThreeDigitParameters& prm) {
-    if (code == MailType::SML) return "AB";
-    if (code == MailType::SNML) return heldPieces >= 150 ? "3D" : "AD";
-    if (code == MailType::SNAF || code == MailType::SCOF) return heldPieces >= prm.containerMinimum ? "3D" : "AD";
-    if (codeIn(code, {MailType::FML, MailType::FNAF})) return "PRESORT";
-    return {};
+    const HeldRate& rate = threeDigitRules(code).containerRate;
+    const int32_t minimum = rate.minimum > 0 ? rate.minimum : prm.containerMinimum;
+    return heldPieces >= minimum ? rate.reached : rate.below;
 }
 
 // Price levels of the packages still without one.
@@ -327,13 +322,13 @@ void schemeTray(PresortLayer& s, const SchemeKeyPackages& group, int32_t trayMin
 
 // Price levels of the packages in the 3-digit scheme trays.
 void schemeTrayPriceLevels(PresortLayer& s) {
-    const MailType code = s.presort.type();
+    const char* const below = threeDigitRules(s.presort.type()).schemeTrayBelowRate;
     SortTables& t = s.sort;
     for (int32_t p = 1; p < s.presort.nextPackage; ++p) {
         const int32_t box = t.packageContainer[p];
         if (!t.packageRateLevel[p].empty() || box < 1) continue;
         if (t.containerLevel[box] != "3DG" && t.containerLevel[box] != "3DGS") continue;
-        t.packageRateLevel[p] = t.containerPieces[box] < 150 && code != MailType::PAL ? "AB" : "3B";
+        t.packageRateLevel[p] = t.containerPieces[box] < 150 ? below : "3B";
     }
 }
 
@@ -351,44 +346,22 @@ std::string threeSchemeFinder(const PresortLayer& s, const std::string& prefix) 
 
 ThreeDigitParameters threeDigitParameters(const PresortLayer& s) {
     const MailType code = s.presort.type();
+    const ThreeDigitRules& rules = threeDigitRules(code);
     const MailTypeFile& mt = s.settings.MailTypeSettings;
     const TrayCapacities& tc = s.trayCapacities;
-    const std::string& kind = s.presort.containerKind;
     const double w = pieceWeight(s);
-    const bool emm = mt.emmTrays();
     ThreeDigitParameters p;
-    p.typeLetter = containerTypeLetter(s, kind);
+    p.typeLetter = containerTypeLetter(s, s.presort.containerKind);
     p.scheme = isBundledFlats(code) && mt.machinable();
-    p.localRule = codeIn(code, {MailType::SAF, MailType::SCOF, MailType::PNAL, MailType::FML, MailType::FNAF, MailType::FAF}) ||
-                  (codeIn(code, {MailType::SNML, MailType::SML, MailType::SNAF}) && s.settings.PrefsSettings.localThreeDigit());
-
-    int32_t& cmin = p.containerMinimum;
-    cmin = 125;
-    if (codeIn(code, {MailType::SML, MailType::FML})) cmin = 110000;  // their trays come from the local rule alone
-    if (code == MailType::SNML) {
-        cmin = 150;
-        p.containerMinimumRepeat = emm ? tc.emmTrayFullCount : tc.shortTrayFullCount;
+    switch (mailTypeRow(code).localThreeDigit) {
+        case LocalThreeDigit::Always: p.localRule = true; break;
+        case LocalThreeDigit::WhenPreferred: p.localRule = s.settings.PrefsSettings.localThreeDigit(); break;
+        case LocalThreeDigit::Never: break;
     }
-    if (codeIn(code, {MailType::FNAF, MailType::FAF})) cmin = tc.flatTrayMinimum;
-    if (code == MailType::PNAL) cmin = 24;
-    if (codeIn(code, {MailType::PAF, MailType::PNAF, MailType::PIP, MailType::PCOF})) cmin = periodicalSackMinimum(s);
-    if (kind == "Bundles and Sacks" && classOf(code) != MailClass::Periodicals && mt.weightEntered() && w >= 1.92)
-        cmin = roundedDiv(240, w);
-    if (kind == "Sacks") cmin = roundedDiv(160, w);
-    if (code == MailType::BIP) cmin = w > 32 ? roundedDiv(320, w) : 10;
-    if (code == MailType::BNAF) cmin = w > 16 ? roundedDiv(320, w) : 20;
-    if (codeIn(code, {MailType::BAF, MailType::BCOF})) cmin = 20;
-
-    int32_t& pmin = p.packageMinimum;
-    pmin = 10;
-    if (codeIn(code, {MailType::SML, MailType::FML})) pmin = 1;
-    if (codeIn(code, {MailType::PNAL, MailType::PAF, MailType::PNAF, MailType::PIP, MailType::PCOF})) pmin = 6;
-    if (code == MailType::BIP) pmin = std::max(w >= 160 ? cmin : (w > 16 ? roundedDiv(160, w) : 10), 2);
-    if (codeIn(code, {MailType::BNAF, MailType::BAF, MailType::BCOF}))
-        pmin = std::max(w > 16 ? roundedDiv(160, w) : 10, 2);
-
-    if (codeIn(code, {MailType::FNAF, MailType::FAF})) p.trayCapacity = tc.flatTrayCapacity;
-    if (code == MailType::SNML) p.trayCapacity = emm ? tc.emmTrayCapacity : tc.letterTrayCapacity;
+    p.containerMinimum = containerMinimumOf(s, rules.containerMinimum, w);
+    if (rules.repeatTakesFullTray) p.containerMinimumRepeat = mt.emmTrays() ? tc.emmTrayFullCount : tc.shortTrayFullCount;
+    p.packageMinimum = packageMinimumOf(s, rules.packageMinimum, w, p.containerMinimum);
+    p.trayCapacity = trayCapacityOf(s, rules.trayCut);
     return p;
 }
 
@@ -398,11 +371,10 @@ void threeSort(PresortLayer& s) {
 
     // Sticker, caption, progress and the level's parameters.
     showSticker(s, "3", common::kStickerGreen);
-    if (codeIn(code, {MailType::SML, MailType::FML})) setContainerKind(s, "Trays");
     StageProgress progress(s, std::max(s.counters.pieceCount - ps.packagedPieces, 1));
     progress.start();
     const ThreeDigitParameters prm = threeDigitParameters(s);
-    const bool pacedByGroups = codeIn(code, {MailType::BNAF, MailType::BAF, MailType::BCOF});
+    const bool pacedByGroups = threeDigitRules(code).groupingShowsProgress;
 
     // Groups of the free ZIP groups by prefix or 3-digit scheme, packages of those that
     // reach the minimum, the rest marked as passed over.
@@ -425,7 +397,7 @@ void threeSchemeSortTray(PresortLayer& s) {
     StageProgress progress(s, std::max(s.counters.pieceCount - ps.packagedPieces, 1));
     progress.start();
     const std::string letter = s.settings.MailTypeSettings.emmTrays() ? "E" : "2";
-    const int32_t groupMinimum = code == MailType::PAL ? 1 : 150;
+    const int32_t groupMinimum = threeDigitRules(code).schemeGroupMinimum;
     const int32_t trayMinimum = 150;
 
     // Groups by 3-digit tray scheme, packages of those that qualify, the rest passed over.

@@ -84,16 +84,6 @@ enum class OwnLevelPricing : uint8_t { Never, Always, BarcodedPackagesOnly };
 // When the 3-digit levels keep a tray or sack for the entry office's own area below the minimum.
 enum class LocalThreeDigit : uint8_t { Never, Always, WhenPreferred };
 
-// The container minimum the 3-digit levels start from.
-enum class ThreeDigitMinimum : uint8_t {
-    Standard,       // 125 pieces
-    LocalRuleOnly,  // no tray but by the local rule
-    NonmachinableLetters,
-    FlatTray,
-    PeriodicalLetters,
-    PeriodicalSack,
-};
-
 // The First-Class price block of the code's pieces.
 enum class FirstClassBlock : uint8_t {
     None,
@@ -145,7 +135,6 @@ struct MailTypeRow {
     bool strictPackageSplit;  // pkgSplit stops at the first ZIP group that does not fit
     OwnLevelPricing ownLevelPricing;
     LocalThreeDigit localThreeDigit;
-    ThreeDigitMinimum threeDigitMinimum;
     FirstClassBlock firstClassBlock;
     StatementFormKind statementForm;
     StatementPagesByCategory statementPages;
