@@ -135,6 +135,7 @@ void clearList(ListState& L) {
     L.DbfFieldLengths.clear();
     L.dbfFieldNames.clear();
     L.columns.clear();
+    L.emptyListPath.clear();
 }
 
 // The list's kind by its extension, else by its first line (a text list is then read into
@@ -266,6 +267,10 @@ std::string fileReader(ListLayer& s, const std::string& mode) {
     if (!tellKind(s, path, textFile)) return {};
     std::vector<std::string> paveLines;
     openAndMeasure(s, path, textFile, paveLines);
+    // Access databases are not read at all; every other kind left here was measured.
+    if (L.recordCount == 0 && !L.inputKind.empty() && L.inputKind != common::kKindAccess &&
+        L.inputKind != common::kKindAccess2007)
+        L.emptyListPath = path;
 
     // A Pave list has its own columns and reader.
     const bool pave = L.inputKind == common::kKindPave;

@@ -123,6 +123,7 @@ bool OutFile(ListLayer& s) {
         d->TopLabel.visible = true;
         d->refresh();
     }
+    s.list.writeFailure.clear();
     const std::string choice = s.settings.PrefsSettings.output();
     if (choice == "1") return writeSortInfoFile(s) != WriteOutcome::Failed;
     if (choice != "0") return true;
@@ -133,16 +134,19 @@ bool OutFile(ListLayer& s) {
     std::string sortFieldName;
     WriteOutcome outcome = WriteOutcome::Skipped;
     ListSort sort = ListSort::Text;
-    const auto cannotSave = [&] {
+    // The platform layer's cause, when it knows one, in place of the usual guesses.
+    const auto cannotSave = [&](const std::string& cause) {
         if (s.services.progress) s.services.progress->busyCursor = false;
+        s.list.writeFailure = cause;
         common::platform::showWarning(
             s.ui(), "Sorry, Tallymark could not save the sorted list in the file " +
-                        common::platform::fileName(s.list.inputFilePath) +
-                        ". It may be open in another application, locked or marked read-only. The file has not been "
-                        "changed. You may correct the problem and re-sort the file.");
+                        common::platform::fileName(s.list.inputFilePath) + ". " +
+                        (cause.empty() ? "It may be open in another application, locked or marked read-only." : cause) +
+                        " The file has not been changed. You may correct the problem and re-sort the file.");
         s.list.inputFilePath = before;
         return false;
     };
+
     try {
         if (common::isTextKind(kind)) {
             outcome = writeSortedText(s);
@@ -155,10 +159,10 @@ bool OutFile(ListLayer& s) {
             outcome = writeDbaseSortInfo(s, sortFieldName);
             sort = ListSort::Dbase;
         }
-    } catch (const common::platform::WorkbookError&) {
-        return cannotSave();
-    } catch (const common::platform::FileError&) {
-        return cannotSave();
+    } catch (const common::platform::WorkbookError& e) {
+        return cannotSave(e.cause());
+    } catch (const common::platform::FileError& e) {
+        return cannotSave(e.cause());
     }
     if (outcome == WriteOutcome::Failed) return false;
     if (outcome == WriteOutcome::Skipped || quiet) return true;
