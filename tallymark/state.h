@@ -16,6 +16,16 @@ struct VersionServer {
     int timeoutMs = 10000;
 };
 
+// How far the last sort command got, for the line an unattended run ends with.
+struct SortRunSummary {
+    bool read = false;     // a list was read (its records counted)
+    std::string listName;  // its file name, without its folder
+    int records = 0, rejected = 0;
+    bool sorted = false;
+    bool writeFailed = false;
+    std::string writeCause;  // why the write-back failed, as a sentence; "" when unknown
+};
+
 struct State : StatementsLayer {
     bool startupFailed = false;
     bool tablesCreated = false;
@@ -26,6 +36,7 @@ struct State : StatementsLayer {
 
     // What the program returns when it ends: 0 only when an unattended run did its job.
     int exitCode = 0;
+    SortRunSummary lastSort;
 };
 
 }  // namespace tallymark

@@ -198,11 +198,51 @@ bool writable(const std::string& real, const struct stat& st) {
 
 namespace {
 
+// Why a file could not be opened for reading (errno of the open), as a sentence for the
+// user; "" when the system's own words are all there is to say.
+std::string openCause(const std::string& path, int error) {
+    struct stat st {};
+    const bool isLink = ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+    switch (error) {
+        case ENOENT:
+        case ENOTDIR: return isLink ? "It is a link that leads nowhere." : "It does not exist.";
+        case ELOOP: return "It is a link that leads nowhere (its links lead round in a loop).";
+        case EACCES:
+        case EPERM: return "You are not allowed to read it.";
+        default: return {};
+    }
+}
+
+// Why a file could not be replaced (errno of the step that failed), as a sentence for the
+// user; "" when the system's own words are all there is to say.
+std::string writeCause(const std::string& path, int error) {
+    switch (error) {
+        case EACCES:
+        case EPERM:
+        case EROFS: {
+            const fs::path folder = fs::path(path).parent_path();
+            return "Its folder " + (folder.empty() ? std::string(".") : folder.string()) +
+                   " is locked or marked read-only, so no file can be saved in it.";
+        }
+        case EFBIG: return "It would be larger than the file-size limit this program runs under allows.";
+        case ENOSPC:
+        case EDQUOT: return "The disk is full.";
+        default: return {};
+    }
+}
+
+}  // namespace
+
+namespace {
+
 // At most `want` bytes from the start of a regular file no larger than `limit`.
 std::string readRegular(const std::string& path, std::uintmax_t limit, std::uintmax_t want) {
     // Not blocking: a pipe named as a file must not wait for a writer.
     Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fd.get() < 0) throw FileError("Cannot open file \"" + path + "\": " + errnoText());
+    if (fd.get() < 0) {
+        const int error = errno;
+        throw FileError("Cannot open file \"" + path + "\": " + std::strerror(error), openCause(path, error));
+    }
     struct stat st {};
     if (::fstat(fd.get(), &st) != 0) throw FileError("Cannot read file \"" + path + "\": " + errnoText());
     if (const std::string cause = refusal(st, limit); !cause.empty())
@@ -222,6 +262,12 @@ std::string readRegular(const std::string& path, std::uintmax_t limit, std::uint
 }
 
 }  // namespace
+
+std::string problemSentence(const FileError& e) {
+    std::string s = e.what();
+    if (!s.empty() && s.back() != '.') s += '.';
+    return s;
+}
 
 std::string readFile(const std::string& path, std::uintmax_t limit) {
     return readRegular(path, limit, std::numeric_limits<std::uintmax_t>::max());
@@ -254,13 +300,17 @@ void writeFileAtomic(const std::string& path, const std::string& bytes, ListHold
     struct stat original {};
     const bool replacing = ::stat(real.c_str(), &original) == 0;
     if (replacing && !S_ISREG(original.st_mode))
-        throw FileError("Cannot replace \"" + path + "\": it is not a regular file");
+        throw FileError("Cannot replace \"" + path + "\": it is not a regular file",
+                        "It is not a regular file that can be replaced.");
     if (replacing && !writable(real, original))
-        throw FileError("Cannot replace file \"" + path + "\": it is read-only");
+        throw FileError("Cannot replace file \"" + path + "\": it is read-only", "It is marked read-only.");
     removeAbandonedCopies(real);
     std::string tmp;
     Descriptor fd(createCopyBeside(real, replacing, tmp));
-    if (fd.get() < 0) throw FileError("Cannot create file \"" + path + "\": " + errnoText());
+    if (fd.get() < 0) {
+        const int error = errno;
+        throw FileError("Cannot create file \"" + path + "\": " + std::strerror(error), writeCause(real, error));
+    }
     bool ok = writeAll(fd.get(), bytes);
     std::string attributes;
     if (ok && replacing) {
@@ -278,9 +328,9 @@ void writeFileAtomic(const std::string& path, const std::string& bytes, ListHold
     }
     ok = ok && ::fsync(fd.get()) == 0;
     if (!ok) {
-        const std::string why = errnoText();
+        const int error = errno;
         ::unlink(tmp.c_str());
-        throw FileError("Cannot write file \"" + path + "\": " + why);
+        throw FileError("Cannot write file \"" + path + "\": " + std::strerror(error), writeCause(real, error));
     }
     if (hold) {
         if (const std::string why = hold->changed(); !why.empty()) {
@@ -290,9 +340,9 @@ void writeFileAtomic(const std::string& path, const std::string& bytes, ListHold
     }
     // The lock on the copy is held until it has taken the file's place.
     if (std::rename(tmp.c_str(), real.c_str()) != 0) {
-        const std::string why = errnoText();
+        const int error = errno;
         ::unlink(tmp.c_str());
-        throw FileError("Cannot replace file \"" + path + "\": " + why);
+        throw FileError("Cannot replace file \"" + path + "\": " + std::strerror(error), writeCause(real, error));
     }
     if (hold) hold->adopt(fd.release());
 }

@@ -28,6 +28,9 @@ private:
     std::string cause_;
 };
 
+// What failed, naming the file, as a sentence for a message.
+std::string problemSentence(const FileError& e);
+
 // No mailing list of any kind the programs read is larger than this; nor is any file of
 // theirs.
 inline constexpr std::uintmax_t kMaxListFileBytes = std::uintmax_t(256) << 20;

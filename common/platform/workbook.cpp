@@ -14,6 +14,8 @@ std::string quotedName(const std::string& path) { return "\"" + fileName(path) +
 
 WorkbookError tooLarge(const std::string& sentence) { return WorkbookError(sentence, sentence); }
 
+WorkbookError unreadable(const std::string& sentence) { return WorkbookError(sentence, sentence); }
+
 }  // namespace wb
 
 std::unique_ptr<Workbook> Workbook::open(const std::string& path) {
@@ -32,7 +34,7 @@ std::unique_ptr<Workbook> Workbook::open(const std::string& path) {
         throw WorkbookError(e.what(), e.cause());
     }
     const std::string name = wb::quotedName(path);
-    if (bytes.empty()) throw WorkbookError("The workbook " + name + " is empty.");
+    if (bytes.empty()) throw wb::unreadable("The workbook " + name + " is empty.");
 
     auto startsWith = [&](std::string_view sig) { return bytes.compare(0, sig.size(), sig) == 0; };
     if (startsWith(std::string_view("PK\x03\x04", 4))) return wb::openXlsx(path, std::move(bytes));
@@ -42,11 +44,11 @@ std::unique_ptr<Workbook> Workbook::open(const std::string& path) {
     if (bytes.size() >= 4 && bytes[0] == '\x09' &&
         (bytes[1] == '\x00' || bytes[1] == '\x02' || bytes[1] == '\x04') &&
         (bytes[2] == '\x04' || bytes[2] == '\x06') && bytes[3] == '\x00')
-        throw WorkbookError("The workbook " + name +
+        throw wb::unreadable("The workbook " + name +
                             " was made by a version of Excel before Excel 5 and cannot be read.");
     if (startsWith(std::string_view("PK", 2)))
-        throw WorkbookError("The workbook " + name + " is damaged: it is not a complete zip archive.");
-    throw WorkbookError("The file " + name + " is not an Excel workbook.");
+        throw wb::unreadable("The workbook " + name + " is damaged: it is not a complete zip archive.");
+    throw wb::unreadable("The file " + name + " is not an Excel workbook.");
 }
 
 void Workbook::reorderRows(int first, const std::vector<int>& order) {

@@ -18,6 +18,9 @@ std::unique_ptr<Workbook> openXls(const std::string& path, std::string bytes);
 std::string quotedName(const std::string& path);
 // A workbook refused for its size: the sentence is also the cause shown to the user.
 WorkbookError tooLarge(const std::string& sentence);
+// A workbook that cannot be read as one (damaged, empty, protected, not a workbook): the
+// sentence is also the cause shown to the user in place of the usual guesses.
+WorkbookError unreadable(const std::string& sentence);
 
 // A workbook to be written as BIFF8 (.xls). Cells hold text, numbers with a number format,
 // booleans or error codes.

@@ -319,7 +319,7 @@ public:
             }
             switch (r.type) {
                 case 0x002F:  // FILEPASS: everything after it is scrambled
-                    throw WorkbookError("The workbook " + name_ + " is protected by a password.");
+                    throw wb::unreadable("The workbook " + name_ + " is protected by a password.");
                 case 0x0022: if (r.len >= 2) book_.date1904 = u16(r.d) != 0; break;
                 case 0x0042: if (r.len >= 2) codepage_ = u16(r.d); break;
                 case 0x041E:  // FORMAT
@@ -408,7 +408,7 @@ private:
     }
 
     WorkbookError damaged(const std::string& why) const {
-        return WorkbookError("The workbook " + name_ + " is damaged: " + why + ".");
+        return wb::unreadable("The workbook " + name_ + " is damaged: " + why + ".");
     }
 
     // The shared string table: a count of uses, a count of strings, then the strings.
@@ -725,10 +725,10 @@ class XlsWorkbook final : public Workbook {
 public:
     XlsWorkbook(const std::string& path, const std::string& bytes) : name_(quotedName(path)) {
         Compound compound = readCompound(bytes);
-        if (compound.encrypted) throw WorkbookError("The workbook " + name_ + " is protected by a password.");
+        if (compound.encrypted) throw wb::unreadable("The workbook " + name_ + " is protected by a password.");
         if (!compound.opened) throw damaged("it is not a complete compound file");
         if (!compound.found)  // another program's document
-            throw WorkbookError("The file " + name_ + " is not an Excel workbook.");
+            throw wb::unreadable("The file " + name_ + " is not an Excel workbook.");
         if (!compound.workbook) throw damaged("its workbook stream cannot be read");
         source_.stream = std::move(*compound.workbook);
         BiffReader reader(source_.stream, name_, book_, source_);
@@ -739,7 +739,7 @@ public:
         // one, names a code page its new records do not use.
         if (!editable_) source_.stream.clear();
         else if (compound.othersRead) source_.others = std::move(compound.others);
-        if (book_.sheets.empty()) throw WorkbookError("The workbook " + name_ + " has no sheets.");
+        if (book_.sheets.empty()) throw wb::unreadable("The workbook " + name_ + " has no sheets.");
         used_.assign(book_.sheets.size(), {});
     }
 
@@ -851,7 +851,7 @@ private:
     };
 
     WorkbookError damaged(const std::string& why) const {
-        return WorkbookError("The workbook " + name_ + " is damaged: " + why + ".");
+        return wb::unreadable("The workbook " + name_ + " is damaged: " + why + ".");
     }
 
     Biff8Sheet& sheet() { return book_.sheets[size_t(active_)]; }

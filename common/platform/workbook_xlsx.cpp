@@ -692,7 +692,7 @@ private:
         }
         if (workbookPart.empty() && zip.has("xl/workbook.xml")) workbookPart = "xl/workbook.xml";
         if (workbookPart.empty() || !zip.has(workbookPart))
-            throw WorkbookError("The file " + name_ + " is not an Excel workbook.");
+            throw wb::unreadable("The file " + name_ + " is not an Excel workbook.");
 
         std::string relsPath = relsPathOf(workbookPart);
         std::map<std::string, Relationship> rels;
@@ -707,7 +707,7 @@ private:
         pugi::xml_document wbDoc;
         parsePart(zip, workbookPart, wbDoc);
         pugi::xml_node root = wbDoc.document_element();
-        if (!is(root, "workbook")) throw WorkbookError("The file " + name_ + " is not an Excel workbook.");
+        if (!is(root, "workbook")) throw wb::unreadable("The file " + name_ + " is not an Excel workbook.");
         if (pugi::xml_node pr = child(root, "workbookPr")) {
             std::string v = pr.attribute("date1904").value();
             date1904_ = v == "1" || v == "true";
@@ -718,13 +718,13 @@ private:
             info.name = sh.attribute("name").value();
             auto rel = rels.find(prefixedAttribute(sh, "id"));
             if (rel == rels.end() || !zip.has(rel->second.part))
-                throw WorkbookError("The workbook " + name_ + " is damaged: the part of its sheet \"" + info.name +
+                throw wb::unreadable("The workbook " + name_ + " is damaged: the part of its sheet \"" + info.name +
                                     "\" is missing.");
             info.part = rel->second.part;
             info.worksheet = typeIs(rel->second.type, "worksheet");
             sheets_.push_back(std::move(info));
         }
-        if (sheets_.empty()) throw WorkbookError("The workbook " + name_ + " has no sheets.");
+        if (sheets_.empty()) throw wb::unreadable("The workbook " + name_ + " has no sheets.");
 
         if (!sharedPart.empty() && zip.has(sharedPart)) loadSharedStrings(zip, sharedPart);
         if (!stylesPart.empty() && zip.has(stylesPart)) styles_.load(zip, stylesPart);
@@ -760,7 +760,7 @@ private:
                 addSharedString(raw);
             }
         } catch (const XmlScanError& e) {
-            throw WorkbookError("The workbook " + name_ + " is damaged: its part " + part + " is not valid XML (" +
+            throw wb::unreadable("The workbook " + name_ + " is damaged: its part " + part + " is not valid XML (" +
                                 e.what() + ").");
         }
         sharedPool_.shrink_to_fit();
@@ -817,7 +817,7 @@ private:
 
     std::unique_ptr<ReadSheet> readValues(const SheetInfo& info) const {
         auto damaged = [&](const std::string& why) {
-            return WorkbookError("The workbook " + name_ + " is damaged: its sheet \"" + info.name + "\" " + why + ".");
+            return wb::unreadable("The workbook " + name_ + " is damaged: its sheet \"" + info.name + "\" " + why + ".");
         };
         auto s = std::make_unique<ReadSheet>();
         ZipReader zip(zipBytes_, name_);
@@ -855,7 +855,7 @@ private:
             }
             if (!sawData) throw damaged("has no cell data");
         } catch (const XmlScanError& e) {
-            throw WorkbookError("The workbook " + name_ + " is damaged: its part " + info.part +
+            throw wb::unreadable("The workbook " + name_ + " is damaged: its part " + info.part +
                                 " is not valid XML (" + e.what() + ").");
         }
         return s;
@@ -1199,7 +1199,7 @@ private:
         frame.append(e->xml, rs->dataEnd, std::string::npos);
         pugi::xml_parse_result res = e->frame.load_buffer(frame.data(), frame.size(), kParseOptions, pugi::encoding_utf8);
         if (!res)
-            throw WorkbookError("The workbook " + name_ + " is damaged: its part " + info.part + " is not valid XML (" +
+            throw wb::unreadable("The workbook " + name_ + " is damaged: its part " + info.part + " is not valid XML (" +
                                 res.description() + ").");
         if (rs->utf16)
             for (pugi::xml_node n = e->frame.first_child(); n; n = n.next_sibling())

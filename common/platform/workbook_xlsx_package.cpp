@@ -151,7 +151,7 @@ void parsePart(const ZipReader& zip, const std::string& part, pugi::xml_document
     std::string data = zip.read(part, limit);
     pugi::xml_parse_result res = doc.load_buffer(data.data(), data.size(), kParseOptions, pugi::encoding_auto);
     if (!res)
-        throw WorkbookError("The workbook " + zip.name() + " is damaged: its part " + part + " is not valid XML (" +
+        throw wb::unreadable("The workbook " + zip.name() + " is damaged: its part " + part + " is not valid XML (" +
                             res.description() + ").");
 }
 

@@ -39,7 +39,7 @@ public:
         if (!za_) {
             std::string why = zip_error_strerror(&err);
             zip_error_fini(&err);
-            throw WorkbookError("The workbook " + name_ + " is damaged (" + why + ").");
+            throw wb::unreadable("The workbook " + name_ + " is damaged (" + why + ").");
         }
         zip_error_fini(&err);
     }
@@ -54,7 +54,7 @@ public:
     // when that would be larger than `limit`.
     zip_file_t* open(const std::string& part, zip_uint64_t limit, zip_uint64_t& size) const {
         zip_int64_t idx = zip_name_locate(za_, part.c_str(), 0);
-        if (idx < 0) throw WorkbookError("The workbook " + name_ + " is damaged: its part " + part + " is missing.");
+        if (idx < 0) throw wb::unreadable("The workbook " + name_ + " is damaged: its part " + part + " is missing.");
         zip_stat_t st;
         zip_stat_init(&st);
         if (zip_stat_index(za_, zip_uint64_t(idx), 0, &st) != 0 || !(st.valid & ZIP_STAT_SIZE)) throw damaged(part);
@@ -93,7 +93,7 @@ public:
     }
 
     WorkbookError damaged(const std::string& part) const {
-        return WorkbookError("The workbook " + name_ + " is damaged: its part " + part + " cannot be read.");
+        return wb::unreadable("The workbook " + name_ + " is damaged: its part " + part + " cannot be read.");
     }
 
 private:

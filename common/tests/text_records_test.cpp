@@ -106,9 +106,7 @@ TEST(AsciiType, UnreadableFile) {
         std::string path;
         std::string message;
     } cases[] = {
-        {dir.path("missing.txt"), "Tallymark could not read missing.txt. If the file is already open in another "
-                                  "application, try closing it. Also, make sure it does not require a password to "
-                                  "open. "},
+        {dir.path("missing.txt"), "Tallymark could not read missing.txt. It does not exist."},
         {fifo, "Tallymark could not read pipe.csv. It is a device or a pipe, not a file that holds a list."},
         {folder, "Tallymark could not read folder.csv. It is a folder, not a file."},
         // Lines longer than any record, counted in characters, after LF, CRLF or CR.

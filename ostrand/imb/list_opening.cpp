@@ -120,6 +120,14 @@ void measurePave(State& s, const std::string& path) {
     L.fieldCount = 4;
 }
 
+// The list was read and holds no records (a header line only, say). A list that could
+// not be read has had its message: its kind is cleared, or its workbook released.
+bool measuredWithoutRecords(const ListState& L) {
+    if (L.recordCount != 0 || L.inputKind.empty()) return false;
+    if (L.inputKind == common::kKindExcel) return L.inputWorkbook != nullptr;
+    return common::isTextKind(L.inputKind) || L.inputKind == common::kKindDbase || L.inputKind == common::kKindPave;
+}
+
 // The fields of sample record `pass` (0 to 2) for the guess; false when the list has
 // no such record.
 bool sampleFields(const ListState& L, int pass, std::vector<std::string>& fields) {
@@ -327,6 +335,11 @@ bool fileReader(State& s) {
     if (!path.empty() && holdList(s, path)) {
         setBusy(s, true);
         measureList(s, path);
+        if (measuredWithoutRecords(L)) {
+            setBusy(s, false);
+            showWarning(s.ui(), std::string(kProgram) + " found no records in " + fileName(path) +
+                                    ", so it made no barcodes. Please choose the file that holds your mailing list.");
+        }
         const bool pave = L.inputKind == common::kKindPave;
         if (L.recordCount >= 1 && !pave) {
             identifyColumns(s);

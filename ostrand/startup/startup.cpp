@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "common/handoff_fields.h"
 #include "common/platform/files.h"
 #include "common/settings_number.h"
 #include "common/text.h"
@@ -134,16 +135,7 @@ void setupfiles(State& s) {
 
 std::vector<std::string> splitHandoffLine(const std::string& line) {
     // Tallymark separates the fields with TABs only; a "|" may be part of a path.
-    std::vector<std::string> fields(handoff_field::kCount);
-    std::size_t field = 0;
-    for (char c : line) {
-        if (c == '\t') {
-            if (++field >= fields.size()) break;
-            continue;
-        }
-        fields[field].push_back(c);
-    }
-    return fields;
+    return common::splitHandoffFields(line, handoff_field::kCount);
 }
 
 void HandoffToOstrand(State& s) {

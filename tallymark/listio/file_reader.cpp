@@ -136,6 +136,7 @@ void clearList(ListState& L) {
     L.DbfFieldLengths.clear();
     L.dbfFieldNames.clear();
     L.columns.clear();
+    L.emptyListPath.clear();
 }
 
 // Holds the list from now until it is replaced, so that no other run works on it
@@ -284,6 +285,10 @@ std::string fileReader(ListLayer& s, const std::string& mode) {
     if (path != chosen && !holdList(s, path)) return {};
     std::vector<std::string> paveLines;
     openAndMeasure(s, path, textFile, paveLines);
+    // Access databases are not read at all; every other kind left here was measured.
+    if (L.recordCount == 0 && !L.inputKind.empty() && L.inputKind != common::kKindAccess &&
+        L.inputKind != common::kKindAccess2007)
+        L.emptyListPath = path;
 
     // A Pave list has its own columns and reader.
     const bool pave = L.inputKind == common::kKindPave;

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+#include "common/handoff_fields.h"
 #include "common/line_list.h"
 #include "common/mailer_id.h"
 #include "common/platform/files.h"
@@ -38,15 +39,6 @@ std::string sheetField(const ListLayer& s) {
     return s.list.inputKind == common::kKindExcel ? s.list.inputSheetName : std::string();
 }
 
-std::string join(const std::vector<std::string>& fields) {
-    std::string out;
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        if (i) out += '\t';
-        out += fields[i];
-    }
-    return out;
-}
-
 }  // namespace
 
 void savetransaction(ProgramLayer& s) {
@@ -67,7 +59,7 @@ void saveOstrandInfo(ListLayer& s) {
                                              memoLine(s, 13),
                                              s.list.inputFilePath,
                                              sheetField(s)};
-    common::platform::writeFileAtomic(s.folders.DataFolder + "tmostr", join(fields) + "\n");
+    common::platform::writeFileAtomic(s.folders.DataFolder + "tmostr", common::joinHandoffFields(fields) + "\n");
 }
 
 ContainerLabelParts splitContainerLabel(const std::string& containerLabel) {
@@ -154,7 +146,7 @@ bool saveParcelInfo(ListLayer& s) {
     head.push_back(st.ExtrasSettings.registeredValue());
     head.push_back(s.list.inputFilePath);
     head.push_back(sheetField(s));
-    std::string out = join(head) + "\n";
+    std::string out = common::joinHandoffFields(head) + "\n";
 
     // Each piece by its record in the list as written: its line or row in a list
     // rewritten in presort order, its line in the Pave output file, else its record in

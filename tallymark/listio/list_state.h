@@ -50,6 +50,12 @@ struct ListState : common::ListState {
     ListColumns columns;
     // The 16 transfer lines (kind, path, records, fields, 11 columns, mode).
     common::LineList transferLines;
+    // The path of the last list chosen when it was read and holds no records (a header
+    // line only, say); "" otherwise.
+    std::string emptyListPath;
+    // Why the last write-back failed, as a sentence for the user; "" when it did not, or
+    // when nothing more is known than that it failed.
+    std::string writeFailure;
 };
 
 }  // namespace tallymark

@@ -123,6 +123,7 @@ bool OutFile(ListLayer& s) {
         d->TopLabel.visible = true;
         d->refresh();
     }
+    s.list.writeFailure.clear();
     const SortOutput choice = s.settings.PrefsSettings.output();
     if (choice == SortOutput::SortFile) return writeSortInfoFile(s) != WriteOutcome::Failed;
     if (choice == SortOutput::Nothing) return true;
@@ -133,18 +134,19 @@ bool OutFile(ListLayer& s) {
     std::string sortFieldName;
     WriteOutcome outcome = WriteOutcome::Skipped;
     ListSort sort = ListSort::Text;
+    // The platform layer's cause, when it knows one, in place of the usual guesses.
     const auto cannotSave = [&](const std::string& cause) {
         if (s.services.progress) s.services.progress->busyCursor = false;
+        s.list.writeFailure = cause;
         common::platform::showWarning(
             s.ui(), "Sorry, Tallymark could not save the sorted list in the file " +
                         common::platform::fileName(s.list.inputFilePath) + ". " +
-                        (cause.empty() ? "It may be open in another application, locked or marked read-only. The file "
-                                         "has not been changed."
-                                       : cause) +
-                        " You may correct the problem and re-sort the file.");
+                        (cause.empty() ? "It may be open in another application, locked or marked read-only." : cause) +
+                        " The file has not been changed. You may correct the problem and re-sort the file.");
         s.list.inputFilePath = before;
         return false;
     };
+
     try {
         if (common::isTextKind(kind)) {
             outcome = writeSortedText(s);

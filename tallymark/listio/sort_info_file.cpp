@@ -99,8 +99,10 @@ WriteOutcome writeSortInfoFile(ListLayer& s) {
 
     try {
         common::platform::writeFileAtomic(path, out);
-    } catch (const common::platform::FileError&) {
-        common::platform::showWarning(s.ui(), "Tallymark could not create this output file.");
+    } catch (const common::platform::FileError& e) {
+        s.list.writeFailure = e.cause();
+        common::platform::showWarning(s.ui(), "Tallymark could not create this output file." +
+                                                  (e.cause().empty() ? std::string() : " " + e.cause()));
         return WriteOutcome::Failed;
     }
     if (s.arguments.size() < 2)

@@ -49,6 +49,7 @@ WriteOutcome writeSortedWorkbook(ListLayer& s, std::string& sortFieldName) {
     // The workbook layer's cause, when it knows one, in place of the usual guesses.
     auto refuse = [&](const std::string& cause = {}) {
         if (s.services.progress) s.services.progress->busyCursor = false;
+        s.list.writeFailure = cause;
         common::platform::showWarning(s.ui(), "Sorry, Tallymark could not save the sorting information in the file " +
                                                   name + ". " +
                                                   (cause.empty() ? "It may be open in another application, locked or "

@@ -15,10 +15,11 @@ namespace {
 
 // How the lines of a label list are read.
 enum class Label : uint8_t {
-    Name,         // the whole line (3-digit area names: the tag adds the prefix)
-    Destination,  // ends in a blank and a 3-digit prefix or a ZIP5, maybe marked "!"
-    StarKey,      // a 3-digit key before the first "*" (or at the end)
-    Free,         // printed as it stands
+    Name,      // the whole line (3-digit area names: the tag adds the prefix)
+    Prefix,    // ends in a blank and a 3-digit prefix, maybe marked "!" (the SCFs)
+    Zip,       // ends in a blank and a 5-digit ZIP code
+    StarKey,   // a 3-digit key before the first "*" (or at the end)
+    Free,      // printed as it stands
 };
 
 struct ChartTarget {
@@ -56,7 +57,8 @@ Label labelKind(ST t) {
         case ST::tdsclist:
         case ST::tdbndllist: return Label::StarKey;
         case ST::zonelist: return Label::Free;
-        default: return Label::Destination;
+        case ST::scflist: return Label::Prefix;
+        default: return Label::Zip;
     }
 }
 
@@ -120,6 +122,11 @@ private:
             if (!v || *v > INT32_MAX || *v < -INT32_MAX)
                 fail(t, lineNo(p) + " (prefix " + std::to_string(p) + ") holds " + quoted(l[p]) +
                             ", not a whole number");
+            // The readers that compare values take a negative one for "none": it would
+            // change the sort without a word.
+            if (*v < 0)
+                fail(t, lineNo(p) + " (prefix " + std::to_string(p) + ") holds " + quoted(l[p]) +
+                            ", a negative number, where a chart holds 0 or the number of an entry");
         }
     }
 
@@ -134,7 +141,8 @@ private:
             const std::string& s = l[i];
             if (s.empty()) continue;
             any = true;
-            const bool ok = s.size() >= 6 + keyLength && allDigits(std::string_view(s).substr(0, 5)) &&
+            const bool ok = s.size() >= 6 + keyLength && allDigits(std::string_view(s).substr(0, 5)) && s[5] == ' ' &&
+                            !isBlank(std::string_view(s).substr(6)) &&
                             allDigits(std::string_view(s).substr(s.size() - keyLength));
             if (!ok)
                 fail(t, lineNo(i) + " " + quoted(s) + " is not a 5-digit ZIP code, a blank and a name ending in " +
@@ -161,11 +169,15 @@ private:
         for (std::size_t i = 1; i < l.count(); ++i) {
             const std::string& s = l[i];
             if (isBlank(s)) continue;
-            if (kind == Label::Destination) {
+            if (kind == Label::Prefix || kind == Label::Zip) {
+                // The whole last word is the destination, of the width the list's readers
+                // take: anything after it would be read in its place.
+                const std::size_t width = kind == Label::Prefix ? 3 : 5;
                 const std::string destination = labelDestination(s);
-                if (!allDigits(destination) || lastWord(s) != destination)
-                    fail(t, lineNo(i) + " " + quoted(s) +
-                                " does not end in a blank and a 3-digit prefix or a 5-digit ZIP code");
+                if (destination.size() != width || !allDigits(destination) || lastWord(s) != destination ||
+                    lastWord(s).size() == withoutMark(s).size())
+                    fail(t, lineNo(i) + " " + quoted(s) + " does not end in a blank and " +
+                                (kind == Label::Prefix ? "a 3-digit prefix" : "a 5-digit ZIP code"));
             } else if (kind == Label::StarKey) {
                 if (!allDigits(starKey(s)) || starKey(s).size() != 3)
                     fail(t, lineNo(i) + " " + quoted(s) + " has no 3-digit scheme key before its \"*\"");

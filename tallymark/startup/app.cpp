@@ -13,6 +13,7 @@
 #include "tallymark/startup/main_window.h"
 #include "tallymark/startup/setup_dialog_set.h"
 #include "tallymark/startup/shared_tables.h"
+#include "tallymark/startup/sort_driver.h"
 #include "tallymark/startup/startup.h"
 #include "tallymark/startup/version_check.h"
 #include "tallymark/startup/welcome_dlog.h"
@@ -116,9 +117,9 @@ int runOn(common::platform::QtProgram& program) {
         if (state.arguments.size() > 1 && commandLineMode(state) != "NOSTOP" && commandLineMode(state) != "NOWARN")
             std::cerr << "The Sort Wizard's screens cannot be answered in an unattended run; give the list's path "
                          "and NOSTOP or NOWARN to sort it with the saved settings.\n";
-        std::cerr << (state.reports.printFailed || state.reports.reportRefused
-                          ? "Tallymark could not print the reports of the sort.\n"
-                          : "Tallymark ended without sorting a list.\n");
+        std::cerr << (state.startupFailed ? std::string("Tallymark ended without sorting a list.")
+                                          : closingLine(state))
+                  << "\n";
     }
     return code;
 }

@@ -11,12 +11,26 @@ namespace tallymark {
 
 using common::LineList;
 
+namespace {
+
+LineList loadResource(const std::string& path) {
+    LineList list;
+    try {
+        list.load(path);
+    } catch (const common::platform::FileError& e) {
+        throw MissingResource(e.cause().empty() ? common::platform::problemSentence(e)
+                                                : "The file " + path + " cannot be read. " + e.cause(),
+                              e.cause());
+    }
+    return list;
+}
+
+}  // namespace
+
 void installdefaults(State& s, const std::string& name) {
     const std::string target = s.folders.SettingsFolder + name;
     if (common::platform::fileExists(target)) return;
-    LineList list;
-    list.load(s.folders.DefaultsFolder + name);
-    list.save(target);
+    loadResource(s.folders.DefaultsFolder + name).save(target);
 }
 
 namespace {
@@ -42,8 +56,7 @@ bool zoneChartStillBuilt(const State& s, const LineList& current, const LineList
 }  // namespace
 
 void installtables(State& s, const std::string& name) {
-    LineList source;
-    source.load(s.folders.TableFolder + name);
+    const LineList source = loadResource(s.folders.TableFolder + name);
     const std::string target = s.folders.SettingsFolder + name;
     if (common::platform::fileExists(target)) {
         LineList current;

@@ -10,23 +10,32 @@ namespace tallymark {
 
 namespace {
 
-const char* kNotInstalledFirst = "Tallymark was not installed properly.";
-const char* kNotInstalledLast = "Tallymark will close. Please uninstall Tallymark and start with a fresh copy.";
-const std::string kNotInstalled = std::string(kNotInstalledFirst) + " " + kNotInstalledLast;
-
-// Every file the tables come from, so that a damaged installation stops here rather
-// than in the middle of a sort.
-bool installationComplete(const State& s) {
+// The first file the tables come from that is not there, so that a damaged installation
+// stops here rather than in the middle of a sort; "" when every one is.
+std::string missingTableFile(const State& s) {
     for (const char* f : kSortingTableFiles)
-        if (!common::platform::fileExists(s.folders.TableFolder + f)) return false;
-    return common::platform::fileExists(s.folders.TableFolder + kZoneMasterFile);
+        if (!common::platform::fileExists(s.folders.TableFolder + f)) return s.folders.TableFolder + f;
+    if (!common::platform::fileExists(s.folders.TableFolder + kZoneMasterFile))
+        return s.folders.TableFolder + kZoneMasterFile;
+    return {};
 }
 
 }  // namespace
 
+std::string notInstalledMessage(const std::string& problem) {
+    return "Tallymark was not installed properly. " + problem +
+           " Tallymark will close. Please uninstall Tallymark and start with a fresh copy.";
+}
+
+std::string unableToSaveMessage(const std::string& problem) {
+    return "Sorry, Tallymark is unable to save some of the necessary tables and cannot continue. " + problem +
+           " It is likely that the Tallymark folder in your Application Support folder is locked or marked "
+           "read-only, perhaps because you upgraded your Mac OS. Please contact us for help resolving this.";
+}
+
 void setupfiles(State& s) {
-    if (!installationComplete(s)) {
-        common::platform::showError(s.ui(), kNotInstalled);
+    if (const std::string missing = missingTableFile(s); !missing.empty()) {
+        common::platform::showError(s.ui(), notInstalledMessage("The file " + missing + " is missing."));
         s.startupFailed = true;
         return;
     }
@@ -47,11 +56,11 @@ void setupfiles(State& s) {
         for (std::size_t i = 0; i < 7; ++i) lists[i]->load(s.folders.SettingsFolder + kSettingsFiles[i]);
         stamp = zoneFileStamp(s.folders.TableFolder);
     } catch (const DamagedTable& e) {
-        common::platform::showError(s.ui(), std::string(kNotInstalledFirst) + " " + e.what() + " " + kNotInstalledLast);
+        common::platform::showError(s.ui(), notInstalledMessage(e.what()));
         s.startupFailed = true;
         return;
-    } catch (const common::platform::FileError&) {
-        common::platform::showError(s.ui(), kNotInstalled);
+    } catch (const common::platform::FileError& e) {
+        common::platform::showError(s.ui(), notInstalledMessage(common::platform::problemSentence(e)));
         s.startupFailed = true;
         return;
     }
@@ -74,12 +83,8 @@ void setupfiles(State& s) {
         common::platform::showError(s.ui(), e.what());
         s.startupFailed = true;
         return;
-    } catch (const common::platform::FileError&) {
-        common::platform::showError(
-            s.ui(),
-            "Sorry, Tallymark is unable to save some of the necessary tables and cannot continue. It is likely that "
-            "the Tallymark folder in your Application Support folder is locked or marked read-only, perhaps because "
-            "you upgraded your Mac OS. Please contact us for help resolving this.");
+    } catch (const common::platform::FileError& e) {
+        common::platform::showError(s.ui(), unableToSaveMessage(common::platform::problemSentence(e)));
         s.startupFailed = true;
         return;
     }

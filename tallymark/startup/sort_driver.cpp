@@ -1,5 +1,6 @@
 #include "tallymark/startup/sort_driver.h"
 
+#include "common/platform/files.h"
 #include "common/platform/ui.h"
 #include "common/platform/user_error.h"
 #include "common/text.h"
@@ -18,6 +19,9 @@ namespace {
 using common::platform::CRCR;
 
 const char* const kZip4Note = "Note that barcoded mailings of letters or flats require complete 9-digit zip+4 codes.";
+const char* const kZip5Note =
+    "Note that nonbarcoded mailings of letters and flats, and all parcel mailings, require complete 5-digit or "
+    "9-digit zip codes.";
 
 // Barcoded letters, cards or flats: the mailings that need ZIP+4 on every piece.
 bool barcodedLettersOrFlats(const State& s) {
@@ -41,6 +45,10 @@ void seedPieceTable(State& s) {
 // True when the list was sorted and its results saved.
 bool sortWhatWasRead(State& s, const SortHooks& hooks, bool quiet) {
     auto& ui = s.ui();
+    s.lastSort.read = true;
+    s.lastSort.listName = common::platform::fileName(s.list.inputFilePath);
+    s.lastSort.records = s.counters.pieceCount;
+    s.lastSort.rejected = s.counters.rejectCount;
     if (s.counters.pieceCount - s.counters.rejectCount < 1) {
         if (!quiet) common::platform::showWarning(ui, noValidPiecesMessage(s));
         return false;
@@ -59,9 +67,14 @@ bool sortWhatWasRead(State& s, const SortHooks& hooks, bool quiet) {
 
     // A refused sort has said why; there is nothing to print or write back.
     if (!SortSequence(s)) return false;
+    s.lastSort.sorted = true;
     s.freshSortFlag = 1;
     if (hooks.MasterPrint) hooks.MasterPrint(s);
-    if (s.settings.PrefsSettings.output() != SortOutput::Nothing && hooks.OutFile) return hooks.OutFile(s);
+    if (s.settings.PrefsSettings.output() != SortOutput::Nothing && hooks.OutFile && !hooks.OutFile(s)) {
+        s.lastSort.writeFailed = true;
+        s.lastSort.writeCause = s.list.writeFailure;
+        return false;
+    }
     return true;
 }
 
@@ -75,13 +88,34 @@ std::string noValidPiecesMessage(const State& s) {
     std::string m = "After removing " + std::to_string(s.counters.rejectCount) +
                     " pieces with insufficient zip codes, there were no valid zip codes in the file.";
     m += CRCR;
-    m += barcodedLettersOrFlats(s) ? kZip4Note
-                                   : "Note that nonbarcoded mailings of letters and flats, and all parcel mailings, "
-                                     "require complete 5-digit or 9-digit zip codes.";
+    m += barcodedLettersOrFlats(s) ? kZip4Note : kZip5Note;
     m += CRCR;
     m += "Also, make sure you have chosen the correct fields for Tallymark to read, on the Field Identification "
          "Screen which appears after you select your file.";
     return m;
+}
+
+std::string closingLine(const State& s) {
+    const SortRunSummary& r = s.lastSort;
+    const bool printed = !s.reports.printFailed && !s.reports.reportRefused;
+    if (!r.read) return "Tallymark ended without sorting a list.";
+    if (!r.sorted) {
+        std::string line = "Tallymark ended without sorting a list: ";
+        if (r.records < 1) return line + "no records were found in " + r.listName + ".";
+        line += "it read " + std::to_string(r.records) + " records from " + r.listName + " and rejected " +
+                std::to_string(r.rejected) + " for insufficient zip codes";
+        if (r.records > r.rejected) return line + "; the messages above say why the rest was not sorted.";
+        return line + ". " + (barcodedLettersOrFlats(s) ? kZip4Note : kZip5Note);
+    }
+    std::string line = "Tallymark sorted " + r.listName;
+    if (printed) line += " and printed its reports";
+    if (!printed) line += ", but could not print the reports of the sort";
+    if (r.writeFailed) {
+        line += std::string(printed ? ", but" : ", and") + " could not write the results back to the list.";
+        line += r.writeCause.empty() ? " The message above says why." : " " + r.writeCause;
+        return line;
+    }
+    return line + ".";
 }
 
 std::string minimumQuantityMessage(const State& s) {
@@ -146,10 +180,16 @@ void SortOneFileClick(State& s, const SortHooks& hooks) {
     bool done = false;
     s.reports.printFailed = false;
     s.reports.reportRefused = false;
+    s.lastSort = {};
     try {
         seedPieceTable(s);
         readSetUp(s);
-        if (!fileReader(s, "sort").empty()) done = sortWhatWasRead(s, hooks, mode == "NOWARN");
+        if (!fileReader(s, "sort").empty()) {
+            done = sortWhatWasRead(s, hooks, mode == "NOWARN");
+        } else if (!s.list.emptyListPath.empty()) {
+            s.lastSort.read = true;
+            s.lastSort.listName = common::platform::fileName(s.list.emptyListPath);
+        }
     } catch (const common::platform::UserError& e) {
         // A list, setting or table that cannot be used ends the command with its own report.
         common::platform::showError(s.ui(), e.what());

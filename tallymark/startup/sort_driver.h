@@ -24,6 +24,9 @@ void VerifyWOSortingClick(State& s, const SortHooks& hooks);
 
 // The warning for a list read without a single valid piece.
 std::string noValidPiecesMessage(const State& s);
+// The last line of an unattended run that did not do its whole job: what the last sort
+// command did and what it could not do.
+std::string closingLine(const State& s);
 // The minimum-quantity question for the pieces read, with its notes; empty when the
 // mailing meets its class's minimum.
 std::string minimumQuantityMessage(const State& s);

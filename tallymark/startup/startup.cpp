@@ -83,12 +83,11 @@ StartupAction firstRoutine(State& s, const UserPaths& paths) {
         for (const char* name : {"mailtype.dat", "mailer.dat", "per.dat", "extras.dat", "prefs.dat",
                                  "statement.dat", "fonts.dat"})
             installdefaults(s, name);
-    } catch (const FileError&) {
-        showError(s.ui(),
-                  std::string("Sorry, Tallymark is unable to save some of the necessary tables and cannot continue.") +
-                      " It is likely that the Tallymark folder in your Application Support folder is locked or "
-                      "marked read-only, perhaps because you upgraded your Mac OS. Please contact us for help "
-                      "resolving this.");
+    } catch (const MissingResource& e) {
+        showError(s.ui(), notInstalledMessage(e.what()));
+        s.startupFailed = true;
+    } catch (const FileError& e) {
+        showError(s.ui(), unableToSaveMessage(problemSentence(e)));
         s.startupFailed = true;
     }
 

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+
+#include "common/settings_number.h"
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -438,6 +440,17 @@ TEST(BarcodingRun, SetupsThatCannotMakeBarcodesStopTheRun) {
                                     "Sorry, Ostrand cannot make barcodes with the choices saved in the Intelligent "
                                     "Barcode Setup screen: they give no USPS service type. Please go through the setup "
                                     "again and check your class of mail, address correction and notification options."});
+        EXPECT_EQ(f.readText(f.path), list);
+    }
+    // A class of mail that is none of the four is the file's damage, named as such.
+    for (const char* mailClass : {"9", "x", "-1"}) {
+        RunFixture f;
+        f.state.OstrandPrefsSettings.set(prefs_line::kMailClass, mailClass);
+        EXPECT_FALSE(f.run("list.txt", list));
+        EXPECT_EQ(f.ui.texts(), std::vector<std::string>{common::settingsDamagedMessage("prefs.dat",
+                                                                                         prefs_line::kMailClass,
+                                                                                         "0 to 3")})
+            << mailClass;
         EXPECT_EQ(f.readText(f.path), list);
     }
     {

@@ -9,6 +9,7 @@
 
 #include <sys/resource.h>
 
+#include "common/handoff_fields.h"
 #include "common/platform/file_holds.h"
 #include "ostrand/startup/app.h"
 #include "ostrand/startup/commands.h"
@@ -181,8 +182,9 @@ TEST(HandoffRun, TheProgramFailsWhenNoBarcodesAreAdded) {
         const char* said;
     } cases[] = {
         {"empty list", "", "because the file is empty"},
+        {"header only", "Name,Address,Zip,Zip4\n", "Ostrand found no records in list.txt, so it made no barcodes."},
         {"no usable ZIP code", "Name,Address,Zip,Zip4\nAnn,1 Main St,bad,\n", "1 record had a blank or improper"},
-        {"missing list", "", "could not"},
+        {"missing list", "", "Ostrand could not read list.txt. It does not exist."},
         {"no hand-off", nullptr, "nothing to barcode"},
     };
     for (const Case& c : cases) {
@@ -208,4 +210,15 @@ TEST(HandoffRun, AListInUseByAnotherRunIsLeftAlone) {
     EXPECT_NE(run.errors.find("The list \"" + tallymark.file() + "\" is in use by another program"), std::string::npos)
         << run.errors;
     EXPECT_EQ(OstrandFixture::readText(list), kList);
+}
+
+// A list whose name holds a line break or a TAB is handed over whole.
+TEST(HandoffRun, AListNameWithALineBreakIsHandedOverWhole) {
+    const FreshHome home;
+    const std::string list = home.paths.documents + "/new\nlist\t1.txt";
+    OstrandFixture::writeText(list, kList);
+    const std::vector<std::string> fields = {"", "654321", "FAL", "0", "0", "0", "-1", "2", "3", "-1", list, ""};
+    const ProgramRun run = runProgram(home, common::joinHandoffFields(fields) + "\n");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(OstrandFixture::readText(list), expectedList("654321", "300"));
 }

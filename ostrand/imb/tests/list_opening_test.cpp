@@ -315,8 +315,9 @@ TEST(ListOpening, UnreadableWorkbookIsReported) {
     OpenFixture f;
     f.measure("broken.xlsx", "not a workbook");
     EXPECT_EQ(f.state.list.recordCount, 0);
+    // The reader knows the cause and says it in place of a guess.
     EXPECT_EQ(f.ui.texts(), std::vector<std::string>{
-                                "Ostrand could not read broken.xlsx. The file may be in use by another application."});
+                                "Ostrand could not read broken.xlsx. The file \"broken.xlsx\" is not an Excel workbook."});
 }
 
 TEST(ListOpening, WorkbookBeforeExcel97IsReadWithAWarning) {

@@ -125,8 +125,7 @@ TEST_F(Pave, EmptyAndMissingFiles) {
     EXPECT_TRUE(ui.texts().empty());
     EXPECT_EQ(readSkippingDialog(write("headeronly.SET", header() + "\n")), "");
     EXPECT_EQ(readSkippingDialog(path("missing.SET")), "");
-    EXPECT_EQ(ui.texts(), (V{"Tallymark could not read missing.SET. If the file is already open in another "
-                             "application, try closing it. Also, make sure it does not require a password to open."}));
+    EXPECT_EQ(ui.texts(), (V{"Tallymark could not read missing.SET. It does not exist."}));
 }
 
 }  // namespace

@@ -104,8 +104,8 @@ TEST(SortWriteBack, AReadOnlyListIsKeptAndTheTablesAreEmptied) {
         if (readOnly)
             EXPECT_EQ(f.ui.messages[1].text,
                       "Sorry, Tallymark could not save the sorted list in the file " + name +
-                          ". It may be open in another application, locked or marked read-only. The file has not "
-                          "been changed. You may correct the problem and re-sort the file.");
+                          ". It is marked read-only. The file has not been changed. You may correct the problem "
+                          "and re-sort the file.");
         EXPECT_EQ(f.s.pieces.pieceZipKey, std::vector<int32_t>{0});
         EXPECT_EQ(f.s.sort.containerLevel.size(), 1u);
         EXPECT_TRUE(f.s.list.inputKind.empty());

@@ -147,9 +147,6 @@ TEST(ReaderProgress, DocumentIcon) {
 }
 
 TEST_F(TextLists, FailuresReadNothingAndSaySo) {
-    const std::string couldNot = "Tallymark could not read missing.txt. If the file is already open in another "
-                                 "application, try closing it. Also, make sure it does not require a password to "
-                                 "open. ";
     struct Case {
         std::string name;
         std::string bytes;  // empty name: the file is not made
@@ -157,7 +154,7 @@ TEST_F(TextLists, FailuresReadNothingAndSaySo) {
         V messages;
     };
     const Case cases[] = {
-        {"missing.txt", "", false, {couldNot}},
+        {"missing.txt", "", false, {"Tallymark could not read missing.txt. It does not exist."}},
         {"empty.txt", "", true,
          {"Tallymark could not read empty.txt because the file is empty. Please choose the file that holds your "
           "mailing list."}},

@@ -153,10 +153,11 @@ TEST_F(WorkbookLists, DamagedWorkbooks) {
         startRun();
         ui.messages.clear();
         EXPECT_EQ(readSkippingDialog(write(c.name, c.bytes)), "") << c.name;
-        EXPECT_EQ(ui.texts(), (V{"Tallymark could not read " + c.name +
-                                 ". If the file is already open in another application, try closing it. Also, make "
-                                 "sure it does not require a password to open."}))
-            << c.name;
+        // The reader says what it found instead of guessing.
+        ASSERT_EQ(ui.texts().size(), 1u) << c.name;
+        EXPECT_TRUE(common::startsWith(ui.texts()[0], "Tallymark could not read " + c.name + ". The "))
+            << ui.texts()[0];
+        EXPECT_EQ(ui.texts()[0].find("already open"), std::string::npos) << ui.texts()[0];
         EXPECT_EQ(s.list.inputWorkbook, nullptr);
         EXPECT_EQ(s.list.inputKind, "");
     }

@@ -164,18 +164,18 @@ TEST(RangeList, EntriesThatDoNotReadAreReported) {
 
 TEST(SortingTablesLoad, AllOrNothing) {
     PresortFixture f;
-    f.label(ST::adclist, 1, "ADC ONE NY 100");
+    f.label(ST::adclist, 1, "ADC ONE NY 10001");
     f.writeTables(f.root + "ed1/");
     SortingTables t;
     t.load(f.root + "ed1/");
-    EXPECT_EQ(t[ST::adclist].get(1), "ADC ONE NY 100");
+    EXPECT_EQ(t[ST::adclist].get(1), "ADC ONE NY 10001");
     EXPECT_EQ(&t.byName("adclist.dat"), &t[ST::adclist]);
 
     f.label(ST::adclist, 1, "CHANGED");
     f.writeTables(f.root + "ed2/");
     std::filesystem::remove(f.root + "ed2/zonelist.dat");
     EXPECT_THROW(t.load(f.root + "ed2/"), common::platform::FileError);
-    EXPECT_EQ(t[ST::adclist].get(1), "ADC ONE NY 100");
+    EXPECT_EQ(t[ST::adclist].get(1), "ADC ONE NY 10001");
 }
 
 TEST(Footnotes, LastLineContaining) {

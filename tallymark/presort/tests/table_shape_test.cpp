@@ -49,7 +49,6 @@ TEST(TableShapes, BundledEditionsAndHarmlessVariationsAreAccepted) {
 
     Tables t = bundled();
     in(t, ST::tdchrt).append("");                   // a final empty line after prefix 999
-    in(t, ST::adcschrt).set(432, "-" + in(t, ST::adcschrt)[432]);  // a negative value points to the same entry
     in(t, ST::scflist).set(1, in(t, ST::scflist)[1] + "!");      // the SCF mark
     in(t, ST::adclist).append("");                  // a blank label no chart points to
     in(t, ST::fsssch).append("");                   // an empty line in a scheme file
@@ -88,19 +87,32 @@ TEST(TableShapes, DamagedTablesAreRefusedNamingTheFile) {
          [](Tables& t) { in(t, ST::adcschrt).set(432, "99999"); },
          "/tables/adcschrt.dat or /tables/adclist.dat is damaged: line 433 of adcschrt.dat (prefix 432) points to "
          "entry 99999 of adclist.dat, which has entries 1 to 205 only."},
+        {"negative value", [](Tables& t) { in(t, ST::adcschrt).set(432, "-5"); },
+         "/tables/adcschrt.dat is damaged: line 433 (prefix 432) holds \"-5\", a negative number, where a chart "
+         "holds 0 or the number of an entry."},
         {"negative value past its list", [](Tables& t) { in(t, ST::aadfchrt).set(10, "-500"); },
-         "points to entry 500 of aadclist.dat"},
+         "/tables/aadfchrt.dat is damaged: line 11 (prefix 10) holds \"-500\", a negative number"},
         {"label a chart points to is blank",
          [](Tables& t) { in(t, ST::scflist).set(static_cast<std::size_t>(chartLine(in(t, ST::scfchrt), 432)), ""); },
          "/tables/scflist.dat is damaged: line "},
         {"label line cut in the middle", [](Tables& t) { in(t, ST::adclist).set(205, "ADC CHRISTIA"); },
-         "/tables/adclist.dat is damaged: line 206 \"ADC CHRISTIA\" does not end in a blank and a 3-digit prefix "
-         "or a 5-digit ZIP code."},
+         "/tables/adclist.dat is damaged: line 206 \"ADC CHRISTIA\" does not end in a blank and a 5-digit ZIP "
+         "code."},
+        {"text after a label's ZIP", [](Tables& t) { in(t, ST::adclist).set(2, in(t, ST::adclist)[2] + " 123"); },
+         "/tables/adclist.dat is damaged: line 3 \"ADC SAN JUAN PR 00901 123\" does not end in a blank and a "
+         "5-digit ZIP code."},
+        {"ZIP where an SCF label ends in a prefix", [](Tables& t) { in(t, ST::scflist).set(2, "SAN JUAN PR 00901"); },
+         "/tables/scflist.dat is damaged: line 3 \"SAN JUAN PR 00901\" does not end in a blank and a 3-digit "
+         "prefix."},
+        {"label that is only its ZIP", [](Tables& t) { in(t, ST::ndclist).set(1, "15201"); },
+         "/tables/ndclist.dat is damaged: line 2 \"15201\" does not end in a blank"},
         {"scheme list without its key", [](Tables& t) { in(t, ST::tdsclist).set(1, "SAN JUAN PR *007,009"); },
          "/tables/tdsclist.dat is damaged: line 2 \"SAN JUAN PR *007,009\" has no 3-digit scheme key"},
         {"facility line cut", [](Tables& t) { in(t, ST::fssfac).append("98516 FSS SEA"); },
          "/tables/fssfac.dat is damaged: line 8979 \"98516 FSS SEA\" is not a 5-digit ZIP code, a blank and a "
          "name ending in the 3-digit facility number."},
+        {"scheme line with its ZIP run into the name", [](Tables& t) { in(t, ST::schemeCS).set(0, "005011HOLTSVILLE 00501"); },
+         "/tables/schemeCS.dat is damaged: line 1 \"005011HOLTSVILLE 00501\" is not a 5-digit ZIP code, a blank"},
         {"scheme line without its ZIP", [](Tables& t) { in(t, ST::schemeL007).set(0, "HOLTSVILLE NY 00501"); },
          "/tables/schemeL007.dat is damaged: line 1 "},
         {"range that does not read", [](Tables& t) { in(t, ST::omxdchrt).set(5, "010,998-"); },

@@ -778,7 +778,8 @@ TEST(TallymarkProgram, UnattendedRunThatRefusesReportsFails) {
         const ProgramRun run = runUnattended(home, {list, "NOWARN"}, print);
         EXPECT_EQ(run.exitCode, 1) << run.errors;
         EXPECT_NE(run.errors.find(c.said), std::string::npos) << run.errors;
-        EXPECT_NE(run.errors.find("Tallymark could not print the reports of the sort."), std::string::npos)
+        EXPECT_NE(run.errors.find("Tallymark sorted Tallymark Sample.xls, but could not print the reports of the sort."),
+                  std::string::npos)
             << run.errors;
         EXPECT_TRUE(common::platform::fileExists(print + "/Tallymark Qualification Report.pdf"));
         for (const char* name : c.leftOut) EXPECT_FALSE(common::platform::fileExists(print + "/" + name)) << name;
@@ -786,23 +787,38 @@ TEST(TallymarkProgram, UnattendedRunThatRefusesReportsFails) {
 }
 
 // Unattended, a list that cannot be sorted ends the program with a failure and the
-// message on the error output; no box waits for an answer.
+// message on the error output, naming the cause; no box waits for an answer. The last
+// line says what became of the list.
 TEST(TallymarkProgram, UnattendedRunsThatCannotSortFail) {
+    const std::string header = "Name,Company,Address,City,State,ZIP\n";
+    std::string shortZips = header;
+    for (int i = 0; i < 12; ++i) shortZips += "Name " + std::to_string(i) + ",,1 Main St,Columbus,OH,432\n";
+    const char* kNothingSorted = "Tallymark ended without sorting a list.\n";
     struct Case {
         const char* name;
         const char* file;
         std::string bytes;  // written when `make`
         bool make;
         const char* mode;
-        const char* said;
+        std::string said;
+        std::string closing;  // the last line
     } cases[] = {
-        {"empty file", "list.txt", "", true, "NOSTOP", "because the file is empty"},
-        {"garbage", "list.txt", std::string("\x01\x02\0\xff garbage", 12), true, "NOSTOP", "non-text characters"},
-        {"missing path", "missing.txt", "", false, "NOSTOP", "could not read missing.txt"},
+        {"empty file", "list.txt", "", true, "NOSTOP", "because the file is empty", kNothingSorted},
+        {"garbage", "list.txt", std::string("\x01\x02\0\xff garbage", 12), true, "NOSTOP", "non-text characters",
+         kNothingSorted},
+        {"missing path", "missing.txt", "", false, "NOSTOP", "Tallymark could not read missing.txt. It does not exist.",
+         kNothingSorted},
         // The reader takes a list without records as nothing read: no box, as for a cancelled open.
-        {"header only", "list.txt", "Name,Company,Address,City,State,ZIP\n", true, "NOSTOP", ""},
-        {"header only, no warnings", "list.txt", "Name,Company,Address,City,State,ZIP\n", true, "NOWARN", ""},
-        {"damaged workbook", "list.xlsx", "PK\x03\x04 not really a workbook", true, "NOSTOP", "could not"},
+        {"header only", "list.txt", header, true, "NOSTOP", "",
+         "Tallymark ended without sorting a list: no records were found in list.txt.\n"},
+        {"header only, no warnings", "list.txt", header, true, "NOWARN", "",
+         "Tallymark ended without sorting a list: no records were found in list.txt.\n"},
+        {"every ZIP code rejected, no warnings", "list.txt", shortZips, true, "NOWARN", "",
+         "Tallymark ended without sorting a list: it read 12 records from list.txt and rejected 12 for "
+         "insufficient zip codes. Note that nonbarcoded mailings of letters and flats, and all parcel mailings, "
+         "require complete 5-digit or 9-digit zip codes.\n"},
+        {"damaged workbook", "list.xlsx", "PK\x03\x04 not really a workbook", true, "NOSTOP",
+         "Tallymark could not read list.xlsx. The workbook \"list.xlsx\" is damaged", kNothingSorted},
     };
     for (const Case& c : cases) {
         const common::platform::testing::FreshHome home;
@@ -811,7 +827,20 @@ TEST(TallymarkProgram, UnattendedRunsThatCannotSortFail) {
         const ProgramRun run = runUnattended(home, {QString::fromStdString(path), c.mode});
         EXPECT_EQ(run.exitCode, 1) << c.name << ": " << run.errors;
         EXPECT_NE(run.errors.find(c.said), std::string::npos) << c.name << ": " << run.errors;
-        EXPECT_NE(run.errors.find("Tallymark ended without sorting a list."), std::string::npos) << c.name;
+        EXPECT_TRUE(run.errors.ends_with(c.closing)) << c.name << ": " << run.errors;
+        EXPECT_EQ(run.errors.find("already open in another application"), std::string::npos) << c.name;
+    }
+
+    // Links that lead to no file.
+    for (const char* target : {"gone.txt", "loop.txt"}) {
+        const common::platform::testing::FreshHome home;
+        const std::string link = home.paths.home + "/" + target;
+        ASSERT_EQ(::symlink(target == std::string("gone.txt") ? "nowhere.txt" : "loop.txt", link.c_str()), 0);
+        const ProgramRun run = runUnattended(home, {QString::fromStdString(link), "NOSTOP"});
+        EXPECT_EQ(run.exitCode, 1) << run.errors;
+        EXPECT_NE(run.errors.find(std::string("Tallymark could not read ") + target + ". It is a link that leads nowhere"),
+                  std::string::npos)
+            << run.errors;
     }
 
     // A folder named like a list, and no list at all.
@@ -861,8 +890,17 @@ TEST(TallymarkProgram, UnattendedRunsOnFilesThatCannotBeReadOrWrittenFail) {
             ::setrlimit(RLIMIT_FSIZE, &fileSize);
         });
         EXPECT_EQ(run.exitCode, 1) << run.errors;
-        EXPECT_NE(run.errors.find("Sorry, Tallymark could not save the sorted list in the file list.txt."),
+        const std::string cause = readOnly ? "It is marked read-only."
+                                           : "It would be larger than the file-size limit this program runs under "
+                                             "allows.";
+        EXPECT_NE(run.errors.find("Sorry, Tallymark could not save the sorted list in the file list.txt. " + cause +
+                                  " The file has not been changed."),
                   std::string::npos)
+            << run.errors;
+        // What was done and what was not.
+        EXPECT_TRUE(run.errors.ends_with("Tallymark sorted list.txt and printed its reports, but could not write the "
+                                         "results back to the list. " +
+                                         cause + "\n"))
             << run.errors;
         EXPECT_EQ(common::platform::readFile(list), original);
     }
@@ -909,7 +947,8 @@ TEST(TallymarkProgram, UnattendedRunThatCannotPrintFails) {
                              "\" for its PDF file cannot be made.";
     EXPECT_NE(run.errors.find(said), std::string::npos) << run.errors;
     EXPECT_EQ(run.errors.find("could not be printed"), run.errors.rfind("could not be printed")) << run.errors;
-    EXPECT_NE(run.errors.find("Tallymark could not print the reports of the sort."), std::string::npos) << run.errors;
+    EXPECT_TRUE(run.errors.ends_with("Tallymark sorted list.txt, but could not print the reports of the sort.\n"))
+        << run.errors;
     EXPECT_EQ(run.errors.find("without sorting"), std::string::npos) << run.errors;
     common::LineList printFile;
     printFile.load(h + "/.local/share/Tallymark/tmprint");

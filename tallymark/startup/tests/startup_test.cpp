@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include "common/text.h"
 #include "startup_fixture.h"
 #include "tallymark/startup/shared_tables.h"
 #include "tallymark/startup/startup.h"
@@ -14,13 +15,15 @@ using tallymark::testing::zoneRow;
 using Lines = std::vector<std::string>;
 
 namespace {
-const char* kUnableToSave =
-    "Sorry, Tallymark is unable to save some of the necessary tables and cannot continue. It is likely that the "
-    "Tallymark folder in your Application Support folder is locked or marked read-only, perhaps because you upgraded "
-    "your Mac OS. Please contact us for help resolving this.";
-const char* kNotInstalled =
-    "Tallymark was not installed properly. Tallymark will close. Please uninstall Tallymark and start with a fresh "
-    "copy.";
+const char* kUnableToSave = "Sorry, Tallymark is unable to save some of the necessary tables and cannot continue. ";
+const char* kUnableToSaveEnd =
+    " It is likely that the Tallymark folder in your Application Support folder is locked or marked read-only, "
+    "perhaps because you upgraded your Mac OS. Please contact us for help resolving this.";
+// The start-up error for a file of the installation, with what is wrong with it.
+std::string notInstalled(const std::string& problem) {
+    return "Tallymark was not installed properly. " + problem +
+           " Tallymark will close. Please uninstall Tallymark and start with a fresh copy.";
+}
 }  // namespace
 
 TEST(Startup, TableFolderSwitchesOnTheFirstOfJuly2016) {
@@ -115,11 +118,16 @@ TEST(Startup, FolderThatCannotBeCreatedEndsTheProgram) {
     StartupFixture::write(f.paths.appDataRoot, {"not a folder"});
     EXPECT_EQ(firstRoutine(f.state, f.paths), StartupAction::End);
     const std::string data = f.dataFolder(), settings = f.settingsFolder();
-    EXPECT_EQ(f.ui.texts(), (Lines{"Sorry, Tallymark is unable to create the directory " + data +
-                                       " and cannot continue. Please contact us for help resolving this.",
-                                   "Sorry, Tallymark is unable to create the directory " + settings +
-                                       " and cannot continue. Please contact us for help resolving this.",
-                                   kUnableToSave}));
+    const Lines texts = f.ui.texts();
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[0], "Sorry, Tallymark is unable to create the directory " + data +
+                            " and cannot continue. Please contact us for help resolving this.");
+    EXPECT_EQ(texts[1], "Sorry, Tallymark is unable to create the directory " + settings +
+                            " and cannot continue. Please contact us for help resolving this.");
+    // The file that could not be saved is named.
+    EXPECT_TRUE(common::startsWith(texts[2], kUnableToSave + ("Cannot create file \"" + settings + "zonechrt.dat\": ")))
+        << texts[2];
+    EXPECT_TRUE(texts[2].ends_with(kUnableToSaveEnd)) << texts[2];
     for (const auto& m : f.ui.messages) EXPECT_EQ(m.kind, common::platform::MsgKind::Error);
     EXPECT_TRUE(f.state.startupFailed);
     EXPECT_EQ(f.shell.quits, 1);
@@ -132,7 +140,9 @@ TEST(Startup, MissingSortingTablesEndTheProgram) {
         StartupFixture f;
         std::filesystem::remove(f.resources() + "secondtables/" + missing);
         EXPECT_EQ(firstRoutine(f.state, f.paths), StartupAction::End) << missing;
-        EXPECT_EQ(f.ui.texts(), Lines{kNotInstalled}) << missing;
+        EXPECT_EQ(f.ui.texts(), Lines{notInstalled("The file " + f.resources() + "secondtables/" + missing +
+                                                   " is missing.")})
+            << missing;
         EXPECT_EQ(f.shell.quits, 1);
     }
 }
@@ -152,10 +162,7 @@ TEST(Startup, DamagedSortingTablesEndTheProgramNamingThem) {
         const std::string path = f.resources() + "secondtables/" + c.file;
         common::platform::writeFileAtomic(path, common::LineList(c.lines).toText());
         EXPECT_EQ(firstRoutine(f.state, f.paths), StartupAction::End) << c.file;
-        EXPECT_EQ(f.ui.texts(), Lines{"Tallymark was not installed properly. The sorting table " + path +
-                                      " is damaged: " + c.why +
-                                      ". Tallymark will close. Please uninstall Tallymark and start with a fresh "
-                                      "copy."});
+        EXPECT_EQ(f.ui.texts(), Lines{notInstalled("The sorting table " + path + " is damaged: " + c.why + ".")});
         ASSERT_EQ(f.ui.messages.size(), 1u);
         EXPECT_EQ(f.ui.messages[0].kind, common::platform::MsgKind::Error);
         EXPECT_TRUE(f.state.startupFailed);
@@ -163,11 +170,23 @@ TEST(Startup, DamagedSortingTablesEndTheProgramNamingThem) {
     }
 }
 
-TEST(Startup, MissingDefaultSettingsFileEndsTheProgram) {
+// A file the program brings that is missing is the installation's fault, not the
+// settings folder's: the message names it.
+TEST(Startup, MissingDefaultSettingsFileOrZoneChartEndsTheProgramNamingIt) {
+    {
+        StartupFixture f;
+        const std::string chart = f.resources() + "secondtables/zonechrt.dat";
+        std::filesystem::remove(chart);
+        EXPECT_EQ(firstRoutine(f.state, f.paths), StartupAction::End);
+        EXPECT_EQ(f.ui.texts(),
+                  Lines{notInstalled("The file " + chart + " cannot be read. It does not exist.")});
+        EXPECT_FALSE(common::platform::fileExists(f.settingsFolder() + "mailtype.dat"));
+    }
     StartupFixture f;
-    std::filesystem::remove(f.resources() + "defaultsettings/per.dat");
+    const std::string per = f.resources() + "defaultsettings/per.dat";
+    std::filesystem::remove(per);
     EXPECT_EQ(firstRoutine(f.state, f.paths), StartupAction::End);
-    EXPECT_EQ(f.ui.texts(), Lines{kUnableToSave});
+    EXPECT_EQ(f.ui.texts(), Lines{notInstalled("The file " + per + " cannot be read. It does not exist.")});
     // The files before it in the order were installed.
     EXPECT_TRUE(common::platform::fileExists(f.settingsFolder() + "mailer.dat"));
     EXPECT_FALSE(common::platform::fileExists(f.settingsFolder() + "extras.dat"));
