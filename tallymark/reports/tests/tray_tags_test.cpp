@@ -214,6 +214,7 @@ TEST(TrayTags, OriginLineIsCutToItsWidth) {
 
     // Every letter is upper-cased, and the cut falls between whole characters: "AÉÉÉÉ" is
     // 9 bytes of the 10 that fit, a fifth "É" would not fit whole.
+    f.state.settings.MailerSettings.set(1, "COLUMBUS");
     f.state.settings.MailerSettings.set(5, "sö ünal");
     f.ui.answer(Answer::Ok);
     f.ui.onPrintDialog(PrintDialogResult::Ok);
