@@ -1,5 +1,6 @@
 #include "common/text.h"
 
+#include <QString>
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
@@ -17,6 +18,17 @@ std::string upper(std::string_view s) {
     std::string out(s);
     for (auto& c : out) c = upperChar(c);
     return out;
+}
+
+std::string upperText(std::string_view s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            const QString text = QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+            // A text that is not UTF-8 keeps its other bytes rather than gain replacement marks.
+            if (text.toUtf8() != QByteArray(s.data(), static_cast<qsizetype>(s.size()))) return upper(s);
+            return text.toUpper().toStdString();
+        }
+    return upper(s);
 }
 
 std::string lower(std::string_view s) {

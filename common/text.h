@@ -8,6 +8,10 @@
 namespace common {
 
 std::string upper(std::string_view s);
+// Every letter of a UTF-8 text in upper case, as printed and typed texts need it (upper()
+// changes a to z only, for comparing words): "José Müller" -> "JOSÉ MÜLLER". "ß" becomes
+// "SS", which every font prints.
+std::string upperText(std::string_view s);
 std::string lower(std::string_view s);
 std::string trim(std::string_view s);
 // One character as upper() writes it; ASCII without a library call.

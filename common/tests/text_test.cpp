@@ -6,6 +6,24 @@
 
 #include "common/text.h"
 
+// Printed and typed texts have every letter upper-cased, not only a to z.
+TEST(Text, UpperTextUpperCasesEveryLetter) {
+    struct Case {
+        const char* text;
+        const char* upper;
+    } cases[] = {
+        {"José Müller & Sö", "JOSÉ MÜLLER & SÖ"},
+        {"Gießen øre ÿ", "GIESSEN ØRE Ÿ"},
+        {"acme 12, suite #4", "ACME 12, SUITE #4"},
+        {"", ""},
+        // Not UTF-8 (a Latin-1 "é"): its byte stays as it is.
+        {"caf\xe9", "CAF\xe9"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(common::upperText(c.text), c.upper) << c.text;
+    // Words compared as keys keep the plain a-to-z rule.
+    EXPECT_EQ(common::upper("Müller"), "MüLLER");
+}
+
 TEST(Text, ParseInt) {
     EXPECT_EQ(common::parseInt("12"), 12);
     EXPECT_EQ(common::parseInt(" -7 "), -7);

@@ -141,8 +141,8 @@ void MailTypeModel::FormShow() {
 }
 
 void MailTypeModel::allcaps() {
-    originCitystate = common::upper(originCitystate);
-    originName = common::upper(originName);
+    originCitystate = common::upperText(originCitystate);
+    originName = common::upperText(originName);
 }
 
 int MailTypeModel::nextBtnClick() {

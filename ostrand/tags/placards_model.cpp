@@ -39,7 +39,7 @@ std::string PlacardsModel::LabelID() const {
 }
 
 void PlacardsModel::setDest(const std::string& text) {
-    dest1 = common::upper(text);
+    dest1 = common::upperText(text);
     printon();
 }
 

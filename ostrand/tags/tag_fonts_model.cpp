@@ -2,6 +2,8 @@
 
 #include "common/platform/files.h"
 #include "common/tag_font_sizes.h"
+#include "common/tag_layout.h"
+#include "common/text.h"
 
 namespace ostrand {
 
@@ -26,9 +28,12 @@ int TagFontsModel::OKBtnClick() {
             return 0;
         }
     }
-    for (const std::string& size : sizes) {
-        if (common::isZeroFontSize(size)) {
-            showWarning(s_.ui(), common::kFontSizeZero);
+    // A size of 0 prints invisibly, one too large runs into the next line or the barcode.
+    // The tags read a size's leading whole number; the edits take digits only.
+    for (std::size_t i = 0; i < sizes.size(); ++i) {
+        const std::optional<int> points = common::leadingInt(sizes[i]);
+        if (points && !common::tagFontSizeFits(i, *points)) {
+            showWarning(s_.ui(), common::tagFontSizeRangeMessage());
             return 0;
         }
     }

@@ -95,8 +95,8 @@ void TagsModel::printon() {
 
 void TagsModel::allcaps() {
     for (TagRow& r : rows) {
-        r.dest = common::upper(r.dest);
-        r.second = common::upper(r.second);
+        r.dest = common::upperText(r.dest);
+        r.second = common::upperText(r.second);
     }
 }
 

@@ -72,7 +72,7 @@ ContainerLabelParts splitContainerLabel(const std::string& containerLabel) {
         parts.zipPart = L.substr(n >= 5 ? n - 5 : 0);
     std::string dest = L.substr(0, n > parts.zipPart.size() ? n - parts.zipPart.size() - 1 : 0);
     if (!dest.empty() && dest.back() == '!') dest.erase(dest.size() >= 5 ? dest.size() - 5 : 0);
-    parts.destination = common::upper(dest);
+    parts.destination = common::upperText(dest);
     return parts;
 }
 

@@ -125,7 +125,8 @@ Geometry geometry(ReportsLayer& s, int j, int p, const Instruction& say) {
     g.label = g.heading + u.dotsY(20);
     g.picture = g.label;
     const TagLayout layout = tagLayout(s, j);
-    const int frameBottom = g.picture + u.dotsY(layout == TagLayout::OneInchSack ? 69.12 : 144);
+    const int frameBottom = g.picture + u.dotsY(layout == TagLayout::OneInchSack ? common::kTagPositions.oneInchCardBottom
+                                                                                  : common::kTagPositions.cardBottom);
     g.q = pictureTextTop(s, j, g.picture);
     g.sentence = g.q + u.dotsY(74);
     const bool twoLines = !say.second.empty();

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/platform/ui.h"
+#include "common/tag_layout.h"
 #include "tallymark/reports/mailing_type.h"
 
 namespace tallymark {
@@ -73,7 +74,9 @@ void header(ReportsLayer& s, const std::string& title, bool first) {
         const double offsetY = common::getoffsets(printer).y;
         const int t = u.dotsY(offsetY);
         const double dpp = u.dotsPerPointY;
-        r.penY = static_cast<int>(std::nearbyint((t > 36 * dpp ? 180 : 36) * dpp - t));
+        const auto& sheet = common::kTagPositions;
+        r.penY = static_cast<int>(
+            std::nearbyint((t > sheet.firstRowY * dpp ? sheet.lowerFirstRowY : sheet.firstRowY) * dpp - t));
     }
     f.italic = false;
     c.setFont(f);

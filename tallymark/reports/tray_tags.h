@@ -5,11 +5,12 @@
 #include <string>
 
 #include "common/tag_font_sizes.h"
+#include "common/tag_layout.h"
 #include "tallymark/reports/reports_layer.h"
 
 namespace tallymark {
 
-enum class TagLayout { Traditional, OneInchSack, Intelligent };
+using common::TagLayout;
 
 // Whether container j's label ends in a ZIP Code or a 3-digit prefix that the barcodes
 // can carry; a tag of a label that does not shows the label and no barcode.

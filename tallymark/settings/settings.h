@@ -6,8 +6,9 @@
 
 #include "common/line_list.h"
 #include "common/settings_choice.h"
-#include "common/settings_number.h"
 #include "common/tag_font_sizes.h"
+#include "common/tag_layout.h"
+#include "common/settings_number.h"
 #include "common/text.h"
 #include "tallymark/settings/choices.h"
 #include "tallymark/settings/statement_file.h"
@@ -340,7 +341,8 @@ public:
     // when every one reads.
     std::string sizesProblem() const {
         try {
-            for (std::size_t line = 2; line <= 6; ++line) common::settingDecimal(*this, "fonts.dat", line, 1, 999, 12);
+            for (std::size_t line = 2; line <= 6; ++line)
+                common::settingDecimal(*this, "fonts.dat", line, 1, common::kLargestTagFontSizes[line - 2], 12);
         } catch (const common::SettingsDamaged& e) {
             return e.what();
         }

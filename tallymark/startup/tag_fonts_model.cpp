@@ -1,6 +1,6 @@
 #include "tallymark/startup/tag_fonts_model.h"
 
-#include "common/tag_font_sizes.h"
+#include "common/tag_layout.h"
 
 namespace tallymark {
 
@@ -33,9 +33,10 @@ bool TagFontsModel::confirm() {
             warn(common::kFontSizeMissing);
             return false;
         }
-    for (const Control* c : sizes)
-        if (common::isZeroFontSize(c->text)) {
-            warn(common::kFontSizeZero);
+    // A size of 0 prints invisibly, one too large runs into the next line or the barcode.
+    for (std::size_t i = 0; i < TagFontFile::kSizes; ++i)
+        if (!common::tagFontSizeFits(i, std::stoi(sizes[i]->text))) {
+            warn(common::tagFontSizeRangeMessage());
             return false;
         }
     if (!firsttray.text.empty() && (!allDigits(firsttray.text) || firsttray.text.size() > 8)) {

@@ -104,12 +104,12 @@ TEST(TagDialogs, TagFontsOkSaves) {
     TTagFontsDlg d(m);
     d.showModel();
     EXPECT_TRUE(d.sackTagSize1->isChecked() || d.sackTagSize2->isChecked());
-    d.sizes[0]->setText("16");
+    d.sizes[0]->setText("13");
     d.drawbox->setChecked(true);
     d.okBtn->click();
     EXPECT_EQ(d.result(), 1);
     const auto saved = f.readLines(f.dataFolder() + "fonts.dat");
-    EXPECT_EQ(saved.get(2), "16");
+    EXPECT_EQ(saved.get(2), "13");
     EXPECT_EQ(saved.get(8), "t");
 }
 

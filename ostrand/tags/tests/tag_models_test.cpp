@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "common/platform/files.h"
+#include "common/tag_layout.h"
 #include "ostrand/startup/tests/ostrand_fixture.h"
 #include "ostrand/tags/mail_type_model.h"
 #include "ostrand/tags/placards_model.h"
@@ -124,8 +125,10 @@ TEST(MailType, NextChecks) {
     }
     MailTypeModel m = f.openMailType(kTraditionalTags, "101");
     m.originCitystate = "columbus, oh";
+    m.originName = "José Müller & Sö";
     m.allcaps();
     EXPECT_EQ(m.originCitystate, "COLUMBUS, OH");
+    EXPECT_EQ(m.originName, "JOSÉ MÜLLER & SÖ");
 }
 
 TEST(TagsDialog, FormShowAndRowRules) {
@@ -326,11 +329,12 @@ TEST(TagFonts, LoadAndSave) {
     EXPECT_FALSE(m.sackTagSize1);
     EXPECT_TRUE(m.drawbox);
     const std::string before = f.readText(path);
-    for (const char* bad : {"", "0"}) {
+    // Below the barcode a line has 14 points: larger sizes would run into the next line.
+    for (const char* bad : {"", "0", "999", "15"}) {
         f.ui.messages.clear();
         m.sizes[2] = bad;
         EXPECT_EQ(m.OKBtnClick(), 0);
-        EXPECT_EQ(f.ui.texts(), std::vector<std::string>{*bad ? "Each font size must be 1 or more."
+        EXPECT_EQ(f.ui.texts(), std::vector<std::string>{*bad ? common::tagFontSizeRangeMessage()
                                                               : "Each font size must have a numeric value."});
         EXPECT_EQ(f.readText(path), before);
     }

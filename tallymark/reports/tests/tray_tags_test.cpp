@@ -211,6 +211,20 @@ TEST(TrayTags, OriginLineIsCutToItsWidth) {
     f.reprint();
     // (The facility shows on an Intelligent Mail tag only in that line.)
     for (const auto& t : f.logged("text ")) EXPECT_EQ(t.find("XXXX"), std::string::npos) << t;
+
+    // Every letter is upper-cased, and the cut falls between whole characters: "AÉÉÉÉ" is
+    // 9 bytes of the 10 that fit, a fifth "É" would not fit whole.
+    f.state.settings.MailerSettings.set(1, "COLUMBUS");
+    f.state.settings.MailerSettings.set(5, "sö ünal");
+    f.ui.answer(Answer::Ok);
+    f.ui.onPrintDialog(PrintDialogResult::Ok);
+    f.reprint();
+    EXPECT_NE(f.at("SÖ ÜNAL COLUMBUS OH 43215"), "missing");
+    f.state.settings.MailerSettings.set(5, "aéééééé");
+    f.ui.answer(Answer::Ok);
+    f.ui.onPrintDialog(PrintDialogResult::Ok);
+    f.reprint();
+    EXPECT_NE(f.at("AÉÉÉÉ COLUMBUS OH 43215"), "missing");
 }
 
 TEST(TrayTags, PagesAndRange) {
@@ -289,6 +303,15 @@ TEST(TrayTags, DamagedFontSizeIsReportedBeforePrinting) {
     ASSERT_EQ(damaged.ui.messages.size(), 1u);
     EXPECT_NE(damaged.ui.messages[0].text.find("fonts.dat"), std::string::npos);
     EXPECT_EQ(damaged.count("begin"), 0u);
+
+    // A size too large for its line's room on the card is refused the same way.
+    TagFixture large;
+    large.state.settings.TagFontSettings.set(2, "99");
+    large.container("2", "5DG", "COLUMBUS OH 43215", 40);
+    large.reprint();
+    ASSERT_EQ(large.ui.messages.size(), 1u);
+    EXPECT_NE(large.ui.messages[0].text.find("fonts.dat"), std::string::npos);
+    EXPECT_EQ(large.count("begin"), 0u);
 }
 
 TEST(TrayTags, LabelWithoutZipCodeHasNoBarcode) {

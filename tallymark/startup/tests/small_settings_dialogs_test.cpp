@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/tag_layout.h"
 #include "setup_fixture.h"
 
 using namespace tallymark;
@@ -45,6 +46,8 @@ TEST(Preferences, UnknownOutputCodeIsDamaged) {
 }
 
 TEST(TagFonts, ChecksEverySizeAndKeepsTheFontName) {
+    const std::string range = common::tagFontSizeRangeMessage();
+    const char* const kRange = range.c_str();
     struct Case {
         const char* what;
         std::string size, serial;
@@ -54,8 +57,12 @@ TEST(TagFonts, ChecksEverySizeAndKeepsTheFontName) {
         {"empty size", "", "12", "Each font size must have a numeric value."},
         {"pasted letters", "1a", "12", "Each font size must have a numeric value."},
         {"pasted sign", "-4", "12", "Each font size must have a numeric value."},
-        {"size 0", "0", "12", "Each font size must be 1 or more."},
-        {"size 00", "00", "12", "Each font size must be 1 or more."},
+        {"size 0", "0", "12", kRange},
+        {"size 00", "00", "12", kRange},
+        // Below the barcode a line has 14 points before the tray line.
+        {"size 99", "99", "12", kRange},
+        {"one above the largest", "15", "12", kRange},
+        {"the largest", "14", "12", nullptr},
         {"pasted serial", "14", "12x", "The starting serial number must be a number of up to 8 digits."},
         {"empty serial", "14", "", nullptr},
         {"plain", "9", "12345678", nullptr},
