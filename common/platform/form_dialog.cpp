@@ -3,7 +3,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QPushButton>
@@ -55,13 +57,28 @@ bool FormDialog::eventFilter(QObject* watched, QEvent* event) {
     return QDialog::eventFilter(watched, event);
 }
 
+QString FormDialog::shownTitle(const QString& caption) {
+#if defined(Q_OS_MACOS)
+    return caption;
+#else
+    const QString name = QGuiApplication::applicationDisplayName();
+    if (caption.isEmpty()) return name;
+    if (name.isEmpty() || caption.endsWith(name)) return caption;
+    return caption + QStringLiteral(" \u2014 ") + name;
+#endif
+}
+
 int FormDialog::captionWidth(const QString& caption) {
-    QFont font = QApplication::font();
-    font.setBold(true);
+    // The wider of the window manager's title font, as the platform reports it, and ours.
+    int text = 0;
+    for (QFont font : {QFontDatabase::systemFont(QFontDatabase::TitleFont), QApplication::font()}) {
+        font.setBold(true);
+        text = std::max(text, QFontMetrics(font).horizontalAdvance(shownTitle(caption)));
+    }
     // The title bar's icon, its three buttons and their margins, with room to spare for a
     // window manager whose title font is a little wider than ours.
     constexpr int kTitleBarChrome = 150;
-    return QFontMetrics(font).horizontalAdvance(caption) + kTitleBarChrome;
+    return text + kTitleBarChrome;
 }
 
 void FormDialog::fitCaption() {

@@ -29,7 +29,10 @@ public:
 
     void reject() override;
 
-    // The width a window needs for its whole caption to show in the title bar, with room
+    // The title bar's text for a caption: Qt adds " — " and the program's name after it
+    // everywhere but on macOS, unless the caption already ends with that name.
+    static QString shownTitle(const QString& caption);
+    // The width a window needs for its whole title, as the title bar shows it, with room
     // for the bar's own buttons.
     static int captionWidth(const QString& caption);
 

@@ -204,7 +204,10 @@ std::optional<std::string> rewriteStoredZip(const std::string& original,
     }
     std::string out, central;
     out.reserve(original.size() + original.size() / 4);
-    const auto [dosTime, dosDate] = dosNow();
+    // Plain variables, not a structured binding: the lambda below captures them, which
+    // older compilers refuse for bindings.
+    const auto stamp = dosNow();
+    const std::uint16_t dosTime = stamp.first, dosDate = stamp.second;
     std::set<std::string> written;
     size_t entriesWritten = 0;
     // A replaced or added entry: a new local header and data, and its central record.

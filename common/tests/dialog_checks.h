@@ -7,9 +7,12 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QLayout>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,13 +25,37 @@ namespace common::testing {
 // above a dialog on it.
 inline constexpr int kScreenWidth = 1366, kScreenHeight = 768, kTitleBarHeight = 30;
 
-// The width a caption needs in a title bar: its bold text beside the window icon and the
-// minimize, maximize and close buttons with their margins (130 pixels under a common
-// window manager).
+// The program whose dialogs a test shows, named as the program names itself at start:
+// the title bar shows that name after every caption.
+class ProgramName {
+public:
+    explicit ProgramName(const char* name) : before_(QGuiApplication::applicationDisplayName()) {
+        QGuiApplication::setApplicationDisplayName(QString::fromUtf8(name));
+    }
+    ~ProgramName() { QGuiApplication::setApplicationDisplayName(before_); }
+    ProgramName(const ProgramName&) = delete;
+    ProgramName& operator=(const ProgramName&) = delete;
+
+private:
+    QString before_;
+};
+
+// What the title bar of a Linux desktop shows for a caption: the caption, an em dash and
+// the program's name.
+inline QString shownTitle(const QString& caption) {
+    const QString program = QGuiApplication::applicationDisplayName();
+    return caption.endsWith(program) ? caption : caption + QString::fromUtf8(" \xE2\x80\x94 ") + program;
+}
+
+// The width a caption needs in a title bar: the bold text shown beside the window icon and
+// the minimize, maximize and close buttons with their margins (130 pixels under a common
+// window manager); never more than the screen, which a deep path's caption cannot fit.
 inline int captionRoom(const QString& caption) {
     QFont bold = QApplication::font();
     bold.setBold(true);
-    return QFontMetrics(bold).horizontalAdvance(caption) + 130;
+    const int room = QFontMetrics(bold).horizontalAdvance(shownTitle(caption)) + 130;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? std::min(room, screen->availableGeometry().width()) : room;
 }
 
 struct KeyedDialog {

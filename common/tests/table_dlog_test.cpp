@@ -54,6 +54,7 @@ TEST(TableSelector, DoubleClickInTheGridClosesWithTheSheet) {
 }
 
 TEST(TableSelector, CancelChoosesNothing) {
+    const common::testing::ProgramName program("Tallymark");
     TTableDlog dlg;
     dlg.model().formShow(common::kKindExcel, {"One", "Two"});
     QTimer::singleShot(0, &dlg, [&] { dlg.CancelBtn->click(); });

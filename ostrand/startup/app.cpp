@@ -1,7 +1,6 @@
 #include "ostrand/startup/app.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -9,6 +8,7 @@
 #include <iostream>
 
 #include "common/platform/files.h"
+#include "common/platform/form_dialog.h"
 #include "common/platform/qt_program.h"
 #include "ostrand/startup/commands.h"
 #include "ostrand/imb/dialog_support.h"
@@ -26,7 +26,7 @@ bool QtPrintService::printerAvailable() { return printer()->available(); }
 
 std::optional<int> QtPrintService::printDialog() {
     if (run_.unattended) return 1;
-    QDialog dlg;
+    FormDialog dlg;
     dlg.setWindowTitle("Print");
     auto* form = new QFormLayout(&dlg);
     form->addRow("Pages:", new QLabel("1 to 1", &dlg));

@@ -100,6 +100,9 @@ void QualPrinter::textWithin(double x, double y, const std::string& t) {
 }
 
 void QualPrinter::text(double x, double y, const std::string& t) { pen_.text(x, u_.dotsY(y), t); }
+void QualPrinter::textBefore(double x, double end, double y, const std::string& t) {
+    pen_.textBefore(x, end, u_.dotsY(y), t);
+}
 void QualPrinter::right(double x, double y, const std::string& t) { pen_.right(x, u_.dotsY(y), t); }
 void QualPrinter::rightUnderlined(double x, double y, const std::string& t) {
     pen_.rightUnderlined(x, u_.dotsY(y), t);
@@ -131,20 +134,8 @@ double QualPrinter::qualheader(bool first) {
     const std::string version = versionLine(periodical() || boundPrinted());
     textWithin(version.find("ZAP") != std::string::npos ? 270 : 350, y, version);
     y += 14;
-    text(36, y, "Report: USPS Qualification Report");
-    text(250, y,
-         periodical() ? "Title: " + s_.settings.StatementInfo.publicationTitle()
-                      : "Mailer: " + s_.settings.MailerSettings.company());
-    text(500, y, "Page " + std::to_string(r_.reportPage));
-    y += 14;
-    text(36, y, "Entry: " + entrypoint(s_));
-    text(250, y,
-         periodical() ? "Pub. #: " + s_.settings.StatementInfo.publicationNumber()
-                      : "Mail ID: " + s_.settings.MailerSettings.jobId());
-    y += 14;
-    text(36, y, qualSortLine(type_, w_));
-    text(250, y, "Date: " + shortDate(s_));
-    y += 14;
+    headingLines(y, "Report: USPS Qualification Report", r_.reportPage);
+    y += 42;
     rule(y);
     y += 14;
     setStyle(true);
@@ -152,6 +143,24 @@ double QualPrinter::qualheader(bool first) {
     for (const QualText& t : qualHeadingRow2(type_, w_, mts.trayType(), mts.machinability())) heading(t, y + 14);
     setStyle(false);
     return y + 14 + 20;
+}
+
+// The three lines under the version line of the report and its sub-reports, from line y.
+// The user's texts (company, job, publication, entry facility) may be of any length: each
+// is fitted to end before the column after it.
+void QualPrinter::headingLines(double y, const std::string& report, int page) {
+    constexpr double kGap = 6;
+    constexpr double kMiddle = 250, kPage = 500, kRight = 545;
+    const auto& st = s_.settings;
+    textBefore(36, kMiddle - kGap, y, report);
+    textBefore(kMiddle, kPage - kGap, y,
+               periodical() ? "Title: " + st.StatementInfo.publicationTitle() : "Mailer: " + st.MailerSettings.company());
+    text(kPage, y, "Page " + std::to_string(page));
+    textBefore(36, kMiddle - kGap, y + 14, "Entry: " + entrypoint(s_));
+    textBefore(kMiddle, kRight, y + 14,
+               periodical() ? "Pub. #: " + st.StatementInfo.publicationNumber() : "Mail ID: " + st.MailerSettings.jobId());
+    textBefore(36, kMiddle - kGap, y + 28, qualSortLine(type_, w_));
+    textBefore(kMiddle, kRight, y + 28, "Date: " + shortDate(s_));
 }
 
 // The version line, with the zone chart's stamp when asked for and the chart has one.

@@ -56,6 +56,7 @@ private:
     void setStyle(bool bold);
     void textWithin(double x, double y, const std::string& t);
     void text(double x, double y, const std::string& t);
+    void textBefore(double x, double end, double y, const std::string& t);
     void right(double x, double y, const std::string& t);
     void rightUnderlined(double x, double y, const std::string& t);
     void rule(double y);
@@ -65,6 +66,7 @@ private:
     bool overflows(double bottom) const;
     void pageCheck(double margin);
     double qualheader(bool first);
+    void headingLines(double y, const std::string& report, int page);
     std::string versionLine(bool stamp) const;
     void heading(const QualText& t, double y);
 

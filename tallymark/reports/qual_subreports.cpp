@@ -35,17 +35,13 @@ double QualPrinter::subheader() {
     setStyle(false);
     const std::string version = versionLine(zone);
     textWithin(zone && version.find("ZAP") != std::string::npos ? 270 : 350, 72, version);
-    text(36, 86,
-         sheet_ == Sheet::Bundle      ? "Report: USPS Bundle Report"
-         : sheet_ == Sheet::Container ? "Report: USPS Container Report"
-                                      : "Report: USPS Zone Report");
-    const bool bpm = boundPrinted();
-    text(250, 86, bpm ? "Mailer: " + s_.settings.MailerSettings.company() : "Title: " + s_.settings.StatementInfo.publicationTitle());
-    text(500, 86, "Page " + std::to_string(r_.reportPage - subreportBasePage_));
-    text(36, 100, "Entry: " + entrypoint(s_));
-    text(250, 100, bpm ? "Mail ID: " + s_.settings.MailerSettings.jobId() : "Pub. #: " + s_.settings.StatementInfo.publicationNumber());
-    text(36, 114, qualSortLine(type_, w_));
-    text(250, 114, "Date: " + shortDate(s_));
+    // Sub-reports follow Periodicals and Bound Printed Matter only, whose heading names the
+    // publication and the mailer as the report's own does.
+    headingLines(86,
+                 sheet_ == Sheet::Bundle      ? "Report: USPS Bundle Report"
+                 : sheet_ == Sheet::Container ? "Report: USPS Container Report"
+                                              : "Report: USPS Zone Report",
+                 r_.reportPage - subreportBasePage_);
     rule(128);
     setStyle(true);
     if (sheet_ == Sheet::Bundle) {

@@ -1,9 +1,15 @@
 #include "tallymark/reports/report_pen.h"
 
+#include "common/fit_text.h"
+
 namespace tallymark {
 
 void ReportPen::text(double x, int y, const std::string& t) const {
     if (draws()) common::textOut(c_, u_.dotsX(x), y, t);
+}
+
+void ReportPen::textBefore(double x, double end, int y, const std::string& t) const {
+    if (draws()) common::drawFitted(c_, u_.dotsX(x), y, t, u_.dotsX(end) - u_.dotsX(x));
 }
 
 void ReportPen::right(double x, int y, const std::string& t) const {

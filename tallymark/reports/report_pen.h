@@ -18,6 +18,9 @@ public:
     bool draws() const { return u_.printThisPage && !(stopped_ && *stopped_); }
 
     void text(double x, int y, const std::string& t) const;
+    // Starting at column x and ending before column end: a longer text is drawn smaller,
+    // then cut.
+    void textBefore(double x, double end, int y, const std::string& t) const;
     void right(double x, int y, const std::string& t) const;
     void point(double x, int y, const std::string& t) const;
     void centred(double x, int y, const std::string& t) const;

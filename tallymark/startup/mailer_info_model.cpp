@@ -73,6 +73,9 @@ void MailerInfoModel::load() {
     MlrCity.text = m.city();
     MlrState.text = m.postOfficeState();
     MlrZip.text = m.zip();
+    // Captions built from a ZIP typed before a Cancel belong to no ZIP on show; a stored
+    // ZIP of five digits builds its own when the showing goes on.
+    for (int code = 0; code < 3; ++code) MlrSend[code].caption.clear();
     MlrSend.setChoice(m.entry());
     MlrCompany.text = m.company();
     JobID.text = m.jobId();

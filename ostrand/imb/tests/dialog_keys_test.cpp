@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include "ostrand/imb/list_opening.h"
 #include "ostrand/imb/single_code_dlog.h"
 #include "ostrand/imb/verify_imb_dlog.h"
+#include "ostrand/startup/app.h"
 #include "ostrand/startup/commands.h"
 #include "ostrand/startup/tests/ostrand_fixture.h"
 
@@ -67,6 +69,7 @@ TEST(DialogKeys, EscapeInFieldIdentificationLeavesTheListAndCounterAlone) {
 }
 
 TEST(DialogKeys, EscapeInImbSetupEndsAHandoffRun) {
+    const common::testing::ProgramName program("Ostrand");
     OstrandFixture f;
     f.writeHandoff("\t654321\tFAL\t0\t0\t0\t-1\t4\t5\t-1\t/l.txt\t");
     f.start();
@@ -102,6 +105,7 @@ TEST(DialogKeys, ReturnInImbSetup) {
 }
 
 TEST(DialogKeys, ReturnInTheReplyCodeEditsKeepsThem) {
+    const common::testing::ProgramName program("Ostrand");
     KeysFixture f;
     SingleCodeModel m(f.state);
     m.Tag = 1;
@@ -124,6 +128,7 @@ TEST(DialogKeys, ReturnInTheReplyCodeEditsKeepsThem) {
 }
 
 TEST(DialogKeys, FieldIdentificationKeys) {
+    const common::testing::ProgramName program("Ostrand");
     KeysFixture f;
     const std::string path = f.documents() + "list.txt";
     f.writeText(path, kList);
@@ -146,4 +151,23 @@ TEST(DialogKeys, FieldIdentificationKeys) {
     auto onClear = pressOnceShown(dlg, [&] { return dlg.execModal(); }, Qt::Key_Return, [&] { dlg.ClearBtn->setFocus(); });
     EXPECT_EQ(onClear.result, -1);
     EXPECT_EQ(m.boxes[fbZip9].selected, -1);
+}
+
+// The reply code's print dialog: Escape prints nothing, and its short caption shows whole
+// beside the program's name.
+TEST(DialogKeys, ReplyCodePrintDialog) {
+    const common::testing::ProgramName program("Ostrand");
+    QtPrintService print(common::platform::RunSettings{});
+    QString title;
+    int width = 0;
+    QTimer::singleShot(0, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        width = dialog->width();
+        QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(print.printDialog().has_value());
+    EXPECT_EQ(title, "Print");
+    EXPECT_GE(width, common::testing::captionRoom(title));
 }

@@ -116,6 +116,7 @@ TEST(TagDialogs, TagFontsOkSaves) {
 // Escape is Cancel where the form has one and Close where it has not; Return in an edit
 // presses no button (neither Help nor Clear); each dialog fits a small screen.
 TEST(TagDialogs, EscapeAndReturn) {
+    const common::testing::ProgramName program("Ostrand");
     using common::testing::pressOnceShown;
     OstrandFixture f;
     f.start();

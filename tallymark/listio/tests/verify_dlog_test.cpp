@@ -102,6 +102,7 @@ TEST_F(VerifyDialog, CancelKeepsTheGuesses) {
 }
 
 TEST_F(VerifyDialog, EscapeCancelsAndReturnInABoxPressesNothing) {
+    const common::testing::ProgramName program("Tallymark");
     auto inBox = common::testing::pressOnceShown(*dlg, [&] { return dlg->execModal(); }, Qt::Key_Return);
     EXPECT_EQ(inBox.result, -1);
     EXPECT_TRUE(ui.openedUrls.empty());

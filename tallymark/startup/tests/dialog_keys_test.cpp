@@ -40,6 +40,7 @@ struct DialogsFixture : StartupFixture {
 }  // namespace
 
 TEST(DialogKeys, SetupAndStatementDialogsCancelOnEscapeAndFitTheScreen) {
+    const common::testing::ProgramName program("Tallymark");
     DialogsFixture f;
     SetupDialogSet& s = *f.set;
     const std::pair<SetupDialog*, QDialog*> dialogs[] = {
@@ -64,6 +65,7 @@ TEST(DialogKeys, SetupAndStatementDialogsCancelOnEscapeAndFitTheScreen) {
 }
 
 TEST(DialogKeys, PricePagesFitTheScreen) {
+    const common::testing::ProgramName program("Tallymark");
     DialogsFixture f;
     for (PriceRun run : {PriceRun::Standard, PriceRun::FirstClass, PriceRun::Periodical, PriceRun::BoundPrintedMatter,
                          PriceRun::Lightweight, PriceRun::ExtraServices}) {
@@ -80,6 +82,7 @@ TEST(DialogKeys, PricePagesFitTheScreen) {
 }
 
 TEST(DialogKeys, PrintSelectionShowsItsWholeCaption) {
+    const common::testing::ProgramName program("Tallymark");
     PrintSelectModel m;
     m.caption = "Sorting is complete. Ready to print reports.";
     m.ReportSelectVisible = true;
@@ -90,6 +93,7 @@ TEST(DialogKeys, PrintSelectionShowsItsWholeCaption) {
 }
 
 TEST(DialogKeys, EscapeInThePrintingBoxCancelsThePrint) {
+    const common::testing::ProgramName program("Tallymark");
     common::platform::TCancelPrint box;
     bool cancelled = false;
     box.showPage(1, &cancelled);
@@ -100,6 +104,7 @@ TEST(DialogKeys, EscapeInThePrintingBoxCancelsThePrint) {
 }
 
 TEST(DialogKeys, OpenNoticeFitsTheScreen) {
+    const common::testing::ProgramName program("Tallymark");
     common::platform::TOpenWarnDlog notice("Macintosh User Notice");
     notice.show();
     EXPECT_LE(notice.width(), common::testing::kScreenWidth);
@@ -108,6 +113,7 @@ TEST(DialogKeys, OpenNoticeFitsTheScreen) {
 
 // Retrieve Mailer Setup: OK is the default button, so Return loads the chosen setup.
 TEST(DialogKeys, ReturnInTheMailerSetupChooserPressesOk) {
+    const common::testing::ProgramName program("Tallymark");
     DialogsFixture f;
     common::LineList(std::vector<std::string>(58, "x")).save(f.state.folders.MailersFolder + "Acme.dat");
     MailerSetupChooser& chooser = f.set->mailerSetups;
@@ -122,6 +128,7 @@ TEST(DialogKeys, ReturnInTheMailerSetupChooserPressesOk) {
 // The chooser is made once and shown again by every statement dialog: at each showing
 // Return is OK and Escape is Cancel, with the focus where the showing puts it.
 TEST(DialogKeys, MailerSetupChooserKeysAtEveryShowing) {
+    const common::testing::ProgramName program("Tallymark");
     DialogsFixture f;
     const std::string acme = f.state.folders.MailersFolder + "Acme.dat";
     common::LineList(std::vector<std::string>(58, "x")).save(acme);
@@ -150,6 +157,7 @@ TEST(DialogKeys, MailerSetupChooserKeysAtEveryShowing) {
         EXPECT_EQ(focused, r.focus) << "showing " << n;
         EXPECT_EQ(shown.result, r.result) << "showing " << n;
         EXPECT_EQ(chooser.result, r.path) << "showing " << n;
+        EXPECT_GE(shown.size.width(), common::testing::captionRoom(shown.caption)) << shown.caption.toStdString();
         ++n;
     }
 }

@@ -80,6 +80,25 @@ TEST(MailerInformation, CaptionsChangeOnlyAtFiveDigits) {
     EXPECT_TRUE(f.m.MlrSend.is(2));  // the selection stays
 }
 
+// Reopened after a Cancel, the captions are those of the ZIP loaded, not of the one typed.
+TEST(MailerInformation, ReopeningShowsTheCaptionsOfTheStoredZip) {
+    const std::pair<std::string, std::vector<std::string>> cases[] = {
+        {"", {"", "", ""}},
+        {"4321", {"", "", ""}},
+        {"43101", {"the local carrier station for 43101", "the SPRINGFIELD MA  scf", "No dndc discount for 43101."}},
+    };
+    for (const auto& [stored, expected] : cases) {
+        Mailer f;
+        f.state.settings.MailerSettings.set(3, stored);
+        f.shown(f.m);
+        f.captions("43215");  // typed, then cancelled: nothing saved
+        f.shown(f.m);
+        EXPECT_EQ((std::vector<std::string>{f.m.MlrSend[0].caption, f.m.MlrSend[1].caption, f.m.MlrSend[2].caption}),
+                  expected)
+            << stored;
+    }
+}
+
 TEST(MailerInformation, ZipAndMailerIdChecks) {
     struct Case {
         std::string barcoding, tagStyle, zip, mid;
