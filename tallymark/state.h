@@ -21,6 +21,7 @@ struct SortRunSummary {
     bool read = false;     // a list was read (its records counted)
     std::string listName;  // its file name, without its folder
     int records = 0, rejected = 0;
+    bool zip4Needed = false;  // the mailing is of barcoded letters or flats: its ZIPs need +4
     bool sorted = false;
     bool writeFailed = false;
     std::string writeCause;  // why the write-back failed, as a sentence; "" when unknown

@@ -249,15 +249,15 @@ bool setupMakesBarcodes(State& s, const RunChoices& o) {
         showWarning(ui, common::mailerIdWarning("your permit number"));
         return false;
     }
-    if (FindserviceCode(s.OstrandPrefsSettings).empty()) {
-        // A class of mail that is none of the four is a damaged file, not a setup to go
-        // through again.
-        try {
-            common::settingInt(s.OstrandPrefsSettings, "prefs.dat", pl::kMailClass, 0, 3);
-        } catch (const common::SettingsDamaged& e) {
-            showWarning(ui, e.what());
-            return false;
-        }
+    std::string serviceCode;
+    try {
+        serviceCode = FindserviceCode(s.OstrandPrefsSettings);
+    } catch (const common::SettingsDamaged& e) {
+        // A choice that is none of its values is a damaged file, not a setup to go through again.
+        showWarning(ui, e.what());
+        return false;
+    }
+    if (serviceCode.empty()) {
         showWarning(ui, "Sorry, Ostrand cannot make barcodes with the choices saved in the Intelligent Barcode "
                         "Setup screen: they give no USPS service type. Please go through the setup again and check "
                         "your class of mail, address correction and notification options.");

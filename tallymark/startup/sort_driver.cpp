@@ -49,6 +49,7 @@ bool sortWhatWasRead(State& s, const SortHooks& hooks, bool quiet) {
     s.lastSort.listName = common::platform::fileName(s.list.inputFilePath);
     s.lastSort.records = s.counters.pieceCount;
     s.lastSort.rejected = s.counters.rejectCount;
+    s.lastSort.zip4Needed = barcodedLettersOrFlats(s);
     if (s.counters.pieceCount - s.counters.rejectCount < 1) {
         if (!quiet) common::platform::showWarning(ui, noValidPiecesMessage(s));
         return false;
@@ -105,7 +106,7 @@ std::string closingLine(const State& s) {
         line += "it read " + std::to_string(r.records) + " records from " + r.listName + " and rejected " +
                 std::to_string(r.rejected) + " for insufficient zip codes";
         if (r.records > r.rejected) return line + "; the messages above say why the rest was not sorted.";
-        return line + ". " + (barcodedLettersOrFlats(s) ? kZip4Note : kZip5Note);
+        return line + ". " + (r.zip4Needed ? kZip4Note : kZip5Note);
     }
     std::string line = "Tallymark sorted " + r.listName;
     if (printed) line += " and printed its reports";

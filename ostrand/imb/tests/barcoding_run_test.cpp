@@ -442,15 +442,20 @@ TEST(BarcodingRun, SetupsThatCannotMakeBarcodesStopTheRun) {
                                     "again and check your class of mail, address correction and notification options."});
         EXPECT_EQ(f.readText(f.path), list);
     }
-    // A class of mail that is none of the four is the file's damage, named as such.
+    // A class of mail that is none of the four is the file's damage, named as such, and the
+    // list is left as it was.
     for (const char* mailClass : {"9", "x", "-1"}) {
         RunFixture f;
         f.state.OstrandPrefsSettings.set(prefs_line::kMailClass, mailClass);
-        EXPECT_FALSE(f.run("list.txt", list));
-        EXPECT_EQ(f.ui.texts(), std::vector<std::string>{common::settingsDamagedMessage("prefs.dat",
-                                                                                         prefs_line::kMailClass,
-                                                                                         "0 to 3")})
-            << mailClass;
+        try {
+            f.run("list.txt", list);
+            ADD_FAILURE() << mailClass << " was taken for a class of mail";
+        } catch (const common::SettingsDamaged& e) {
+            EXPECT_NE(std::string(e.what()).find("The settings file prefs.dat is damaged: its line " +
+                                                 std::to_string(prefs_line::kMailClass + 1)),
+                      std::string::npos)
+                << e.what();
+        }
         EXPECT_EQ(f.readText(f.path), list);
     }
     {

@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "tallymark/settings/tests/choice_defaults.h"
 #include "common/platform/scripted_ui.h"
 #include "common/tests/dbf_table.h"
 #include "common/progress_display.h"
@@ -41,6 +42,7 @@ inline void defaultSettings(State& s) {
     st.PeriodicalSettings = common::LineList(std::vector<std::string>(13));
     st.PeriodicalSettings.set(4, "f");
     st.MailerSettings = common::LineList({"", "BOSTON", "MA", "02134", "0", "Acme", "", "123456"});
+    testing::giveChoiceDefaults(st);
 }
 
 class ListFixture : public ::testing::Test {

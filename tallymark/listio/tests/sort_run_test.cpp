@@ -154,8 +154,8 @@ TEST(SortWriteBack, AListInUseOrChangedMeanwhileIsNotReplaced) {
                             "\" is in use by another program, which may be changing it. Please wait until that "
                             "program has finished with it, then try again."
                       : "Sorry, Tallymark could not save the sorted list in the file list.txt. It was changed by "
-                        "another program since it was read, so it is kept as that program left it. You may correct "
-                        "the problem and re-sort the file.");
+                        "another program since it was read, so it is kept as that program left it. The file has not "
+                        "been changed. You may correct the problem and re-sort the file.");
         otherRun.reset();
         EXPECT_NO_THROW(common::platform::ListHold{path}) << "the run did not let the list go";
     }

@@ -14,6 +14,7 @@
 #include "common/platform/files.h"
 #include "common/platform/scripted_ui.h"
 #include "tallymark/presort/tests/code_settings.h"
+#include "tallymark/settings/tests/choice_defaults.h"
 #include "tallymark/presort/sort_invariants.h"
 #include "tallymark/presort/sorting_tables.h"
 #include "tallymark/settings/settings.h"
@@ -70,7 +71,7 @@ struct PresortFixture {
         st.PeriodicalSettings.set(12, "0");
         st.PrefsSettings = common::LineList({"", "0", "0", "0", "1", "0", "t", "t", "t", "t", "", "t", "t", "t"});
         st.TagFontSettings = common::LineList({"", "Arial", "14", "14", "12", "12", "12", "0", "", "f"});
-        st.StatementInfo.padTo(kStatementLines);
+        giveChoiceDefaults(st);
         st.LocalZoneChart.padTo(kZoneChartLines);
 
         emptyTables();

@@ -30,7 +30,11 @@ struct SampleSort : PresortFixture {
     // Reads the list; the containers' levels after the sort.
     std::set<std::string> sort() {
         s.pieces.reset(true);
-        s.arguments = {s.folders.ResourcesFolder + "Tallymark Sample.txt", "NOWARN"};
+        // A copy of its own: a run holds the list it reads, and other tests read the sample too.
+        const std::string list = root + "Tallymark Sample.txt";
+        std::filesystem::copy_file(s.folders.ResourcesFolder + "Tallymark Sample.txt", list,
+                                   std::filesystem::copy_options::overwrite_existing);
+        s.arguments = {list, "NOWARN"};
         const std::string read = fileReader(s, "sort");
         EXPECT_EQ(read, s.arguments[0]);
         EXPECT_GT(s.counters.pieceCount, 500);

@@ -42,7 +42,7 @@ TEST(MailTypeCode, RowsDecidedByOtherLines) {
         {"2", "4", "0", "0", "PIP"},
         {"4", "0", "0", "2", "LMP"},   // Parcel Select Lightweight in any size
         {"4", "2", "1", "0", "LIP"},
-        {"3", "4", "7", "0", "BIP"},   // only "0" is machinable
+        {"3", "4", "1", "0", "BIP"},
     };
     for (const auto& c : cases) {
         common::LineList mt;
@@ -60,9 +60,6 @@ TEST(MailTypeCode, CombinationsNoDialogSavesHaveNone) {
         {"0", "1", "0", "0"},  // Standard postcards
         {"2", "3", "0", "0"},  // Periodicals marketing parcels
         {"3", "0", "0", "0"},  // BPM letters
-        {"0", "2", "0", "3"},  // barcoding code 3
-        {"5", "0", "0", "0"},  // no such class
-        {"", "", "", ""},
     };
     for (const auto& b : bad) {
         common::LineList mt;
@@ -72,6 +69,21 @@ TEST(MailTypeCode, CombinationsNoDialogSavesHaveNone) {
         mt.set(10, b[2]);
         mt.set(11, b[3]);
         EXPECT_FALSE(mailTypeFor(mt)) << b[0] << b[1] << b[3];
+    }
+    // A code outside a line's choices is a damaged file, not a mailing of no type.
+    const char* damaged[][4] = {
+        {"0", "2", "0", "3"},  // barcoding code 3
+        {"5", "0", "0", "0"},  // no such class
+        {"", "", "", ""},
+    };
+    for (const auto& b : damaged) {
+        common::LineList mt;
+        mt.padTo(13);
+        mt.set(1, b[0]);
+        mt.set(3, b[1]);
+        mt.set(10, b[2]);
+        mt.set(11, b[3]);
+        EXPECT_THROW(mailTypeFor(mt), common::SettingsDamaged) << b[0] << b[1] << b[3];
     }
 }
 

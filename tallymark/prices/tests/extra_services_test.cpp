@@ -18,6 +18,7 @@ struct Extras : PricesFixture {
         s.settings.ExtrasSettings.set(11, "");
         s.settings.ExtrasSettings.set(12, "");
         s.settings.MailTypeSettings.set(11, "0");  // barcoded: no IMpb fee
+        s.settings.StatementInfo.set(static_cast<size_t>(StatementLine::Payment), "meter");  // amounts to 3 places
         s.counters.pieceCount = pieces + 3;
         s.counters.rejectCount = 3;
     }

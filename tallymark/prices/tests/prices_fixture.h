@@ -35,7 +35,11 @@ struct PricesFixture : PresortFixture {
         setEntry("43215", "0");
         installLocalZoneChart(s);
         s.pieces.reset(true);
-        s.arguments = {s.folders.ResourcesFolder + "Tallymark Sample.txt", "NOWARN"};
+        // A copy of its own: a run holds the list it reads, and other tests read the sample too.
+        const std::string list = root + "Tallymark Sample.txt";
+        std::filesystem::copy_file(s.folders.ResourcesFolder + "Tallymark Sample.txt", list,
+                                   std::filesystem::copy_options::overwrite_existing);
+        s.arguments = {list, "NOWARN"};
         fileReader(s, "sort");
         EXPECT_TRUE(SortSequence(s)) << (ui.messages.empty() ? "" : ui.messages.back().text);
     }

@@ -123,7 +123,7 @@ TEST(PeriodicalFrontRules, PreferredPriceDiscount) {
             << static_cast<int>(c.category) << " " << c.partA << " " << c.outside;
     EXPECT_DOUBLE_EQ(preferredPriceDiscount(PriceCategory::Nonprofit, 0, 1, 13.904), 0.6952);
     EXPECT_DOUBLE_EQ(preferredPriceDiscount(PriceCategory::Nonprofit, 0, 1, 0.00097), 0);  // 0.0000495 rounds down
-    EXPECT_DOUBLE_EQ(preferredPriceDiscount("1", 0, 1, 0.001), 0.0001);  // a half goes up
+    EXPECT_DOUBLE_EQ(preferredPriceDiscount(PriceCategory::Nonprofit, 0, 1, 0.001), 0.0001);  // a half goes up
 }
 
 TEST(PeriodicalFrontRules, LineLabelsAndEntries) {

@@ -121,9 +121,9 @@ TEST(FrontPagePostage, PrintedLinesAddUpToTheStatementsPostage) {
         const char* category;
         const char* payment;
     } cases[] = {
-        {"SAL", "1", "0", ""},  {"SNAF", "2", "0", ""}, {"SAF", "5", "0", ""}, {"SAF", "5", "0", "imprint"},
-        {"SCOF", "2", "0", ""}, {"SIP", "6", "1", ""},  {"FAL", "1", "0", ""}, {"FAF", "2", "0", ""},
-        {"FIP", "3", "0", ""},  {"LIP", "3", "0", ""},  {"SNML", "2", "0", ""},
+        {"SAL", "1", "0", "meter"},  {"SNAF", "2", "0", "meter"}, {"SAF", "5", "0", "meter"}, {"SAF", "5", "0", "imprint"},
+        {"SCOF", "2", "0", "meter"}, {"SIP", "6", "1", "meter"},  {"FAL", "1", "0", "meter"}, {"FAF", "2", "0", "meter"},
+        {"FIP", "3", "0", "meter"},  {"LIP", "3", "0", "meter"},  {"SNML", "2", "0", "meter"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.code) + " " + c.ounces + " " + c.payment);

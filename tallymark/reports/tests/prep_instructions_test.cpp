@@ -23,9 +23,11 @@ using testing::ReportsFixture;
 
 struct PrepFixture : ReportsFixture {
     PrepFixture() {
-        state.settings.MailTypeSettings = common::LineList({"", "S", "0", "0", "1", "3.5", "1", "20", "0"});
+        state.settings.MailTypeSettings = common::LineList({"", "0", "0", "0", "1", "3.5", "1", "20", "0"});
         state.settings.MailerSettings = common::LineList({"", "ACME", "MAIN ST", "43215", "1"});
         state.settings.PeriodicalSettings = common::LineList({"", "", "30", "", "f"});
+        testing::giveChoiceDefaults(state.settings);
+        state.settings.StatementInfo.set(static_cast<std::size_t>(StatementLine::Payment), "meter");
         state.settings.PrefsSettings.set(1, "0");
         state.programVersion = "5.2";
         state.releaseDate = "6/1/2016";
@@ -115,7 +117,7 @@ TEST(FrontPage, ClassLineForEveryCode) {
     f.state.sort.containerType[1] = "E";
     mt.set(4, "1");
     for (auto [price, word] : std::vector<std::pair<std::string, std::string>>{
-             {"0", " - Commercial"}, {"1", " - Nonprofit"}, {"2", " - Classroom"}, {"9", " - Sci. of Ag."}}) {
+             {"0", " - Commercial"}, {"1", " - Nonprofit"}, {"2", " - Classroom"}, {"3", " - Sci. of Ag."}}) {
         mt.set(2, price);
         EXPECT_EQ(classLine(f.state), "Standard Automation Letters" + word + " - emm tray (600 pcs. max. per emm tray.) - 3.5 oz./pc.");
     }

@@ -94,7 +94,7 @@ TEST(QualHeading, LongUserTextsStayInTheirColumns) {
         auto& mailer = f.s.settings.MailerSettings;
         mailer.setCompany(company);
         mailer.setJobId(longText);
-        mailer.setEntry("0");
+        mailer.setEntry(Entry::LocalPostOffice);
         mailer.setCity("RANCHO SANTA MARGARITA HEIGHTS");
         mailer.setPostOfficeState("CA");
         mailer.setZip("92688");

@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <string>
 
+#include "tallymark/settings/tests/choice_defaults.h"
 #include "common/platform/printer.h"
 #include "common/platform/scripted_ui.h"
 #include "tallymark/state.h"
@@ -30,6 +31,7 @@ struct ReportsFixture {
         printer.log.clear();
         state.folders.SettingsFolder = tmp.path().toStdString() + "/";
         state.settings.PrefsSettings.padTo(14);
+        giveChoiceDefaults(state.settings);
     }
 
     void loadBundledTables() {

@@ -19,6 +19,8 @@ using testing::ReportsFixture;
 struct Zoneless : ReportsFixture {
     Zoneless() {
         state.presort.mailType = MailType::BMP;
+        state.settings.MailerSettings.padTo(kMailerLines);
+        state.settings.MailerSettings.setEntry(Entry::LocalPostOffice);
         state.settings.LocalZoneChart.set(100, "4");
         group(10001, 5, 0);
         group(55501, 3, 0);

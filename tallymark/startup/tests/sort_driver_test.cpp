@@ -749,10 +749,10 @@ TEST(TallymarkProgram, UnattendedRunThatRefusesReportsFails) {
         std::vector<const char*> leftOut;
     } cases[] = {
         {{{"fonts.dat", 2, "0"}},
-         "The settings file fonts.dat is damaged: its line 3 should hold a number from 1 to 999.",
+         "The settings file fonts.dat is damaged: its line 3 should hold a number from 1 to 15.",
          {"Tallymark Mail Prep Instructions.pdf", "Tallymark Tray Tags.pdf"}},
         {{{"fonts.dat", 6, "0"}},
-         "its line 7 should hold a number from 1 to 999.",
+         "its line 7 should hold a number from 1 to 13.",
          {"Tallymark Mail Prep Instructions.pdf", "Tallymark Tray Tags.pdf"}},
         // Intelligent Mail tags without the Mailer ID.
         {{{"fonts.dat", 7, "2"}, {"mailer.dat", 7, ""}},

@@ -31,7 +31,7 @@ TEST(Statement3602Dlog, ShowsThePageAndForwardsClicks) {
     s.services.clock = &clock;
     s.folders.SettingsFolder = dir.path().toStdString() + "/";
     s.settings.MailTypeSettings.padTo(13);
-    s.settings.MailTypeSettings.set(2, "1");
+    s.settings.MailTypeSettings = common::LineList({"", "0", "1", "0", "0", "", "1", "50", "0", "70", "1", "1", "0"});
     s.settings.StatementInfo.padTo(kStatementInfoLines);
     s.settings.StatementInfo.set(6, "imprint");
     Statement3602Model model(s);
