@@ -56,35 +56,29 @@ TEST(MailTypeCode, RowsDecidedByOtherLines) {
 }
 
 TEST(MailTypeCode, CombinationsNoDialogSavesHaveNone) {
-    const char* bad[][4] = {
+    // Lines 1 (class), 3 (size), 10 (machinability) and 11 (barcoding).
+    auto linesOf = [](const char* const (&b)[4]) {
+        common::LineList mt;
+        mt.padTo(13);
+        mt.set(1, b[0]);
+        mt.set(3, b[1]);
+        mt.set(10, b[2]);
+        mt.set(11, b[3]);
+        return mt;
+    };
+    const char* const bad[][4] = {
         {"0", "1", "0", "0"},  // Standard postcards
         {"2", "3", "0", "0"},  // Periodicals marketing parcels
         {"3", "0", "0", "0"},  // BPM letters
     };
-    for (const auto& b : bad) {
-        common::LineList mt;
-        mt.padTo(13);
-        mt.set(1, b[0]);
-        mt.set(3, b[1]);
-        mt.set(10, b[2]);
-        mt.set(11, b[3]);
-        EXPECT_FALSE(mailTypeFor(mt)) << b[0] << b[1] << b[3];
-    }
+    for (const auto& b : bad) EXPECT_FALSE(mailTypeFor(linesOf(b))) << b[0] << b[1] << b[3];
     // A code outside a line's choices is a damaged file, not a mailing of no type.
-    const char* damaged[][4] = {
+    const char* const damaged[][4] = {
         {"0", "2", "0", "3"},  // barcoding code 3
         {"5", "0", "0", "0"},  // no such class
         {"", "", "", ""},
     };
-    for (const auto& b : damaged) {
-        common::LineList mt;
-        mt.padTo(13);
-        mt.set(1, b[0]);
-        mt.set(3, b[1]);
-        mt.set(10, b[2]);
-        mt.set(11, b[3]);
-        EXPECT_THROW(mailTypeFor(mt), common::SettingsDamaged) << b[0] << b[1] << b[3];
-    }
+    for (const auto& b : damaged) EXPECT_THROW(mailTypeFor(linesOf(b)), common::SettingsDamaged) << b[0] << b[1] << b[3];
 }
 
 TEST(SortTables, ResetSeedsRowZero) {
