@@ -60,7 +60,7 @@ protected:
         backlines({&count, &amount, &discount, &postage, &price}, row, line, part, c);
     }
     BackLineContext context(char cls, bool over, bool imprint) {
-        return BackLineContext{printer.canvas(), g, cls, over, imprint, ""};
+        return BackLineContext{printer.canvas(), g, cls, over, imprint, false};
     }
 
     common::platform::RecordingPrinter printer;
