@@ -47,6 +47,7 @@ enum class ImbServiceType : uint8_t { Basic, FullService, Nonautomation };
 enum class AcsType : uint8_t { None, Manual, Traditional, OneCode, FullService };
 enum class Notification : uint8_t { AsrOption1, AsrOption2, CsrOption1, CsrOption2, RsrOption2, TrsrOption2 };
 enum class SerialOption : uint8_t { PerPiece, PerMailing, FromList };
+enum class ReplyType : uint8_t { BusinessReply, QualifiedBusinessReply, PermitReply, CourtesyReply, MeteredReply };
 
 class PrefsFile : public common::LineList {
 public:
@@ -76,6 +77,8 @@ public:
     }
     SerialOption serialOption() const { return digit<SerialOption>(prefs_line::kSerialOption, 3); }
     void setSerialOption(SerialOption v) { set(prefs_line::kSerialOption, common::digitCode(v)); }
+    ReplyType replyType() const { return digit<ReplyType>(prefs_line::kReplyType, 5); }
+    void setReplyType(ReplyType v) { set(prefs_line::kReplyType, common::digitCode(v)); }
     bool imbTracing() const { return flag(prefs_line::kImbTracing); }
     void setImbTracing(bool on) { set(prefs_line::kImbTracing, common::flagText(on)); }
     bool oels() const { return flag(prefs_line::kOels); }
@@ -96,6 +99,7 @@ public:
         acsType();
         notification();
         serialOption();
+        replyType();
         imbTracing();
         oels();
         replyTracing();
@@ -146,10 +150,12 @@ public:
     bool swapOldSerialOptions() {
         if (get(prefs_line::kMigrationMarker).empty()) return false;
         set(prefs_line::kMigrationMarker, "");
-        if (get(prefs_line::kSerialOption) == "2")
-            set(prefs_line::kSerialOption, "1");
-        else if (get(prefs_line::kSerialOption) == "1")
-            set(prefs_line::kSerialOption, "2");
+        // Before the choices are checked: a line that holds neither is left for that check.
+        const std::string option = get(prefs_line::kSerialOption);
+        if (option == common::digitCode(SerialOption::FromList))
+            setSerialOption(SerialOption::PerMailing);
+        else if (option == common::digitCode(SerialOption::PerMailing))
+            setSerialOption(SerialOption::FromList);
         return true;
     }
 

@@ -23,8 +23,7 @@ void SingleCodeModel::FormShow() {
     if (Tag == 1) {
         const PrefsFile& p = s_.OstrandPrefsSettings;
         clearFields();
-        const auto type = common::parseInt(p.get(prefs_line::kReplyType));
-        replyType = type && *type >= 0 && *type <= 4 ? static_cast<int>(*type) : 0;
+        replyType = static_cast<int>(p.replyType());
         mailerID = p.mailerId();
         imbtracing = p.replyTracing();
         MIDbased = p.midBasedReply();
@@ -98,7 +97,7 @@ void SingleCodeModel::CreateCode() {
 void SingleCodeModel::close() {
     PrefsFile& p = s_.OstrandPrefsSettings;
     if (common::isMailerId(mailerID)) p.setMailerId(mailerID);
-    p.set(prefs_line::kReplyType, std::to_string(replyType));
+    p.setReplyType(static_cast<ReplyType>(replyType));
     p.setReplyTracing(imbtracing);
     p.setMidBasedReply(MIDbased);
     savePrefs(s_);

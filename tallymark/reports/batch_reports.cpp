@@ -9,16 +9,16 @@ namespace tallymark {
 
 const std::vector<BatchReport>& reportRows() {
     static const std::vector<BatchReport> rows = {
-        {7, printPrepInstructions},
-        {8, &qualification},
-        {9, [](ReportsLayer& s, int) { SackLabels(s); }},
+        {BatchReportKind::Instructions, printPrepInstructions},
+        {BatchReportKind::Qualification, &qualification},
+        {BatchReportKind::Tags, [](ReportsLayer& s, int) { SackLabels(s); }},
     };
     return rows;
 }
 
 void PrintReport(ReportsLayer& s, int kind, const std::vector<BatchReport>& rows) {
     for (const BatchReport& r : rows) {
-        if (r.prefsLine != 7) continue;
+        if (r.kind != BatchReportKind::Instructions) continue;
         // The instructions show the postage; the Verification Report does not.
         if (kind == 1) zonelessPrintWarning(s);
         r.print(s, kind);

@@ -7,19 +7,19 @@
 #include <vector>
 
 #include "tallymark/reports/reports_layer.h"
+#include "tallymark/settings/choices.h"
 
 namespace tallymark {
 
 struct BatchReport {
-    // Its line in PrefsSettings and its box in the selection: 6 postage statement,
-    // 7 Mail Preparation Instructions, 8 Price Qualification Report, 9 tray/sack tags.
-    int prefsLine;
+    // Its choice in PrefsSettings and its box in the selection.
+    BatchReportKind kind;
     // The report entry; kind 1 in the batch (the instructions also take 0, the
     // Verification Report). A row from a folder above binds the layer it needs.
     std::function<void(ReportsLayer& s, int kind)> print;
 };
 
-// The rows of the reports of this folder: 7, 8 and 9.
+// The rows of the reports of this folder: the instructions, the qualification report and the tags.
 const std::vector<BatchReport>& reportRows();
 
 // The File menu's and the verify driver's entry to the instructions (kind 1) or the

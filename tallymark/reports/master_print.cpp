@@ -37,10 +37,10 @@ void prepareSelection(ReportsLayer& s) {
     m.pdfwarninglabelVisible = true;
     m.CancelBtnCaption = "Skip Printing";
     const PrefsFile& prefs = s.settings.PrefsSettings;
-    m.statement = prefs.printChoice(0);
-    m.SortReport = prefs.printChoice(1);
-    m.QualReport = prefs.printChoice(2);
-    m.TagReport = prefs.printChoice(3);
+    m.statement = prefs.printChoice(BatchReportKind::Statement);
+    m.SortReport = prefs.printChoice(BatchReportKind::Instructions);
+    m.QualReport = prefs.printChoice(BatchReportKind::Qualification);
+    m.TagReport = prefs.printChoice(BatchReportKind::Tags);
 }
 
 void restoreSelection(PrintSelectModel& m) {
@@ -69,8 +69,10 @@ void MasterPrint(ReportsLayer& s, const std::vector<BatchReport>& rows) {
     r.pageNumber = 0;
     r.reportPage = 0;
     PrefsFile& prefs = s.settings.PrefsSettings;
-    const bool boxes[4] = {m.statement, m.SortReport, m.QualReport, m.TagReport};
-    for (std::size_t i = 0; i < PrefsFile::kPrintChoices; ++i) prefs.setPrintChoice(i, boxes[i]);
+    prefs.setPrintChoice(BatchReportKind::Statement, m.statement);
+    prefs.setPrintChoice(BatchReportKind::Instructions, m.SortReport);
+    prefs.setPrintChoice(BatchReportKind::Qualification, m.QualReport);
+    prefs.setPrintChoice(BatchReportKind::Tags, m.TagReport);
     try {
         prefs.save(s.folders.SettingsFolder + "prefs.dat");
     } catch (const common::platform::FileError& e) {
@@ -90,11 +92,11 @@ void MasterPrint(ReportsLayer& s, const std::vector<BatchReport>& rows) {
     const bool parcels = firstClassParcels(s.presort.mailType);
     for (int copy = 1; copy <= r.batchCopies; ++copy) {
         for (const BatchReport& row : rows) {
-            if (!prefs.printChoice(static_cast<std::size_t>(row.prefsLine - 6))) continue;
+            if (!prefs.printChoice(row.kind)) continue;
             // First-Class parcels take no qualification report and no tags.
-            if (parcels && row.prefsLine >= 8) continue;
+            if (parcels && (row.kind == BatchReportKind::Qualification || row.kind == BatchReportKind::Tags)) continue;
             // The statement always starts a copy; the rest only while pages remain.
-            if (row.prefsLine != 6 && r.pageNumber >= r.batchLastPage) continue;
+            if (row.kind != BatchReportKind::Statement && r.pageNumber >= r.batchLastPage) continue;
             row.print(s, 1);
             // The printer has said why it took nothing; the rest would fail the same way.
             if (r.printFailed) return;

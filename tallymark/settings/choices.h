@@ -24,12 +24,19 @@ enum class Entry : uint8_t { LocalPostOffice, Scf, Ndc };
 
 // prefs.dat: what the sort saves.
 enum class SortOutput : uint8_t { ListItself, SortFile, Nothing };
+// prefs.dat lines 6-9: the reports the after-sort batch prints, in the order each copy prints them.
+enum class BatchReportKind : uint8_t { Statement, Instructions, Qualification, Tags };
+inline constexpr BatchReportKind kBatchReportKinds[] = {BatchReportKind::Statement, BatchReportKind::Instructions,
+                                                         BatchReportKind::Qualification, BatchReportKind::Tags};
 
 // fonts.dat: one-inch sack tags with two-inch tray tags, two-inch traditional tags, or
 // two-inch Intelligent Mail tags.
 enum class TagStyle : uint8_t { OneInchSackTags, Traditional, IntelligentMail };
 
-// statement.dat: how the postage is paid.
+// statement.dat: how the postage is paid, the price the affixed postage is at, and how
+// addresses are kept up to date.
 enum class Payment : uint8_t { Imprint, Meter, Precancel };
+enum class AffixedPrice : uint8_t { Correct, Lowest, Neither };
+enum class MoveUpdateMethod : uint8_t { Ancillary, Ncoa, Acs, Alternative, Multiple, OneCode, NotApplicable };
 
 }  // namespace tallymark

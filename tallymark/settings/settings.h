@@ -281,10 +281,9 @@ public:
     bool commaDelimited() const { return yes(4); }
     // Reject addresses without ZIP+4 in barcoded mailings ("0" yes, "1" no).
     bool rejectWithoutZip4() const { return yes(5); }
-    // After-sort print choices i (0-3): statement, instructions, qualification report, tags.
-    static constexpr std::size_t kPrintChoices = 4;
-    bool printChoice(std::size_t i) const { return common::settingFlag(*this, kFile, 6 + i); }
-    void setPrintChoice(std::size_t i, bool on) { set(6 + i, common::flagText(on)); }
+    // Whether the after-sort batch prints the report.
+    bool printChoice(BatchReportKind k) const { return common::settingFlag(*this, kFile, printLine(k)); }
+    void setPrintChoice(BatchReportKind k, bool on) { set(printLine(k), common::flagText(on)); }
     // The last mailing list opened.
     std::string lastList() const { return get(10); }
     void setLastList(const std::string& path) { set(10, path); }
@@ -299,7 +298,7 @@ public:
         askForName();
         commaDelimited();
         rejectWithoutZip4();
-        for (std::size_t i = 0; i < kPrintChoices; ++i) printChoice(i);
+        for (BatchReportKind k : kBatchReportKinds) printChoice(k);
         checkVersionAtStart();
         localThreeDigit();
         fssFacilitySacks();
@@ -317,6 +316,7 @@ private:
     // The choices of lines 1-5 are "0" for the first and "1" for the second.
     bool yes(std::size_t line) const { return common::settingDigit<int>(*this, kFile, line, 2) == 0; }
     void setYes(std::size_t line, bool on) { set(line, on ? "0" : "1"); }
+    static std::size_t printLine(BatchReportKind k) { return 6 + static_cast<std::size_t>(k); }
 };
 
 // fonts.dat: the tag fonts and the tray serials.

@@ -84,7 +84,7 @@ void upgradePrefsLayout(PrefsFile& prefs) {
         prefs.setAskForName(false);
         prefs.setCommaDelimited(false);
         prefs.setRejectWithoutZip4(true);
-        for (std::size_t i = 0; i < PrefsFile::kPrintChoices; ++i) prefs.setPrintChoice(i, true);
+        for (BatchReportKind k : kBatchReportKinds) prefs.setPrintChoice(k, true);
         prefs.setCheckVersionAtStart(true);
     }
     prefs.padTo(14, "t");

@@ -3,7 +3,9 @@
 // a line, read and written through the names of its lines.
 
 #include <cstddef>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "common/line_list.h"
 #include "common/settings_choice.h"
@@ -90,6 +92,9 @@ inline double statementFee(const common::LineList& info) { return statementAmoun
 
 class StatementFile : public common::LineList {
     static constexpr const char* kPaymentCodes[] = {"imprint", "meter", "precancel"};
+    static constexpr const char* kAffixedCodes[] = {"correct", "lowest", "neither"};
+    static constexpr const char* kMoveUpdateCodes[] = {"ancillary", "ncoa", "acs", "alternative",
+                                                       "multiple", "onecode", "na"};
 
 public:
     using LineList::LineList;
@@ -107,12 +112,28 @@ public:
                                               kPaymentCodes);
     }
     bool permitImprint() const { return payment() == Payment::Imprint; }
-    void checkChoices() const { payment(); }
+    // Empty while the mailer has not chosen one; the statement dialogs ask for it.
+    std::optional<AffixedPrice> affixedPrice() const { return chosen<AffixedPrice>(StatementLine::AffixedChoice, kAffixedCodes); }
+    std::optional<MoveUpdateMethod> moveUpdate() const {
+        return chosen<MoveUpdateMethod>(StatementLine::MoveUpdate, kMoveUpdateCodes);
+    }
+    // Whether the line holds `code`: the forms name the code that marks each box. A choice
+    // line that holds none of its codes is damaged.
+    bool holds(StatementLine line, std::string_view code) const {
+        if (line == StatementLine::Payment) payment();
+        if (line == StatementLine::AffixedChoice) affixedPrice();
+        if (line == StatementLine::MoveUpdate) moveUpdate();
+        return text(line) == code;
+    }
+    void checkChoices() const {
+        payment();
+        affixedPrice();
+        moveUpdate();
+    }
     // As the hand-off to the parcel-label program carries it.
     static std::string paymentCode(Payment p) { return common::choiceCode(p, kPaymentCodes); }
     std::string permitNumber() const { return text(StatementLine::PermitNumber); }
-    // Affixed postage "correct", "lowest" or "neither", and the amount per piece in dollars.
-    std::string affixedChoice() const { return text(StatementLine::AffixedChoice); }
+    // The affixed amount per piece in dollars.
     std::string affixedAmount() const { return text(StatementLine::AffixedAmount); }
     std::string mailingDate() const { return text(StatementLine::MailingDate); }
     std::string ownerCrid() const { return text(StatementLine::OwnerCrid); }
@@ -123,6 +144,13 @@ public:
     double fee() const { return statementFee(*this); }
     std::string incentiveText() const { return text(StatementLine::IncentiveAmount); }
     std::string feeText() const { return text(StatementLine::FeeAmount); }
+
+private:
+    template <class E, std::size_t N>
+    std::optional<E> chosen(StatementLine line, const char* const (&codes)[N]) const {
+        if (text(line).empty()) return std::nullopt;
+        return common::settingChoice<E>(*this, "statement.dat", static_cast<std::size_t>(line), codes);
+    }
 };
 
 }  // namespace tallymark

@@ -4,7 +4,8 @@
 
 namespace tallymark {
 
-using namespace mail_type_codes;
+// The dialog's group of that name hides the choice's type.
+using BarcodingChoice = tallymark::Barcoding;
 
 namespace {
 const char* const kBarcoded = "Barcoded (automation mail - req. certified zip+4)";
@@ -86,40 +87,40 @@ void MailTypeModel::machsortClick(int code) {
 
 void MailTypeModel::classsetup() {
     auto& size = Sizecat;
-    switch (Mailclass.selected) {
-        case cStandard:
+    if (Mailclass.selected >= 0) switch (Mailclass.choice<MailClass>()) {
+        case MailClass::Standard:
             onOff(size, {true, false, true, true, true});
-            size[sOther].caption = kOtherParcelsCaption;
-            if (size.is(sCards)) size.set(sLetters);
+            size[SizeCategory::OtherParcels].caption = kOtherParcelsCaption;
+            if (size.is(SizeCategory::Postcards)) size.set(SizeCategory::Letters);
             onOff(pricecat, {true, true, false, false});
             if (pricecat.is(2) || pricecat.is(3)) pricecat.set(0);
             break;
-        case cFirst:
+        case MailClass::FirstClass:
             onOff(size, {true, true, true, false, true});
-            size[sOther].caption = "Parcels - Machinable or irregular shapes.";
-            if (size.is(sMarketing)) size.set(sOther);
+            size[SizeCategory::OtherParcels].caption = "Parcels - Machinable or irregular shapes.";
+            if (size.is(SizeCategory::MarketingParcels)) size.set(SizeCategory::OtherParcels);
             onOff(pricecat, {true, false, false, false});
             pricecat.set(0);
             break;
-        case cPeriodical:
+        case MailClass::Periodicals:
             onOff(size, {true, false, true, false, true});
-            size[sOther].caption = "Parcels";
-            if (size.is(sCards)) size.set(sLetters);
-            if (size.is(sMarketing)) size.set(sOther);
+            size[SizeCategory::OtherParcels].caption = "Parcels";
+            if (size.is(SizeCategory::Postcards)) size.set(SizeCategory::Letters);
+            if (size.is(SizeCategory::MarketingParcels)) size.set(SizeCategory::OtherParcels);
             onOff(pricecat, {true, true, true, true});
             break;
-        case cBound:
+        case MailClass::BoundPrintedMatter:
             onOff(size, {false, false, true, false, true});
-            size[sOther].caption = "Parcels.";
-            if (size.is(sLetters) || size.is(sCards)) size.set(sFlats);
-            if (size.is(sMarketing)) size.set(sOther);
+            size[SizeCategory::OtherParcels].caption = "Parcels.";
+            if (size.is(SizeCategory::Letters) || size.is(SizeCategory::Postcards)) size.set(SizeCategory::Flats);
+            if (size.is(SizeCategory::MarketingParcels)) size.set(SizeCategory::OtherParcels);
             onOff(pricecat, {true, false, false, false});
             pricecat.set(0);
             break;
-        case cLightweight:
+        case MailClass::Lightweight:
             onOff(size, {false, false, false, false, true});
-            size[sOther].caption = "Commercial Machinable or Irregular Parcels. Nonprofits should use Standard Class.";
-            size.set(sOther);
+            size[SizeCategory::OtherParcels].caption = "Commercial Machinable or Irregular Parcels. Nonprofits should use Standard Class.";
+            size.set(SizeCategory::OtherParcels);
             onOff(pricecat, {true, false, false, false});
             pricecat.set(0);
             break;
@@ -130,77 +131,77 @@ void MailTypeModel::classsetup() {
 }
 
 void MailTypeModel::pricecatsetup() {
-    if (Mailclass.is(cStandard)) {
+    if (Mailclass.is(MailClass::Standard)) {
         if (!pricecat.is(1)) {
-            Sizecat[sOther].enabled = false;
-            if (Sizecat.is(sOther)) Sizecat.set(sMarketing);
+            Sizecat[SizeCategory::OtherParcels].enabled = false;
+            if (Sizecat.is(SizeCategory::OtherParcels)) Sizecat.set(SizeCategory::MarketingParcels);
         } else {
-            Sizecat[sOther].enabled = true;
+            Sizecat[SizeCategory::OtherParcels].enabled = true;
         }
     }
     sizecatsetup();
 }
 
 void MailTypeModel::sizecatsetup() {
-    const int cls = Mailclass.selected;
-    Barcoding[bBarcoded].caption = kBarcoded;
-    Barcoding[bNone].caption = kNonbarcoded;
-    switch (Sizecat.selected) {
-        case sLetters:
+    const std::optional<MailClass> cls = Mailclass.chosen<MailClass>();
+    Barcoding[BarcodingChoice::Barcoded].caption = kBarcoded;
+    Barcoding[BarcodingChoice::Nonbarcoded].caption = kNonbarcoded;
+    if (Sizecat.selected >= 0) switch (Sizecat.choice<SizeCategory>()) {
+        case SizeCategory::Letters:
             onOff(Barcoding, {true, true, false});
-            if (Barcoding.is(bCosacked)) Barcoding.set(cls == cFirst ? bBarcoded : bNone);
+            if (Barcoding.is(BarcodingChoice::CoSacked)) Barcoding.set(cls == MailClass::FirstClass ? BarcodingChoice::Barcoded : BarcodingChoice::Nonbarcoded);
             machsort[0].caption = kMachinable;
             machsort[1].caption = kNonmachinable;
             traysack("tray");
             stackset(true);
             break;
-        case sCards:
+        case SizeCategory::Postcards:
             onOff(Barcoding, {true, true, false});
-            if (Barcoding.is(bCosacked)) Barcoding.set(bBarcoded);
+            if (Barcoding.is(BarcodingChoice::CoSacked)) Barcoding.set(BarcodingChoice::Barcoded);
             machsort[0].caption = kMachinable;
             machsort[1].caption = kNonmachinable;
             traysack("mm");
             stackset(true);
             break;
-        case sFlats:
-            onOff(Barcoding, {true, true, cls != cFirst});
-            if (cls == cFirst && Barcoding.is(bCosacked)) Barcoding.set(bBarcoded);
-            if (cls != cPeriodical) {
+        case SizeCategory::Flats:
+            onOff(Barcoding, {true, true, cls != MailClass::FirstClass});
+            if (cls == MailClass::FirstClass && Barcoding.is(BarcodingChoice::CoSacked)) Barcoding.set(BarcodingChoice::Barcoded);
+            if (cls != MailClass::Periodicals) {
                 machsort[0].caption = "Automation-Compatible";
                 machsort[1].caption = "Not Automation-Compatible";
             }
-            traysack(cls == cFirst ? "flat tray" : "sack");
+            traysack(cls == MailClass::FirstClass ? "flat tray" : "sack");
             Label3.caption = kSack35;
             stackset(true);
             break;
-        case sMarketing:
-        case sOther: {
-            Barcoding[bBarcoded].caption = "Barcoded (zip+4 not required for parcels)";
+        case SizeCategory::MarketingParcels:
+        case SizeCategory::OtherParcels: {
+            Barcoding[BarcodingChoice::Barcoded].caption = "Barcoded (zip+4 not required for parcels)";
             // The sack-weight caption states the range the check enforces: 35 pounds at
             // least for Periodicals, 25 for the other parcel classes.
-            if (cls == cPeriodical) {
-                Barcoding[bNone].caption = "Not Barcoded";
-                Barcoding.set(bNone);
+            if (cls == MailClass::Periodicals) {
+                Barcoding[BarcodingChoice::Nonbarcoded].caption = "Not Barcoded";
+                Barcoding.set(BarcodingChoice::Nonbarcoded);
                 onOff(Barcoding, {false, true, false});
                 Label3.caption = kSack35;
-            } else if (cls == cBound) {
-                Barcoding[bNone].caption = "Not Barcoded";
-                Barcoding.set(bBarcoded);
+            } else if (cls == MailClass::BoundPrintedMatter) {
+                Barcoding[BarcodingChoice::Nonbarcoded].caption = "Not Barcoded";
+                Barcoding.set(BarcodingChoice::Barcoded);
                 onOff(Barcoding, {false, false, false});
                 Label3.caption = kSack25;
             } else {
-                Barcoding[bNone].caption = "Not Barcoded (penalty will be added)";
+                Barcoding[BarcodingChoice::Nonbarcoded].caption = "Not Barcoded (penalty will be added)";
                 onOff(Barcoding, {true, true, false});
                 Label3.caption = kSack25;
             }
-            if (Barcoding.is(bCosacked)) Barcoding.set(bBarcoded);
-            if (Sizecat.is(sMarketing)) {
+            if (Barcoding.is(BarcodingChoice::CoSacked)) Barcoding.set(BarcodingChoice::Barcoded);
+            if (Sizecat.is(SizeCategory::MarketingParcels)) {
                 machsort[0].caption = "";
                 machsort[1].caption = "Either Machinable or Irregular";
-            } else if (cls == cFirst) {
+            } else if (cls == MailClass::FirstClass) {
                 machsort[0].caption = "Machinable (rectangular)";
                 machsort[1].caption = "Irregular (rolls, tubes, triangles, etc.)";
-            } else if (cls == cPeriodical) {
+            } else if (cls == MailClass::Periodicals) {
                 machsort[0].caption = "";
                 machsort[1].caption = "Irregular";
             } else {
@@ -208,7 +209,7 @@ void MailTypeModel::sizecatsetup() {
                 machsort[1].caption = "Irregular (odd shape, or any parcel under 3.5 oz.)";
             }
             traysack("sack");
-            stackset(cls == cPeriodical);
+            stackset(cls == MailClass::Periodicals);
             break;
         }
         default:
@@ -218,8 +219,9 @@ void MailTypeModel::sizecatsetup() {
 }
 
 void MailTypeModel::barcodingsetup() {
-    const int cls = Mailclass.selected, size = Sizecat.selected;
-    const bool per = cls == cPeriodical;
+    const std::optional<MailClass> cls = Mailclass.chosen<MailClass>();
+    const std::optional<SizeCategory> size = Sizecat.chosen<SizeCategory>();
+    const bool per = cls == MailClass::Periodicals;
     BarcodeType[0].caption = kBasic;
     BarcodeType[1].caption = kFull;
     auto parcelCaptions = [&] {
@@ -232,55 +234,55 @@ void MailTypeModel::barcodingsetup() {
         machsort[0].caption = m;
         machsort[1].caption = n;
     };
-    const bool letterLike = size == sLetters || size == sCards || size == sFlats;
-    if (Barcoding.is(bBarcoded) || Barcoding.is(bCosacked)) {
+    const bool letterLike = size == SizeCategory::Letters || size == SizeCategory::Postcards || size == SizeCategory::Flats;
+    if (Barcoding.is(BarcodingChoice::Barcoded) || Barcoding.is(BarcodingChoice::CoSacked)) {
         if (letterLike && !per) {
             mach(true, false);
-            machsort.set(mMachinable);
+            machsort.set(Machinability::Machinable);
             types(true, true);
-        } else if (size == sLetters) {
+        } else if (size == SizeCategory::Letters) {
             mach(true, false);
-            machsort.set(mMachinable);
+            machsort.set(Machinability::Machinable);
             captions(kMachinable, kNonmachinable);
             types(true, true);
         } else if (letterLike) {
             mach(true, true);
             captions("Machinable on all USPS flats sorters per 301.3.0", "Machinable only on old sorters per 26.0");
             types(true, true);
-        } else if (size == sMarketing) {
+        } else if (size == SizeCategory::MarketingParcels) {
             mach(false, true);
-            machsort.set(mNonmachinable);
+            machsort.set(Machinability::Nonmachinable);
             if (BarcodeType.is(1)) BarcodeType.set(0);
             parcelCaptions();
             types(true, false);
-        } else if (size == sOther) {
+        } else if (size == SizeCategory::OtherParcels) {
             mach(true, true);
             if (BarcodeType.is(1)) BarcodeType.set(0);
             parcelCaptions();
             types(true, false);
         }
-    } else if (Barcoding.is(bNone)) {
-        if (size == sMarketing) {
+    } else if (Barcoding.is(BarcodingChoice::Nonbarcoded)) {
+        if (size == SizeCategory::MarketingParcels) {
             mach(false, true);
-            machsort.set(mNonmachinable);
+            machsort.set(Machinability::Nonmachinable);
             parcelCaptions();
-        } else if (size == sOther && (per || cls == cBound)) {
+        } else if (size == SizeCategory::OtherParcels && (per || cls == MailClass::BoundPrintedMatter)) {
             mach(false, true);
-            if (per) machsort.set(mNonmachinable);
+            if (per) machsort.set(Machinability::Nonmachinable);
             parcelCaptions();
-        } else if (size == sOther) {
+        } else if (size == SizeCategory::OtherParcels) {
             mach(true, true);
             parcelCaptions();
-        } else if (size == sLetters && per) {
+        } else if (size == SizeCategory::Letters && per) {
             mach(true, true);
             captions(kMachinable, kNonmachinable);
         } else if (letterLike && per) {
             mach(true, true);
             captions("Machinable on all USPS flats sorters per 301.3.0",
                      "Nonmachine, or machinable on old sorters per 26.0");
-        } else if (letterLike && cls == cFirst) {
+        } else if (letterLike && cls == MailClass::FirstClass) {
             mach(true, false);
-            machsort.set(mMachinable);
+            machsort.set(Machinability::Machinable);
         } else if (letterLike) {
             mach(true, true);
         }
@@ -290,27 +292,28 @@ void MailTypeModel::barcodingsetup() {
 }
 
 void MailTypeModel::machinesetup() {
-    const int cls = Mailclass.selected, size = Sizecat.selected;
-    const bool machinable = machsort.is(mMachinable);
-    Sizecat[sFlats].caption = kFlatsCaption;
+    const std::optional<MailClass> cls = Mailclass.chosen<MailClass>();
+    const std::optional<SizeCategory> size = Sizecat.chosen<SizeCategory>();
+    const bool machinable = machsort.is(Machinability::Machinable);
+    Sizecat[SizeCategory::Flats].caption = kFlatsCaption;
     auto minimum = [&](const char* caption, const char* mode) {
         Weight[0].caption = caption;
         wtselect(mode);
     };
-    if (cls == cStandard) {
-        if (size == sLetters) minimum("3.3 or less", "both");
-        else if (size == sFlats) minimum("1.92 or less", "both");
-        else if (size == sMarketing || size == sOther) minimum("", "enter");
-    } else if (cls == cFirst) {
+    if (cls == MailClass::Standard) {
+        if (size == SizeCategory::Letters) minimum("3.3 or less", "both");
+        else if (size == SizeCategory::Flats) minimum("1.92 or less", "both");
+        else if (size == SizeCategory::MarketingParcels || size == SizeCategory::OtherParcels) minimum("", "enter");
+    } else if (cls == MailClass::FirstClass) {
         if (!machinable) minimum("", "enter");
-        else if (size == sLetters || size == sCards) minimum("1.0 or less", "both");
-        else if (size == sOther) minimum("", "enter");
+        else if (size == SizeCategory::Letters || size == SizeCategory::Postcards) minimum("1.0 or less", "both");
+        else if (size == SizeCategory::OtherParcels) minimum("", "enter");
         // Machinable First-Class flats keep the weight choice the last class left.
-    } else if (cls == cPeriodical || cls == cBound || cls == cLightweight) {
+    } else if (cls == MailClass::Periodicals || cls == MailClass::BoundPrintedMatter || cls == MailClass::Lightweight) {
         minimum("", "enter");
     }
-    if (cls == cPeriodical && machsort.is(mNonmachinable))
-        Sizecat[sFlats].caption =
+    if (cls == MailClass::Periodicals && machsort.is(Machinability::Nonmachinable))
+        Sizecat[SizeCategory::Flats].caption =
             "Flats - Mail larger than a letter in any dimension. Maximum size: 12\" h, 15\" w, 1 1/4\" thick.";
     focusControl = PcWt.enabled ? "PcWt" : stack.enabled ? "stack" : sackMax.enabled ? "sackMax" : "okBtn";
 }

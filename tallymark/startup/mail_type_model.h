@@ -10,14 +10,6 @@ namespace tallymark {
 
 class ExtrasModel;
 
-// The codes of the class, size, barcoding and machinability groups.
-namespace mail_type_codes {
-enum { cStandard = 0, cFirst = 1, cPeriodical = 2, cBound = 3, cLightweight = 4 };
-enum { sLetters = 0, sCards = 1, sFlats = 2, sMarketing = 3, sOther = 4 };
-enum { bBarcoded = 0, bNone = 1, bCosacked = 2 };
-enum { mMachinable = 0, mNonmachinable = 1 };
-}  // namespace mail_type_codes
-
 class MailTypeModel : public SetupDialog {
 public:
     MailTypeModel(State& s, ExtrasModel* extras)

@@ -7,7 +7,8 @@
 
 namespace tallymark {
 
-using namespace mail_type_codes;
+// The dialog's group of that name hides the choice's type.
+using BarcodingChoice = tallymark::Barcoding;
 
 namespace {
 
@@ -35,7 +36,8 @@ const char* const kUnder6Question =
 }  // namespace
 
 bool MailTypeModel::check() {
-    const int cls = Mailclass.get(), size = Sizecat.get();
+    const MailClass cls = Mailclass.choice<MailClass>();
+    const SizeCategory size = Sizecat.choice<SizeCategory>();
     if (stack.enabled && countOf(stack.text) <= 0) {
         warn("\"Pieces in a stack 5\" high\" must be filled in.");
         return false;
@@ -46,7 +48,7 @@ bool MailTypeModel::check() {
     }
     if (sackMax.enabled) {
         const long long m = countOf(sackMax.text);
-        const bool heavy = size == sFlats || cls == cPeriodical;
+        const bool heavy = size == SizeCategory::Flats || cls == MailClass::Periodicals;
         if (m <= 0) {
             warn("\"Maximum pounds to place in any sack\" must be filled in.");
             return false;
@@ -87,52 +89,55 @@ bool MailTypeModel::checkWeight(bool changed) {
     const double W = *parsed;
     if (W < 0.1 && !askNoOk(kLightQuestion)) return false;
 
-    const int cls = Mailclass.get(), size = Sizecat.get(), bc = Barcoding.get();
-    const bool machinable = machsort.get() == 0, barcoded = bc == 0, notBarcoded = bc == 1;
+    const MailClass cls = Mailclass.choice<MailClass>();
+    const SizeCategory size = Sizecat.choice<SizeCategory>();
+    const BarcodingChoice bc = Barcoding.choice<BarcodingChoice>();
+    const bool machinable = machsort.choice<Machinability>() == Machinability::Machinable,
+               barcoded = bc == BarcodingChoice::Barcoded, notBarcoded = bc == BarcodingChoice::Nonbarcoded;
     auto fail = [&](const char* text) {
         warn(text);
         return false;
     };
     switch (size) {
-        case sLetters:
-            if (W > 3.3 && cls == cStandard && notBarcoded && machinable)
+        case SizeCategory::Letters:
+            if (W > 3.3 && cls == MailClass::Standard && notBarcoded && machinable)
                 return fail("Weight of standard class machinable letters cannot exceed 3.3 ounces.");
-            if (W > 3.3 && cls == cFirst && notBarcoded && machinable)
+            if (W > 3.3 && cls == MailClass::FirstClass && notBarcoded && machinable)
                 return fail("Weight of first class machinable letters cannot exceed 3.3 ounces.");
-            if (W > 3.5 && cls == cStandard && barcoded)
+            if (W > 3.5 && cls == MailClass::Standard && barcoded)
                 return fail("Weight of standard class barcoded letters cannot exceed 3.5 ounces.");
-            if (W > 3.5 && cls == cFirst) return fail("Weight of first class barcoded letters cannot exceed 3.5 ounces.");
-            if (W > 3.5 && cls == cPeriodical) return fail("Weight of periodical class letters cannot exceed 3.5 ounces.");
-            if (W >= 16 && cls == cStandard) return fail("Weight of standard class mail must be less than 16 ounces.");
+            if (W > 3.5 && cls == MailClass::FirstClass) return fail("Weight of first class barcoded letters cannot exceed 3.5 ounces.");
+            if (W > 3.5 && cls == MailClass::Periodicals) return fail("Weight of periodical class letters cannot exceed 3.5 ounces.");
+            if (W >= 16 && cls == MailClass::Standard) return fail("Weight of standard class mail must be less than 16 ounces.");
             break;
-        case sCards:
+        case SizeCategory::Postcards:
             if (W > 1) return fail("Weight of postcards cannot exceed 1 ounce.");
             break;
-        case sFlats:
-            if (W > 13 && cls == cFirst) return fail("Weight of First Class flats must not exceed 13 ounces.");
-            if (W >= 16 && cls == cStandard) return fail("Weight of standard class mail must be less than 16 ounces.");
-            if (W > 20 && cls == cPeriodical && machinable)
+        case SizeCategory::Flats:
+            if (W > 13 && cls == MailClass::FirstClass) return fail("Weight of First Class flats must not exceed 13 ounces.");
+            if (W >= 16 && cls == MailClass::Standard) return fail("Weight of standard class mail must be less than 16 ounces.");
+            if (W > 20 && cls == MailClass::Periodicals && machinable)
                 return fail("Weight of periodicals class barcoded machinable flats cannot exceed 20 ounces.");
-            if (W > 20 && cls == cBound && !notBarcoded)
+            if (W > 20 && cls == MailClass::BoundPrintedMatter && !notBarcoded)
                 return fail("Weight of barcoded Bound Printed Matter flats cannot exceed 20 ounces.");
-            if (W > 70.4 && cls == cPeriodical) return fail("Weight of periodical class flats cannot exceed 70.4 ounces.");
-            if (W > 240 && cls == cBound)
+            if (W > 70.4 && cls == MailClass::Periodicals) return fail("Weight of periodical class flats cannot exceed 70.4 ounces.");
+            if (W > 240 && cls == MailClass::BoundPrintedMatter)
                 return fail("Weight of Bound Printed Matter pieces must be no more than 240 ounces (15 pounds).");
             break;
-        case sMarketing:
+        case SizeCategory::MarketingParcels:
             if (W >= 16) return fail("Weight of standard class mail must be less than 16 ounces.");
             break;
-        case sOther:
-            if (cls != cFirst && machinable) {
+        case SizeCategory::OtherParcels:
+            if (cls != MailClass::FirstClass && machinable) {
                 if (W < 3.5) return fail("Machinable parcels must weigh at least 3.5 ounces. Use irregular category.");
                 if (W < 5 && changed && !askNoOk(kUnder5Question)) return false;
                 if (W >= 5 && W < 6 && changed && !askNoOk(kUnder6Question)) return false;
             }
-            if (W >= 16 && cls == cStandard) return fail("Weight of Standard Class mail must be less than 16 ounces.");
-            if (W >= 16 && cls == cFirst) return fail("Weight of First Class parcels must be less than 16 ounces.");
-            if (W >= 16 && cls == cLightweight)
+            if (W >= 16 && cls == MailClass::Standard) return fail("Weight of Standard Class mail must be less than 16 ounces.");
+            if (W >= 16 && cls == MailClass::FirstClass) return fail("Weight of First Class parcels must be less than 16 ounces.");
+            if (W >= 16 && cls == MailClass::Lightweight)
                 return fail("Weight of Parcel Select Lightweight mail must be less than 16 ounces.");
-            if (W > 240 && cls == cBound)
+            if (W > 240 && cls == MailClass::BoundPrintedMatter)
                 return fail("Weight of Bound Printed Matter pieces must be no more than 240 ounces (15 pounds).");
             if (W > 1120) return fail("Weight of Periodical Class parcels must be no more than 70 pounds.");
             break;
@@ -166,7 +171,7 @@ bool MailTypeModel::confirm() {
         });
     if (!saved) return false;
     setuptraysizes(state);
-    if ((Sizecat.get() == sMarketing || Sizecat.get() == sOther) && extras_) extras_->reapplyAndSave();
+    if ((Sizecat.is(SizeCategory::MarketingParcels) || Sizecat.is(SizeCategory::OtherParcels)) && extras_) extras_->reapplyAndSave();
     return true;
 }
 

@@ -4,6 +4,7 @@
 // first failure and stay open; otherwise write the settings and close).
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -49,9 +50,25 @@ struct RadioGroup {
     E choice() const {
         return static_cast<E>(get());
     }
+    // The selected choice; nothing when none is selected.
+    template <class E>
+    std::optional<E> chosen() const {
+        if (selected < 0) return std::nullopt;
+        return static_cast<E>(selected);
+    }
     bool is(int code) const { return selected == code; }
     Control& operator[](int code) { return buttons.at(static_cast<std::size_t>(code)); }
     const Control& operator[](int code) const { return buttons.at(static_cast<std::size_t>(code)); }
+    // The same by the choice the button stands for.
+    template <class E>
+        requires std::is_enum_v<E>
+    void set(E e) { set(static_cast<int>(e)); }
+    template <class E>
+        requires std::is_enum_v<E>
+    bool is(E e) const { return is(static_cast<int>(e)); }
+    template <class E>
+        requires std::is_enum_v<E>
+    Control& operator[](E e) { return (*this)[static_cast<int>(e)]; }
 };
 
 class SetupDialog : public common::platform::ModalDialog {

@@ -5,7 +5,7 @@
 namespace tallymark {
 
 std::vector<BatchReport> batchReports(StatementsLayer& s) {
-    std::vector<BatchReport> rows = {{6, [&s](ReportsLayer&, int) { pstate(s); }}};
+    std::vector<BatchReport> rows = {{BatchReportKind::Statement, [&s](ReportsLayer&, int) { pstate(s); }}};
     rows.insert(rows.end(), reportRows().begin(), reportRows().end());
     return rows;
 }

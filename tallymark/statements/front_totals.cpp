@@ -35,15 +35,15 @@ FrontTotals frontTotals(double subtotal, const FrontTotalsInputs& in) {
         money("net_due", t.netBase);
         return t;
     }
-    const std::string& affixed = in.info.affixedChoice();
+    const std::optional<AffixedPrice> affixed = in.info.affixedPrice();
     double net = 0;
-    if (affixed == "correct") {
+    if (affixed == AffixedPrice::Correct) {
         mark("affixed_correct", 10);
         money("affixed_total", S);
         net = t.feeAmount - t.incentiveAmount;
-    } else if (affixed == "lowest" || affixed == "neither") {
+    } else if (affixed) {
         double per = 0;
-        if (affixed == "lowest") {
+        if (affixed == AffixedPrice::Lowest) {
             mark("affixed_lowest", 11);
             plain("affixed_pc", std::to_string(N));
             // Without any priced pieces there is no lowest price to claim.
@@ -56,9 +56,9 @@ FrontTotals frontTotals(double subtotal, const FrontTotalsInputs& in) {
             plain("affixed_pc", std::to_string(N));
             plain("affixed_per", fixedText(per + kNudge, 9, 3));
         }
-        const double A = N * per + (affixed == "neither" ? kNudge : 0);
+        const double A = N * per + (affixed == AffixedPrice::Neither ? kNudge : 0);
         money("affixed_total", A);
-        net = t.netBase - (affixed == "lowest" ? A + kNudge : A);
+        net = t.netBase - (affixed == AffixedPrice::Lowest ? A + kNudge : A);
     } else {
         return t;
     }

@@ -85,7 +85,7 @@ void StatementDialogModel::dataload() {
         switch (f.kind) {
         case EditKind::Text:
         case EditKind::Single: e.text = v; break;
-        case EditKind::Mark: e.text = v == f.word ? "X" : ""; break;
+        case EditKind::Mark: e.text = info_.holds(f.infoLine(), f.word) ? "X" : ""; break;
         case EditKind::YesNo: e.text = ((v == "y") == (f.word == "y")) ? "X" : ""; break;
         case EditKind::Computed: break;
         }

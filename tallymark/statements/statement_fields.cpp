@@ -109,12 +109,13 @@ void loadStatementFields(StatementFieldTexts& fields, const StatementFile& info,
     for (int n = 1; n < 70; ++n) {
         const FieldRow& r = kRows[n - 1];
         const std::string v = r.how == How::Handoff ? std::string() : info.text(r.line);
+        const auto marked = [&] { return info.holds(r.line, r.word); };
         switch (r.how) {
         case How::Text: fields[n] = v; break;
-        case How::MarkX: fields[n] = v == r.word ? " X" : ""; break;
-        case How::Markx: fields[n] = v == r.word ? " x" : ""; break;
-        case How::MarkBare: fields[n] = v == r.word ? "X" : ""; break;
-        case How::MarkBareNot: fields[n] = v != r.word ? "X" : ""; break;
+        case How::MarkX: fields[n] = marked() ? " X" : ""; break;
+        case How::Markx: fields[n] = marked() ? " x" : ""; break;
+        case How::MarkBare: fields[n] = marked() ? "X" : ""; break;
+        case How::MarkBareNot: fields[n] = !marked() ? "X" : ""; break;
         case How::Blanked: fields[n] = v.empty() ? "" : " " + v; break;
         case How::Handoff:
             // Other codes keep the stamp of the last parcel statement.

@@ -139,7 +139,7 @@ std::string statementPrecheck(const StatementsLayer& s) {
     } catch (const common::SettingsDamaged& e) {
         return e.what();
     }
-    if (!info.permitImprint() && info.affixedChoice() == "neither" && !amountRuleOk(info.affixedAmount()))
+    if (!info.permitImprint() && info.affixedPrice() == AffixedPrice::Neither && !amountRuleOk(info.affixedAmount()))
         return amountMessage("postage affixed per piece", info.affixedAmount());
     for (const std::string& name : neededPages(s))
         if (!form.drawsPage(name))

@@ -123,7 +123,7 @@ TEST(OstrandStartup, PrefsSaveRoundTrip) {
     lines[20] = "";  // migrated
     // The choice lines hold choices.
     for (auto [line, value] : std::vector<std::pair<std::size_t, std::string>>{
-             {2, "0"}, {3, "1"}, {11, "2"}, {12, "1"}, {13, "3"}, {14, "t"}, {15, "f"}, {18, "t"}, {19, "2"},
+             {2, "0"}, {3, "1"}, {11, "2"}, {12, "1"}, {13, "3"}, {14, "t"}, {15, "f"}, {17, "4"}, {18, "t"}, {19, "2"},
              {22, "3"}, {23, "t"}, {24, "f"}})
         lines[line] = value;
     OstrandFixture f;
@@ -188,6 +188,7 @@ TEST(OstrandStartup, DamagedSettingsEndTheStartNamingTheFileAndLine) {
         {"fonts.dat", 0, "", ""},
         {"prefs.dat", prefs_line::kSerialOption, "3", "\"0\", \"1\" or \"2\""},
         {"prefs.dat", prefs_line::kSaveMode, "", "\"0\" or \"1\""},
+        {"prefs.dat", prefs_line::kReplyType, "5", "\"0\", \"1\", \"2\", \"3\" or \"4\""},
         {"prefs.dat", prefs_line::kSecureDestruction, "x", "\"f\" or \"t\""},
         {"fonts.dat", 7, "2", "\"0\" or \"1\""},
         {"fonts.dat", 8, "T", "\"f\" or \"t\""},

@@ -34,8 +34,10 @@ void fakeReport(ReportsLayer& s, int kind) {
                          std::to_string(s.reports.pageNumber + 1));
     s.reports.pageNumber += g_pagesEach;
 }
-const std::vector<BatchReport> kRows = {
-    {6, fakeReport<6>}, {7, fakeReport<7>}, {8, fakeReport<8>}, {9, fakeReport<9>}};
+const std::vector<BatchReport> kRows = {{BatchReportKind::Statement, fakeReport<6>},
+                                        {BatchReportKind::Instructions, fakeReport<7>},
+                                        {BatchReportKind::Qualification, fakeReport<8>},
+                                        {BatchReportKind::Tags, fakeReport<9>}};
 
 struct Batch : ReportsFixture {
     std::vector<std::string> printed;
@@ -131,7 +133,10 @@ TEST(MasterPrint, APrintoutThePrinterCannotTakeEndsTheBatch) {
     b.prefs("tttt");
     b.state.arguments.push_back("NOSTOP");
     b.ui.onPrintDialog(PrintDialogResult::Ok, PrintRequest{1, 9999, 2});
-    MasterPrint(b.state, {{6, fakeReport<6>}, {7, refusedReport}, {8, fakeReport<8>}, {9, fakeReport<9>}});
+    MasterPrint(b.state, {{BatchReportKind::Statement, fakeReport<6>},
+                          {BatchReportKind::Instructions, refusedReport},
+                          {BatchReportKind::Qualification, fakeReport<8>},
+                          {BatchReportKind::Tags, fakeReport<9>}});
     EXPECT_EQ(b.printed, (std::vector<std::string>{"statement 1 from page 1", "instructions 1 from page 2"}));
     EXPECT_TRUE(b.state.reports.printFailed);
 }

@@ -39,7 +39,7 @@ TEST(SettingsFiles, EachSetterWritesItsOwnLine) {
         {"sack minimum", 13, [](LineList l) { PeriodicalFile f(l); f.setFlatSackMinimum72(true); return LineList(f); }, 12, "1"},
         {"service 10", 13, [](LineList l) { ExtrasFile f(l); f.setService(9, true); return LineList(f); }, 10, "t"},
         {"registered", 13, [](LineList l) { ExtrasFile f(l); f.setRegisteredValue("5"); return LineList(f); }, 12, "5"},
-        {"print tags", 14, [](LineList l) { PrefsFile f(l); f.setPrintChoice(3, false); return LineList(f); }, 9, "f"},
+        {"print tags", 14, [](LineList l) { PrefsFile f(l); f.setPrintChoice(BatchReportKind::Tags, false); return LineList(f); }, 9, "f"},
         {"last list", 14, [](LineList l) { PrefsFile f(l); f.setLastList("/a b"); return LineList(f); }, 10, "/a b"},
         {"fss sacks", 14, [](LineList l) { PrefsFile f(l); f.setFssFacilitySacks(true); return LineList(f); }, 13, "t"},
         {"sack right", 10, [](LineList l) { TagFontFile f(l); f.setSizeText(4, "9"); return LineList(f); }, 6, "9"},
@@ -97,12 +97,23 @@ TEST(SettingsFiles, ChoicesReadIntoTheirTypesOrAreDamaged) {
          {{"1", 1}, {"2", 2}, {"3", -1}, {"", -1}}},
         {"prefs.dat", 5, [](const LineList& l) { return int(PrefsFile(l).rejectWithoutZip4()); },
          {{"0", 1}, {"1", 0}, {"2", -1}}},
-        {"prefs.dat", 8, [](const LineList& l) { return int(PrefsFile(l).printChoice(2)); },
+        {"prefs.dat", 8, [](const LineList& l) { return int(PrefsFile(l).printChoice(BatchReportKind::Qualification)); },
          {{"t", 1}, {"f", 0}, {"", -1}, {"x", -1}}},
         {"fonts.dat", 7, [](const LineList& l) { return int(TagFontFile(l).tagStyle()); },
          {{"2", 2}, {"0", 0}, {"3", -1}}},
         {"statement.dat", 6, [](const LineList& l) { return int(StatementFile(l).payment()); },
          {{"imprint", 0}, {"meter", 1}, {"precancel", 2}, {"0", -1}, {"", -1}}},
+        // Not chosen yet (-2) until the statement dialogs ask.
+        {"statement.dat", 8, [](const LineList& l) {
+             const auto a = StatementFile(l).affixedPrice();
+             return a ? int(*a) : -2;
+         },
+         {{"lowest", 1}, {"neither", 2}, {"", -2}, {"2", -1}, {"Lowest", -1}}},
+        {"statement.dat", 17, [](const LineList& l) {
+             const auto m = StatementFile(l).moveUpdate();
+             return m ? int(*m) : -2;
+         },
+         {{"ancillary", 0}, {"na", 6}, {"", -2}, {"7", -1}, {"ncoa ", -1}}},
     };
     for (const auto& c : cases) {
         for (const auto& [text, value] : c.values) {

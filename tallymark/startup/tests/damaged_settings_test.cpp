@@ -67,6 +67,9 @@ TEST(DamagedSettings, AChoiceOutsideItsValuesEndsTheStart) {
         {"fonts.dat", 7, "3", kDigits3},  // tag style
         {"fonts.dat", 9, "", kFlag},
         {"statement.dat", 6, "0", "\"imprint\", \"meter\" or \"precancel\""},  // payment
+        {"statement.dat", 8, "1", "\"correct\", \"lowest\" or \"neither\""},     // affixed price
+        {"statement.dat", 17, "NCOA",
+         "\"ancillary\", \"ncoa\", \"acs\", \"alternative\", \"multiple\", \"onecode\" or \"na\""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(c.line) + " \"" + c.value + "\"");

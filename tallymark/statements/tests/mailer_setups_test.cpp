@@ -157,24 +157,37 @@ TEST_F(MailerSetupTest, RetrieveOfAVanishedSetupDoesNothing) {
 // A setup that is there but cannot be read is not taken for a missing one: the mailer is
 // told, and the information on the screen stays as it was.
 TEST_F(MailerSetupTest, RetrieveOfADamagedSetupSaysSoAndLoadsNothing) {
+    // Too large to be a setup, and one whose payment line holds no payment.
+    std::vector<std::string> badChoice(58, "");
+    badChoice[1] = "Other Mailers";
+    badChoice[6] = "cash";
+    const std::pair<const char*, std::string> damaged[] = {
+        {"Damaged", ""}, {"BadChoice", "statement.dat is damaged: its line 7 should hold one of"}};
     writeSetup("Damaged", std::vector<std::string>(58, "x"));
     // Larger than any file of the programs (sparse: no disk is spent on it).
     std::filesystem::resize_file(s.folders.MailersFolder + "Damaged.dat",
                                  common::platform::kMaxListFileBytes + 1);
-    auto& m = open();
-    nextChooser([](MailerSetupChooser& c) {
-        c.selectedRow = 0;
-        return c.ok();
-    });
-    m.retrieveInfo();
-    EXPECT_EQ(s.settings.StatementInfo.get(1), "Acme Mailers");
-    EXPECT_EQ(m.edit("holder_name").text, "Acme Mailers");
-    ASSERT_EQ(ui.messages.size(), 1u);
-    EXPECT_EQ(ui.messages[0].kind, common::platform::MsgKind::Warning);
-    EXPECT_NE(ui.messages[0].text.find("could not read the mailer setup in " + s.folders.MailersFolder +
-                                       "Damaged.dat. The file is damaged or cannot be read"),
-              std::string::npos)
-        << ui.messages[0].text;
+    writeSetup("BadChoice", badChoice);
+    for (const auto& [name, cause] : damaged) {
+        SCOPED_TRACE(name);
+        ui.messages.clear();
+        auto& m = open();
+        nextChooser([name](MailerSetupChooser& c) {
+            c.selectedRow = std::string(name) == "BadChoice" ? 0 : 1;
+            return c.ok();
+        });
+        m.retrieveInfo();
+        EXPECT_EQ(s.settings.StatementInfo.get(1), "Acme Mailers");
+        EXPECT_EQ(m.edit("holder_name").text, "Acme Mailers");
+        ASSERT_EQ(ui.messages.size(), 1u);
+        EXPECT_EQ(ui.messages[0].kind, common::platform::MsgKind::Warning);
+        const std::string& text = ui.messages[0].text;
+        EXPECT_NE(text.find("could not read the mailer setup in " + s.folders.MailersFolder + name +
+                            ".dat. The file is damaged or cannot be read"),
+                  std::string::npos)
+            << text;
+        EXPECT_NE(text.find(cause), std::string::npos) << text;
+    }
 }
 
 TEST_F(MailerSetupTest, ExistingNameAsksBeforeReplacingAndCaseCounts) {

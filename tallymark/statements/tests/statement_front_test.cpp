@@ -45,7 +45,7 @@ TEST(Form3602Fields, EveryEditOnThePageAndNamedOnce) {
 common::LineList sampleInfo() {
     common::LineList info;
     info.padTo(kStatementInfoLines);
-    const std::pair<int, const char*> lines[] = {{1, "Acme"},     {6, "meter"},  {8, "lowest"}, {17, "bogus"},
+    const std::pair<int, const char*> lines[] = {{1, "Acme"},     {6, "meter"},  {8, "lowest"}, {17, ""},
                                                  {18, "a@b.test"}, {33, "X"},    {38, ""},      {52, ""},
                                                  {53, "y"},       {16, "NP-1"},  {29, "NP-2"},  {9, "06"}};
     for (auto [n, v] : lines) info.set(n, v);
@@ -60,13 +60,29 @@ TEST(StatementFields, MarksByFamilyOfBoxes) {
     EXPECT_EQ(f[7], "");
     EXPECT_EQ(f[8], " X");
     EXPECT_EQ(f[11], " X");
-    for (int n = 21; n <= 27; ++n) EXPECT_EQ(f[n], "") << n;  // a word not in the list marks none
+    for (int n = 21; n <= 27; ++n) EXPECT_EQ(f[n], "") << n;  // none chosen yet marks none
     EXPECT_EQ(f[43], " X");
     EXPECT_EQ(f[48], "");
     EXPECT_EQ(f[50], "");
     EXPECT_EQ(f[51], "X");
     EXPECT_EQ(f[52], "X");
     EXPECT_EQ(f[53], "");
+}
+
+// A choice line holding a word not in its list marks no box: it is damaged and says so.
+TEST(StatementFields, AWordOutsideAChoiceIsDamaged) {
+    for (auto [line, word] : {std::pair{6, "0"}, {8, "Lowest"}, {17, "bogus"}}) {
+        common::LineList info = sampleInfo();
+        info.set(line, word);
+        StatementFieldTexts f;
+        try {
+            loadStatementFields(f, info, MailType::SAL, std::nullopt);
+            ADD_FAILURE() << "line " << line << " \"" << word << "\" read";
+        } catch (const common::SettingsDamaged& e) {
+            EXPECT_EQ(e.file, "statement.dat");
+            EXPECT_EQ(e.line, static_cast<std::size_t>(line));
+        }
+    }
 }
 
 TEST(StatementFields, HandoffStampOnlyForParcelCodes) {
