@@ -5,6 +5,7 @@
 
 #include "common/text.h"
 #include "tallymark/presort/presort_common.h"
+#include "tallymark/tables/container_rules.h"
 
 namespace tallymark {
 
@@ -165,7 +166,7 @@ std::string entryDisc(const PresortLayer& s, const std::string& level, const std
                 return lastChars(mineFive, 5) == lastChars(fiveSchemeFinder(s, destination), 5) ? "DDU" : "None";
             return "None";
         }
-        if (entry == Entry::Ndc && !mixedLevel(level, {"MAAD", "MADC", "OMX"}) && code != MailType::PAL) {
+        if (entry == Entry::Ndc && !mixedLevel(level, {"MAAD", "MADC", "OMX"}) && entryRules(code).adcEntryAtNdc) {
             const int32_t a = chartValue(t[ST::adcpchrt], mine);
             return a != 0 && chartValue(t[ST::adcpchrt], dest) == a ? "DADC" : "None";
         }
@@ -200,9 +201,8 @@ std::string entryDisc(const PresortLayer& s, const std::string& level, const std
                 return chartValue(t[ST::ndcchrt], dest) == n && chartValue(t[ST::asfchrt], dest) == 0 ? "DNDC"
                                                                                                       : "None";
             }
-            const bool asfFlats = asfServed && codeIn(code, {MailType::SAF, MailType::SNAF, MailType::SCOF,
-                                                             MailType::BAF, MailType::BNAF, MailType::BCOF});
-            if (n > 0 && !asfFlats) return containerInFacility(s, asfServed, n) ? "DNDC" : "None";
+            const bool reaches = !asfServed || entryRules(code).mixedNdcEntryWhenAsfServed;
+            if (n > 0 && reaches) return containerInFacility(s, asfServed, n) ? "DNDC" : "None";
         }
         return "None";
     }
