@@ -9,6 +9,7 @@ namespace {
 
 using T = MailType;
 using L = LooseParcels;
+using E = EntryLevels;
 
 constexpr MinimumColumn fixed(int32_t n) { return fixedMinimum(n); }
 // The sack cut's Bound Printed Matter bundles: as kBoundFlatBundles, but 160 oz a bundle from
@@ -54,35 +55,35 @@ constexpr std::array<ContainerRules, kMailTypeCount> kRows = {{
 }};
 
 constexpr std::array<EntryRules, kMailTypeCount> kEntryRows = {{
-    // type, DADC at NDC entry, mixed DNDC when served by an ASF
-    {T::SAL, true, true},
-    {T::SML, true, true},
-    {T::SNML, true, true},
-    {T::SAF, true, false},
-    {T::SNAF, true, false},
-    {T::SCOF, true, false},
-    {T::SMKP, true, true},
-    {T::SMP, true, true},
-    {T::SIP, true, true},
-    {T::FAL, true, true},
-    {T::FML, true, true},
-    {T::FAF, true, true},
-    {T::FNAF, true, true},
-    {T::FMP, true, true},
-    {T::FIP, true, true},
-    {T::PAL, false, true},
-    {T::PNAL, true, true},
-    {T::PAF, true, true},
-    {T::PNAF, true, true},
-    {T::PCOF, true, true},
-    {T::PIP, true, true},
-    {T::BAF, true, false},
-    {T::BNAF, true, false},
-    {T::BCOF, true, false},
-    {T::BMP, true, true},
-    {T::BIP, true, true},
-    {T::LMP, true, true},
-    {T::LIP, true, true},
+    // type, entry levels, DADC at NDC entry, mixed DNDC when served by an ASF
+    {T::SAL, E::ByServingFacility, true, true},
+    {T::SML, E::ByServingFacility, true, true},
+    {T::SNML, E::ByServingFacility, true, true},
+    {T::SAF, E::ByServingFacility, true, false},
+    {T::SNAF, E::ByServingFacility, true, false},
+    {T::SCOF, E::ByServingFacility, true, false},
+    {T::SMKP, E::ByServingFacility, true, true},
+    {T::SMP, E::ByServingFacility, true, true},
+    {T::SIP, E::ByServingFacility, true, true},
+    {T::FAL, E::None, true, true},
+    {T::FML, E::None, true, true},
+    {T::FAF, E::None, true, true},
+    {T::FNAF, E::None, true, true},
+    {T::FMP, E::None, true, true},
+    {T::FIP, E::None, true, true},
+    {T::PAL, E::ByEntryOffice, false, true},
+    {T::PNAL, E::ByEntryOffice, true, true},
+    {T::PAF, E::ByEntryOffice, true, true},
+    {T::PNAF, E::ByEntryOffice, true, true},
+    {T::PCOF, E::ByEntryOffice, true, true},
+    {T::PIP, E::ByEntryOffice, true, true},
+    {T::BAF, E::ByServingFacility, true, false},
+    {T::BNAF, E::ByServingFacility, true, false},
+    {T::BCOF, E::ByServingFacility, true, false},
+    {T::BMP, E::ByServingFacility, true, true},
+    {T::BIP, E::ByServingFacility, true, true},
+    {T::LMP, E::ByServingFacility, true, true},
+    {T::LIP, E::ByServingFacility, true, true},
 }};
 
 static_assert(rowsInTypeOrder(kRows) && rowsInTypeOrder(kEntryRows), "one row per mail type, in the types' order");

@@ -28,10 +28,18 @@ struct ContainerRules {
     bool sackLimitsByLevel;  // the Periodicals sacks: minimum and capacity by each sack's level
 };
 
+// The destination-entry levels a type's containers can reach.
+enum class EntryLevels : uint8_t {
+    None,
+    ByEntryOffice,    // DDU by the entry office's schemes, DADC at NDC entry, DSCF at SCF entry
+    ByServingFacility,  // DSCF by the mailer's SCF, DNDC by the ASF or NDC that serves the mailer
+};
+
 struct EntryRules {
     MailType type;
-    bool adcEntryAtNdc;  // a Periodicals container entered at an NDC can reach DADC
-    // A mixed container of a mailer served by an ASF can reach DNDC.
+    EntryLevels levels;
+    bool adcEntryAtNdc;  // ByEntryOffice: a container entered at an NDC can reach DADC
+    // ByServingFacility: a mixed container of a mailer served by an ASF can reach DNDC.
     bool mixedNdcEntryWhenAsfServed;
 };
 
