@@ -25,13 +25,13 @@ struct ContainerRules {
     int32_t trayPackageMinimum;  // what a letter tray's cut keeps of a package
     MinimumColumn sackMinimum;
     MinimumColumn sackPackageMinimum;  // not for loose parcels: one piece each
-    bool sackLimitsByLevel;  // the Periodicals sacks: minimum and capacity by each sack's level
+    bool sackLimitsByLevel;  // a sack's minimum and capacity follow its level (the Periodicals sack rules)
 };
 
 // The destination-entry levels a type's containers can reach.
 enum class EntryLevels : uint8_t {
     None,
-    ByEntryOffice,    // DDU by the entry office's schemes, DADC at NDC entry, DSCF at SCF entry
+    ByEntryOffice,      // DDU by the entry office's schemes, DADC at NDC entry, DSCF at SCF entry
     ByServingFacility,  // DSCF by the mailer's SCF, DNDC by the ASF or NDC that serves the mailer
 };
 
