@@ -10,6 +10,7 @@
 #include "common/platform/files.h"
 #include "common/platform/ui.h"
 #include "tallymark/presort/tests/code_settings.h"
+#include "tallymark/settings/tests/choice_defaults.h"
 #include "tallymark/startup/tray_capacities.h"
 #include "tallymark/state.h"
 
@@ -59,10 +60,12 @@ struct Setup {
             st.MailTypeSettings.set(5, code[0] == 'B' ? "20" : "4");
         }
         st.MailerSettings = common::LineList({"", "COLUMBUS", "OH", "43215", parcels ? "2" : "1", "Co", "", ""});
-        st.PeriodicalSettings.padTo(13, "0");
+        st.PeriodicalSettings.padTo(kPeriodicalLines);
+        st.PeriodicalSettings.set(12, "0");
         st.PrefsSettings = common::LineList({"", "0", "0", "0", "1", "0", "t", "t", "t", "t", "", "t", "t", "t"});
         st.TagFontSettings = common::LineList({"", "Arial", "14", "14", "12", "12", "12", "0", "1", "f"});
         st.StatementInfo.padTo(58);
+        testing::giveChoiceDefaults(st);
         s.trayCapacities = computeTrayCapacities(st.MailTypeSettings);
 
         buildTables();

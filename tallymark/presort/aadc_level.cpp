@@ -11,19 +11,27 @@
 #include "tallymark/presort/level_support.h"
 #include "tallymark/presort/lookups.h"
 #include "tallymark/presort/presort_common.h"
+#include "tallymark/tables/level_rules.h"
 
 namespace tallymark {
 
+namespace {
+
+const common::LineList& chartOf(const PresortLayer& s, AadcChart chart) {
+    return s.sortingTables[chart == AadcChart::FirstClass ? ST::aadfchrt : ST::aadschrt];
+}
+
+}  // namespace
+
 void aadcGroups(PresortLayer& s) {
-    const MailType code = s.presort.type();
+    const AadcRules& rules = aadcRules(s.presort.type());
     SortTables& t = s.sort;
-    const common::LineList& chart =
-        s.sortingTables[codeIn(code, {MailType::FML, MailType::FAL}) ? ST::aadfchrt : ST::aadschrt];
+    const common::LineList& chart = chartOf(s, rules.groupChart);
     const common::LineList& list = s.sortingTables[ST::aadclist];
 
     // Packages in the order of their labels' sort numbers.
-    const int32_t minimum = codeIn(code, {MailType::PAL, MailType::FML}) ? 1 : 150;
-    const std::vector<int32_t> number = packageFreeZipGroupsByLabel(s, chart, list, "AADC", minimum, "");
+    const std::vector<int32_t> number =
+        packageFreeZipGroupsByLabel(s, chart, list, "AADC", rules.groupMinimum, "");
 
     // The AADC's ZIP or prefix as destination, by which the tray level finds its line.
     for (int32_t p : number) t.packageDestination[p] = lastWord(*labelLine(list, common::intOr0(t.packageDestination[p])));
@@ -31,21 +39,21 @@ void aadcGroups(PresortLayer& s) {
 
 namespace {
 
-// An AADC tray's limits: FML trays by their capacity (a 1-foot tray below a full letter
-// tray's count), the others need 150 pieces.
+// An AADC tray's limits: trays by their capacity (a 1-foot tray below a full letter tray's
+// count), or 150 pieces.
 TrayLimits aadcTrayLimits(const PresortLayer& s, int64_t total) {
     const TrayCapacities& tc = s.trayCapacities;
     const bool emm = s.settings.MailTypeSettings.emmTrays();
-    const bool fml = s.presort.type() == MailType::FML;
+    const bool byCapacity = aadcRules(s.presort.type()).traysByCapacity;
     TrayLimits lim;
     lim.minimum = 150;
-    if (fml) {
+    if (byCapacity) {
         lim.capacity = emm ? tc.emmTrayCapacity : tc.letterTrayCapacity;
         lim.minimum = emm ? tc.emmTrayFullCount : tc.shortTrayFullCount;
     }
     lim.reached = total >= lim.minimum;
     if (!lim.reached) return lim;
-    if (fml && !emm) {
+    if (byCapacity && !emm) {
         const bool oneFoot = total < tc.letterTrayFullCount;
         lim.capacity = oneFoot ? tc.shortTrayCapacity : tc.letterTrayCapacity;
         lim.minimum = oneFoot ? tc.shortTrayFullCount : tc.letterTrayFullCount;
@@ -53,23 +61,22 @@ TrayLimits aadcTrayLimits(const PresortLayer& s, int64_t total) {
     return lim;
 }
 
-// Trays by AADC over the free packages. The AADC of a package: FML and PAL by the chart
-// of its prefix, the others by the number its destination carries (the AADC packages of
-// aadcGroups). A package whose AADC has no label line stays free.
+// Trays by AADC over the free packages. The AADC of a package: by the chart of its prefix,
+// or by the number its destination carries (the AADC packages of aadcGroups). A package
+// whose AADC has no label line stays free.
 void fillAadcTrays(PresortLayer& s, const common::LineList& list) {
-    const MailType code = s.presort.type();
-    const SortingTables& st = s.sortingTables;
+    const AadcRules& rules = aadcRules(s.presort.type());
     const bool emm = s.settings.MailTypeSettings.emmTrays();
-    const bool fml = code == MailType::FML;
     const std::string letter = emm ? "E" : "2";
     const int32_t packageMinimum = 1;
     LevelEdit edit(s);
     const auto lineByNumber = firstLineByNumber(list);
-    const bool byChart = fml || code == MailType::PAL;
+    const bool byChart = rules.trayChart != AadcChart::None;
+    const common::LineList& trayChart = chartOf(s, rules.trayChart);
     auto keyOf = [&](int32_t h) -> int32_t {
         const std::string& dest = edit.package(h).destination;
         if (byChart) {
-            const int32_t v = chartLine(st[fml ? ST::aadfchrt : ST::aadschrt], prefixOf(dest));
+            const int32_t v = chartLine(trayChart, prefixOf(dest));
             return positiveLabel(list, v) ? v : 0;
         }
         const auto v = common::parseInt(dest);
@@ -96,7 +103,8 @@ void fillAadcTrays(PresortLayer& s, const common::LineList& list) {
         row.label = label;
         row.destination = lastWord(label);
         const int32_t box = edit.containers().make(row, sortNumber(label));
-        const ContainerFill fill{lim.capacity, lim.minimum, packageMinimum, fml && total > lim.capacity};
+        const bool overflows = rules.traysByCapacity && total > lim.capacity;
+        const ContainerFill fill{lim.capacity, lim.minimum, packageMinimum, overflows};
         const int32_t count = fillFromChain(s, edit, ch, fill, h, box, after);
         if (count == 0) {
             edit.containers().dropLast();
@@ -114,13 +122,13 @@ void fillAadcTrays(PresortLayer& s, const common::LineList& list) {
 
 // Price levels, and the AADC packages' destinations again from the chart.
 void finishAadcPackages(PresortLayer& s, const common::LineList& list) {
-    const MailType code = s.presort.type();
+    const AadcRules& rules = aadcRules(s.presort.type());
     SortTables& t = s.sort;
-    const common::LineList& chart = s.sortingTables[code == MailType::FAL ? ST::aadfchrt : ST::aadschrt];
+    const common::LineList& chart = chartOf(s, rules.destinationChart);
     for (int32_t p = 1; p < s.presort.nextPackage; ++p) {
         const int32_t c = t.packageContainer[p];
         if (t.packageRateLevel[p].empty() && c >= 1 && t.containerLevel[c] == "AADC")
-            t.packageRateLevel[p] = code == MailType::FML ? "PRESORT" : "AB";
+            t.packageRateLevel[p] = rules.trayRate;
         if (t.packageLevel[p] == "AADC")
             if (const std::string* line = positiveLabel(list, chartValue(chart, prefixOf(t.packageDestination[p]))))
                 t.packageDestination[p] = lastWord(*line);

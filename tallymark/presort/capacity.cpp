@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tallymark/presort/level_minimums.h"
 #include "tallymark/presort/presort_common.h"
 #include "tallymark/presort/table_edit.h"
+#include "tallymark/tables/container_rules.h"
 
 namespace tallymark {
 
@@ -33,9 +35,12 @@ int32_t seventyPounds(long long microOunces) { return static_cast<int32_t>(1120 
 
 bool isLooseParcels(const PresortLayer& s) {
     const MailType code = s.presort.type();
-    return codeIn(code, {MailType::SMKP, MailType::SIP, MailType::SMP, MailType::BMP, MailType::LIP, MailType::LMP,
-                         MailType::FIP, MailType::FMP}) ||
-           (code == MailType::BIP && pieceWeight(s) >= 160);
+    switch (containerRules(code).loose) {
+        case LooseParcels::Always: return true;
+        case LooseParcels::WhenHeavy: return isHeavy(code, pieceMicroWeight(s));
+        case LooseParcels::Never: break;
+    }
+    return false;
 }
 
 }  // namespace
@@ -53,21 +58,13 @@ void capPackage(TableEdit& edit, int32_t pkg, int32_t max, int32_t split, int32_
 }
 
 bool packageCapApplies(const PresortLayer& s) {
-    const MailType code = s.presort.type();
-    return codeIn(code, {MailType::SNML, MailType::PNAL, MailType::PIP}) || shapeOf(code) == MailShape::Flats ||
-           (code == MailType::BIP && pieceWeight(s) < 160);
+    return containerRules(s.presort.type()).capsPackages && !isLooseParcels(s);
 }
 
 int32_t packageCapMinimum(const PresortLayer& s, const std::string& packageLevel) {
-    const MailType code = s.presort.type();
-    const double w = pieceWeight(s);
-    if (codeIn(code, {MailType::SAF, MailType::SNAF, MailType::SCOF})) {
-        const bool light = s.settings.MailTypeSettings.minimumWeight() || w <= 5;
-        return light && packageLevel == "5DG" ? 15 : 10;
-    }
-    if (classOf(code) == MailClass::BoundPrintedMatter) return std::max(w > 16 ? roundedDiv(160, w) : 10, 2);
-    if (codeIn(code, {MailType::PAF, MailType::PNAF, MailType::PCOF, MailType::PIP})) return 6;
-    return 10;
+    const ContainerRules& rules = containerRules(s.presort.type());
+    const MinimumColumn& m = packageLevel == "5DG" ? rules.capFiveDigitMinimum : rules.capMinimum;
+    return packageMinimumOf(s, m, pieceWeight(s), 0);
 }
 
 void packageCap(PresortLayer& s) {
@@ -82,8 +79,7 @@ void packageCap(PresortLayer& s) {
 }
 
 void trayShuffle(PresortLayer& s) {
-    const MailType code = s.presort.type();
-    const int32_t m = codeIn(code, {MailType::SML, MailType::SAL, MailType::PAL, MailType::FML, MailType::FAL}) ? 1 : (code == MailType::PNAL ? 6 : 10);
+    const int32_t m = containerRules(s.presort.type()).trayPackageMinimum;
     const bool mm = s.settings.MailTypeSettings.mmTrays();
     const int32_t C = mm ? s.trayCapacities.letterTrayCapacity : s.trayCapacities.emmTrayCapacity;
     const int32_t shortTray = s.trayCapacities.shortTrayCapacity;
@@ -142,33 +138,14 @@ struct SackLimits {
 
 SackLimits bagShuffleLimits(const PresortLayer& s) {
     const MailType code = s.presort.type();
-    const MailTypeFile& mt = s.settings.MailTypeSettings;
+    const ContainerRules& rules = containerRules(code);
     const double weight = pieceWeight(s);
-    const bool entered = weightEntered(s);
-    const TrayCapacities& tc = s.trayCapacities;
     SackLimits limits;
-
-    int32_t& sackMin = limits.sackMinimum;
-    if (entered && weight >= 1.92) sackMin = roundedDiv(240, weight);
-    if (codeIn(code, {MailType::SMKP, MailType::SIP, MailType::SMP, MailType::LIP, MailType::LMP, MailType::FIP,
-                      MailType::FMP}))
-        sackMin = roundedDiv(160, weight);
-    if (codeIn(code, {MailType::BMP, MailType::BIP})) sackMin = weight > 32 ? roundedDiv(320, weight) : 10;
-    if (code == MailType::BNAF) sackMin = weight > 16 ? roundedDiv(320, weight) : 20;
-    if (codeIn(code, {MailType::BAF, MailType::BCOF})) sackMin = 20;
-    if (codeIn(code, {MailType::FNAF, MailType::FAF})) sackMin = tc.flatTrayMinimum;
-
-    int32_t& capacity = limits.sackCapacity;
-    capacity = sackPieces(s, entered ? pieceMicroWeight(s) : 0);
-    if (codeIn(code, {MailType::FNAF, MailType::FAF})) capacity = tc.flatTrayCapacity;
-
-    int32_t& pmin = limits.packageMinimum;
-    if (codeIn(code, {MailType::PAF, MailType::PNAF, MailType::PIP, MailType::PCOF})) pmin = 6;
-    if (codeIn(code, {MailType::SNAF, MailType::SAF, MailType::SCOF}) && (mt.minimumWeight() || weight <= 5)) pmin = 15;
-    if (isLooseParcels(s)) pmin = 1;
-    if (codeIn(code, {MailType::BNAF, MailType::BAF, MailType::BCOF}) || (code == MailType::BIP && weight < 160))
-        pmin = std::max(weight >= 16 ? roundedDiv(160, weight) : 10, 2);
-    capacity -= pmin;
+    limits.sackMinimum = containerMinimumOf(s, rules.sackMinimum, weight);
+    limits.packageMinimum = isLooseParcels(s) ? 1 : packageMinimumOf(s, rules.sackPackageMinimum, weight, 0);
+    const int32_t capacity = inFlatTrays(code) ? s.trayCapacities.flatTrayCapacity
+                                               : sackPieces(s, weightEntered(s) ? pieceMicroWeight(s) : 0);
+    limits.sackCapacity = capacity - limits.packageMinimum;
     return limits;
 }
 
@@ -240,10 +217,9 @@ void cutSack(TableEdit& edit, int32_t sack, int32_t target, int32_t pmin) {
 }  // namespace
 
 void bagShuffle(PresortLayer& s) {
-    const MailType code = s.presort.type();
     SackLimits limits = bagShuffleLimits(s);
     const bool loose = isLooseParcels(s);
-    const bool periodicals = codeIn(code, {MailType::PAF, MailType::PNAF, MailType::PIP, MailType::PCOF});
+    const bool limitsByLevel = containerRules(s.presort.type()).sackLimitsByLevel;
     const int32_t maxPieces = std::max(s.trayCapacities.packageMaxPieces, 1);
     const int32_t capSplit = std::min(limits.packageMinimum, maxPieces);
 
@@ -253,7 +229,7 @@ void bagShuffle(PresortLayer& s) {
             const int32_t sack = edit.chain(original)[j];
             const std::string& level = edit.boxLevel(sack);
             const int32_t pieces = edit.boxPieces(sack);
-            if (periodicals) periodicalSackLimits(s, level, pieces, limits);
+            if (limitsByLevel) periodicalSackLimits(s, level, pieces, limits);
             if (edit.boxType(sack) == "T" && level != "MADC") continue;
 
             const int64_t parts = sackParts(pieces, limits);

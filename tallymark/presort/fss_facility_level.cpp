@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/text.h"
+#include "tallymark/presort/level_minimums.h"
 #include "tallymark/presort/level_support.h"
 #include "tallymark/presort/lookups.h"
 #include "tallymark/presort/presort_common.h"
@@ -12,18 +13,7 @@
 namespace tallymark {
 
 int32_t fssFacilitySackMinimum(const PresortLayer& s) {
-    const MailType code = s.presort.type();
-    const MailTypeFile& mt = s.settings.MailTypeSettings;
-    const double w = pieceWeight(s);
-    int32_t minimum = 125;
-    if (classOf(code) == MailClass::Periodicals) {
-        minimum = periodicalSackMinimum(s);
-    } else if (!mt.pieceWeightText().empty() && mt.weightEntered() && w >= 1.92) {
-        minimum = roundedDiv(240, w);
-    }
-    if (code == MailType::BNAF) minimum = w > 16 ? roundedDiv(320, w) : 20;
-    if (codeIn(code, {MailType::BAF, MailType::BCOF})) minimum = 20;
-    return minimum;
+    return containerMinimumOf(s, facilityRules(s.presort.type()).sackMinimum, pieceWeight(s));
 }
 
 void fsfSort(PresortLayer& s) {

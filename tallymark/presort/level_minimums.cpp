@@ -9,10 +9,11 @@ namespace tallymark {
 
 namespace {
 
-// budget / w once w passes the column's weight, else its base.
-int32_t weightShare(const MinimumColumn& m, double w) {
+// budget / w once w passes the column's weight, else its base; never under its floor.
+int32_t weightShare(const PresortLayer& s, const MinimumColumn& m, double w) {
+    if (m.enteredWeightOnly && !s.settings.MailTypeSettings.weightEntered()) return std::max(m.base, m.atLeast);
     const bool past = m.fromInclusive ? w >= m.fromOunces : w > m.fromOunces;
-    return past ? roundedDiv(m.budget, w) : m.base;
+    return std::max(past ? roundedDiv(m.budget, w) : m.base, m.atLeast);
 }
 
 }  // namespace
@@ -27,9 +28,7 @@ int32_t containerMinimumOf(const PresortLayer& s, const MinimumColumn& m, double
         case MinimumRule::LocalRuleOnly: return kLocalRuleOnlyMinimum;
         case MinimumRule::FlatTrayMinimum: return s.trayCapacities.flatTrayMinimum;
         case MinimumRule::PeriodicalSacks: return s.settings.PeriodicalSettings.flatSackMinimum();
-        case MinimumRule::WeightShare:
-            if (m.enteredWeightOnly && !s.settings.MailTypeSettings.weightEntered()) return m.base;
-            return weightShare(m, w);
+        case MinimumRule::WeightShare: return weightShare(s, m, w);
         default: return 0;
     }
 }
@@ -38,9 +37,11 @@ int32_t packageMinimumOf(const PresortLayer& s, const MinimumColumn& m, double w
     switch (m.rule) {
         case MinimumRule::Fixed: return m.base;
         case MinimumRule::SameAsContainer: return containerMinimum;
-        case MinimumRule::LightFlats: return s.settings.MailTypeSettings.minimumWeight() || w <= 5 ? 15 : 10;
-        case MinimumRule::BoundFlatBundles: return std::max(weightShare(m, w), 2);
-        case MinimumRule::BoundParcelBundles: return std::max(w >= 160 ? containerMinimum : weightShare(m, w), 2);
+        case MinimumRule::LightPieces:
+            return s.settings.MailTypeSettings.minimumWeight() || w <= m.fromOunces ? m.light : m.base;
+        case MinimumRule::WeightShare:
+            if (m.containerFromOunces > 0 && w >= m.containerFromOunces) return std::max(containerMinimum, m.atLeast);
+            return weightShare(s, m, w);
         default: return 0;
     }
 }

@@ -5,6 +5,7 @@
 
 #include "common/text.h"
 #include "tallymark/presort/presort_common.h"
+#include "tallymark/tables/container_rules.h"
 
 namespace tallymark {
 
@@ -146,14 +147,13 @@ std::string cityLabels(const PresortLayer& s, const std::string& zip, const Piec
 }
 
 std::string entryDisc(const PresortLayer& s, const std::string& level, const std::string& destination) {
-    const MailType code = s.presort.type();
+    const EntryRules& rules = entryRules(s.presort.type());
     const SortingTables& t = s.sortingTables;
     const Entry entry = mailerEntry(s);
     const int32_t mine = mailerPrefix(s);
     const int32_t dest = prefixOf(destination);
-    const MailClass cls = classOf(code);
 
-    if (cls == MailClass::Periodicals) {
+    if (rules.levels == EntryLevels::ByEntryOffice) {
         if (entry == Entry::LocalPostOffice && codeIn(level, {"5DG", "5DGS", "FSS"})) {
             const std::string& mailerZip = s.settings.MailerSettings.zip();
             if (destination == mailerZip) return "DDU";
@@ -165,7 +165,7 @@ std::string entryDisc(const PresortLayer& s, const std::string& level, const std
                 return lastChars(mineFive, 5) == lastChars(fiveSchemeFinder(s, destination), 5) ? "DDU" : "None";
             return "None";
         }
-        if (entry == Entry::Ndc && !mixedLevel(level, {"MAAD", "MADC", "OMX"}) && code != MailType::PAL) {
+        if (entry == Entry::Ndc && !mixedLevel(level, {"MAAD", "MADC", "OMX"}) && rules.adcEntryAtNdc) {
             const int32_t a = chartValue(t[ST::adcpchrt], mine);
             return a != 0 && chartValue(t[ST::adcpchrt], dest) == a ? "DADC" : "None";
         }
@@ -176,8 +176,7 @@ std::string entryDisc(const PresortLayer& s, const std::string& level, const std
         return "None";
     }
 
-    if ((cls == MailClass::Standard || cls == MailClass::BoundPrintedMatter || cls == MailClass::Lightweight) &&
-        entry != Entry::LocalPostOffice) {
+    if (rules.levels == EntryLevels::ByServingFacility && entry != Entry::LocalPostOffice) {
         int32_t n = chartValue(t[ST::asfchrt], mine);
         const bool asfServed = n > 0;
         if (!asfServed) n = chartValue(t[ST::ndcchrt], mine);
@@ -200,9 +199,8 @@ std::string entryDisc(const PresortLayer& s, const std::string& level, const std
                 return chartValue(t[ST::ndcchrt], dest) == n && chartValue(t[ST::asfchrt], dest) == 0 ? "DNDC"
                                                                                                       : "None";
             }
-            const bool asfFlats = asfServed && codeIn(code, {MailType::SAF, MailType::SNAF, MailType::SCOF,
-                                                             MailType::BAF, MailType::BNAF, MailType::BCOF});
-            if (n > 0 && !asfFlats) return containerInFacility(s, asfServed, n) ? "DNDC" : "None";
+            const bool reaches = !asfServed || rules.mixedNdcEntryWhenAsfServed;
+            if (n > 0 && reaches) return containerInFacility(s, asfServed, n) ? "DNDC" : "None";
         }
         return "None";
     }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "common/text.h"
+#include "tallymark/presort/level_minimums.h"
 #include "tallymark/presort/level_support.h"
 #include "tallymark/presort/lookups.h"
 #include "tallymark/presort/presort_common.h"
@@ -43,15 +44,13 @@ int32_t oneSack(PresortLayer& s, Belongs belongs, int32_t minimum, const std::st
 }  // namespace
 
 void asfndcEntrySort(PresortLayer& s) {
-    const MailType code = s.presort.type();
+    const ParcelEntryRules& rules = parcelEntryRules(s.presort.type());
     const SortingTables& st = s.sortingTables;
     const common::LineList& asf = st[ST::asfchrt];
     const common::LineList& ndc = st[ST::ndcchrt];
     const int32_t E = entryPrefix(s);
-    const double w = pieceWeight(s);
-    const bool bmp = code == MailType::BMP;
-    const int32_t minimum = bmp ? (w > 32 ? roundedDiv(320, w) : 10) : roundedDiv(160, w);
-    const std::string rate = bmp ? "PRESORT" : "NDC";
+    const int32_t minimum = containerMinimumOf(s, rules.sackMinimum, pieceWeight(s));
+    const std::string rate = rules.rate;
 
     const int32_t a = chartValue(asf, E);
     if (a >= 1) {
@@ -59,10 +58,9 @@ void asfndcEntrySort(PresortLayer& s) {
             oneSack(s, [&](int32_t p) { return chartValue(asf, p) == a; }, minimum, *label, "ASF", rate, "DNDC");
         return;
     }
-    // Served by an NDC, not an ASF: Bound Printed Matter has no entry sack then. A prefix
-    // without an NDC is entered nowhere.
+    // Served by an NDC, not an ASF. A prefix without an NDC is entered nowhere.
     const int32_t n = chartValue(ndc, E);
-    if (bmp || n == 0) return;
+    if (!rules.ndcServedSack || n == 0) return;
     if (const std::string* label = labelLine(st[ST::ndclist], n))
         oneSack(s, [&](int32_t p) { return chartValue(asf, p) == 0 && chartValue(ndc, p) == n; }, minimum, *label,
                 "NDC", rate, "DNDC");

@@ -359,8 +359,9 @@ bool SortSequence(PresortLayer& s) {
         // The sort's tables and print file, then the charts as they were.
         saveTables(s);
         undo.restore();
-        // The parcel hand-off stamp.
-        if (shapeOf(*ps.mailType) == MailShape::Parcels && ps.mailType != MailType::PIP && ps.savetransaction)
+        // The parcel hand-off stamp, for the types prepared as parcels in sacks (Periodicals
+        // parcels are bundles).
+        if (inLooseParcelSacks(*ps.mailType) && ps.savetransaction)
             ps.savetransaction(s);
     } catch (const common::platform::FileError& e) {
         showError(s.ui(), e.what());

@@ -1,5 +1,7 @@
-// The 5-digit, 3-digit, ADC and mixed levels' rules of the 28 mail types.
+// The levels' rules of the 28 mail types.
 #include "tallymark/tables/level_rules.h"
+
+#include "tallymark/tables/type_rows.h"
 
 namespace tallymark {
 
@@ -8,24 +10,13 @@ namespace {
 using T = MailType;
 using P = FiveDigitPackages;
 using St = FiveDigitSticker;
-using R = MinimumRule;
 using Cut = TrayCut;
 using U = SchemeUse;
 
-constexpr MinimumColumn kNone{};
-constexpr MinimumColumn fixed(int32_t n) { return {R::Fixed, n}; }
-constexpr MinimumColumn kFlatTray{R::FlatTrayMinimum};
-constexpr MinimumColumn kPeriodicalSacks{R::PeriodicalSacks};
-constexpr MinimumColumn kSameAsContainer{R::SameAsContainer};
-constexpr MinimumColumn kLightFlats{R::LightFlats};
-// Standard flats: 240 oz a sack once an entered weight reaches 1.92 oz, else 125 pieces.
-constexpr MinimumColumn kStandardFlatSacks{R::WeightShare, 125, 240, 1.92, true, true};
-// Loose parcels: 160 oz a sack.
-constexpr MinimumColumn kParcelSacks{R::WeightShare, 0, 160, 0, true, false};
-constexpr MinimumColumn kBoundFlatSacks{R::WeightShare, 20, 320, 16, false, false};
-constexpr MinimumColumn kBoundParcelSacks{R::WeightShare, 10, 320, 32, false, false};
-constexpr MinimumColumn kBoundFlatBundles{R::BoundFlatBundles, 10, 160, 16, false, false};
-constexpr MinimumColumn kBoundParcelBundles{R::BoundParcelBundles, 10, 160, 16, false, false};
+constexpr MinimumColumn kNone = kNoMinimum;
+constexpr MinimumColumn fixed(int32_t n) { return fixedMinimum(n); }
+constexpr MinimumColumn kFlatTray = kFlatTrayMinimum;
+constexpr MinimumColumn kPeriodicalSacks = kPeriodicalSackMinimum;
 
 constexpr RatePair kNoRate{"", ""};
 constexpr RatePair same(const char* r) { return {r, r}; }
@@ -89,7 +80,7 @@ constexpr std::array<FiveDigitRules, kMailTypeCount> kRows = {{
      U::Always, kNoRate, same("5D"), false},
 }};
 
-constexpr MinimumColumn kLocalRuleOnly{R::LocalRuleOnly};
+constexpr MinimumColumn kLocalRuleOnly{MinimumRule::LocalRuleOnly};
 constexpr HeldRate kNoHeldRate{"", "", 0};
 constexpr HeldRate heldSame(const char* r) { return {r, r, 0}; }
 constexpr HeldRate kThreeOrMixedDigit{"3D", "AD", 0};
@@ -197,21 +188,118 @@ constexpr std::array<ResidualRules, kMailTypeCount> kResidualRows = {{
     {T::LIP, L::Ndc, false, "MNDC", "MNDC", false, same("MD"), same("MB"), "MNDC"},
 }};
 
-template <typename Row>
-constexpr bool rowsInTypeOrder(const std::array<Row, kMailTypeCount>& rows) {
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (static_cast<std::size_t>(rows[i].type) != i) return false;
-    return true;
-}
+using Ch = AadcChart;
+
+constexpr std::array<AadcRules, kMailTypeCount> kAadcRows = {{
+    // type, group chart, group minimum, tray chart, trays by capacity, destination chart, tray price
+    {T::SAL, Ch::Standard, 150, Ch::None, false, Ch::Standard, "AB"},
+    {T::SML, Ch::Standard, 150, Ch::None, false, Ch::Standard, "AB"},
+    {T::SNML, Ch::Standard, 150, Ch::None, false, Ch::Standard, "AB"},
+    {T::SAF, Ch::Standard, 150, Ch::None, false, Ch::Standard, "AB"},
+    {T::SNAF, Ch::Standard, 150, Ch::None, false, Ch::Standard, "AB"},
+    {T::SCOF, Ch::Standard, 150, Ch::None, false, Ch::Standard, "AB"},
+    {T::SMKP, Ch::Standard, 150, Ch::None, false, Ch::Standard, "AB"},
+    {T::SMP, Ch::Standard, 150, Ch::None, false, Ch::Standard, "AB"},
+    {T::SIP, Ch::Standard, 150, Ch::None, false, Ch::Standard, "AB"},
+    {T::FAL, Ch::FirstClass, 150, Ch::None, false, Ch::FirstClass, "AB"},
+    {T::FML, Ch::FirstClass, 1, Ch::FirstClass, true, Ch::Standard, "PRESORT"},
+    {T::FAF, Ch::Standard, 150, Ch::None, false, Ch::Standard, "AB"},
+    {T::FNAF, Ch::Standard, 150, Ch::None, false, Ch::Standard, "AB"},
+    {T::FMP, Ch::Standard, 150, Ch::None, false, Ch::Standard, "AB"},
+    {T::FIP, Ch::Standard, 150, Ch::None, false, Ch::Standard, "AB"},
+    {T::PAL, Ch::Standard, 1, Ch::Standard, false, Ch::Standard, "AB"},
+    {T::PNAL, Ch::Standard, 150, Ch::None, false, Ch::Standard, "AB"},
+    {T::PAF, Ch::Standard, 150, Ch::None, false, Ch::Standard, "AB"},
+    {T::PNAF, Ch::Standard, 150, Ch::None, false, Ch::Standard, "AB"},
+    {T::PCOF, Ch::Standard, 150, Ch::None, false, Ch::Standard, "AB"},
+    {T::PIP, Ch::Standard, 150, Ch::None, false, Ch::Standard, "AB"},
+    {T::BAF, Ch::Standard, 150, Ch::None, false, Ch::Standard, "AB"},
+    {T::BNAF, Ch::Standard, 150, Ch::None, false, Ch::Standard, "AB"},
+    {T::BCOF, Ch::Standard, 150, Ch::None, false, Ch::Standard, "AB"},
+    {T::BMP, Ch::Standard, 150, Ch::None, false, Ch::Standard, "AB"},
+    {T::BIP, Ch::Standard, 150, Ch::None, false, Ch::Standard, "AB"},
+    {T::LMP, Ch::Standard, 150, Ch::None, false, Ch::Standard, "AB"},
+    {T::LIP, Ch::Standard, 150, Ch::None, false, Ch::Standard, "AB"},
+}};
+
+constexpr std::array<ParcelEntryRules, kMailTypeCount> kParcelEntryRows = {{
+    // type, sack minimum, price, a sack for a mailer served by an NDC
+    {T::SAL, kParcelSacks, "NDC", true},
+    {T::SML, kParcelSacks, "NDC", true},
+    {T::SNML, kParcelSacks, "NDC", true},
+    {T::SAF, kParcelSacks, "NDC", true},
+    {T::SNAF, kParcelSacks, "NDC", true},
+    {T::SCOF, kParcelSacks, "NDC", true},
+    {T::SMKP, kParcelSacks, "NDC", true},
+    {T::SMP, kParcelSacks, "NDC", true},
+    {T::SIP, kParcelSacks, "NDC", true},
+    {T::FAL, kParcelSacks, "NDC", true},
+    {T::FML, kParcelSacks, "NDC", true},
+    {T::FAF, kParcelSacks, "NDC", true},
+    {T::FNAF, kParcelSacks, "NDC", true},
+    {T::FMP, kParcelSacks, "NDC", true},
+    {T::FIP, kParcelSacks, "NDC", true},
+    {T::PAL, kParcelSacks, "NDC", true},
+    {T::PNAL, kParcelSacks, "NDC", true},
+    {T::PAF, kParcelSacks, "NDC", true},
+    {T::PNAF, kParcelSacks, "NDC", true},
+    {T::PCOF, kParcelSacks, "NDC", true},
+    {T::PIP, kParcelSacks, "NDC", true},
+    {T::BAF, kParcelSacks, "NDC", true},
+    {T::BNAF, kParcelSacks, "NDC", true},
+    {T::BCOF, kParcelSacks, "NDC", true},
+    {T::BMP, kBoundParcelSacks, "PRESORT", false},
+    {T::BIP, kParcelSacks, "NDC", true},
+    {T::LMP, kParcelSacks, "NDC", true},
+    {T::LIP, kParcelSacks, "NDC", true},
+}};
+
+constexpr std::array<FacilityRules, kMailTypeCount> kFacilityRows = {{
+    // type, sack minimum
+    {T::SAL, kStandardFlatSacks},
+    {T::SML, kStandardFlatSacks},
+    {T::SNML, kStandardFlatSacks},
+    {T::SAF, kStandardFlatSacks},
+    {T::SNAF, kStandardFlatSacks},
+    {T::SCOF, kStandardFlatSacks},
+    {T::SMKP, kStandardFlatSacks},
+    {T::SMP, kStandardFlatSacks},
+    {T::SIP, kStandardFlatSacks},
+    {T::FAL, kStandardFlatSacks},
+    {T::FML, kStandardFlatSacks},
+    {T::FAF, kStandardFlatSacks},
+    {T::FNAF, kStandardFlatSacks},
+    {T::FMP, kStandardFlatSacks},
+    {T::FIP, kStandardFlatSacks},
+    {T::PAL, kPeriodicalSacks},
+    {T::PNAL, kPeriodicalSacks},
+    {T::PAF, kPeriodicalSacks},
+    {T::PNAF, kPeriodicalSacks},
+    {T::PCOF, kPeriodicalSacks},
+    {T::PIP, kPeriodicalSacks},
+    {T::BAF, fixed(20)},
+    {T::BNAF, kBoundFlatSacks},
+    {T::BCOF, fixed(20)},
+    {T::BMP, kStandardFlatSacks},
+    {T::BIP, kStandardFlatSacks},
+    {T::LMP, kStandardFlatSacks},
+    {T::LIP, kStandardFlatSacks},
+}};
+
 static_assert(rowsInTypeOrder(kRows) && rowsInTypeOrder(kThreeRows) && rowsInTypeOrder(kAdcRows) &&
-                  rowsInTypeOrder(kResidualRows), "one row per mail type, in the types' order");
+                  rowsInTypeOrder(kResidualRows) && rowsInTypeOrder(kAadcRows) &&
+                  rowsInTypeOrder(kParcelEntryRows) && rowsInTypeOrder(kFacilityRows),
+              "one row per mail type, in the types' order");
 
 }  // namespace
 
 const std::array<FiveDigitRules, kMailTypeCount>& fiveDigitRulesTable() { return kRows; }
-const FiveDigitRules& fiveDigitRules(MailType t) { return kRows[static_cast<std::size_t>(t)]; }
-const ThreeDigitRules& threeDigitRules(MailType t) { return kThreeRows[static_cast<std::size_t>(t)]; }
-const AdcRules& adcRules(MailType t) { return kAdcRows[static_cast<std::size_t>(t)]; }
-const ResidualRules& residualRules(MailType t) { return kResidualRows[static_cast<std::size_t>(t)]; }
+const FiveDigitRules& fiveDigitRules(MailType t) { return rowOf(kRows, t); }
+const ThreeDigitRules& threeDigitRules(MailType t) { return rowOf(kThreeRows, t); }
+const AdcRules& adcRules(MailType t) { return rowOf(kAdcRows, t); }
+const ResidualRules& residualRules(MailType t) { return rowOf(kResidualRows, t); }
+const AadcRules& aadcRules(MailType t) { return rowOf(kAadcRows, t); }
+const ParcelEntryRules& parcelEntryRules(MailType t) { return rowOf(kParcelEntryRows, t); }
+const FacilityRules& facilityRules(MailType t) { return rowOf(kFacilityRows, t); }
 
 }  // namespace tallymark

@@ -1,8 +1,9 @@
 #pragma once
-// What the 5-digit, 3-digit, ADC and mixed levels do for each mail type, one table a level and one row a
-// type: the package and container minimums, the schemes bundled by and the price levels set.
+// What the levels do for each mail type, one table a level and one row a type: the package
+// and container minimums, the schemes bundled by, the charts read and the price levels set.
 
 #include "tallymark/tables/mail_types.h"
+#include "tallymark/tables/minimum_columns.h"
 
 namespace tallymark {
 
@@ -18,29 +19,6 @@ enum class FiveDigitSticker : uint8_t {
     None,
     FiveDigit,     // "5"
     ThreeOrMixed,  // "3" or "A", as the preferences keep the local 3-digit trays
-};
-
-// How a minimum is worked out from the piece weight w (ounces).
-enum class MinimumRule : uint8_t {
-    None,               // 0
-    Fixed,              // base
-    FlatTrayMinimum,    // the flat tray minimum of the tray capacities
-    PeriodicalSacks,    // the Periodicals settings' flat sack minimum
-    WeightShare,        // budget / w (rounded up) once w passes fromOunces, else base
-    SameAsContainer,    // the container minimum
-    LightFlats,         // 15 at the minimum weight or up to 5 oz, else 10
-    LocalRuleOnly,      // no tray but by the local rule
-    BoundFlatBundles,   // as WeightShare, but never under 2
-    BoundParcelBundles, // the container minimum from 10 lb, else as BoundFlatBundles
-};
-
-struct MinimumColumn {
-    MinimumRule rule = MinimumRule::None;
-    int32_t base = 0;
-    double budget = 0;        // ounces a container or package may hold at the least
-    double fromOunces = 0;    // the weight from which the budget decides
-    bool fromInclusive = false;
-    bool enteredWeightOnly = false;  // the budget applies only to a weight the user entered
 };
 
 // Which packages of a type are cut to the size of a tray.
@@ -132,10 +110,41 @@ struct ResidualRules {
     const char* containerRate;  // for the others, in a mixed container
 };
 
+// The AADC chart a level reads: the Standard (aadschrt) or the First-Class one (aadfchrt).
+enum class AadcChart : uint8_t { None, Standard, FirstClass };
+
+struct AadcRules {
+    MailType type;
+    AadcChart groupChart;  // the chart the AADC groups key ZIP groups by
+    int32_t groupMinimum;  // the pieces an AADC group needs for a package
+    AadcChart trayChart;   // the chart the trays key free packages by; none: by their destination's number
+    // Trays by the letter tray capacity, a 1-foot tray below a full tray's count; else 150 pieces.
+    bool traysByCapacity;
+    AadcChart destinationChart;  // the chart the AADC packages' destinations are read again from
+    const char* trayRate;        // for a package of an AADC tray without a price level
+};
+
+// The parcel entry level: one sack to the ASF or NDC that serves the mailer.
+struct ParcelEntryRules {
+    MailType type;
+    MinimumColumn sackMinimum;
+    const char* rate;
+    bool ndcServedSack;  // a mailer served by an NDC rather than an ASF gets the sack too
+};
+
+// The FSS facility sacks of the flats.
+struct FacilityRules {
+    MailType type;
+    MinimumColumn sackMinimum;
+};
+
 const FiveDigitRules& fiveDigitRules(MailType t);
 const std::array<FiveDigitRules, kMailTypeCount>& fiveDigitRulesTable();
 const ThreeDigitRules& threeDigitRules(MailType t);
 const AdcRules& adcRules(MailType t);
 const ResidualRules& residualRules(MailType t);
+const AadcRules& aadcRules(MailType t);
+const ParcelEntryRules& parcelEntryRules(MailType t);
+const FacilityRules& facilityRules(MailType t);
 
 }  // namespace tallymark

@@ -277,7 +277,7 @@ TEST_F(Driver, NothingLeftRunsNoIfLeftStepButTheShuffles) {
 }
 
 TEST_F(Driver, ParcelSortsStampTheHandOffExceptPeriodicals) {
-    for (const char* code : {"SMP", "PIP", "SAF"}) {
+    for (const char* code : {"SMP", "BIP", "PIP", "SAF"}) {
         PresortFixture f;
         int stamps = 0;
         f.s.presort.savetransaction = [&](PresortLayer&) { ++stamps; };
@@ -285,7 +285,9 @@ TEST_F(Driver, ParcelSortsStampTheHandOffExceptPeriodicals) {
         f.setWeight("4");
         f.addPieces(12345, 3);
         ASSERT_TRUE(SortSequence(f.s)) << code;
-        EXPECT_EQ(stamps, std::string(code) == "SMP" ? 1 : 0) << code;
+        // Light BIP pieces travel in bundles, and are stamped all the same.
+        const std::string c = code;
+        EXPECT_EQ(stamps, c == "SMP" || c == "BIP" ? 1 : 0) << code;
     }
 }
 
