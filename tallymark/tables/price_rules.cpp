@@ -132,7 +132,6 @@ static_assert(rowsInTypeOrder(), "one row per mail type, in the types' order");
 
 }  // namespace
 
-const std::array<PriceRules, kMailTypeCount>& priceRulesTable() { return kRows; }
 const PriceRules& priceRules(MailType t) { return kRows[static_cast<std::size_t>(t)]; }
 const PeriodicalRules& periodicalRules(std::optional<MailType> t) { return t ? priceRules(*t).periodical : kNotPeriodical; }
 

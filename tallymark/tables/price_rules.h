@@ -144,7 +144,6 @@ struct PriceRules {
     bool contentPairByHeavyWeight;
 };
 
-const std::array<PriceRules, kMailTypeCount>& priceRulesTable();
 const PriceRules& priceRules(MailType t);
 // The Periodicals rules of a type, those of no Periodicals type before a type is chosen.
 const PeriodicalRules& periodicalRules(std::optional<MailType> t);

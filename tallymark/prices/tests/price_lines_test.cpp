@@ -155,6 +155,9 @@ TEST(PriceLinesOf, CellsOfParcelLines) {
     f.setCode("SMKP");
     f.setWeight("8");
     EXPECT_EQ(priceLinesOf(f.s).front().poundPrice, t.StandardPiecePoundPrices.at(5, 5));
+    // At nonprofit prices row 15, which the tables leave empty.
+    f.s.settings.MailTypeSettings.set(2, "1");
+    EXPECT_THROW(priceLinesOf(f.s), NoPrice);
     f.setCode("SIP");
     f.s.settings.MailTypeSettings.set(2, "1");
     f.setWeight("8");
