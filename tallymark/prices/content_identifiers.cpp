@@ -5,6 +5,7 @@
 
 #include "tallymark/presort/presort_common.h"
 #include "tallymark/prices/prices_layer.h"
+#include "tallymark/tables/price_rules.h"
 
 namespace tallymark {
 namespace {
@@ -202,7 +203,7 @@ const LineRow kLines[] = {
 
 // True for the first number or line of a pair.
 bool firstOfPair(const PricesLayer& s, MailType t) {
-    if (t == T::SMKP) return pieceWeight(s) >= 6.0;
+    if (priceRules(t).contentPairByHeavyWeight) return isHeavy(t, pieceMicroWeight(s));
     return s.settings.PeriodicalSettings.weekly();
 }
 

@@ -1,5 +1,7 @@
 #include "tallymark/prices/mailing_postage.h"
 
+#include <span>
+
 #include "tallymark/presort/presort_common.h"
 #include "tallymark/prices/bpm_zone_lines.h"
 #include "tallymark/prices/extra_services.h"
@@ -8,21 +10,58 @@
 #include "tallymark/prices/price_cells.h"
 #include "tallymark/prices/price_lines.h"
 #include "tallymark/prices/prices_layer.h"
+#include "tallymark/tables/price_rules.h"
 
 namespace tallymark {
 namespace {
 
 const char* kEntries[] = {"None", "DNDC", "DSCF"};
 
-bool piecePound(const PricesLayer& s) {
-    return classIs(s.presort.mailType, MailClass::Standard) && weightEntered(s) && pieceWeight(s) > 3.3;
+// The First-Class parcels' irregular shape surcharge.
+constexpr int kIrregularShapeSurchargeRow = 18;
+
+struct LevelEntry {
+    const char *level, *entry;
+};
+// The parcel lines: the NDC levels without entry, then the 5-digit (and SCF) levels at the
+// destination entries.
+constexpr LevelEntry kParcelLinesWithScf[] = {{"NDC", "None"}, {"MNDC", "None"}, {"5D", "DNDC"}, {"SCF", "DNDC"},
+                                              {"NDC", "DNDC"}, {"5D", "DSCF"},   {"SCF", "DSCF"}};
+constexpr LevelEntry kParcelLines[] = {{"NDC", "None"}, {"MNDC", "None"}, {"5D", "DNDC"}, {"NDC", "DNDC"}, {"5D", "DSCF"}};
+
+std::span<const LevelEntry> parcelLines(bool scf) {
+    if (scf) return kParcelLinesWithScf;
+    return kParcelLines;
+}
+
+bool hasLines(LinesPriced when, bool pp, bool permit) {
+    switch (when) {
+        case LinesPriced::Always: return true;
+        case LinesPriced::PerPieceOnly: return !pp;
+        case LinesPriced::PiecePoundOnly: return pp;
+        case LinesPriced::UnlessPiecePoundWithPermit: return !(pp && permit);
+    }
+    return true;
+}
+
+// The group's levels, without its FSS level for pieces that are not machinable when the
+// type prices that level only for machinable pieces.
+std::vector<std::string> levelsOf(const PricesLayer& s, const PriceRules& r, const PriceGroup& g) {
+    std::vector<std::string> levels;
+    for (const char* lv : g.levels)
+        if (lv) levels.emplace_back(lv);
+    if (&g == &r.nonbarcoded && r.fssLevelMachinableOnly && !s.settings.MailTypeSettings.machinable() &&
+        !levels.empty())
+        levels.erase(levels.begin());
+    return levels;
 }
 
 // Letters and flats: levels in order, the mixed one last and left out at DSCF.
-void lettersAndFlats(const PricesLayer& s, std::vector<PriceLine>& out, std::vector<std::string> levels,
-                     const PriceBlock* block, int ppRow) {
+void lettersAndFlats(const PricesLayer& s, std::vector<PriceLine>& out, const std::vector<std::string>& levels,
+                     const PriceGroup& g) {
     const int k = standardRowOffset(s);
     const bool pp = piecePound(s);
+    const PriceBlock& block = priceBlock(s.priceTables, g.block);
     const auto& pp3 = s.priceTables.StandardPiecePoundPrices;
     const auto& fss = s.priceTables.StandardFssPiecePoundPrices;
     for (int e = 1; e <= 3; ++e) {
@@ -32,94 +71,88 @@ void lettersAndFlats(const PricesLayer& s, std::vector<PriceLine>& out, std::vec
             const int col = levelColumn(lv);
             PriceLine l{lv, kEntries[e - 1], {}, {}};
             if (!pp) {
-                l.piecePrice = priceText(*block, k + e, col);
-            } else if (ppRow == 0) {  // automation letters: their own piece price, no pound price
-                l.piecePrice = priceText(*block, k + e, col);
+                l.piecePrice = priceText(block, k + e, col);
+            } else if (g.poundRow.row == 0) {  // automation letters: their own piece price, no pound price
+                l.piecePrice = priceText(block, k + e, col);
                 l.poundPrice = ".000";
             } else if (col == 5) {
                 const int row = k + (lv == "SD" ? 1 : 2);
                 l.piecePrice = priceText(fss, row, e);
                 l.poundPrice = priceText(fss, row, 3 + e);
             } else {
-                l.piecePrice = priceText(pp3, k + ppRow, col);
-                l.poundPrice = priceText(pp3, k + ppRow, 4 + e);
+                const int row = categoryRow(s, g.poundRow);
+                l.piecePrice = priceText(pp3, row, col);
+                l.poundPrice = priceText(pp3, row, 4 + e);
             }
             out.push_back(l);
         }
     }
 }
 
-void parcels(const PricesLayer& s, std::vector<PriceLine>& out, const PriceBlock* block, int ppRow, bool scf) {
+void parcels(const PricesLayer& s, std::vector<PriceLine>& out, const PriceGroup& g, bool scf) {
     const int k = standardRowOffset(s);
     const bool pp = piecePound(s);
     const auto& pp3 = s.priceTables.StandardPiecePoundPrices;
-    const std::vector<std::vector<std::string>> groups = {
-        {"NDC", "MNDC"}, scf ? std::vector<std::string>{"5D", "SCF", "NDC"} : std::vector<std::string>{"5D", "NDC"},
-        scf ? std::vector<std::string>{"5D", "SCF"} : std::vector<std::string>{"5D"}};
-    for (int e = 1; e <= 3; ++e)
-        for (const auto& lv : groups[static_cast<size_t>(e - 1)]) {
-            const int col = levelColumn(lv);
-            PriceLine l{lv, kEntries[e - 1], {}, {}};
-            if (pp) {
-                l.piecePrice = priceText(pp3, ppRow, col);
-                l.poundPrice = priceText(pp3, ppRow, 4 + e);
-            } else {
-                l.piecePrice = priceText(*block, k + e, col);
-            }
-            out.push_back(l);
+    const int ppRow = categoryRow(s, g.poundRow);
+    for (const auto& [lv, entry] : parcelLines(scf)) {
+        const int e = entryIndex(entry);
+        const int col = levelColumn(lv);
+        PriceLine l{lv, entry, {}, {}};
+        if (pp) {
+            l.piecePrice = priceText(pp3, ppRow, col);
+            l.poundPrice = priceText(pp3, ppRow, 4 + e);
+        } else {
+            l.piecePrice = priceText(priceBlock(s.priceTables, g.block), k + e, col);
         }
+        out.push_back(l);
+    }
+}
+
+// First-Class lines at the piece weight's step.
+void weightStep(const PricesLayer& s, std::vector<PriceLine>& out, const PriceRules& r, const PriceGroup& g) {
+    const int J = firstClassStep(s);
+    const PriceBlock& b = priceBlock(s.priceTables, g.block);
+    for (const char* lv : g.levels) {
+        if (!lv) continue;
+        const int col = r.layout == PriceLineLayout::WeightStepByLevel ? levelColumn(lv) : 1;
+        out.push_back({lv, "None", priceText(b, J, col), {}});
+    }
+    // The surcharge is counted on the same pieces.
+    if (r.irregularShapeSurcharge) out.push_back({g.levels[0], "None", priceText(b, kIrregularShapeSurchargeRow), {}});
+}
+
+void lightweight(const PricesLayer& s, std::vector<PriceLine>& out, const PriceRules& r, const PriceGroup& g) {
+    const int J = ouncesStep(pieceWeight(s));
+    const PriceBlock& b = priceBlock(s.priceTables, g.block);
+    for (const auto& [lv, e] : parcelLines(r.scfLevel)) out.push_back({lv, e, priceText(b, J, lightweightColumn(lv, e)), {}});
+}
+
+// Whether the sorted mailing's type has price lines in its regime.
+bool linesPriced(const PricesLayer& s, const PriceRules& r) {
+    return hasLines(r.linesPriced, piecePound(s), s.settings.StatementInfo.permitImprint());
 }
 
 }  // namespace
 
+bool piecePound(const PricesLayer& s) {
+    return s.presort.mailType && pricedByPieceAndPound(*s.presort.mailType, s.settings.MailTypeSettings);
+}
+
 std::vector<PriceLine> priceLinesOf(const PricesLayer& s) {
-    const std::optional<MailType> code = s.presort.mailType;
-    const auto& t = s.priceTables;
-    const int k = standardRowOffset(s);
-    const bool pp = piecePound(s);
     std::vector<PriceLine> out;
-    const bool fssFlats = s.settings.MailTypeSettings.machinable();
-    if (code == MailType::SNML) lettersAndFlats(s, out, {"5D", "3D", "AD", "MD"}, &t.StandardLetterPrices.nonmachinable, 3);
-    else if (code == MailType::SML) {
-        if (!pp) lettersAndFlats(s, out, {"AB", "MB"}, &t.StandardLetterPrices.machinable, 0);
-    } else if (code == MailType::SAL) lettersAndFlats(s, out, {"5B", "3B", "AB", "MB"}, &t.StandardLetterPrices.automation, 0);
-    else if (classIs(code, MailClass::Standard) && shapeIs(code, MailShape::Flats)) {
-        const bool permit = s.settings.StatementInfo.permitImprint();
-        if (code == MailType::SCOF && pp && permit) return out;
-        if (code != MailType::SNAF)
-            lettersAndFlats(s, out, {"SB", "5B", "3B", "AB", "MB"}, &t.StandardNonletterPrices.barcodedFlats, 2);
-        if (code != MailType::SAF) {
-            std::vector<std::string> levels = {"5D", "3D", "AD", "MD"};
-            if (code == MailType::SCOF || fssFlats) levels.insert(levels.begin(), "SD");
-            lettersAndFlats(s, out, levels, &t.StandardNonletterPrices.nonbarcodedFlats, 1);
+    if (!s.presort.mailType) return out;
+    const PriceRules& r = priceRules(*s.presort.mailType);
+    if (!linesPriced(s, r)) return out;
+    for (const PriceGroup* g : {&r.barcoded, &r.nonbarcoded}) {
+        if (!g->hasLines()) continue;
+        switch (r.layout) {
+            case PriceLineLayout::None: break;
+            case PriceLineLayout::LevelsAtEachEntry: lettersAndFlats(s, out, levelsOf(s, r, *g), *g); break;
+            case PriceLineLayout::ParcelEntries: parcels(s, out, *g, r.scfLevel); break;
+            case PriceLineLayout::WeightStepByLevel:
+            case PriceLineLayout::WeightStep: weightStep(s, out, r, *g); break;
+            case PriceLineLayout::LightweightEntries: lightweight(s, out, r, *g); break;
         }
-    } else if (code == MailType::SMKP) parcels(s, out, &t.StandardNonletterPrices.marketingParcels, k + 5, true);
-    else if (code == MailType::SIP) parcels(s, out, &t.StandardNonletterPrices.irregularParcels, 16, true);
-    else if (code == MailType::SMP) {
-        if (pp) parcels(s, out, nullptr, 17, false);
-    } else if (classIs(code, MailClass::FirstClass)) {
-        const int J = firstClassStep(s);
-        const auto& f = t.FirstClassPrices;
-        if (code == MailType::FML) out.push_back({"PRESORT", "None", priceText(f.lettersMachinable, J), {}});
-        if (code == MailType::FNAF) out.push_back({"PRESORT", "None", priceText(f.flatsNonautomation, J), {}});
-        if (code == MailType::FAL || code == MailType::FAF) {
-            const PriceBlock& b = code == MailType::FAL ? f.lettersAutomation : f.flatsAutomation;
-            for (const char* lv : {"5B", "3B", "AB", "MB"}) out.push_back({lv, "None", priceText(b, J, levelColumn(lv)), {}});
-        }
-        if (code == MailType::FMP || code == MailType::FIP) {
-            out.push_back({"MD", "None", priceText(f.parcels, J), {}});
-            if (code == MailType::FIP) out.push_back({"MD", "None", priceText(f.parcels, 18), {}});
-        }
-    } else if (classIs(code, MailClass::Lightweight)) {
-        const int J = ouncesStep(pieceWeight(s));
-        const std::vector<std::pair<const char*, const char*>> lines =
-            code == MailType::LIP ? std::vector<std::pair<const char*, const char*>>{{"NDC", "None"}, {"MNDC", "None"}, {"5D", "DNDC"},
-                                                                          {"SCF", "DNDC"}, {"NDC", "DNDC"}, {"5D", "DSCF"},
-                                                                          {"SCF", "DSCF"}}
-                          : std::vector<std::pair<const char*, const char*>>{
-                                {"NDC", "None"}, {"MNDC", "None"}, {"5D", "DNDC"}, {"NDC", "DNDC"}, {"5D", "DSCF"}};
-        for (const auto& [lv, e] : lines)
-            out.push_back({lv, e, priceText(t.ParcelSelectLightweightPrices, J, lightweightColumn(lv, e)), {}});
     }
     return out;
 }
@@ -142,7 +175,7 @@ double mailingPostage(PricesLayer& s) {
         }
     }
     // Nonbarcoded Standard parcels outside 5-digit containers pay the surcharge.
-    if (type == MailType::SMKP || type == MailType::SIP || (type == MailType::SMP && piecePound(s))) {
+    if (type && priceRules(*type).nonbarcodedSurcharge && linesPriced(s, priceRules(*type))) {
         const double surcharge = priceValue(s.priceTables.StandardPiecePoundPrices, standardRowOffset(s) + 8, 1);
         total += Money::rounded(surcharge * surchargepc(s), 6, 15);
     }

@@ -17,6 +17,9 @@ struct PriceLine {
     std::string poundPrice;  // empty: priced per piece
 };
 
+// The sorted mailing is priced by piece and pound (the regime column of its type).
+bool piecePound(const PricesLayer& s);
+
 // Throws NoPrice for a line whose cell the tables lack.
 std::vector<PriceLine> priceLinesOf(const PricesLayer& s);
 

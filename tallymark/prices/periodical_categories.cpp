@@ -2,6 +2,7 @@
 
 #include "tallymark/prices/zones.h"
 #include "tallymark/prices/prices_layer.h"
+#include "tallymark/tables/price_rules.h"
 
 namespace tallymark {
 namespace {
@@ -23,7 +24,7 @@ const std::string& containerLevelOfPackage(const PricesLayer& s, int32_t p) {
 
 std::string bundlerate(const PricesLayer& s, int32_t pkgI) {
     const std::string& L = containerLevelOfPackage(s, pkgI);
-    if (s.presort.mailType == MailType::PAL) {
+    if (periodicalRules(s.presort.mailType).trayPriced) {
         if (is(L, {"MADC", "MAAD", "OMX"})) return "MMADC";
         if (is(L, {"ADC", "AADC"})) return "AADC";
         if (is(L, {"SCF", "3DG", "3DGS"})) return "33D";
@@ -71,8 +72,8 @@ std::string icrate(const PricesLayer& s, int32_t bagI, int32_t pkgI) {
     const auto& t = s.sort;
     const auto c = static_cast<size_t>(bagI);
     const std::string& L = t.containerLevel.at(c);
-    const std::optional<MailType> code = s.presort.mailType;
-    if (code == MailType::PAL) {
+    const PeriodicalRules& rules = periodicalRules(s.presort.mailType);
+    if (rules.trayPriced) {
         if (is(L, {"5DG", "5DGS"})) return "5B";
         if (is(L, {"3DG", "3DGS"})) {
             const bool further = bagI > 1 && t.containerLevel[c - 1] == L &&
@@ -87,11 +88,13 @@ std::string icrate(const PricesLayer& s, int32_t bagI, int32_t pkgI) {
     const int32_t N = t.packagePieces.at(p);
     const std::string& B = t.packageNonbarcoded.at(p);
     const bool big = N >= 6;
-    if (code == MailType::PAF || (code == MailType::PCOF && B == "0") || P == "FSS") {
+    const bool barcoded = rules.copies == CopyBarcoding::Barcoded || (rules.barcodingApart() && B == "0");
+    const bool nonbarcoded = rules.copies == CopyBarcoding::Nonbarcoded || (rules.barcodingApart() && B == "1");
+    if (barcoded || P == "FSS") {
         if (is(P, {"5DG", "5DGS"})) return big ? "5B" : "BB";
         if (P == "FSS") {
-            if (code == MailType::PAF || (code == MailType::PCOF && B == "0")) return big ? "5B" : "BB";
-            if (code == MailType::PNAF || (code == MailType::PCOF && B == "1")) return big ? "5D" : "BS";
+            if (barcoded) return big ? "5B" : "BB";
+            if (nonbarcoded) return big ? "5D" : "BS";
             return {};
         }
         if (is(P, {"3DG", "3DGS"})) return big ? "3B" : "BB";
@@ -114,7 +117,7 @@ int32_t incountyPackage(PricesLayer& s, int32_t pkgI, int32_t countI, const std:
         if (c <= 0) continue;
         const std::string code = icrate(s, t.packageContainer[static_cast<size_t>(pkgI)], pkgI);
         const char first = code.empty() ? '\0' : code[0];
-        if (s.presort.mailType == MailType::PCOF && t.zipGroupZip[static_cast<size_t>(g)] <= 0) {
+        if (periodicalRules(s.presort.mailType).barcodingApart() && t.zipGroupZip[static_cast<size_t>(g)] <= 0) {
             if (first == 'B') it.inCountyBasicNonbarcodedPieces += c;
             else if (first == '3') it.inCounty3DigitNonbarcodedPieces += c;
             else if (first == '5') it.inCounty5DigitNonbarcodedPieces += c;
@@ -156,7 +159,7 @@ std::string bundlecharge(PricesLayer& s, int32_t pkgI) {
     if (z.find("IC") == std::string::npos) result = "X";
     else if (z == "IC") result = "";
     else result = is(s.sort.packageLevel.at(static_cast<size_t>(pkgI)), {"5DG", "5DGS", "FSS"}) ? "" : "X";
-    if (s.presort.mailType == MailType::PAL) {
+    if (periodicalRules(s.presort.mailType).trayPriced) {
         const int32_t c = s.sort.packageContainer.at(static_cast<size_t>(pkgI));
         const std::string& type = s.sort.containerType.at(static_cast<size_t>(c));
         const int32_t n = s.sort.containerPieces.at(static_cast<size_t>(c));

@@ -33,27 +33,14 @@ int rowOf(const std::array<PeriodicalChargeRow, N>& rows, const std::string& cod
 }  // namespace
 
 std::vector<PeriodicalPieceLine> periodicalPieceLines(std::optional<MailType> code, bool machinable) {
-    using T = MailType;
-    if (code == T::PNAL) return {{"MD", 4, 2}, {"AD", 3, 2}, {"3D", 2, 2}, {"5D", 1, 2}, {nullptr, 0, 0}};
-    if (code == T::PAL) return {{"MB", 4, 1}, {"AB", 3, 1}, {"3B", 2, 1}, {"5B", 1, 1}, {nullptr, 0, 0}};
-    if (code == T::PNAF && machinable) return {{"MD", 4, 4}, {"AD", 3, 4}, {"3D", 2, 4}, {"5D", 1, 4}, {"SD", 9, 4}};
-    if (code == T::PNAF || code == T::PIP)
-        return {{"MD", 4, 6}, {"AD", 3, 6}, {"3D", 2, 6}, {"5D", 1, 6}, {nullptr, 0, 0}};
-    if (code == T::PAF && machinable) return {{"MB", 4, 3}, {"AB", 3, 3}, {"3B", 2, 3}, {"5B", 1, 3}, {"SB", 9, 3}};
-    // Nonmachinable barcoded 5-digit copies take the machinable 5-digit price [1,3].
-    if (code == T::PAF) return {{"MB", 4, 5}, {"AB", 3, 5}, {"3B", 2, 5}, {"5B", 1, 3}, {nullptr, 0, 0}};
-    if (code == T::PCOF && machinable)
-        return {{"MB", 4, 3}, {"AB", 3, 3}, {"3B", 2, 3}, {"5B", 1, 3}, {"SB", 9, 3},
-                {"MD", 4, 4}, {"AD", 3, 4}, {"3D", 2, 4}, {"5D", 1, 4}, {"SD", 9, 4}};
-    if (code == T::PCOF)
-        return {{"MB", 4, 5}, {"AB", 3, 5}, {"3B", 2, 5}, {"5B", 1, 3}, {"MD", 4, 6},
-                {"AD", 3, 6}, {"3D", 2, 6}, {"5D", 1, 6}, {nullptr, 0, 0}, {nullptr, 0, 0}};
-    return {};
+    const PeriodicalRules& r = periodicalRules(code);
+    const std::span<const PeriodicalPieceLine> lines = machinable ? r.machinableLines : r.otherLines;
+    return {lines.begin(), lines.end()};
 }
 
 std::vector<int32_t> periodicalBundleCounts(PricesLayer& s) {
     std::vector<int32_t> bundles(kPeriodicalBundleRows.size(), 0);
-    const bool letters = s.presort.mailType == MailType::PAL;
+    const bool letters = periodicalRules(s.presort.mailType).trayPriced;
     s.prices.index.refresh(s);
     for (int32_t c = 1; c < s.presort.nextContainer; ++c) {
         const std::vector<int32_t> packages = s.prices.index.packagesOf(c);

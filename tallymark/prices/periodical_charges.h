@@ -9,18 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "tallymark/tables/mail_types.h"
+#include "tallymark/tables/price_rules.h"
 
 namespace tallymark {
 
 struct PricesLayer;
 
-// A PeriodicalPiecePrices cell of an outside-county piece line; code nullptr: a row the
-// statement leaves empty.
-struct PeriodicalPieceLine {
-    const char* code;
-    int row, col;
-};
 // The lines of a code in the form's order (ten rows for co-sacked flats, five for the others).
 std::vector<PeriodicalPieceLine> periodicalPieceLines(std::optional<MailType> code, bool machinable);
 

@@ -10,6 +10,7 @@
 #include "tallymark/prices/price_cells.h"
 #include "tallymark/prices/price_lines.h"
 #include "tallymark/prices/prices_layer.h"
+#include "tallymark/tables/price_rules.h"
 
 namespace tallymark {
 
@@ -88,7 +89,7 @@ Money outsideCountyPieceCharges(PricesLayer& s, StatementRows& rows, int32_t out
     const Money lessAdjustment = pieces - adjustment;
     rows.add("", money4(lessAdjustment));
 
-    const int32_t copies = s.presort.mailType == MailType::PCOF ? barcodedOutsideCopies(s) : outside;
+    const int32_t copies = periodicalRules(s.presort.mailType).barcodingApart() ? barcodedOutsideCopies(s) : outside;
     const Money net = lessAdjustment - fullServiceDiscount(s, rows, fullService, copies);
     rows.add("", money4(net));
     return net;
@@ -97,10 +98,9 @@ Money outsideCountyPieceCharges(PricesLayer& s, StatementRows& rows, int32_t out
 // The in-county piece lines by level (the nonbarcoded ones for PCOF, else zero rows);
 // returns their postage.
 Money inCountyPieceLines(PricesLayer& s, StatementRows& rows) {
-    const std::optional<MailType> code = s.presort.mailType;
     const PriceBlock& piecePrices = s.priceTables.PeriodicalPiecePrices;
     const InCountyTotals& inCounty = s.prices.inCountyTotals;
-    const int col = code == MailType::PAL ? 1 : (code == MailType::PAF || code == MailType::PCOF) ? 3 : 2;
+    const int col = periodicalRules(s.presort.mailType).inCountyColumn;
     int32_t count = 0;
     Money postage;
     auto line = [&](int32_t n, int priceRow, int priceCol) {
@@ -112,7 +112,7 @@ Money inCountyPieceLines(PricesLayer& s, StatementRows& rows) {
     line(inCounty.inCountyBasicPieces, 7, col);
     line(inCounty.inCounty3DigitPieces, 6, col);
     line(inCounty.inCounty5DigitPieces, 5, col);
-    if (code == MailType::PCOF) {
+    if (periodicalRules(s.presort.mailType).barcodingApart()) {
         line(inCounty.inCountyBasicNonbarcodedPieces, 7, 2);
         line(inCounty.inCounty3DigitNonbarcodedPieces, 6, 2);
         line(inCounty.inCounty5DigitNonbarcodedPieces, 5, 2);
@@ -140,7 +140,7 @@ Money inCountyCharges(PricesLayer& s, StatementRows& rows, bool fullService) {
     const Money lessDdu = pieces - dduDiscount;
     rows.add("0", money4(lessDdu));
     const int32_t copies =
-        s.presort.mailType == MailType::PCOF
+        periodicalRules(s.presort.mailType).barcodingApart()
             ? inCounty.inCountyBasicPieces + inCounty.inCounty3DigitPieces + inCounty.inCounty5DigitPieces
             : inCountyPieces;
     const Money net = lessDdu - fullServiceDiscount(s, rows, fullService, copies);

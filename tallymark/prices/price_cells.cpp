@@ -26,21 +26,47 @@ double priceValue(const PriceBlock& b, int row, int col) {
 
 int standardRowOffset(const PricesLayer& s) { return s.settings.MailTypeSettings.commercialPrices() ? 0 : 10; }
 
-int entryIndex(const std::string& entry) {
-    if (entry == "None") return 1;
-    if (entry == "DNDC") return 2;
-    if (entry == "DSCF") return 3;
+namespace {
+
+// A text and the number it stands for.
+struct TextNumber {
+    const char* text;
+    int number;
+};
+
+template <std::size_t N>
+int numberOf(const TextNumber (&rows)[N], const std::string& text) {
+    for (const TextNumber& r : rows)
+        if (text == r.text) return r.number;
     return 0;
 }
 
-int levelColumn(const std::string& l) {
-    if (l == "MB" || l == "MD" || l == "MNDC") return 1;
-    if (l == "AB" || l == "AD" || l == "NDC") return 2;
-    if (l == "3B" || l == "3D" || l == "SCF") return 3;
-    if (l == "5B" || l == "5D") return 4;
-    if (l == "SB" || l == "SD") return 5;
-    return 0;
-}
+constexpr TextNumber kEntryIndexes[] = {{"None", 1}, {"DNDC", 2}, {"DSCF", 3}};
+
+constexpr TextNumber kLevelColumns[] = {
+    {"MB", 1}, {"MD", 1}, {"MNDC", 1}, {"AB", 2}, {"AD", 2}, {"NDC", 2}, {"3B", 3},
+    {"3D", 3}, {"SCF", 3}, {"5B", 4},  {"5D", 4}, {"SB", 5}, {"SD", 5},
+};
+
+constexpr TextNumber kPeriodicalPieceRows[] = {
+    {"5D", 1}, {"5B", 1}, {"3D", 2}, {"3B", 2}, {"AD", 3}, {"AB", 3}, {"MD", 4}, {"MB", 4}, {"SD", 9}, {"SB", 9},
+};
+
+struct LevelEntryColumn {
+    const char *level, *entry;
+    int column;
+};
+
+constexpr LevelEntryColumn kLightweightColumns[] = {
+    {"MNDC", "None", 1}, {"NDC", "None", 2}, {"NDC", "DNDC", 3}, {"SCF", "DNDC", 4},
+    {"SCF", "DSCF", 5},  {"5D", "DNDC", 6},  {"5D", "DSCF", 7},
+};
+
+}  // namespace
+
+int entryIndex(const std::string& entry) { return numberOf(kEntryIndexes, entry); }
+
+int levelColumn(const std::string& l) { return numberOf(kLevelColumns, l); }
 
 int ouncesStep(double w) {
     if (!(w > 0)) return 0;
@@ -62,32 +88,44 @@ int firstClassStep(const PricesLayer& s) {
 }
 
 int lightweightColumn(const std::string& level, const std::string& entry) {
-    if (level == "MNDC" && entry == "None") return 1;
-    if (level == "NDC" && entry == "None") return 2;
-    if (level == "NDC" && entry == "DNDC") return 3;
-    if (level == "SCF" && entry == "DNDC") return 4;
-    if (level == "SCF" && entry == "DSCF") return 5;
-    if (level == "5D" && entry == "DNDC") return 6;
-    if (level == "5D" && entry == "DSCF") return 7;
+    for (const LevelEntryColumn& c : kLightweightColumns)
+        if (level == c.level && entry == c.entry) return c.column;
     return 0;
 }
 
-int periodicalPieceRow(const std::string& l) {
-    if (l == "5D" || l == "5B") return 1;
-    if (l == "3D" || l == "3B") return 2;
-    if (l == "AD" || l == "AB") return 3;
-    if (l == "MD" || l == "MB") return 4;
-    if (l == "SD" || l == "SB") return 9;
-    return 0;
+int periodicalPieceRow(const std::string& l) { return numberOf(kPeriodicalPieceRows, l); }
+
+int categoryRow(const PricesLayer& s, CategoryRow r) { return r.row + (r.byCategory ? standardRowOffset(s) : 0); }
+
+const PriceBlock& priceBlock(const PriceTables& t, PriceBlockId id) {
+    switch (id) {
+        case PriceBlockId::StandardLettersMachinable: return t.StandardLetterPrices.machinable;
+        case PriceBlockId::StandardLettersAutomation: return t.StandardLetterPrices.automation;
+        case PriceBlockId::StandardLettersNonmachinable: return t.StandardLetterPrices.nonmachinable;
+        case PriceBlockId::StandardNonbarcodedFlats: return t.StandardNonletterPrices.nonbarcodedFlats;
+        case PriceBlockId::StandardBarcodedFlats: return t.StandardNonletterPrices.barcodedFlats;
+        case PriceBlockId::StandardMarketingParcels: return t.StandardNonletterPrices.marketingParcels;
+        case PriceBlockId::StandardIrregularParcels: return t.StandardNonletterPrices.irregularParcels;
+        case PriceBlockId::FirstClassLettersMachinable: return t.FirstClassPrices.lettersMachinable;
+        case PriceBlockId::FirstClassLettersAutomation: return t.FirstClassPrices.lettersAutomation;
+        case PriceBlockId::FirstClassFlatsNonautomation: return t.FirstClassPrices.flatsNonautomation;
+        case PriceBlockId::FirstClassFlatsAutomation: return t.FirstClassPrices.flatsAutomation;
+        case PriceBlockId::FirstClassParcels: return t.FirstClassPrices.parcels;
+        case PriceBlockId::Lightweight: return t.ParcelSelectLightweightPrices;
+        case PriceBlockId::None: break;
+    }
+    // An empty block: any cell read from it is a missing price.
+    static const PriceBlock none;
+    return none;
 }
 
-std::string unpricedCategoryMessage(const PricesLayer& s) {
-    // The one category whose prices the tables lack: nonprofit marketing parcels.
-    if (mailTypeFor(s.settings.MailTypeSettings) == MailType::SMKP && !s.settings.MailTypeSettings.commercialPrices())
-        return "Tallymark has no prices for Standard Mail nonprofit marketing parcels, so it cannot compute the "
-               "postage of this mailing. The mailing is not sorted.\r\rChoose commercial prices, or prepare the "
-               "mailing as irregular or machinable parcels, in Mailing Categories.";
-    return {};
+std::string unpricedCategoryMessage(const PricesLayer& s) { return unpricedCategoryMessage(s, s.presort.mailType); }
+
+std::string unpricedCategoryMessage(const PricesLayer& s, std::optional<MailType> type) {
+    // The tables lack the nonprofit prices of some categories.
+    if (!type || s.settings.MailTypeSettings.commercialPrices()) return {};
+    const char* refusal = priceRules(*type).nonprofitUnpriced;
+    return refusal ? refusal : std::string();
 }
 
 }  // namespace tallymark

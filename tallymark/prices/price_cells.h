@@ -8,6 +8,7 @@
 
 #include "common/platform/user_error.h"
 #include "tallymark/prices/price_tables.h"
+#include "tallymark/tables/price_rules.h"
 
 namespace tallymark {
 
@@ -40,8 +41,15 @@ inline int bpmZoneColumn(int slot) { return slot >= 9 ? 8 : slot; }
 // Periodicals outside-county piece row by level ("5D"/"5B" 1 ... "SD"/"SB" 9); 0 none.
 int periodicalPieceRow(const std::string& level);
 
+// A block row in the mailing's price category.
+int categoryRow(const PricesLayer& s, CategoryRow row);
+// The block of the tables; an empty one for PriceBlockId::None.
+const PriceBlock& priceBlock(const PriceTables& t, PriceBlockId id);
+
 // The message for a mailing whose prices the tables do not hold, naming the price
-// category; empty when every price the mailing needs is there.
+// category; empty when every price the mailing needs is there. Of the sorted type, or of
+// the type about to be sorted.
 std::string unpricedCategoryMessage(const PricesLayer& s);
+std::string unpricedCategoryMessage(const PricesLayer& s, std::optional<MailType> type);
 
 }  // namespace tallymark

@@ -8,6 +8,7 @@
 #include "tallymark/prices/periodical_categories.h"
 #include "tallymark/prices/price_cells.h"
 #include "tallymark/prices/prices_layer.h"
+#include "tallymark/tables/price_rules.h"
 
 namespace tallymark {
 namespace {
@@ -99,12 +100,10 @@ std::string pcrate(const PricesLayer& s, const std::string& piecePrice, const st
 
 double discountPerPiece(const PricesLayer& s) {
     const std::optional<MailType> code = s.presort.mailType;
-    const auto& t = s.priceTables;
-    if (classIs(code, MailClass::Standard))
-        return priceValue(t.StandardLetterPrices.automation, standardRowOffset(s) + 4, 1);
-    if (code == MailType::FAL) return priceValue(t.FirstClassPrices.lettersAutomation, 6, 1);
-    if (code == MailType::FAF) return priceValue(t.FirstClassPrices.flatsAutomation, 14, 1);
-    return 0;
+    if (!code) return 0;
+    const PriceCell& cell = priceRules(*code).fullServiceDiscount;
+    if (cell.block == PriceBlockId::None) return 0;
+    return priceValue(priceBlock(s.priceTables, cell.block), categoryRow(s, cell.row), 1);
 }
 
 std::string discount(const PricesLayer& s, int32_t pieces, bool fullService, bool fourDecimals) {

@@ -5,6 +5,7 @@
 
 #include "common/text.h"
 #include "tallymark/prices/prices_layer.h"
+#include "tallymark/tables/price_rules.h"
 
 namespace tallymark {
 namespace {
@@ -39,7 +40,7 @@ std::string zoneFinder(const PricesLayer& s, int32_t zipI) {
             const auto& chart = s.sortingTables[ST::scfchrt];
             if (chart.get(static_cast<size_t>(m)) == chart.get(static_cast<size_t>(d))) result = "SCF";
         } else if (kind == Entry::Ndc) {
-            const auto& chart = s.sortingTables[code == MailType::PAL ? ST::aadschrt : ST::adcpchrt];
+            const auto& chart = s.sortingTables[periodicalRules(code).zoneByAadcChart ? ST::aadschrt : ST::adcpchrt];
             const std::string own = chart.get(static_cast<size_t>(m));
             if (own != "0" && own == chart.get(static_cast<size_t>(d))) result = "ADC";
         }

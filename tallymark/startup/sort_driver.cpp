@@ -60,8 +60,10 @@ bool sortWhatWasRead(State& s, const SortHooks& hooks, bool quiet) {
             common::platform::Answer::Yes)
         return false;
 
-    // A mailing the price tables cannot price is refused before anything is printed.
-    if (const std::string unpriced = unpricedCategoryMessage(s); !unpriced.empty()) {
+    // A mailing the price tables cannot price is refused before anything is printed; the
+    // type is the one the settings are about to sort.
+    if (const std::string unpriced = unpricedCategoryMessage(s, mailTypeFor(s.settings.MailTypeSettings));
+        !unpriced.empty()) {
         common::platform::showWarning(ui, unpriced);
         return false;
     }

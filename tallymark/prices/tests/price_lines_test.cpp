@@ -4,6 +4,7 @@
 
 #include "prices_fixture.h"
 #include "tallymark/prices/bpm_zone_lines.h"
+#include "tallymark/prices/mailing_postage.h"
 #include "tallymark/prices/price_cells.h"
 #include "tallymark/prices/price_lines.h"
 
@@ -97,6 +98,76 @@ TEST(Pcrate, RoundsUpToTheNextTenthOfACent) {
     EXPECT_EQ(pcrate(f.s, ".25", ".5", true), "0.750");
     f.setWeight("4.0");
     EXPECT_EQ(pcrate(f.s, ".268", ".763"), "0.459");  // 0.2500 x .763 + .268 = .45875
+}
+
+// The levels and entries a mailing is priced at, "+lb" marking a line with a pound price.
+TEST(PriceLinesOf, LevelsAndEntriesByTypeAndRegime) {
+    struct Case {
+        const char* code;
+        const char* machinability;  // MailTypeSettings line 10
+        const char* ounces;         // nullptr: no weight entered
+        bool permit;
+        const char* lines;
+    };
+    const Case cases[] = {
+        {"SNAF", "0", nullptr, false,
+         "SD/None 5D/None 3D/None AD/None MD/None SD/DNDC 5D/DNDC 3D/DNDC AD/DNDC MD/DNDC SD/DSCF 5D/DSCF 3D/DSCF "
+         "AD/DSCF"},
+        {"SNAF", "1", nullptr, false,
+         "5D/None 3D/None AD/None MD/None 5D/DNDC 3D/DNDC AD/DNDC MD/DNDC 5D/DSCF 3D/DSCF AD/DSCF"},
+        {"SAL", "0", "3.5", false,
+         "5B/None+lb 3B/None+lb AB/None+lb MB/None+lb 5B/DNDC+lb 3B/DNDC+lb AB/DNDC+lb MB/DNDC+lb 5B/DSCF+lb "
+         "3B/DSCF+lb AB/DSCF+lb"},
+        {"SML", "0", "2", false, "AB/None MB/None AB/DNDC MB/DNDC AB/DSCF"},
+        {"SML", "0", "3.5", false, ""},
+        {"SCOF", "1", "4", true, ""},
+        {"SMKP", "0", nullptr, false, "NDC/None MNDC/None 5D/DNDC SCF/DNDC NDC/DNDC 5D/DSCF SCF/DSCF"},
+        {"SMP", "0", "3.3", false, ""},
+        {"SMP", "0", "8", false, "NDC/None+lb MNDC/None+lb 5D/DNDC+lb NDC/DNDC+lb 5D/DSCF+lb"},
+        {"FML", "0", "1", false, "PRESORT/None"},
+        {"FAF", "0", "2", false, "5B/None 3B/None AB/None MB/None"},
+        {"FIP", "1", "6", false, "MD/None MD/None"},
+        {"LMP", "0", "6", false, "NDC/None MNDC/None 5D/DNDC NDC/DNDC 5D/DSCF"},
+        {"LIP", "1", "6", false, "NDC/None MNDC/None 5D/DNDC SCF/DNDC NDC/DNDC 5D/DSCF SCF/DSCF"},
+        {"BAF", "0", "20", false, ""},
+        {"PAF", "0", "3", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + c.machinability + " " + (c.ounces ? c.ounces : "-"));
+        Lines f;
+        f.setCode(c.code);
+        f.s.settings.MailTypeSettings.set(10, c.machinability);
+        if (c.ounces) f.setWeight(c.ounces);
+        f.s.settings.StatementInfo.set(6, c.permit ? "imprint" : "meter");
+        std::string got;
+        for (const PriceLine& l : priceLinesOf(f.s))
+            got += (got.empty() ? "" : " ") + l.priceCode + "/" + l.entryCode + (l.poundPrice.empty() ? "" : "+lb");
+        EXPECT_EQ(got, c.lines);
+    }
+}
+
+// The cells behind the lines: the piece/pound row of marketing parcels follows the price
+// category, that of irregular parcels does not; First-Class irregular parcels add the
+// surcharge cell.
+TEST(PriceLinesOf, CellsOfParcelLines) {
+    Lines f;
+    const PriceTables& t = f.s.priceTables;
+    f.setCode("SMKP");
+    f.setWeight("8");
+    EXPECT_EQ(priceLinesOf(f.s).front().poundPrice, t.StandardPiecePoundPrices.at(5, 5));
+    // At nonprofit prices row 15, which the tables leave empty.
+    f.s.settings.MailTypeSettings.set(2, "1");
+    EXPECT_THROW(priceLinesOf(f.s), NoPrice);
+    f.setCode("SIP");
+    f.s.settings.MailTypeSettings.set(2, "1");
+    f.setWeight("8");
+    EXPECT_EQ(priceLinesOf(f.s).front().poundPrice, t.StandardPiecePoundPrices.at(16, 5));
+    f.setCode("FIP");
+    f.setWeight("6");
+    const std::vector<PriceLine> lines = priceLinesOf(f.s);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].piecePrice, t.FirstClassPrices.parcels.at(6));
+    EXPECT_EQ(lines[1].piecePrice, t.FirstClassPrices.parcels.at(18));
 }
 
 TEST(Discount, CellsByClassAndCategory) {
