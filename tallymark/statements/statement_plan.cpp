@@ -1,11 +1,19 @@
 #include "tallymark/statements/statement_plan.h"
 
+#include "tallymark/tables/statement_rules.h"
+
 namespace tallymark {
 
 StatementPages statementPagesFor(MailType type, PriceCategory category) {
     const StatementPagesByCategory& pages = mailTypeRow(type).statementPages;
     const StatementPageNames& p = category == PriceCategory::Commercial ? pages.regular : pages.nonprofit;
     return {p.front, p.part, p.extras, p.partLetter};
+}
+
+std::string secondPartPage(MailType type, PriceCategory category) {
+    const SecondPartPages& p = statementRules(type).secondPart;
+    const char* name = category == PriceCategory::Commercial ? p.regular : p.nonprofit;
+    return name ? name : "";
 }
 
 bool piecePoundRegime(MailType type, const MailTypeFile& mt) {
