@@ -162,24 +162,17 @@ std::vector<std::pair<int, std::string>> standardPartCaptions(const std::string&
                              name + ", " + entryNames.at(entry) + (piecePound ? " (piece/pound)" : ""));
         }
     };
-    if (part == "A") {
-        add(MailType::SAL, false, true);
-        add(MailType::SAL, true, true);
-    } else if (part == "B") {
-        add(MailType::SML, false, true);
-        add(MailType::SNML, false, true);
-        add(MailType::SNML, true, true);
-    } else if (part == "D" || part == "E") {
-        add(MailType::SCOF, false, part == "D");
-        add(MailType::SCOF, true, part == "D");
-    } else if (part == "G" || part == "J") {
-        add(MailType::SMKP, false, true);
-        add(MailType::SMKP, true, true);
-        out.emplace_back(9, "Nonbarcoded parcel surcharge");
-        out.emplace_back(18, "Nonbarcoded parcel surcharge (piece/pound)");
-    } else if (part == "I") {
-        add(MailType::SMP, true, true);
-        out.emplace_back(7, "Nonbarcoded parcel surcharge (piece/pound)");
+    for (const MailTypeRow& row : mailTypeTable()) {
+        const StatementRules& rules = statementRules(row.type);
+        const std::string_view parts = rules.captionParts;
+        const std::size_t at = parts.find(part);
+        if (part.empty() || at == std::string_view::npos) continue;
+        add(row.type, false, at == 0);
+        add(row.type, true, at == 0);
+        const StandardParcelPart& parcel = rules.parcelPart;
+        if (parcel.piecePoundSurchargeRow == 0) continue;
+        if (rules.firstPerPieceRow > 0) out.emplace_back(parcel.perPieceSurchargeRow, "Nonbarcoded parcel surcharge");
+        out.emplace_back(parcel.piecePoundSurchargeRow, "Nonbarcoded parcel surcharge (piece/pound)");
     }
     return out;
 }

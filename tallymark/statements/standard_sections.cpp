@@ -117,8 +117,8 @@ void coSackedBack(StatementCopy& c) {
 
 // Parcels: SMKP on Part G, SMP on Part I, SIP on Part J, then the extra services.
 int surchargeFormRow(const StatementCopy& c) {
-    if (!c.piecePoundRegime) return 9;
-    return statementRules(c.type).parcelPart.piecePoundSurchargeRow;
+    const StandardParcelPart& part = statementRules(c.type).parcelPart;
+    return c.piecePoundRegime ? part.piecePoundSurchargeRow : part.perPieceSurchargeRow;
 }
 
 void parcelsCompute(StatementCopy& c) {

@@ -50,7 +50,8 @@ struct StandardParcelPart {
     const char* part = "";
     bool marksOwnPart = false;
     bool marksPartIWhenPiecePound = false;  // machinable parcels' part, shared in the piece/pound regime
-    int piecePoundSurchargeRow = 0;         // the nonbarcoded surcharge's form row in that regime
+    int perPieceSurchargeRow = 0;           // the nonbarcoded surcharge's form row per piece
+    int piecePoundSurchargeRow = 0;         // and in the piece/pound regime
     bool perPieceTotalShifted = false;      // the per-piece total ends left of its box
 };
 
@@ -104,6 +105,9 @@ struct StatementRules {
     std::array<int, 4> outsideCountyLines;  // letters and parcels' outside-county form lines; 0: none
     int inCountyColumn;  // in-county lines: 0 nonautomation, 1 automation letters, 2 automation flats
     OnePartMark onePart;
+    // The parts of the form's facsimile that caption their rows by this type's lines; of two,
+    // the first shows the barcoded set, the second the nonbarcoded one.
+    const char* captionParts;
 };
 
 const StatementRules& statementRules(MailType t);
