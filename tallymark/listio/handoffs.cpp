@@ -12,6 +12,7 @@
 #include "tallymark/listio/list_writers.h"
 #include "tallymark/listio/presort_walk.h"
 #include "tallymark/prices/content_identifiers.h"
+#include "tallymark/tables/report_rules.h"
 
 namespace tallymark {
 
@@ -130,7 +131,9 @@ bool saveParcelInfo(ListLayer& s) {
     }
 
     std::string code = s.presort.mailTypeCode();
-    if (s.presort.mailType == MailType::SMKP && st.MailTypeSettings.priceCategory() == PriceCategory::Nonprofit) code += "N";
+    if (s.presort.mailType && reportRules(*s.presort.mailType).nonprofitHandoffCode &&
+        st.MailTypeSettings.priceCategory() == PriceCategory::Nonprofit)
+        code += "N";
     std::vector<std::string> head = {stamp,
                                      st.MailerSettings.mailerId(),
                                      code,

@@ -9,6 +9,7 @@
 #include "tallymark/prices/content_identifiers.h"
 #include "tallymark/prices/periodical_categories.h"
 #include "tallymark/prices/zones.h"
+#include "tallymark/tables/report_rules.h"
 
 namespace tallymark {
 
@@ -45,14 +46,7 @@ std::string advertisingDigits(const std::string& text) {
 }  // namespace
 
 std::string paveCategoryCode(std::optional<MailType> type) {
-    using T = MailType;
-    static const std::pair<MailType, const char*> kCodes[] = {
-        {T::SNML, "AH"}, {T::SML, "AI"}, {T::SAL, "AG"}, {T::SNAF, "AK"}, {T::SAF, "AJ"}, {T::SMKP, "BU"},
-        {T::SIP, "AN"},  {T::FAL, "AA"}, {T::FML, "AC"}, {T::FNAF, "AE"}, {T::FAF, "AD"}, {T::PNAL, "AQ"},
-        {T::PAL, "AP"},  {T::PNAF, "AS"}, {T::PAF, "AR"}, {T::SCOF, "BE"}, {T::PCOF, "BG"}};
-    for (const auto& [code, category] : kCodes)
-        if (type == code) return category;
-    return "";
+    return type ? reportRules(*type).paveCategory : "";
 }
 
 namespace {
@@ -81,7 +75,7 @@ std::string pavePieceBlock(const ListLayer& s, const Placement& p, std::int32_t 
     const std::string& level = T.containerLevel[j];
     const bool periodicals = classIs(code, MailClass::Periodicals);
     const bool inCounty = periodicals && s.pieces.pieceInCounty[static_cast<std::size_t>(p.piece)];
-    const bool parcelR = code && codeIn(*code, {MailType::SMKP, MailType::SMP, MailType::SIP, MailType::FMP, MailType::FIP});
+    const bool parcelR = code && reportRules(*code).parcelContainerCode;
     const std::int32_t zip = std::abs(T.zipGroupZip[g]);
 
     std::string b;
@@ -95,7 +89,7 @@ std::string pavePieceBlock(const ListLayer& s, const Placement& p, std::int32_t 
     if (star != std::string::npos) content += " " + label.substr(star + 1);
     b += fit(content, 23);
     const bool bag = (T.containerType[j] == "S" && !shapeIs(code, MailShape::Parcels)) ||
-                     (code && codeIn(*code, {MailType::SNML, MailType::PNAL, MailType::FNAF, MailType::FAF}));
+                     (code && mailTypeRow(*code).preparation == Preparation::BundlesInTrays);
     b += bag ? "B" : "G";
     b += fitNumber(p.package, 6);
     const std::string& pkgLevel = T.packageLevel[k];

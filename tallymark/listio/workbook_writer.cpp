@@ -8,6 +8,7 @@
 #include "tallymark/listio/list_writers.h"
 #include "tallymark/listio/presort_walk.h"
 #include "tallymark/listio/reader_progress.h"
+#include "tallymark/tables/report_rules.h"
 
 namespace tallymark {
 
@@ -22,7 +23,7 @@ bool holdsDigit(const std::string& t) {
 }  // namespace
 
 bool automationLetters(std::optional<MailType> type) {
-    return type && codeIn(*type, {MailType::SAL, MailType::SML, MailType::FAL, MailType::PAL});
+    return type && reportRules(*type).blankEndorsement;
 }
 
 bool workbookHeaderRow(const ListLayer& s) {

@@ -11,6 +11,7 @@
 #include "tallymark/reports/print_frame.h"
 #include "tallymark/reports/tray_tags.h"
 #include "tallymark/tables/mail_types.h"
+#include "tallymark/tables/report_rules.h"
 
 namespace tallymark {
 
@@ -35,7 +36,7 @@ std::string containerWord(const std::string& type) { return type == "S" ? " sack
 bool unbundledParcels(const ReportsLayer& s) {
     const std::optional<MailType> t = s.presort.mailType;
     if (!t || !inLooseParcelSacks(*t) || classOf(*t) == MailClass::FirstClass) return false;
-    return *t != MailType::BIP || isHeavy(*t, s.settings.MailTypeSettings.pieceMicroOuncesOr0());
+    return !reportRules(*t).bundledBelowHeavyWeight || isHeavy(*t, s.settings.MailTypeSettings.pieceMicroOuncesOr0());
 }
 
 int piecesOf(const ReportsLayer& s, int j) {
@@ -57,25 +58,25 @@ struct Instruction {
 };
 
 Instruction instruction(const ReportsLayer& s, int j) {
-    using T = MailType;
-    const std::optional<T> type = s.presort.mailType;
+    const std::optional<MailType> type = s.presort.mailType;
     const std::string level = at(s.sort.containerLevel, j);
     if (type && mailTypeRow(*type).preparation == Preparation::LooseLetterTrays) {
         const bool full = trayFull(s, j);
         const bool fiveOrThree = in(level, {"5DG", "3DG", "5DGS", "3DGS"});
-        const bool grouped = typeIn(type, {T::FML, T::PAL});
+        const ReportRules& rules = reportRules(*type);
+        const bool grouped = rules.traysOfGroups;
         const std::string what = fiveOrThree || !grouped ? "zip codes" : "groups";
         const std::string word = fiveOrThree ? "none" : grouped ? "group" : "none";
         const std::string lead = " should contain the following " + what + ", which should ";
         if (full) return {lead + "not be banded:", "", word};
-        if (type == T::PAL) {
+        if (rules.groupsBandedAsBundles) {
             const int n = pseudobundle(s, j);
             if (n <= 1) return {lead + "be banded into 1 bundle:", "", word};
             return {lead + "be banded into " + std::to_string(n) + " bundles",
                     " of approximately " + std::to_string(piecesOf(s, j) / n) + " pieces each:", word};
         }
         return {" should contain the following zip codes, which should be banded as needed to prevent shifting:", "",
-                !fiveOrThree && type == T::FML ? "group" : "none"};
+                !fiveOrThree && grouped ? "group" : "none"};
     }
     if (unbundledParcels(s))
         return {" should contain the following zip codes, which should not be bundled:", "", "none"};
@@ -202,7 +203,7 @@ void sackheader(ReportsLayer& s, int j, std::string& word) {
 
     setFont(c, 13, false);
     const std::optional<MailType> mailType = s.presort.mailType;
-    if (draw && mailType != MailType::FML) {
+    if (draw && (!mailType || reportRules(*mailType).postageCategoryParagraph)) {
         const int x = u.dotsX(414);
         // Standard Mail, Bound Printed Matter and Lightweight list their entry discount too.
         const bool many = classIs(mailType, MailClass::Standard) || classIs(mailType, MailClass::BoundPrintedMatter) ||

@@ -16,6 +16,7 @@
 #include "tallymark/reports/print_frame.h"
 #include "tallymark/reports/report_start.h"
 #include "tallymark/reports/tray_tags.h"
+#include "tallymark/tables/report_rules.h"
 
 namespace tallymark {
 
@@ -41,7 +42,10 @@ bool isOneOf(const std::string& x, std::initializer_list<const char*> set) {
 
 int flatColumns(const ReportsLayer& s) { return static_cast<int>(s.settings.MailTypeSettings.trayColumnsOr0()); }
 
-bool stackedFlats(const ReportsLayer& s) { return typeIn(s.presort.mailType, {MailType::FAF, MailType::FNAF}) && flatColumns(s) > 1; }
+bool stackedFlats(const ReportsLayer& s) {
+    const std::optional<MailType> t = s.presort.mailType;
+    return t && inFlatTrays(*t) && flatColumns(s) > 1;
+}
 
 // Page break with room r points.
 void roomFor(ReportsLayer& s, double r) {
@@ -187,11 +191,12 @@ std::string bodyHeading(MailType t, long long pieceMicroOunces) {
             return shapeOf(t) == MailShape::Letters ? "Specific Traying and Bundling Instructions for this Mailing:"
                                                     : "";
         case Preparation::LooseLetterTrays:
-            return t == MailType::PAL ? "Specific Traying and Grouping Instructions for this Mailing:"
-                                      : "Specific Traying Instructions for this Mailing:";
+            return reportRules(t).groupsBandedAsBundles
+                       ? "Specific Traying and Grouping Instructions for this Mailing:"
+                       : "Specific Traying Instructions for this Mailing:";
         case Preparation::LooseParcelSacks:
             // Irregular bound parcels below the heavy weight travel in bundles.
-            if (t == MailType::BIP && !isHeavy(t, pieceMicroOunces))
+            if (reportRules(t).bundledBelowHeavyWeight && !isHeavy(t, pieceMicroOunces))
                 return "Specific Sacking and Bundling Instructions for this Mailing:";
             return classOf(t) == MailClass::FirstClass ? "" : "Specific Sacking Instructions for this Mailing:";
     }

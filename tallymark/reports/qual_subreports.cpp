@@ -11,6 +11,7 @@
 #include "tallymark/prices/zones.h"
 #include "tallymark/reports/print_frame.h"
 #include "tallymark/reports/qual_printer.h"
+#include "tallymark/tables/report_rules.h"
 
 namespace tallymark {
 
@@ -118,7 +119,7 @@ void QualPrinter::bundlesummary() {
                 break;
             }
             std::string category = t.packageRateLevel[pi];
-            if (type_ != MailType::PAL && category == "SD") category = "SB";
+            if (reportRules(type_).fssNonbarcodedAsBarcoded && category == "SD") category = "SB";
             const std::string Z = zonepkg(s_, p, "", "");
             if (Z.find("IC") != std::string::npos) {
                 const std::string ic = icrate(s_, c, p);
@@ -127,7 +128,7 @@ void QualPrinter::bundlesummary() {
                 else if (ic != category)
                     category = ic + "/" + category;
             }
-            if (type_ == MailType::PAL) {
+            if (reportRules(type_).groupsBandedAsBundles) {
                 const int32_t k = std::max(1, pseudobundle(s_, c));
                 const int32_t pieces = t.containerPieces[ci];
                 for (int32_t j = 1; j <= k; ++j) {
@@ -356,10 +357,11 @@ void QualPrinter::containerTotals(double y0) {
 void QualPrinter::bundleTotals(double y0) {
     const SortTables& t = s_.sort;
     int64_t fss = 0, three = 0, adc = 0, mixed = 0, five = 0;
+    const bool groups = reportRules(type_).groupsBandedAsBundles;
     for (int32_t c = 1; c < s_.presort.nextContainer; ++c) {
         for (int32_t p = 1; p < s_.presort.nextPackage; ++p) {
             if (t.packageContainer[static_cast<std::size_t>(p)] != c) continue;
-            const int64_t n = type_ == MailType::PAL ? pseudobundle(s_, c) : 1;
+            const int64_t n = groups ? pseudobundle(s_, c) : 1;
             if (bundlecharge(s_, p) == "X") {
                 const std::string r = bundlerate(s_, p);
                 const char k = r.size() >= 2 ? r[1] : '\0';
@@ -369,7 +371,7 @@ void QualPrinter::bundleTotals(double y0) {
                 else if (k == 'M') mixed += n;
                 else if (k == '5') five += n;
             }
-            if (type_ == MailType::PAL) break;
+            if (groups) break;
         }
     }
     std::vector<std::pair<std::string, int64_t>> lines = {{"Mixed ADC", mixed}, {"ADC", adc}, {"3-Digit/SCF", three}};

@@ -10,6 +10,7 @@
 #include "tallymark/reports/mailing_type.h"
 #include "tallymark/reports/print_frame.h"
 #include "tallymark/reports/report_start.h"
+#include "tallymark/tables/report_rules.h"
 
 namespace tallymark {
 
@@ -67,9 +68,7 @@ common::TagFace tagFace(ReportsLayer& s, int j, TagLayout layout) {
             f.origin = entrypoint(s);
             break;
         case TagLayout::Intelligent: {
-            using T = MailType;
-            if (typeIn(s.presort.mailType, {T::FAL, T::SAL, T::SAF, T::SCOF, T::PAL, T::PAF, T::PCOF}))
-                f.corner = "AUTO";
+            if (s.presort.mailType && reportRules(*s.presort.mailType).autoTagCorner) f.corner = "AUTO";
             f.company = common::upperText(s.settings.MailerSettings.company());
             f.origin = entrypoint(s);
             f.mailerId = s.settings.MailerSettings.mailerId();
@@ -166,7 +165,7 @@ bool needsMailerId(const ReportsLayer& s) {
     const std::optional<MailType> t = s.presort.mailType;
     // Bound Printed Matter but its nonautomation flats, and loose parcels, take Intelligent Mail tags.
     const bool exempt = s.settings.MailTypeSettings.notBarcoded() && !s.settings.TagFontSettings.intelligentMailTags() &&
-                        !looseParcels(t) && (!classIs(t, MailClass::BoundPrintedMatter) || t == MailType::BNAF);
+                        !looseParcels(t) && !(t && reportRules(*t).intelligentMailTagsOnly);
     return !exempt;
 }
 

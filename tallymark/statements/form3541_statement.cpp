@@ -19,6 +19,7 @@
 #include "tallymark/statements/form3600_statement.h"
 #include "tallymark/statements/periodical_totals_print.h"
 #include "tallymark/statements/statement_plan.h"
+#include "tallymark/tables/statement_rules.h"
 
 namespace tallymark {
 
@@ -45,9 +46,9 @@ std::vector<std::pair<int, int>> outsideCountyPieceRows(MailType type, bool mach
         int row = firstRow;
         for (int l : formLines) out.emplace_back(row++, l);
     };
-    if (type == MailType::PNAL) lines(29, {24, 26, 28, 30});
-    if (type == MailType::PAL) lines(29, {23, 25, 27, 29});
-    if (type == MailType::PIP) lines(29, {19, 20, 21, 22});
+    int row = 29;
+    for (int l : statementRules(type).outsideCountyLines)
+        if (l > 0) out.emplace_back(row++, l);
     const bool barcoded = barcodedFlatsSet(type), nonbarcoded = nonbarcodedFlatsSet(type);
     if (barcoded) machinable ? lines(29, {1, 3, 5, 7, 9}) : lines(29, {11, 13, 15, 17});
     if (nonbarcoded) {
@@ -61,7 +62,7 @@ std::vector<std::pair<int, int>> outsideCountyPieceRows(MailType type, bool mach
 std::vector<std::pair<int, int>> inCountyRows(MailType type, bool fullService) {
     // The basic, 3-digit and 5-digit lines come in threes: nonautomation, automation
     // letters, automation flats.
-    const int kind = type == MailType::PAL ? 1 : barcodedFlatsSet(type) ? 2 : 0;
+    const int kind = statementRules(type).inCountyColumn;
     std::vector<std::pair<int, int>> out = {{44, 2}, {45, 2}, {45, 3}, {46, 4 + kind}, {47, 7 + kind}, {48, 10 + kind}};
     if (barcodedFlatsSet(type) && nonbarcodedFlatsSet(type)) out.insert(out.end(), {{49, 4}, {50, 7}, {51, 10}});
     out.insert(out.end(), {{52, 16}, {53, 17}, {54, 18}});

@@ -18,6 +18,7 @@
 #include "tallymark/statements/part_page.h"
 #include "tallymark/statements/standard_sections.h"
 #include "tallymark/statements/statement_fields.h"
+#include "tallymark/tables/statement_rules.h"
 
 namespace tallymark {
 
@@ -59,25 +60,15 @@ const PriceBlock& blockOf(const StatementsLayer& s, MailType type) {
 }  // namespace
 
 std::vector<FirstClassLine> firstClassLines(MailType type, const MailTypeFile& mt) {
-    const bool cards = mt.postcards();
-    const int letter = firstClassLetterRow(mt), ounce = firstClassOunceRow(type, mt);
-    switch (type) {
-    case MailType::FML: return {{"PRESORT", "None", letter, 1, cards ? 1 : 3}};
-    case MailType::FAL: {
-        const int first = cards ? 1 : 5;
-        return {{"5B", "None", letter, 4, first},
-                {"3B", "None", letter, 3, first + 1},
-                {"AB", "None", letter, 2, first + 2},
-                {"MB", "None", letter, 1, first + 3}};
-    }
-    case MailType::FNAF: return {{"PRESORT", "None", ounce, 1, 14}};
-    case MailType::FAF:
-        return {{"5B", "None", ounce, 4, 9}, {"3B", "None", ounce, 3, 10}, {"AB", "None", ounce, 2, 11},
-                {"MB", "None", ounce, 1, 12}};
-    case MailType::FMP: return {{"MD", "None", ounce, 1, 1}};
-    case MailType::FIP: return {{"MD", "None", ounce, 1, 1}, {"MD", "None", 18, 1, 2}};
-    default: return {};
-    }
+    const FirstClassLineRules& r = statementRules(type).firstClass;
+    const std::vector<std::string> levels = levelList(r.levels);
+    const int row = r.weightRow == FirstClassWeightRow::Letter ? firstClassLetterRow(mt) : firstClassOunceRow(type, mt);
+    const int first = mt.postcards() ? r.firstCardFormRow : r.firstFormRow;
+    std::vector<FirstClassLine> out;
+    const int n = static_cast<int>(levels.size());
+    for (int i = 0; i < n; ++i) out.push_back({levels[static_cast<std::size_t>(i)], "None", row, n - i, first + i});
+    if (r.surchargeRow > 0 && n > 0) out.push_back({levels.back(), "None", r.surchargeRow, 1, first + n});
+    return out;
 }
 
 std::optional<std::string> statementWeightProblem(MailType type, const MailTypeFile& mt) {
@@ -130,7 +121,7 @@ bool automation(const StatementCopy& c) { return mailTypeRow(c.type).barcoding =
 
 // Part A's full-service discount goes on the line of the mailing's shape.
 const FullServiceLine& fullServiceLine(const StatementCopy& c, const PartPlaces& places) {
-    if (c.type == MailType::FAF) return kFlatsFullService;
+    if (shapeOf(c.type) == MailShape::Flats) return kFlatsFullService;
     if (c.s.settings.MailTypeSettings.postcards()) return kCardsFullService;
     return *places.fullService;
 }
@@ -238,7 +229,8 @@ void firstClassCompute(StatementCopy& c) {
     for (const FirstClassLine& l : firstClassLines(c.type, s.settings.MailTypeSettings)) {
         // The surcharge is added to pieces priced on the line before; it is no price of
         // its own, so it must not become the lowest price per piece.
-        const bool surcharge = c.type == MailType::FIP && l.row == 18;
+        const int surchargeRow = statementRules(c.type).firstClass.surchargeRow;
+        const bool surcharge = surchargeRow > 0 && l.row == surchargeRow;
         const double lowest = s.prices.lowestPrice;
         c.runningTotal += ratecalc(s, 0, l.level, l.entry, block.at(l.row, l.col));
         if (surcharge) s.prices.lowestPrice = lowest;
@@ -249,7 +241,6 @@ void firstClassCompute(StatementCopy& c) {
 }
 
 void firstClassBack(StatementCopy& c) {
-    const MailType k = c.type;
     const std::string part = automation(c) ? "A" : parcels(c) ? "C" : "B";
     const PartPlaces* places = findPart(form3600Parts(), c.pages.part, part);
     if (places && c.beginPage(2, c.pages.part)) {
@@ -262,7 +253,8 @@ void firstClassBack(StatementCopy& c) {
         if (places->fullService && mt.fullService()) {
             const int n = c.s.counters.pieceCount - c.s.counters.rejectCount;
             const auto& p = c.s.priceTables.FirstClassPrices;
-            const double perPiece = k == MailType::FAL ? priceValue(p.lettersAutomation, 6, 1) : priceValue(p.flatsAutomation, 14, 1);
+            const double perPiece = shapeOf(c.type) == MailShape::Letters ? priceValue(p.lettersAutomation, 6, 1)
+                                                                          : priceValue(p.flatsAutomation, 14, 1);
             const FullServiceLine& line = fullServiceLine(c, *places);
             c.textAt(line.count, std::to_string(n));
             c.totalAt(line.amount, currencyText(n * perPiece + 0.000001, 9, c.priceDecimals));

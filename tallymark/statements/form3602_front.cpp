@@ -6,6 +6,7 @@
 #include "tallymark/statements/form3602_fields.h"
 #include "tallymark/statements/form3602_page.h"
 #include "tallymark/statements/statement_fields.h"
+#include "tallymark/tables/statement_rules.h"
 
 namespace tallymark {
 
@@ -63,15 +64,7 @@ void printForm3602Front(common::platform::Canvas& canvas, const StatementGeometr
     for (int n : {40, 5, 18, 41, 42, 6, 7, 8}) field(n);
 
     const bool sacks = in.nextContainer > 1 && in.sort.containerType.size() > 1 && in.sort.containerType[1] == "S";
-    std::string mark = "cat_letter";
-    if (sacks) {
-        switch (in.type) {
-        case MailType::SMKP: mark = "cat_market"; break;
-        case MailType::SIP: mark = "cat_irreg"; break;
-        case MailType::SMP: mark = "cat_mach"; break;
-        default: mark = "cat_flat"; break;
-        }
-    }
+    const char* mark = sacks ? statementRules(in.type).categoryMark : "cat_letter";
     p.put(mark, " x");
 
     if (in.mailType.weightEntered()) {

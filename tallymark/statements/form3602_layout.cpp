@@ -30,21 +30,13 @@ constexpr PartPlaces kParts[] = {
 
 #undef LETTERS_AND_FLATS
 
-// Machinable letters mark in the smaller size, a point below the box; nonautomation
-// flats a point above it.
-constexpr OnePartMark kOnePartMarks[] = {
-    {MailType::SAL, "A", 16, {0, 0}},  {MailType::SNML, "B", 16, {0, 0}}, {MailType::SML, "B", 12, {0, 1}},
-    {MailType::SAF, "D", 16, {0, 0}},  {MailType::SNAF, "E", 16, {0, -1}},
-};
-
 }  // namespace
 
 std::span<const PartPlaces> form3602Parts() { return kParts; }
 
 const OnePartMark* onePartMark(MailType type) {
-    for (const OnePartMark& m : kOnePartMarks)
-        if (m.type == type) return &m;
-    return nullptr;
+    const OnePartMark& m = statementRules(type).onePart;
+    return m.part ? &m : nullptr;
 }
 
 }  // namespace tallymark

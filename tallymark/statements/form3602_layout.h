@@ -7,21 +7,14 @@
 #include <string_view>
 
 #include "tallymark/statements/back_page_places.h"
-#include "tallymark/tables/mail_types.h"
+#include "tallymark/tables/statement_rules.h"
 
 namespace tallymark {
 
 std::span<const PartPlaces> form3602Parts();
 
-// How a type that fills one part alone (letters, flats) marks it: the size of its "x"
-// and how far the printed mark stands from the part's box.
-struct OnePartMark {
-    MailType type;
-    std::string_view part;
-    double size;
-    PagePoint shift;
-};
-// nullptr for a type that is not printed on one part alone.
+// How a type that fills one part alone (letters, flats) marks it; nullptr for a type that
+// is not printed on one part alone.
 const OnePartMark* onePartMark(MailType type);
 
 // The per-piece total of irregular parcels (Part J) ends a point left of its box.

@@ -4,6 +4,8 @@
 
 #include "tallymark/statements/form3605_statement.h"
 
+#include <map>
+
 #include "common/text.h"
 #include "tallymark/prices/bpm_zone_lines.h"
 #include "tallymark/prices/number_text.h"
@@ -18,6 +20,7 @@
 #include "tallymark/statements/part_page.h"
 #include "tallymark/statements/standard_sections.h"
 #include "tallymark/statements/statement_fields.h"
+#include "tallymark/tables/statement_rules.h"
 
 namespace tallymark {
 
@@ -36,24 +39,23 @@ int bpmParcelsFormLine(int row) {
 }
 
 std::string bpmBasisMark(MailType type, double w) {
-    switch (type) {
-    case MailType::BNAF: return w > 16 ? "pkg_based_wt" : "pkg_based_pc";
-    case MailType::BMP: return w > 32 ? "pkg_based_wt" : "pkg_based_pc";
-    case MailType::BIP: return w <= 16 ? "pkg_based_pc" : w <= 32 ? "pkg_based_both" : "pkg_based_wt";
-    default: return {};
-    }
+    const PriceBasisMark& b = statementRules(type).priceBasis;
+    if (b.piecesUpToOunces <= 0) return {};
+    if (w <= b.piecesUpToOunces) return "pkg_based_pc";
+    return w <= b.bothUpToOunces ? "pkg_based_both" : "pkg_based_wt";
 }
 
 std::vector<LightweightLine> lightweightLines(MailType type) {
-    switch (type) {
-    case MailType::LMP:
-        return {{"NDC", "None", 2, 1}, {"MNDC", "None", 1, 2}, {"5D", "DNDC", 6, 3}, {"NDC", "DNDC", 3, 4},
-                {"5D", "DSCF", 7, 5}};
-    case MailType::LIP:
-        return {{"NDC", "None", 2, 7},  {"MNDC", "None", 1, 8}, {"5D", "DNDC", 6, 9}, {"SCF", "DNDC", 4, 10},
-                {"NDC", "DNDC", 3, 11}, {"5D", "DSCF", 7, 12},  {"SCF", "DSCF", 5, 13}};
-    default: return {};
-    }
+    // The column of a level and entry in the ounce rows of the Lightweight prices.
+    static const std::map<std::pair<std::string, std::string>, int> columns = {
+        {{"MNDC", "None"}, 1}, {{"NDC", "None"}, 2},  {{"NDC", "DNDC"}, 3}, {{"SCF", "DNDC"}, 4},
+        {{"SCF", "DSCF"}, 5},  {{"5D", "DNDC"}, 6},  {{"5D", "DSCF"}, 7}};
+    const StatementRules& r = statementRules(type);
+    std::vector<LightweightLine> out;
+    int formLine = r.lightweightFirstFormRow;
+    for (const auto& line : parcelLineList(r.parcelLines))
+        out.push_back({line.first, line.second, columns.at(line), formLine++});
+    return out;
 }
 
 namespace {
@@ -141,7 +143,7 @@ void form3605FrontPage(StatementCopy& c) {
     // Only a sort that writes the parcel hand-off leaves this statement's stamp.
     if (handoffCode(k)) field(c, "ssf");
     for (const char* e : {"postage_imprint", "postage_precancel", "postage_meter"}) field(c, e);
-    printFieldAt(c, flats(c) ? "cat_flat" : codeIn(k, {MailType::LMP, MailType::BMP}) ? "cat_mach" : "cat_irreg", " x");
+    printFieldAt(c, statementRules(k).categoryMark, " x");
 
     const double ounces = mt.pieceOuncesOr0();
     const int accepted = s.counters.pieceCount - s.counters.rejectCount;
@@ -153,7 +155,7 @@ void form3605FrontPage(StatementCopy& c) {
     printFieldAt(c, "sacks", std::to_string(s.presort.nextContainer - 1));
     field(c, "permit_no");
     if (const std::string basis = bpmBasisMark(k, ounces); !basis.empty()) printFieldAt(c, basis, " x");
-    if (k != MailType::BNAF)
+    if (statementRules(k).cassDate)
         for (const char* e : {"cass_month", "cass_day", "cass_year"}) field(c, e);
     printFieldAt(c, c.classLetter == 'B' ? "part_a" : "part_e", " x");
     if (c.extrasTotal > 0) printFieldAt(c, "part_s", " x");

@@ -8,6 +8,7 @@
 #include "tallymark/prices/price_lines.h"
 #include "tallymark/statements/statements_layer.h"
 #include "tallymark/statements/statement_print.h"
+#include "tallymark/tables/statement_rules.h"
 
 namespace tallymark {
 
@@ -28,59 +29,35 @@ std::vector<std::pair<std::string, std::string>> groups(const std::vector<std::s
     return out;
 }
 
-std::vector<std::pair<std::string, std::string>> parcelLines(bool scf) {
-    std::vector<std::pair<std::string, std::string>> out = {{"NDC", "None"}, {"MNDC", "None"}, {"5D", "DNDC"}};
-    if (scf) out.emplace_back("SCF", "DNDC");
-    out.emplace_back("NDC", "DNDC");
-    out.emplace_back("5D", "DSCF");
-    if (scf) out.emplace_back("SCF", "DSCF");
-    return out;
-}
-
-// The barcoded flats' lines: the barcoded code's, or the co-sacked code's barcoded set.
-bool barcodedFlats(MailType t, bool barcoded) {
+// The barcoded set: the barcoded code's, or the co-sacked code's barcoded set.
+const StandardLineSet& lineSetOf(MailType t, bool barcoded) {
     const Barcoding b = mailTypeRow(t).barcoding;
-    return b == Barcoding::Barcoded || (b == Barcoding::CoSacked && barcoded);
+    const StatementRules& r = statementRules(t);
+    return b == Barcoding::Barcoded || (b == Barcoding::CoSacked && barcoded) ? r.barcoded : r.nonbarcoded;
 }
 
 Shape lineShapeOf(MailType t, bool barcoded) {
-    switch (t) {
-    case MailType::SAL: return {groups({"5B", "3B", "AB", "MB"}), 1, 12};
-    case MailType::SNML: return {groups({"5D", "3D", "AD", "MD"}), 6, 17};
-    case MailType::SML: return {groups({"AB", "MB"}), 1, 0};
-    case MailType::SAF:
-    case MailType::SNAF:
-    case MailType::SCOF:
-        if (barcodedFlats(t, barcoded)) return {groups({"SB", "5B", "3B", "AB", "MB"}), 2, 21, true};
-        return {groups({"SD", "5D", "3D", "AD", "MD"}), 2, 21, true};
-    case MailType::SMKP:
-    case MailType::SIP: return {parcelLines(true), 1, 10};
-    case MailType::SMP: return {parcelLines(false), 0, 1};
-    default: return {};
-    }
+    const StatementRules& r = statementRules(t);
+    const StandardLineSet& set = lineSetOf(t, barcoded);
+    std::vector<std::pair<std::string, std::string>> lines =
+        r.parcelLines != ParcelLineSet::None ? parcelLineList(r.parcelLines) : groups(levelList(set.levels));
+    if (lines.empty()) return {};
+    return {std::move(lines), r.firstPerPieceRow, r.firstPiecePoundRow, r.gapBetweenEntries};
 }
 
 // The per-piece regime's price block; nothing for machinable parcels.
-const PriceBlock* perPieceBlock(const PriceTables& t, MailType type, bool barcoded) {
-    switch (type) {
-    case MailType::SAL: return &t.StandardLetterPrices.automation;
-    case MailType::SNML: return &t.StandardLetterPrices.nonmachinable;
-    case MailType::SML: return &t.StandardLetterPrices.machinable;
-    case MailType::SAF:
-    case MailType::SNAF:
-    case MailType::SCOF:
-        return barcodedFlats(type, barcoded) ? &t.StandardNonletterPrices.barcodedFlats
-                                             : &t.StandardNonletterPrices.nonbarcodedFlats;
-    case MailType::SMKP: return &t.StandardNonletterPrices.marketingParcels;
-    case MailType::SIP: return &t.StandardNonletterPrices.irregularParcels;
-    default: return nullptr;
+const PriceBlock* perPieceBlock(const PriceTables& t, const StandardLineSet& set) {
+    switch (set.pieceBlock) {
+    case StandardPieceBlock::AutomationLetters: return &t.StandardLetterPrices.automation;
+    case StandardPieceBlock::NonmachinableLetters: return &t.StandardLetterPrices.nonmachinable;
+    case StandardPieceBlock::MachinableLetters: return &t.StandardLetterPrices.machinable;
+    case StandardPieceBlock::BarcodedFlats: return &t.StandardNonletterPrices.barcodedFlats;
+    case StandardPieceBlock::NonbarcodedFlats: return &t.StandardNonletterPrices.nonbarcodedFlats;
+    case StandardPieceBlock::MarketingParcels: return &t.StandardNonletterPrices.marketingParcels;
+    case StandardPieceBlock::IrregularParcels: return &t.StandardNonletterPrices.irregularParcels;
+    case StandardPieceBlock::None: break;
     }
-}
-
-// The piece/pound table's row of a parcel code.
-int parcelPoundRow(MailType type, PriceCategory category) {
-    if (type == MailType::SMKP) return category == PriceCategory::Commercial ? 5 : 15;
-    return type == MailType::SIP ? 16 : 17;
+    return nullptr;
 }
 
 int formRow(const Shape& sh, std::size_t k, bool piecePound) {
@@ -96,12 +73,10 @@ int formRow(const Shape& sh, std::size_t k, bool piecePound) {
 
 std::vector<StandardLine> standardLines(const StatementsLayer& s, MailType type, bool piecePound, bool barcoded) {
     const Shape sh = lineShapeOf(type, barcoded);
+    const StandardLineSet& set = lineSetOf(type, barcoded);
     const auto& t = s.priceTables;
     const int R = standardRowOffset(s);
     const PriceCategory category = s.settings.MailTypeSettings.priceCategory();
-    const bool letters = shapeOf(type) == MailShape::Letters;
-    const bool flats = shapeOf(type) == MailShape::Flats;
-    const bool barcodedSet = barcodedFlats(type, barcoded);
     const auto& pp3 = t.StandardPiecePoundPrices;
     std::vector<StandardLine> out;
     for (std::size_t k = 0; k < sh.lines.size(); ++k) {
@@ -112,26 +87,21 @@ std::vector<StandardLine> standardLines(const StatementsLayer& s, MailType type,
         l.formRow = formRow(sh, k, piecePound);
         const int e = entryIndex(entry), col = levelColumn(level);
         if (!piecePound) {
-            if (const PriceBlock* block = perPieceBlock(t, type, barcoded)) l.perPiece = priceText(*block, e + R, col);
-        } else if (type == MailType::SAL) {
+            if (const PriceBlock* block = perPieceBlock(t, set)) l.perPiece = priceText(*block, e + R, col);
+        } else if (set.poundPrices == StandardPoundPrices::AutomationLetterPiece) {
             l.piece = priceText(t.StandardLetterPrices.automation, e + R, col);
             l.pound = ".000";
-        } else if (letters) {
-            l.piece = priceText(pp3, 3 + R, col);
-            l.pound = priceText(pp3, 3 + R, 4 + e);
-        } else if (flats) {
-            const int row = (barcodedSet ? 2 : 1) + R;
-            if (col == 5) {
-                l.piece = priceText(t.StandardFssPiecePoundPrices, row, e);
-                l.pound = priceText(t.StandardFssPiecePoundPrices, row, 3 + e);
-            } else {
-                l.piece = priceText(pp3, row, col);
-                l.pound = priceText(pp3, row, 4 + e);
-            }
+        } else if (set.poundPrices == StandardPoundPrices::FlatPieces && col == 5) {
+            l.piece = priceText(t.StandardFssPiecePoundPrices, set.poundRow + R, e);
+            l.pound = priceText(t.StandardFssPiecePoundPrices, set.poundRow + R, 3 + e);
         } else {
-            const int Z = parcelPoundRow(type, category);
-            l.piece = priceText(pp3, Z, col);
-            l.pound = priceText(pp3, Z, 4 + e);
+            // Parcels' rows hold both price categories; the others' follow the category's offset.
+            const bool parcels = set.poundPrices == StandardPoundPrices::ParcelPieces;
+            const int row = !parcels                                  ? set.poundRow + R
+                            : category == PriceCategory::Commercial ? set.poundRow
+                                                                    : set.nonprofitPoundRow;
+            l.piece = priceText(pp3, row, col);
+            l.pound = priceText(pp3, row, 4 + e);
         }
         out.push_back(std::move(l));
     }
@@ -180,7 +150,7 @@ std::vector<std::pair<int, std::string>> standardPartCaptions(const std::string&
     std::vector<std::pair<int, std::string>> out;
     auto add = [&](MailType type, bool piecePound, bool barcoded) {
         const Shape sh = lineShapeOf(type, barcoded);
-        const bool lettersCode = type == MailType::SAL || type == MailType::SML;
+        const bool lettersCode = statementRules(type).aadcLevels;
         const int first = piecePound ? sh.firstPiecePound : sh.firstPerPiece;
         if (first == 0) return;
         for (std::size_t k = 0; k < sh.lines.size(); ++k) {
@@ -192,24 +162,17 @@ std::vector<std::pair<int, std::string>> standardPartCaptions(const std::string&
                              name + ", " + entryNames.at(entry) + (piecePound ? " (piece/pound)" : ""));
         }
     };
-    if (part == "A") {
-        add(MailType::SAL, false, true);
-        add(MailType::SAL, true, true);
-    } else if (part == "B") {
-        add(MailType::SML, false, true);
-        add(MailType::SNML, false, true);
-        add(MailType::SNML, true, true);
-    } else if (part == "D" || part == "E") {
-        add(MailType::SCOF, false, part == "D");
-        add(MailType::SCOF, true, part == "D");
-    } else if (part == "G" || part == "J") {
-        add(MailType::SMKP, false, true);
-        add(MailType::SMKP, true, true);
-        out.emplace_back(9, "Nonbarcoded parcel surcharge");
-        out.emplace_back(18, "Nonbarcoded parcel surcharge (piece/pound)");
-    } else if (part == "I") {
-        add(MailType::SMP, true, true);
-        out.emplace_back(7, "Nonbarcoded parcel surcharge (piece/pound)");
+    for (const MailTypeRow& row : mailTypeTable()) {
+        const StatementRules& rules = statementRules(row.type);
+        const std::string_view parts = rules.captionParts;
+        const std::size_t at = parts.find(part);
+        if (part.empty() || at == std::string_view::npos) continue;
+        add(row.type, false, at == 0);
+        add(row.type, true, at == 0);
+        const StandardParcelPart& parcel = rules.parcelPart;
+        if (parcel.piecePoundSurchargeRow == 0) continue;
+        if (rules.firstPerPieceRow > 0) out.emplace_back(parcel.perPieceSurchargeRow, "Nonbarcoded parcel surcharge");
+        out.emplace_back(parcel.piecePoundSurchargeRow, "Nonbarcoded parcel surcharge (piece/pound)");
     }
     return out;
 }

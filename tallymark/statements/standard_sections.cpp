@@ -10,6 +10,8 @@
 #include "tallymark/statements/statements_layer.h"
 #include "tallymark/statements/standard_lines.h"
 #include "tallymark/statements/statement_print.h"
+#include "tallymark/statements/statement_plan.h"
+#include "tallymark/tables/statement_rules.h"
 
 namespace tallymark {
 
@@ -79,16 +81,16 @@ void onePartBack(StatementCopy& c) {
 // Co-sacked flats: the barcoded set on Part D, then the nonbarcoded set on Part E.
 void coSackedCompute(StatementCopy& c) {
     start(c);
-    priceLines(c, standardLines(c.s, MailType::SCOF, c.piecePoundRegime, true));
+    priceLines(c, standardLines(c.s, c.type, c.piecePoundRegime, true));
     const double TB = c.runningTotal;
     double TN = 0;
     if (threeRows(c)) {
         // One running total through both sets, so the combined rows keep working.
-        priceLines(c, standardLines(c.s, MailType::SCOF, c.piecePoundRegime, false));
+        priceLines(c, standardLines(c.s, c.type, c.piecePoundRegime, false));
         TN = c.runningTotal - TB;
     } else {
         c.runningTotal = 0;
-        priceLines(c, standardLines(c.s, MailType::SCOF, c.piecePoundRegime, false));
+        priceLines(c, standardLines(c.s, c.type, c.piecePoundRegime, false));
         TN = c.runningTotal;
         c.runningTotal = TB + TN;
     }
@@ -110,13 +112,13 @@ void coSackedBack(StatementCopy& c) {
         c.footer();
     };
     page(2, c.pages.part, "D", 0, split);
-    page(3, c.s.settings.MailTypeSettings.commercialPrices() ? "3602r_p8" : "3602n_p8", "E", split, rows);
+    page(3, secondPartPage(c.type, c.s.settings.MailTypeSettings.priceCategory()), "E", split, rows);
 }
 
 // Parcels: SMKP on Part G, SMP on Part I, SIP on Part J, then the extra services.
 int surchargeFormRow(const StatementCopy& c) {
-    if (!c.piecePoundRegime) return 9;
-    return c.type == MailType::SMP ? 7 : 18;
+    const StandardParcelPart& part = statementRules(c.type).parcelPart;
+    return c.piecePoundRegime ? part.piecePoundSurchargeRow : part.perPieceSurchargeRow;
 }
 
 void parcelsCompute(StatementCopy& c) {
@@ -145,18 +147,16 @@ void parcelsCompute(StatementCopy& c) {
 }
 
 void parcelsBack(StatementCopy& c) {
-    const MailType k = c.type;
+    const StandardParcelPart& own = statementRules(c.type).parcelPart;
     const std::string& page = c.pages.part;
     if (c.beginPage(2, page)) {
         c.setFontSize(16);
-        if (k == MailType::SMKP) c.textAt(partOf(page, "G").mark, "x");
-        if (c.piecePoundRegime && k != MailType::SMKP) c.textAt(partOf(page, "I").mark, "x");
-        if (k == MailType::SIP) c.textAt(partOf(page, "J").mark, "x");
+        if (c.piecePoundRegime && own.marksPartIWhenPiecePound) c.textAt(partOf(page, "I").mark, "x");
+        if (own.marksOwnPart) c.textAt(partOf(page, own.part).mark, "x");
         c.setFontSize(c.piecePoundRegime ? 11 : 12);
-        const char* part = k == MailType::SMKP ? "G" : k == MailType::SIP ? "J" : "I";
-        printRows(c, 0, static_cast<int>(c.formRows.size()), part);
-        PartTotal total = *partOf(page, part).total;
-        if (!c.piecePoundRegime && k == MailType::SIP) total.right += kIrregularPerPieceTotalShift;
+        printRows(c, 0, static_cast<int>(c.formRows.size()), own.part);
+        PartTotal total = *partOf(page, own.part).total;
+        if (!c.piecePoundRegime && own.perPieceTotalShifted) total.right += kIrregularPerPieceTotalShift;
         if (c.piecePoundRegime) {
             c.footer();
             c.totalAt(total, c.money(c.runningTotal));

@@ -1,5 +1,8 @@
 #include "tallymark/statements/statement_plan.h"
 
+#include "tallymark/tables/price_rules.h"
+#include "tallymark/tables/statement_rules.h"
+
 namespace tallymark {
 
 StatementPages statementPagesFor(MailType type, PriceCategory category) {
@@ -8,11 +11,14 @@ StatementPages statementPagesFor(MailType type, PriceCategory category) {
     return {p.front, p.part, p.extras, p.partLetter};
 }
 
-bool piecePoundRegime(MailType type, const MailTypeFile& mt) {
-    const MailClass cls = classOf(type);
-    if (cls == MailClass::BoundPrintedMatter) return true;
-    return cls == MailClass::Standard && mt.weightEntered() && mt.pieceMicroOuncesOr0() > 3 * kMillion + 300'000;
+std::string secondPartPage(MailType type, PriceCategory category) {
+    const SecondPartPages& p = statementRules(type).secondPart;
+    const char* name = category == PriceCategory::Commercial ? p.regular : p.nonprofit;
+    return name ? name : "";
 }
+
+// The statement prices by piece and pound where the prices do.
+bool piecePoundRegime(MailType type, const MailTypeFile& mt) { return pricedByPieceAndPound(type, mt); }
 
 StatementSection statementSectionFor(MailType type, bool pp) {
     const MailTypeRow& row = mailTypeRow(type);

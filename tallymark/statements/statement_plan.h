@@ -17,6 +17,8 @@ struct StatementPages {
 
 // The pages of a type in a price category ("0" regular).
 StatementPages statementPagesFor(MailType type, PriceCategory priceCategory);
+// The back page of a type's second part (co-sacked flats' nonbarcoded set); empty for none.
+std::string secondPartPage(MailType type, PriceCategory priceCategory);
 
 // Piece and pound prices: Bound Printed Matter, or Standard Mail with a piece weight
 // entered above 3.3 ounces.

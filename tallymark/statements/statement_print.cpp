@@ -106,7 +106,8 @@ std::vector<std::string> neededPages(const StatementsLayer& s) {
     const MailType type = s.presort.type();
     const StatementPages p = statementPagesFor(type, s.settings.MailTypeSettings.priceCategory());
     std::vector<std::string> names = {p.front, p.part};
-    if (type == MailType::SCOF) names.push_back(s.settings.MailTypeSettings.commercialPrices() ? "3602r_p8" : "3602n_p8");
+    if (std::string second = secondPartPage(type, s.settings.MailTypeSettings.priceCategory()); !second.empty())
+        names.push_back(second);
     if (!p.extras.empty()) names.push_back(p.extras);
     if (p.front == "3541_p1")
         for (const char* n : {"3541_p3", "3541_p4", "3541_p5", "3541_p6"}) names.push_back(n);
@@ -157,7 +158,8 @@ StatementCopy statementCopy(StatementsLayer& s, common::platform::Printer& print
     c.pages = statementPagesFor(type, mt.priceCategory());
     c.permitImprint = s.settings.StatementInfo.permitImprint();
     c.priceDecimals = c.permitImprint ? 4 : 3;
-    c.takesExtras = shapeOf(type) == MailShape::Parcels && type != MailType::PIP;
+    // Parcels whose form has an extra services page.
+    c.takesExtras = shapeOf(type) == MailShape::Parcels && !c.pages.extras.empty();
     c.piecePoundRegime = piecePoundRegime(type, mt);
     return c;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "tallymark/tables/type_rows.h"
+
 namespace tallymark {
 
 namespace {
@@ -190,12 +192,7 @@ constexpr std::array<MailTypeRow, kMailTypeCount> kRows = {{
 #undef STANDARD_PARCEL_PAGES
 #undef SAME_PAGES
 
-constexpr bool rowsInEnumOrder() {
-    for (std::size_t i = 0; i < kRows.size(); ++i)
-        if (static_cast<std::size_t>(kRows[i].type) != i) return false;
-    return true;
-}
-static_assert(rowsInEnumOrder(), "one row per type, in the order of the enumeration");
+static_assert(rowsInTypeOrder(kRows), "one row per type, in the order of the enumeration");
 
 }  // namespace
 

@@ -1,6 +1,8 @@
 // How the 28 mail types are priced.
 #include "tallymark/tables/price_rules.h"
 
+#include "tallymark/tables/type_rows.h"
+
 namespace tallymark {
 
 namespace {
@@ -123,12 +125,7 @@ constexpr std::array<PriceRules, kMailTypeCount> kRows = {{
      Pp::Never, kNoDiscount, nullptr, kNotPeriodical, false},
 }};
 
-constexpr bool rowsInTypeOrder() {
-    for (std::size_t i = 0; i < kRows.size(); ++i)
-        if (static_cast<std::size_t>(kRows[i].type) != i) return false;
-    return true;
-}
-static_assert(rowsInTypeOrder(), "one row per mail type, in the types' order");
+static_assert(rowsInTypeOrder(kRows), "one row per mail type, in the types' order");
 
 }  // namespace
 

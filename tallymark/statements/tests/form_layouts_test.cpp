@@ -5,9 +5,11 @@
 
 #include <set>
 
+#include "tallymark/statements/edit_field.h"
 #include "tallymark/statements/form3602_layout.h"
 #include "tallymark/statements/statement_plan.h"
 #include "tallymark/statements/statement_print.h"
+#include "tallymark/tables/statement_rules.h"
 
 namespace tallymark::testing {
 namespace {
@@ -28,6 +30,28 @@ TEST(FormLayouts, EveryPartAndExtrasPageHasItsRow) {
                 const OnePartMark* mark = onePartMark(row.type);
                 ASSERT_NE(mark, nullptr);
                 EXPECT_NE(findPart(form.parts(), pages.part, mark->part), nullptr) << pages.part;
+            }
+        }
+    }
+}
+
+// The boxes and parts the statement table names are on the forms that print them: a name
+// the form lacks would leave its box or total unprinted.
+TEST(FormLayouts, TheStatementTablesBoxesAndPartsAreOnTheirForms) {
+    for (const MailTypeRow& row : mailTypeTable()) {
+        const StatementRules& rules = statementRules(row.type);
+        const StatementForm& form = statementFormFor(row.type);
+        for (const PriceCategory category : {PriceCategory::Commercial, PriceCategory::Nonprofit}) {
+            SCOPED_TRACE(std::string(codeText(row.type)) + (category == PriceCategory::Commercial ? " 0" : " 1"));
+            const StatementPages pages = statementPagesFor(row.type, category);
+            if (row.statementForm == StatementFormKind::Form3602 || row.statementForm == StatementFormKind::Form3605)
+                EXPECT_NE(findEdit(form.fields(), rules.categoryMark), nullptr) << rules.categoryMark;
+            if (row.pieceSection == StatementSection::StandardParcels ||
+                row.poundSection == StatementSection::StandardParcels)
+                EXPECT_NE(findPart(form.parts(), pages.part, rules.parcelPart.part), nullptr) << pages.part;
+            if (const std::string second = secondPartPage(row.type, category); !second.empty()) {
+                EXPECT_TRUE(form.drawsPage(second)) << second;
+                EXPECT_NE(findPart(form.parts(), second, "E"), nullptr) << second;
             }
         }
     }

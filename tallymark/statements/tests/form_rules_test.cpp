@@ -109,15 +109,7 @@ TextKey keyOf(const MeasuredPrinter::Text& t) {
 // The texts of the form's pictures alone (captions, headings), page by page as printed.
 std::set<TextKey> pictureTexts(SampleStatement& f) {
     MeasuredPrinter pictures;
-    pictures.selectResolution({300, 300});
-    const StatementForm& form = statementFormFor(f.s.presort.type());
-    StatementCopy c = statementCopy(f.s, pictures, form, kDpp, kDpp);
-    std::vector<std::string> names;
-    for (int n = 1; n <= 15; ++n)
-        for (const char* prefix : {"3602r_p", "3602n_p", "3600fcm_p", "3605_p", "3541_p"})
-            names.push_back(prefix + std::to_string(n));
-    for (const std::string& name : names)
-        if (form.drawsPage(name)) form.drawPage(c, name);
+    drawPagePictures(f, pictures);
     std::set<TextKey> out;
     for (const auto& t : pictures.texts) out.insert(keyOf(t));
     return out;

@@ -107,6 +107,16 @@ struct SampleStatement : PricesFixture {
     }
 };
 
+// Every page picture of the sample's form, drawn on the printer at 300 dpi page by page.
+inline void drawPagePictures(SampleStatement& f, common::platform::Printer& printer) {
+    printer.selectResolution({300, 300});
+    const StatementForm& form = statementFormFor(f.s.presort.type());
+    StatementCopy c = statementCopy(f.s, printer, form, kDpp, kDpp);
+    for (int n = 1; n <= 15; ++n)
+        for (const char* prefix : {"3602r_p", "3602n_p", "3600fcm_p", "3605_p", "3541_p"})
+            if (const std::string name = prefix + std::to_string(n); form.drawsPage(name)) form.drawPage(c, name);
+}
+
 // Entries as long as the statement dialogs take them.
 inline void longEntries(common::LineList& info) {
     const std::pair<int, const char*> entries[] = {

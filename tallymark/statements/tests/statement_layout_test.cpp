@@ -111,15 +111,7 @@ TEST(StatementLayout, NoWordOverprintsAnotherOrLeavesThePage) {
 // Every text of the form's page pictures, as the recording canvas logs it.
 std::set<std::string> pictureTexts(SampleStatement& f) {
     common::platform::RecordingPrinter pictures;
-    pictures.selectResolution({300, 300});
-    const StatementForm& form = statementFormFor(f.s.presort.type());
-    StatementCopy c = statementCopy(f.s, pictures, form, kDpp, kDpp);
-    std::vector<std::string> names;
-    for (int n = 1; n <= 15; ++n)
-        for (const char* prefix : {"3602r_p", "3602n_p", "3600fcm_p", "3605_p", "3541_p"})
-            names.push_back(prefix + std::to_string(n));
-    for (const std::string& name : names)
-        if (form.drawsPage(name)) form.drawPage(c, name);
+    drawPagePictures(f, pictures);
     std::set<std::string> out;
     for (const std::string& l : pictures.log)
         if (l.rfind("text ", 0) == 0) out.insert(l);
