@@ -313,8 +313,6 @@ private:
             while (close < n && s[close] != '"' && s[close] != '<' && s[close] != '&') ++close;
             if (close >= n || s[close] != '"') return false;
             const std::string_view attr = src.substr(name, i - name);
-            // A namespace declared, or a value to resolve: the scanner's way.
-            if (attr == "xmlns") return false;
             if (attr.size() == 1 && attr[0] == 'r') {
                 if (t.hasRef) return false;
                 t.hasRef = true;
@@ -326,8 +324,14 @@ private:
                 t.hasSpans = true;
                 t.spansAt = name - 1;
                 t.spansEnd = close + 1;
+            } else if (attr.size() == 5 && attr == "xmlns") {
+                // A namespace declared (or, above, a value to resolve): the scanner's way.
+                return false;
             }
-            if (attrs) attrs->push_back({attr, src.substr(value, close - value), attr, src.substr(value, close - value)});
+            if (attrs) {
+                const std::string_view v = src.substr(value, close - value);
+                attrs->push_back({attr, v, attr, v});
+            }
             i = close + 1;
         }
         t.empty = s[i] == '/';
