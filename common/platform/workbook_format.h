@@ -1,10 +1,12 @@
 #pragma once
 // Cell display rules shared by the .xls and .xlsx sides: number formats as a spreadsheet
-// shows them, the built-in format table, and the text escapes of spreadsheet strings.
+// shows them and the built-in format table (and, through its include, the text encodings).
 
 #include <cstdint>
 #include <string>
 #include <string_view>
+
+#include "common/platform/workbook_encodings.h"
 
 namespace common::platform::wb {
 
@@ -20,13 +22,5 @@ std::string formatNumber(double value, std::string_view format, bool date1904 = 
 std::string generalNumber(double value);
 // The serial date number of a calendar date and time (1900 system).
 double serialFromDate(int year, int month, int day, int hour = 0, int minute = 0, double second = 0);
-
-// UTF-8 <-> UTF-16; invalid UTF-8 bytes become U+FFFD.
-std::u16string utf8ToUtf16(std::string_view text);
-std::string utf16ToUtf8(std::u16string_view text);
-// One code point (at most U+10FFFF) appended as UTF-8.
-void appendUtf8(std::string& out, std::uint32_t cp);
-// Single-byte Windows-1252 text to UTF-8.
-std::string cp1252ToUtf8(std::string_view text);
 
 }  // namespace common::platform::wb

@@ -87,6 +87,19 @@ struct Biff8Source {
     std::vector<Entry> others;
 };
 
+// What a workbook stream's records were: BIFF8 or older, and whether a save can copy them
+// (a BIFF8 stream whose string table was read whole and whose sheets each have their own
+// substream).
+struct BiffStreamRead {
+    bool biff8 = true;
+    bool editable = false;
+};
+// Reads a whole workbook stream, Excel 97 (BIFF8) or Excel 5.0/95 (BIFF5), into `book`;
+// `name` names the workbook in messages. Throws WorkbookError for a damaged or protected
+// workbook.
+BiffStreamRead readBiffStream(const std::string& stream, const std::string& name, Biff8Book& book,
+                              Biff8Source& source);
+
 // Throws WorkbookError when the book does not fit BIFF8 (more than 65536 rows or 256
 // columns, or a text longer than 32767 characters).
 void checkBiff8Fits(const Biff8Book& book);

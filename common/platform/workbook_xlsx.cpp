@@ -1,11 +1,9 @@
-// .xlsx: a zip of XML parts. A sheet is scanned as it unpacks into compact cell columns;
-// the small parts are read as trees. An edited sheet is written again from its own bytes,
-// rows in their new order with only the changed cells rewritten, and every other part is
-// copied from the original archive untouched.
+// .xlsx: a zip of XML parts, as a workbook that is read and edited. A sheet is scanned as it
+// unpacks into compact cell columns; the small parts are read as trees. An edited sheet is
+// written again from its own bytes, rows in their new order with only the changed cells
+// rewritten, and every other part is copied from the original archive untouched.
 
 #include <algorithm>
-#include <charconv>
-#include <cstdlib>
 #include <cstdint>
 #include <cstring>
 #include <map>
@@ -19,6 +17,8 @@
 #include "common/platform/workbook_xlsx_anchors.h"
 #include "common/platform/workbook_xlsx_package.h"
 #include "common/platform/workbook_xlsx_sheet.h"
+#include "common/platform/workbook_xlsx_sheet_reader.h"
+#include "common/platform/workbook_xlsx_strings.h"
 #include "common/platform/workbook_xlsx_styles.h"
 #include "common/platform/xml_scan.h"
 #include "common/platform/zip_rewrite.h"
@@ -27,9 +27,7 @@ namespace common::platform::wb {
 
 namespace {
 
-
-// ---- names and references
-
+using namespace xlsx;
 
 std::string prefixOf(pugi::xml_node n) {
     const char* colon = std::strchr(n.name(), ':');
@@ -46,369 +44,6 @@ const char* prefixedAttribute(pugi::xml_node n, std::string_view local) {
     }
     return "";
 }
-
-bool parseIntSlowly(std::string_view s, int& out) {
-    auto r = std::from_chars(s.data(), s.data() + s.size(), out);
-    return r.ec == std::errc() && r.ptr == s.data() + s.size();
-}
-
-inline bool parseInt(std::string_view s, int& out) {
-    // Most are a few plain digits (row numbers, string indexes): no call for those.
-    if (!s.empty() && s.size() <= 9) {
-        int v = 0;
-        size_t i = 0;
-        for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) v = v * 10 + (s[i] - '0');
-        if (i == s.size()) {
-            out = v;
-            return true;
-        }
-    }
-    return parseIntSlowly(s, out);
-}
-
-std::string colName(int col) {
-    std::string s;
-    while (col > 0) {
-        int rem = (col - 1) % 26;
-        s.insert(s.begin(), char('A' + rem));
-        col = (col - 1) / 26;
-    }
-    return s;
-}
-
-// ---- text escapes of spreadsheet strings ("_x000D_" for characters XML cannot hold)
-
-int hexValue(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return -1;
-}
-
-bool escapeAt(std::string_view s, size_t i, unsigned& code) {
-    if (i + 7 > s.size() || s[i] != '_' || s[i + 1] != 'x' || s[i + 6] != '_') return false;
-    code = 0;
-    for (size_t k = i + 2; k < i + 6; ++k) {
-        int h = hexValue(s[k]);
-        if (h < 0) return false;
-        code = code * 16 + unsigned(h);
-    }
-    return true;
-}
-
-std::string decodeEscapes(std::string_view s) {
-    if (s.find("_x") == std::string_view::npos) return std::string(s);
-    std::u16string units;
-    std::string out;
-    size_t i = 0;
-    auto flush = [&] {
-        if (!units.empty()) out += utf16ToUtf8(units);
-        units.clear();
-    };
-    while (i < s.size()) {
-        unsigned code;
-        if (escapeAt(s, i, code)) {
-            units.push_back(char16_t(code));
-            i += 7;
-        } else {
-            flush();
-            out += s[i++];
-        }
-    }
-    flush();
-    return out;
-}
-
-class StringWriter : public pugi::xml_writer {
-public:
-    void write(const void* data, size_t size) override { out.append(static_cast<const char*>(data), size); }
-    std::string out;
-};
-
-}  // namespace
-
-namespace xlsx {
-
-pugi::xml_node child(pugi::xml_node n, std::string_view local) {
-    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling())
-        if (is(c, local)) return c;
-    return {};
-}
-
-// "AB12" -> column 28, row 12. A reference without a row ("AB") gives row 0; without a
-// column ("12") gives column 0.
-bool parseRef(std::string_view s, int& col, int& row) {
-    size_t i = 0;
-    col = 0;
-    row = 0;
-    if (i < s.size() && s[i] == '$') ++i;
-    while (i < s.size() && ((s[i] >= 'A' && s[i] <= 'Z') || (s[i] >= 'a' && s[i] <= 'z'))) {
-        col = col * 26 + ((s[i] | 0x20) - 'a' + 1);
-        if (col > kMaxCols) return false;
-        ++i;
-    }
-    if (i < s.size() && s[i] == '$') ++i;
-    if (i == s.size()) return col > 0;
-    if (!parseInt(s.substr(i), row)) return false;
-    return row >= 1 && row <= kMaxRows;
-}
-
-std::string cellRef(int col, int row) { return colName(col) + std::to_string(row); }
-
-std::string encodeEscapes(std::string_view s) {
-    std::string out;
-    char buf[8];
-    for (size_t i = 0; i < s.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        unsigned code;
-        if ((c < 0x20 && c != '\t' && c != '\n') || (c == '_' && escapeAt(s, i, code))) {
-            std::snprintf(buf, sizeof buf, "_x%04X_", unsigned(c));
-            out += buf;
-        } else {
-            out += char(c);
-        }
-    }
-    return out;
-}
-
-std::string serialize(const pugi::xml_document& doc) {
-    StringWriter w;
-    doc.save(w, "", pugi::format_raw | pugi::format_no_declaration, pugi::encoding_utf8);
-    return std::move(w.out);
-}
-
-}  // namespace xlsx
-
-namespace {
-
-using namespace xlsx;
-
-
-// The text of a string item (<si> or <is>, just started): its <t>, or the <t> of each
-// rich-text run; phonetic runs are not part of the text. Escapes are left for the caller.
-void readStringItem(XmlScanner& x, std::string& raw) {
-    const size_t level = x.depth();
-    for (;;) {
-        const XmlScanner::Token t = x.next();
-        if (t == XmlScanner::Token::Start) {
-            // A run is entered for its <t>; anything else (run properties, phonetics) is passed over.
-            if (x.name() == "t")
-                x.appendElementText(raw);
-            else if (x.name() != "r")
-                x.skipElement();
-        } else if ((t == XmlScanner::Token::End && x.depth() < level) || t == XmlScanner::Token::Eof) {
-            return;
-        }
-    }
-}
-
-// ---- the common shapes of cells and string items, read straight from bytes that hold them
-// whole. Each reader gives up (false) on anything else, and the caller then reads the same
-// bytes token by token: whatever that finds wrong is reported as ever.
-
-struct Cursor {
-    std::string_view s;
-    size_t p = 0;
-    bool atEnd() const { return p >= s.size(); }
-    // At "</", or at the end.
-    bool atEndTag() const { return p >= s.size() || (p + 1 < s.size() && s[p + 1] == '/'); }
-    // At a comment, CDATA, a processing instruction or a '<' that ends the bytes.
-    bool atOther() const { return p + 1 >= s.size() || s[p + 1] == '!' || s[p + 1] == '?'; }
-};
-
-std::string_view localOf(std::string_view qname) {
-    // Names are short: a plain loop beats a call to memchr.
-    for (size_t i = 0; i < qname.size(); ++i)
-        if (qname[i] == ':') return qname.substr(i + 1);
-    return qname;
-}
-
-// Passes over character data up to the next '<': text between elements is not read.
-void skipText(Cursor& c) {
-    while (c.p < c.s.size() && c.s[c.p] != '<') ++c.p;
-}
-
-// The attributes a cell is read by; the first of each name counts, as for the scanner.
-struct CellAttrs {
-    std::string_view r, s, t;
-    bool hasR = false, hasS = false, hasT = false;
-};
-
-// The close of a start tag at p, '>' or "/>", passed over, with whether the element is
-// empty; Bad for a '/' without its '>'.
-enum class TagClose { None, Closed, Bad };
-TagClose readTagClose(const char*& p, const char* end, bool& empty) {
-    if (*p == '>') {
-        empty = false;
-        ++p;
-        return TagClose::Closed;
-    }
-    if (*p != '/') return TagClose::None;
-    if (p + 1 >= end || p[1] != '>') return TagClose::Bad;
-    empty = true;
-    p += 2;
-    return TagClose::Closed;
-}
-
-// A start tag at c.p (its '<' not followed by '/', '!' or '?'), checked as the scanner checks
-// one: its qualified name, the cell attributes when asked for, and whether it is empty.
-bool readTag(Cursor& c, std::string_view& qname, CellAttrs* attrs, bool& empty) {
-    const char* const base = c.s.data();
-    const char* const end = base + c.s.size();
-    const char* p = base + c.p + 1;
-    const char* const start = p;
-    while (p < end && XmlScanner::isNameChar(*p)) ++p;
-    if (p == start) return false;
-    qname = std::string_view(start, size_t(p - start));
-    for (;;) {
-        const char* const before = p;
-        while (p < end && XmlScanner::isSpace(*p)) ++p;
-        if (p >= end) return false;
-        const TagClose ending = readTagClose(p, end, empty);
-        if (ending == TagClose::Bad) return false;
-        if (ending == TagClose::Closed) break;
-        if (p == before) return false;
-        const char* const an = p;
-        while (p < end && XmlScanner::isNameChar(*p)) ++p;
-        if (p == an) return false;
-        const std::string_view aname(an, size_t(p - an));
-        while (p < end && XmlScanner::isSpace(*p)) ++p;
-        if (p >= end || *p != '=') return false;
-        ++p;
-        while (p < end && XmlScanner::isSpace(*p)) ++p;
-        if (p >= end || (*p != '"' && *p != '\'')) return false;
-        const char q = *p++;
-        const char* close = p;
-        while (close < end && *close != q) {
-            if (*close == '<') return false;
-            ++close;
-        }
-        if (close >= end) return false;
-        const std::string_view value(p, size_t(close - p));
-        p = close + 1;
-        if (!attrs) continue;
-        // A one-letter local name: "r", "s" or "t", perhaps with a prefix, never "xmlns:".
-        const size_t n = aname.size();
-        if (n != 1 && (n < 2 || aname[n - 2] != ':' || aname.find(':') != n - 2 || aname.substr(0, 5) == "xmlns"))
-            continue;
-        switch (aname[n - 1]) {
-            case 'r': if (!attrs->hasR) attrs->r = value, attrs->hasR = true; break;
-            case 's': if (!attrs->hasS) attrs->s = value, attrs->hasS = true; break;
-            case 't': if (!attrs->hasT) attrs->t = value, attrs->hasT = true; break;
-            default: break;
-        }
-    }
-    c.p = size_t(p - base);
-    return true;
-}
-
-// The usual cell tag read quickly: "<c", then attributes " r", " s" or " t" each after one
-// space with its value in double quotes, then ">" or "/>". False, with nothing read, for any
-// other shape (readTag then reads it).
-bool readUsualCellTag(Cursor& c, CellAttrs& a, bool& empty) {
-    const char* const base = c.s.data();
-    const char* const end = base + c.s.size();
-    const char* p = base + c.p;
-    if (end - p < 3 || p[1] != 'c') return false;
-    CellAttrs read;
-    for (p += 2;;) {
-        if (p >= end) return false;
-        const TagClose ending = readTagClose(p, end, empty);
-        if (ending == TagClose::Bad) return false;
-        if (ending == TagClose::Closed) break;
-        if (end - p < 5 || p[0] != ' ' || p[2] != '=' || p[3] != '"') return false;
-        const char* const v = p + 4;
-        const char* close = v;
-        while (close < end && *close != '"' && *close != '<') ++close;
-        if (close >= end || *close != '"') return false;
-        const std::string_view value(v, size_t(close - v));
-        switch (p[1]) {
-            case 'r': if (!read.hasR) read.r = value, read.hasR = true; break;
-            case 's': if (!read.hasS) read.s = value, read.hasS = true; break;
-            case 't': if (!read.hasT) read.t = value, read.hasT = true; break;
-            default: return false;
-        }
-        p = close + 1;
-    }
-    a = read;
-    c.p = size_t(p - base);
-    return true;
-}
-
-// The end tag of `qname` at c.p.
-bool readEndTag(Cursor& c, std::string_view qname) {
-    const std::string_view s = c.s;
-    size_t p = c.p;
-    if (s.size() - p < qname.size() + 3 || s[p] != '<' || s[p + 1] != '/') return false;
-    p += 2;
-    // Names are short: a plain loop beats a call to memcmp.
-    for (char ch : qname)
-        if (s[p++] != ch) return false;
-    while (p < s.size() && XmlScanner::isSpace(s[p])) ++p;
-    if (p >= s.size() || s[p] != '>') return false;
-    c.p = p + 1;
-    return true;
-}
-
-// Passes over character data up to the next '<'; whether it holds no reference and no
-// carriage return, so that it reads as it stands.
-bool skipPlainText(Cursor& c) {
-    bool plain = true;
-    for (; c.p < c.s.size(); ++c.p) {
-        const char ch = c.s[c.p];
-        if (ch == '<') break;
-        if (ch == '&' || ch == '\r') plain = false;
-    }
-    return plain;
-}
-
-// The content of an element that holds text only, appended decoded; the cursor is just past
-// its start tag and ends past its end tag.
-bool readTextContent(Cursor& c, std::string_view qname, std::string* out) {
-    const size_t start = c.p;
-    skipText(c);
-    if (out) XmlScanner::appendDecoded(c.s.substr(start, c.p - start), *out);
-    return readEndTag(c, qname);
-}
-
-// The <t> elements of a string item, up to its end tag or the end of `c`; false for rich
-// text runs, phonetics or anything else the general reader must see.
-bool readPlainItem(Cursor& c, std::string& raw) {
-    for (;;) {
-        skipText(c);
-        if (c.atEndTag()) return true;
-        if (c.atOther()) return false;
-        std::string_view qname;
-        bool empty = false;
-        if (!readTag(c, qname, nullptr, empty) || localOf(qname) != "t") return false;
-        if (!empty && !readTextContent(c, qname, &raw)) return false;
-    }
-}
-
-// A string item (just started) of plain text, read straight and consumed; false, with
-// nothing consumed, for any other.
-bool readPlainStringItem(XmlScanner& x, std::string& raw) {
-    if (x.startedEmpty()) {
-        x.next();
-        return true;
-    }
-    std::string_view content;
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (attempt == 1 && !x.rawContent(content)) return false;
-        Cursor c{x.ahead()};
-        const size_t had = raw.size();
-        if (readPlainItem(c, raw) && !c.atEnd()) {
-            const size_t at = c.p;
-            if (readEndTag(c, x.qualifiedName())) {
-                x.skipAhead(at, c.p - at);
-                return true;
-            }
-        }
-        raw.resize(had);
-    }
-    return false;
-}
-
 
 class XlsxWorkbook final : public Workbook {
 public:
@@ -726,451 +361,24 @@ private:
         }
         if (sheets_.empty()) throw wb::unreadable("The workbook " + name_ + " has no sheets.");
 
-        if (!sharedPart.empty() && zip.has(sharedPart)) loadSharedStrings(zip, sharedPart);
+        if (!sharedPart.empty() && zip.has(sharedPart)) sharedStrings_.load(zip, sharedPart, name_);
         if (!stylesPart.empty() && zip.has(stylesPart)) styles_.load(zip, stylesPart);
         // The sheet parts are kept compressed in zipBytes_ and parsed when first used.
     }
 
-
-    void loadSharedStrings(const ZipReader& zip, const std::string& part) {
-        std::string xml = zip.read(part, kMaxCellPartSize);
-        toUtf8(xml);
-        try {
-            XmlScanner x(xml);
-            std::string raw;
-            sharedPool_.reserve(xml.size() / 2);
-            sharedStrings_.reserve(xml.size() / 32);
-            for (;;) {
-                // Items of plain text are read straight, one after another.
-                if (x.depth() == 1)
-                    while (readSharedStringStraight(x, raw)) {
-                    }
-                XmlScanner::Token t = x.next();
-                if (t == XmlScanner::Token::Eof) break;
-                if (t != XmlScanner::Token::Start || x.depth() == 1) continue;
-                if (x.depth() != 2 || x.name() != "si") {
-                    x.skipElement();
-                    continue;
-                }
-                raw.clear();
-                if (!readPlainStringItem(x, raw)) {
-                    raw.clear();
-                    readStringItem(x, raw);
-                }
-                addSharedString(raw);
-            }
-        } catch (const XmlScanError& e) {
-            throw wb::unreadable("The workbook " + name_ + " is damaged: its part " + part + " is not valid XML (" +
-                                e.what() + ").");
-        }
-        sharedPool_.shrink_to_fit();
-        sharedStrings_.shrink_to_fit();
-    }
-
-    void addSharedString(std::string_view raw) {
-        const auto at = std::uint32_t(sharedPool_.size());
-        if (raw.find("_x") == std::string_view::npos)
-            sharedPool_ += raw;
-        else
-            sharedPool_ += decodeEscapes(raw);
-        sharedStrings_.push_back({at, std::uint32_t(sharedPool_.size() - at)});
-    }
-
-    // The next <si> inside the shared strings' root, when it is plain text, sound and
-    // buffered whole; false, with nothing consumed, for anything else.
-    bool readSharedStringStraight(XmlScanner& x, std::string& raw) {
-        Cursor c{x.ahead()};
-        skipText(c);
-        if (c.atEndTag() || c.atOther()) return false;
-        std::string_view qname;
-        bool empty = false;
-        if (!readTag(c, qname, nullptr, empty) || localOf(qname) != "si") return false;
-        raw.clear();
-        if (!empty) {
-            if (!readPlainItem(c, raw) || c.atEnd() || !readEndTag(c, qname)) return false;
-        }
-        addSharedString(raw);
-        x.skipAhead(c.p);
-        return true;
-    }
-
-    std::string_view sharedString(size_t i) const {
-        return std::string_view(sharedPool_).substr(sharedStrings_[i].offset, sharedStrings_[i].length);
-    }
 
     // The active sheet's values as read, on first use; null for a chart sheet. Once the
     // sheet is edited, its edit model says what changed since.
     const ReadSheet* readSheet() const {
         SheetInfo& info = sheets_[size_t(active_)];
         if (!info.worksheet) return nullptr;
-        if (!info.values) info.values = readValues(info);
+        if (!info.values) info.values = readSheetValues(ZipReader(zipBytes_, name_), info.part, name_, info.name, sharedStrings_.size());
         return info.values.get();
-    }
-
-    // Room for what a part of `size` bytes can hold (a cell takes at least 16 of them, a
-    // row 32), taken at once: pages never written cost nothing, and growing by copies would.
-    static void reserveFor(ReadSheet& s, size_t size) {
-        s.cells.reserve(size / 16);
-        s.rows.reserve(size / 32);
-        s.spans.reserve(size / 32);
-    }
-
-    std::unique_ptr<ReadSheet> readValues(const SheetInfo& info) const {
-        auto damaged = [&](const std::string& why) {
-            return wb::unreadable("The workbook " + name_ + " is damaged: its sheet \"" + info.name + "\" " + why + ".");
-        };
-        auto s = std::make_unique<ReadSheet>();
-        ZipReader zip(zipBytes_, name_);
-        try {
-            // Parsed as it unpacks; a UTF-16 part (rare) is converted whole first.
-            std::string xml;
-            std::unique_ptr<ZipPartStream> in;
-            std::unique_ptr<XmlScanner> scanner;
-            if (zip.startsUtf16(info.part)) {
-                xml = zip.read(info.part, kMaxCellPartSize);
-                toUtf8(xml);
-                s->utf16 = true;
-                scanner = std::make_unique<XmlScanner>(xml);
-                reserveFor(*s, xml.size());
-            } else {
-                in = std::make_unique<ZipPartStream>(zip, info.part, kMaxCellPartSize);
-                reserveFor(*s, in->size());
-                scanner = std::make_unique<XmlScanner>([&in](char* buf, size_t n) { return in->read(buf, n); });
-            }
-            XmlScanner& x = *scanner;
-            if (x.next() != XmlScanner::Token::Start || x.name() != "worksheet") throw damaged("is not a worksheet");
-            bool sawData = false;
-            for (;;) {
-                XmlScanner::Token t = x.next();
-                if (t == XmlScanner::Token::Eof) break;
-                if (t != XmlScanner::Token::Start) continue;
-                if (x.depth() == 2 && x.name() == "sheetData" && !sawData) {
-                    sawData = true;
-                    s->dataBegin = std::uint32_t(x.offset());
-                    readSheetData(x, *s, damaged);
-                    s->dataEnd = std::uint32_t(x.tokenOffset());
-                } else {
-                    x.skipElement();
-                }
-            }
-            if (!sawData) throw damaged("has no cell data");
-        } catch (const XmlScanError& e) {
-            throw wb::unreadable("The workbook " + name_ + " is damaged: its part " + info.part +
-                                " is not valid XML (" + e.what() + ").");
-        }
-        return s;
-    }
-
-    // A cell's parts as read, kept from cell to cell so their buffers are reused. The type
-    // and the value are read through the views: into the part's bytes when those need no
-    // decoding, else into the strings here.
-    struct CellText {
-        std::string value, inlineText, type;
-        std::string_view typeView, valueView;
-        bool hasValue = false, hasInline = false;
-        bool valueOwned = false;
-    };
-
-    template <class Damaged>
-    void readSheetData(XmlScanner& x, ReadSheet& s, const Damaged& damaged) const {
-        const size_t level = x.depth();
-        int lastRow = 0;
-        CellText text;
-        for (;;) {
-            while (readRowStraight(x, s, lastRow, text)) {
-            }
-            XmlScanner::Token t = x.next();
-            if (t == XmlScanner::Token::End && x.depth() < level) return;
-            if (t != XmlScanner::Token::Start) continue;
-            if (x.name() != "row") {
-                x.skipElement();
-                continue;
-            }
-            readRow(x, s, lastRow, text, damaged);
-        }
-    }
-
-    // The next row, from its start tag on, when it is of the usual shape, sound and buffered
-    // whole; false, with nothing consumed, for anything else.
-    bool readRowStraight(XmlScanner& x, ReadSheet& s, int& lastRow, CellText& text) const {
-        const std::string_view bytes = x.ahead();
-        Cursor c{bytes};
-        skipText(c);
-        if (c.atEndTag() || c.atOther()) return false;
-        const size_t begin = c.p;
-        std::string_view qname;
-        CellAttrs a;
-        bool empty = false;
-        if (!readTag(c, qname, &a, empty) || localOf(qname) != "row") return false;
-        int row = lastRow + 1;
-        if ((a.hasR && !parseInt(a.r, row)) || row <= lastRow || row > kMaxRows) return false;
-        RowSpan span{row, std::uint32_t(x.offset() + begin), 0};
-        const auto first = std::uint32_t(s.cells.size());
-        if (!empty) {
-            const size_t poolSize = s.pool.size();
-            const int usedCols = s.usedCols;
-            size_t contentSize = 0, endSize = 0;
-            if (!readRowContent(bytes.substr(c.p), qname, s, span, text, contentSize, endSize)) {
-                s.cells.resize(first);
-                s.pool.resize(poolSize);
-                s.usedCols = usedCols;
-                return false;
-            }
-            c.p += contentSize + endSize;
-        }
-        lastRow = row;
-        if (s.cells.size() > first) {
-            s.rows.push_back({row, first});
-            s.usedRows = row;
-        }
-        span.end = std::uint32_t(x.offset() + c.p);
-        s.spans.push_back(span);
-        x.skipAhead(c.p);
-        return true;
-    }
-
-    // One <row>: its cells with a value go to the store, its span always.
-    template <class Damaged>
-    void readRow(XmlScanner& x, ReadSheet& s, int& lastRow, CellText& text, const Damaged& damaged) const {
-        int row = lastRow + 1;
-        std::string_view attr;
-        if (x.attribute("r", attr) && !parseInt(attr, row)) throw damaged("has a bad row number");
-        if (row <= lastRow || row > kMaxRows) throw damaged("has its rows out of order");
-        lastRow = row;
-        RowSpan span{row, std::uint32_t(x.tokenOffset()), 0};
-        const auto first = std::uint32_t(s.cells.size());
-        // The row's bytes are read straight when they are of the usual shape; else the
-        // scanner walks them token by token from its start tag, as before. A row that runs
-        // past the bytes buffered is tried again once it is buffered whole.
-        bool read = false;
-        if (x.startedEmpty()) {
-            x.next();
-            read = true;
-        }
-        std::string_view content;
-        for (int attempt = 0; attempt < 2 && !read; ++attempt) {
-            if (attempt == 1 && !x.rawContent(content)) break;
-            const size_t poolSize = s.pool.size();
-            const int usedCols = s.usedCols;
-            size_t contentSize = 0, endSize = 0;
-            if (readRowContent(x.ahead(), x.qualifiedName(), s, span, text, contentSize, endSize)) {
-                x.skipAhead(contentSize, endSize);
-                read = true;
-            } else {
-                s.cells.resize(first);
-                s.pool.resize(poolSize);
-                s.usedCols = usedCols;
-                span = RowSpan{row, span.begin, 0};
-            }
-        }
-        if (!read) readRowTokens(x, s, span, text, damaged);
-        if (s.cells.size() > first) {
-            s.rows.push_back({row, first});
-            s.usedRows = row;
-        }
-        span.end = std::uint32_t(x.offset());
-        s.spans.push_back(span);
-    }
-
-    template <class Damaged>
-    void readRowTokens(XmlScanner& x, ReadSheet& s, RowSpan& span, CellText& text, const Damaged& damaged) const {
-        std::string_view attr;
-        const size_t rowLevel = x.depth();
-        int lastCol = 0;
-        for (;;) {
-            XmlScanner::Token u = x.next();
-            if (u == XmlScanner::Token::End && x.depth() < rowLevel) break;
-            if (u != XmlScanner::Token::Start) continue;
-            if (x.name() != "c") {
-                x.skipElement();
-                continue;
-            }
-            int col = lastCol + 1, r = 0;
-            if (x.attribute("r", attr) && (!parseRef(attr, col, r) || col == 0))
-                throw damaged("has a bad cell reference");
-            if (col <= lastCol) throw damaged("has its cells out of order");
-            lastCol = col;
-            if (!span.minCol) span.minCol = std::uint16_t(col);
-            span.maxCol = std::uint16_t(col);
-            ReadCell cell{};
-            cell.col = std::uint16_t(col);
-            if (x.attribute("s", attr)) std::from_chars(attr.data(), attr.data() + attr.size(), cell.style);
-            if (readCellText(x, text)) span.formula = true;
-            if (!storeCell(s, text, cell)) continue;
-            s.cells.push_back(cell);
-            s.usedCols = std::max(s.usedCols, col);
-        }
-    }
-
-    // The cells of a row, when every one is of the usual shape (a <c> holding <v>, <f> or an
-    // <is> of plain text) and sound, and its end tag; false for anything else.
-    // `bytes` run from just past the row's start tag; its content's size and its end tag's
-    // are given back.
-    bool readRowContent(std::string_view bytes, std::string_view rowName, ReadSheet& s, RowSpan& span, CellText& text,
-                        size_t& contentSize, size_t& endSize) const {
-        Cursor c{bytes};
-        int lastCol = 0;
-        for (;;) {
-            skipText(c);
-            if (c.atEnd()) return false;
-            if (c.atEndTag()) {
-                const size_t at = c.p;
-                if (!readEndTag(c, rowName)) return false;
-                contentSize = at;
-                endSize = c.p - at;
-                return true;
-            }
-            if (c.atOther()) return false;
-            std::string_view qname = "c";
-            CellAttrs a;
-            bool empty = false;
-            if (!readUsualCellTag(c, a, empty) && (!readTag(c, qname, &a, empty) || localOf(qname) != "c")) return false;
-            int col = lastCol + 1, r = 0;
-            if (a.hasR && (!parseRef(a.r, col, r) || col == 0)) return false;
-            if (col <= lastCol) return false;
-            lastCol = col;
-            if (!span.minCol) span.minCol = std::uint16_t(col);
-            span.maxCol = std::uint16_t(col);
-            ReadCell cell{};
-            cell.col = std::uint16_t(col);
-            if (a.hasS) std::from_chars(a.s.data(), a.s.data() + a.s.size(), cell.style);
-            text.typeView = a.t;
-            text.valueView = {};
-            text.hasValue = text.hasInline = text.valueOwned = false;
-            text.inlineText.clear();
-            if (!empty) {
-                bool formula = false;
-                if (!readCellContent(c, qname, text, formula)) return false;
-                if (formula) span.formula = true;
-            }
-            if (!storeCell(s, text, cell)) continue;
-            s.cells.push_back(cell);
-            s.usedCols = std::max(s.usedCols, col);
-        }
-    }
-
-    // The children of a <c> after its start tag, and its end tag.
-    static bool readCellContent(Cursor& c, std::string_view cellName, CellText& text, bool& formula) {
-        for (;;) {
-            skipText(c);
-            if (c.atEnd()) return false;
-            if (c.atEndTag()) return readEndTag(c, cellName);
-            if (c.atOther()) return false;
-            std::string_view qname = "v";
-            bool empty = false;
-            // Most children are a plain <v>.
-            if (c.s.compare(c.p, 3, "<v>") == 0)
-                c.p += 3;
-            else if (!readTag(c, qname, nullptr, empty))
-                return false;
-            const std::string_view local = localOf(qname);
-            if (local == "v") {
-                if (!empty) {
-                    const size_t start = c.p;
-                    const bool plain = skipPlainText(c);
-                    const std::string_view raw = c.s.substr(start, c.p - start);
-                    if (!text.hasValue && plain) {
-                        text.valueView = raw;
-                    } else {
-                        // A second <v> adds to the first, as the scanner reads them.
-                        if (!text.valueOwned) text.value.assign(text.valueView);
-                        text.valueOwned = true;
-                        XmlScanner::appendDecoded(raw, text.value);
-                        text.valueView = text.value;
-                    }
-                    if (!readEndTag(c, qname)) return false;
-                }
-                text.hasValue = true;
-            } else if (local == "is") {
-                text.hasInline = true;
-                if (!empty && !(readPlainItem(c, text.inlineText) && readEndTag(c, qname))) return false;
-            } else if (local == "f") {
-                formula = true;
-                if (!empty && !readTextContent(c, qname, nullptr)) return false;
-            } else {
-                return false;
-            }
-        }
-    }
-
-    // The type, value and inline text of the <c> element the scanner stands on; true when
-    // it holds a formula.
-    static bool readCellText(XmlScanner& x, CellText& text) {
-        // Kept past the scanner's next token, which may move its buffer.
-        std::string_view typeAttr;
-        x.attribute("t", typeAttr);
-        text.type.assign(typeAttr);
-        text.hasValue = text.hasInline = false;
-        text.value.clear();
-        text.inlineText.clear();
-        bool formula = false;
-        const size_t cellLevel = x.depth();
-        for (;;) {
-            XmlScanner::Token k = x.next();
-            if (k == XmlScanner::Token::End && x.depth() < cellLevel) break;
-            if (k != XmlScanner::Token::Start) continue;
-            if (x.name() == "v") {
-                text.hasValue = true;
-                x.appendElementText(text.value);
-            } else if (x.name() == "is") {
-                text.hasInline = true;
-                readStringItem(x, text.inlineText);
-            } else {
-                if (x.name() == "f") formula = true;
-                x.skipElement();
-            }
-        }
-        text.typeView = text.type;
-        text.valueView = text.value;
-        return formula;
-    }
-
-    // The cell's kind and value by its type; false for a cell that holds no value.
-    bool storeCell(ReadSheet& s, const CellText& text, ReadCell& cell) const {
-        const std::string_view type = text.typeView;
-        const std::string_view value = text.valueView;
-        if (type == "inlineStr") {
-            if (!text.hasInline) return false;
-            cell.kind = CellKind::Text;
-            cell.text = s.keep(decodeEscapes(text.inlineText));
-        } else if (!text.hasValue) {
-            return false;
-        } else if (type == "s") {
-            int idx = -1;
-            if (!parseInt(value, idx) || idx < 0 || size_t(idx) >= sharedStrings_.size()) return false;
-            cell.kind = CellKind::Shared;
-            cell.index = std::uint32_t(idx);
-        } else if (type == "b") {
-            cell.kind = CellKind::Bool;
-            cell.index = value == "1" || value == "true" ? 1 : 0;
-        } else if (type == "str") {
-            cell.kind = CellKind::Text;
-            cell.text = s.keep(value);
-        } else if (value.empty()) {
-            return false;
-        } else if (type == "e") {
-            cell.kind = CellKind::Text;
-            cell.text = s.keep(value);
-        } else if (type == "d") {
-            cell.kind = CellKind::Date;
-            cell.text = s.keep(value);
-        } else {
-            double number = 0;
-            auto res = std::from_chars(value.data(), value.data() + value.size(), number);
-            if (res.ec == std::errc() && res.ptr == value.data() + value.size()) {
-                cell.kind = CellKind::Number;
-                cell.number = number;
-            } else {
-                cell.kind = CellKind::Text;
-                cell.text = s.keep(value);
-            }
-        }
-        return true;
     }
 
     std::string textOf(const ReadSheet& s, const ReadCell& c) const {
         switch (c.kind) {
-            case CellKind::Shared: return std::string(sharedString(c.index));
+            case CellKind::Shared: return std::string(sharedStrings_[c.index]);
             case CellKind::Number: return formatNumber(c.number, styles_.format(c.style), date1904_);
             case CellKind::Bool: return c.index ? "TRUE" : "FALSE";
             case CellKind::Text: return std::string(s.textOf(c.text));
@@ -1249,15 +457,17 @@ private:
     }
 
     // Whether the cell at `col` of a row as read holds a formula, and the formula's type.
-    static bool cellFormula(const EditSheet& e, const RowSpan& span, int col, std::string_view& type) {
-        XmlScanner x(std::string_view(e.xml).substr(span.begin, span.end - span.begin));
+    static bool cellFormula(const EditSheet& e, const ReadSheet& rs, const RowSpan& span, int col, std::string_view& type) {
+        XmlScanner x{std::string_view()};
+        x.reset(std::string_view(e.xml).substr(span.begin, span.end - span.begin), rs.namespaces);
+        x.setHome(rs.home);
         x.next();
         int lastCol = 0;
         for (;;) {
             const XmlScanner::Token t = x.next();
             if (t == XmlScanner::Token::End && x.depth() == 0) return false;
             if (t != XmlScanner::Token::Start) continue;
-            if (x.name() != "c") {
+            if (!x.is("c")) {
                 x.skipElement();
                 continue;
             }
@@ -1272,7 +482,7 @@ private:
             for (;;) {
                 const XmlScanner::Token u = x.next();
                 if (u == XmlScanner::Token::End && x.depth() < 2) return false;
-                if (u == XmlScanner::Token::Start && x.depth() == 3 && x.name() == "f") {
+                if (u == XmlScanner::Token::Start && x.depth() == 3 && x.is("f")) {
                     type = {};
                     x.attribute("t", type);
                     return true;
@@ -1310,9 +520,10 @@ private:
     // A cell as read losing its formula: a shared formula takes the formulas of its whole
     // group along, so then every formula of the sheet becomes its value.
     void dropFormula(EditSheet& e, const EditRow& r, int col) {
-        const RowSpan& span = readSheet()->spans[size_t(r.origin)];
+        const ReadSheet& rs = *readSheet();
+        const RowSpan& span = rs.spans[size_t(r.origin)];
         std::string_view type;
-        if (!span.formula || !cellFormula(e, span, col, type)) return;
+        if (!span.formula || !cellFormula(e, rs, span, col, type)) return;
         dropCalcChain_ = true;
         if (type == "shared") freezeFormulas(e);
     }
@@ -1364,8 +575,7 @@ private:
     std::string zipBytes_;
     std::string workbookPart_;
     mutable std::vector<SheetInfo> sheets_;
-    std::vector<TextRef> sharedStrings_;  // in sharedPool_
-    std::string sharedPool_;
+    SharedStrings sharedStrings_;
     CellStyles styles_;
     std::string calcChainPart_;
     bool date1904_ = false;

@@ -22,10 +22,33 @@ pugi::xml_node child(pugi::xml_node n, std::string_view local);
 // column ("12") gives column 0.
 bool parseRef(std::string_view s, int& col, int& row);
 std::string cellRef(int col, int row);
-// A text with the characters XML cannot hold written as "_x000D_" escapes.
+// A text with the characters XML cannot hold written as "_x000D_" escapes, and back.
 std::string encodeEscapes(std::string_view s);
+std::string decodeEscapes(std::string_view s);
 // A document as UTF-8 without added whitespace or declaration.
 std::string serialize(const pugi::xml_document& doc);
+
+// A whole decimal int, as an attribute gives it.
+bool parseIntSlowly(std::string_view s, int& out);
+inline bool parseInt(std::string_view s, int& out) {
+    // Most are a few plain digits (row numbers, string indexes): no call for those.
+    if (!s.empty() && s.size() <= 9) {
+        int v = 0;
+        size_t i = 0;
+        for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) v = v * 10 + (s[i] - '0');
+        if (i == s.size()) {
+            out = v;
+            return true;
+        }
+    }
+    return parseIntSlowly(s, out);
+}
+
+// The namespaces a part's own elements are read in, given its root element's: that one
+// (whatever URI its writer gave it), none (as some writers leave them) and the spreadsheet
+// main namespace, transitional or strict. Another's elements are not the part's, whatever
+// their local names.
+std::vector<std::string> partNamespaces(std::string_view root);
 
 // ---- the read model: only the values, in compact columns
 
@@ -68,6 +91,10 @@ struct ReadSheet {
     int usedCols = 0;
     std::vector<RowSpan> spans;  // every row element, in order
     std::uint32_t dataBegin = 0, dataEnd = 0;  // the content of <sheetData>
+    // The namespace prefixes bound there, and the sheet's own namespaces, for a row read
+    // again apart from the part.
+    std::vector<std::pair<std::string, std::string>> namespaces;
+    std::vector<std::string> home;
     bool utf16 = false;
 
     std::uint32_t end(size_t r) const { return r + 1 < rows.size() ? rows[r + 1].first : std::uint32_t(cells.size()); }

@@ -13,14 +13,10 @@ namespace common::platform::wb::xlsx {
 
 namespace {
 
-bool isXmlNameChar(char c) {
-    return c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '>' && c != '/' && c != '=' && c != '<';
-}
-
 // The qualified name of the tag that starts at src[lt] == '<'.
 std::string_view tagName(std::string_view src, size_t lt) {
     size_t end = lt + 1;
-    while (end < src.size() && isXmlNameChar(src[end])) ++end;
+    while (end < src.size() && XmlScanner::isNameChar(src[end])) ++end;
     return src.substr(lt + 1, end - lt - 1);
 }
 
@@ -80,7 +76,9 @@ enum class TypeAttr { Keep, InlineString, Drop };
 // rewritten, and only changed cells are written anew.
 class SheetWriter {
 public:
-    SheetWriter(const EditSheet& e, const ReadSheet& rs) : e_(e), rs_(rs), x_(std::string_view()) {}
+    SheetWriter(const EditSheet& e, const ReadSheet& rs) : e_(e), rs_(rs), x_(std::string_view()) {
+        x_.setHome(rs.home);
+    }
 
     std::string write() {
         out_.reserve(e_.xml.size() + e_.xml.size() / 4 + 2 * e_.pool.size() + 4096);
@@ -143,7 +141,7 @@ private:
                 if (type == TypeAttr::InlineString) appendAttribute(out, "t", "inlineStr");
                 sawType = true;
             } else if (!(a.name == "spans" && dropSpans)) {
-                appendAttribute(out, a.name, a.value);
+                appendAttribute(out, a.name, a.raw);
             }
         }
         if (type == TypeAttr::InlineString && !sawType) appendAttribute(out, "t", "inlineStr");
@@ -221,7 +219,7 @@ private:
             return;
         }
         if (!(e_.frozen && span.formula) && plainCopy(src, r, span)) return;
-        x_.reset(src);
+        x_.reset(src, rs_.namespaces);
         x_.next();
         rowAttrs_ = x_.attributes();
         const std::string_view qname = tagName(src, 0);
@@ -231,15 +229,7 @@ private:
         dropSpans_ = false;
         const bool plain = !(e_.frozen && span.formula);
         size_t next = 0;
-        // Cells an edit added go before the first cell to their right, else after the last.
-        auto newCellsBefore = [&](int col) {
-            for (; next < r.edits.size() && r.edits[next].col < col; ++next)
-                if (!r.edits[next].clear) {
-                    freshCell(r.row, r.edits[next]);
-                    dropSpans_ = true;
-                }
-        };
-        if (span.maxCol == 0) newCellsBefore(kMaxCols + 1);
+        if (span.maxCol == 0) newCellsBefore(r, next, kMaxCols + 1);
         int lastCol = 0;
         while (!empty) {
             const XmlScanner::Token t = x_.next();
@@ -250,8 +240,8 @@ private:
                 continue;
             }
             if (t != XmlScanner::Token::Start) continue;
-            if (x_.name() != "c") {
-                if (lastCol == span.maxCol) newCellsBefore(kMaxCols + 1);
+            if (!x_.is("c")) {
+                if (lastCol == span.maxCol) newCellsBefore(r, next, kMaxCols + 1);
                 x_.skipElement();
                 cells_.append(src.substr(at, x_.offset() - at));
                 continue;
@@ -260,11 +250,11 @@ private:
             std::string_view ref;
             if (x_.attribute("r", ref)) parseRef(ref, col, rowOfRef);
             lastCol = col;
-            newCellsBefore(col);
+            newCellsBefore(r, next, col);
             const CellEdit* ed = next < r.edits.size() && r.edits[next].col == col ? &r.edits[next++] : nullptr;
             cell(src, r.row, col, ed, plain);
         }
-        newCellsBefore(kMaxCols + 1);
+        newCellsBefore(r, next, kMaxCols + 1);
         const std::string number = std::to_string(r.row);
         startTag(out_, qname, rowAttrs_, e_.renumber ? &number : nullptr, TypeAttr::Keep, dropSpans_);
         finishElement(out_, qname, cells_);
@@ -293,8 +283,9 @@ private:
         return t;
     }();
 
-    // The tag at src[at] == '<'; false for one written any other way. Its attributes go to
-    // *attrs when asked.
+    // The tag at src[at] == '<' when it is written plainly, its shape checked here for a copy
+    // byte for byte; false for one written any other way (the scanner then reads it). Its
+    // attributes go to *attrs when asked.
     static bool readPlainTag(std::string_view src, size_t at, PlainTag& t, std::vector<XmlScanner::Attr>* attrs = nullptr) {
         const char* const s = src.data();
         const size_t n = src.size();
@@ -319,7 +310,7 @@ private:
             const size_t value = i + 2;
             // Values are short: a loop beats a call.
             size_t close = value;
-            while (close < n && s[close] != '"' && s[close] != '<') ++close;
+            while (close < n && s[close] != '"' && s[close] != '<' && s[close] != '&') ++close;
             if (close >= n || s[close] != '"') return false;
             const std::string_view attr = src.substr(name, i - name);
             if (attr.size() == 1 && attr[0] == 'r') {
@@ -333,8 +324,14 @@ private:
                 t.hasSpans = true;
                 t.spansAt = name - 1;
                 t.spansEnd = close + 1;
+            } else if (attr.size() == 5 && attr == "xmlns") {
+                // A namespace declared (or, above, a value to resolve): the scanner's way.
+                return false;
             }
-            if (attrs) attrs->push_back({attr, src.substr(value, close - value), attr});
+            if (attrs) {
+                const std::string_view v = src.substr(value, close - value);
+                attrs->push_back({attr, v, attr, v});
+            }
             i = close + 1;
         }
         t.empty = s[i] == '/';
@@ -348,162 +345,194 @@ private:
     // otherwise. Only the `r` values change where rows moved (one is added to a tag
     // without it), so the row is copied in pieces between them and the edited cells.
     bool plainCopy(std::string_view src, const EditRow& r, const RowSpan& span) {
-        const int row = r.row;
-        const bool edited = !r.edits.empty(), renumber = e_.renumber;
         const size_t outAt = out_.size();
         const int marks[4] = {minRow_, maxRow_, minCol_, maxCol_};
-        auto undo = [&] {
-            out_.resize(outAt);
-            minRow_ = marks[0], maxRow_ = marks[1], minCol_ = marks[2], maxCol_ = marks[3];
-            return false;
-        };
-        PlainTag rowTag, cellTag;
+        PlainTag rowTag;
         if (!readPlainTag(src, 0, rowTag)) return false;
         char digits[16];
         char* const digitsEnd = digits + sizeof digits;
         char* d = digitsEnd;
-        for (int v = row; d == digitsEnd || v > 0; v /= 10) *--d = char('0' + v % 10);
-        const std::string_view number(d, size_t(digitsEnd - d));
+        for (int v = r.row; d == digitsEnd || v > 0; v /= 10) *--d = char('0' + v % 10);
         // An edited row's cells are gathered first: its tag may lose its spans.
-        std::string& body = edited ? cells_ : out_;
-        size_t from = 0;  // src[from ..) is still to be copied
-        auto flush = [&](size_t to) {
-            body.append(src.data() + from, to - from);
-            from = to;
-        };
-        // The tag's reference given `letters` (a column's, or none) and the row's number.
-        auto putRef = [&](const PlainTag& t, std::string_view letters) {
-            if (t.hasRef && letters.data() == src.data() + t.refAt) {
-                // The reference's own letters stay.
-                flush(t.refAt + letters.size());
-                from = t.refEnd;
-                body += number;
-                return;
-            }
-            if (t.hasRef) {
-                flush(t.refAt);
-                from = t.refEnd;
-            } else {
-                flush(t.close());
-                body += " r=\"";
-            }
-            body += letters;
-            body += number;
-            if (!t.hasRef) body += '"';
-        };
-        size_t next = 0;  // the next edit, by column
-        // Cells an edit added go before the first cell to their right, else after the last.
-        auto newCellsBefore = [&](int col) {
-            for (; next < r.edits.size() && r.edits[next].col < col; ++next)
-                if (!r.edits[next].clear) {
-                    freshCell(row, r.edits[next]);
-                    dropSpans_ = true;
-                }
-        };
+        const bool edited = !r.edits.empty();
+        plain_ = PlainRow{src, &r, std::string_view(d, size_t(digitsEnd - d)), edited ? &cells_ : &out_, 0, 0, edited};
         if (edited) {
             cells_.clear();
             dropSpans_ = false;
-            from = rowTag.end;
-            if (span.maxCol == 0) newCellsBefore(kMaxCols + 1);
+            plain_.from = rowTag.end;
+            if (span.maxCol == 0) newCellsBefore(r, plain_.next, kMaxCols + 1);
         } else {
             putRef(rowTag, {});
         }
         size_t at = rowTag.end;
-        if (rowTag.empty) {
-            if (rowTag.end != src.size()) return undo();
-        } else {
-            int lastCol = 0;
-            char letters[8];
-            for (;;) {
-                if (at < src.size() && src[at] != '<') {
-                    const void* found = std::memchr(src.data() + at, '<', src.size() - at);
-                    at = found ? size_t(static_cast<const char*>(found) - src.data()) : src.size();
-                }
-                if (at + 1 >= src.size() || src[at + 1] == '!' || src[at + 1] == '?') return undo();
-                if (src[at + 1] == '/') break;
-                if (!readPlainTag(src, at, cellTag, edited ? &attrs_ : nullptr) || cellTag.local.size() != 1 ||
-                    cellTag.local[0] != 'c')
-                    return undo();
-                int col = lastCol + 1;
-                std::string_view columnName;
-                if (cellTag.hasRef) {
-                    // Mostly "AB12": its letters are kept. Any other form is read and written anew.
-                    const std::string_view ref = cellTag.ref;
-                    size_t k = 0;
-                    int c = 0;
-                    while (k < ref.size() && k < 3 && ref[k] >= 'A' && ref[k] <= 'Z') c = c * 26 + (ref[k++] - 'A' + 1);
-                    size_t digitsAt = k;
-                    while (digitsAt < ref.size() && ref[digitsAt] >= '0' && ref[digitsAt] <= '9') ++digitsAt;
-                    if (k > 0 && c <= kMaxCols && digitsAt == ref.size()) {
-                        col = c;
-                        columnName = ref.substr(0, k);
-                    } else {
-                        int rowOfRef = 0;
-                        parseRef(ref, col, rowOfRef);
-                    }
-                }
-                lastCol = col;
-                if (columnName.empty()) {
-                    char* p = letters + sizeof letters;
-                    for (int c = col; c > 0; c = (c - 1) / 26) *--p = char('A' + (c - 1) % 26);
-                    columnName = std::string_view(p, size_t(letters + sizeof letters - p));
-                }
-                size_t cellEnd = cellTag.end;
-                if (!cellTag.empty) {
-                    // A cell holds no cell: its end is the first end tag of its name. Comments
-                    // and the like could hide one: those rows take the scanner's way.
-                    const std::string_view name = cellTag.qname;
-                    size_t close = cellTag.end;
-                    for (;; ++close) {
-                        while (close < src.size() && src[close] != '<') ++close;
-                        if (close + 1 >= src.size()) return undo();
-                        const char c = src[close + 1];
-                        if (c == '!' || c == '?') return undo();
-                        if (c == '/' && close + 2 + name.size() <= src.size() &&
-                            std::equal(name.begin(), name.end(), src.begin() + std::ptrdiff_t(close + 2)))
-                            break;
-                    }
-                    const size_t nameEnd = close + 2 + name.size();
-                    if (nameEnd >= src.size() || src[nameEnd] != '>') return undo();
-                    cellEnd = nameEnd + 1;
-                }
-                const CellEdit* ed = nullptr;
-                if (edited) {
-                    flush(at);
-                    newCellsBefore(col);
-                    if (next < r.edits.size() && r.edits[next].col == col) ed = &r.edits[next++];
-                }
-                if (ed) {
-                    from = cellEnd;
-                    editedCell(cellTag, row, col, columnName, number, *ed);
-                } else {
-                    if (renumber) putRef(cellTag, columnName);
-                    mark(row, col);
-                }
-                at = cellEnd;
-            }
-            // Only the row's end tag is left.
-            if (src.substr(at + 2, rowTag.qname.size()) != rowTag.qname || src.find('>', at) + 1 != src.size())
-                return undo();
+        if (rowTag.empty ? rowTag.end != src.size() : !plainCells(rowTag, at)) {
+            out_.resize(outAt);
+            minRow_ = marks[0], maxRow_ = marks[1], minCol_ = marks[2], maxCol_ = marks[3];
+            return false;
         }
-        if (edited) {
+        finishPlainRow(rowTag, at);
+        return true;
+    }
+
+    // A plain row being copied: where its copy goes, and how far it has come.
+    struct PlainRow {
+        std::string_view src;
+        const EditRow* r = nullptr;
+        std::string_view number;  // the row's number as it is written
+        std::string* body = nullptr;
+        size_t from = 0;  // src[from ..) is still to be copied
+        size_t next = 0;  // the next edit, by column
+        bool edited = false;
+    };
+
+    void flush(size_t to) {
+        plain_.body->append(plain_.src.data() + plain_.from, to - plain_.from);
+        plain_.from = to;
+    }
+
+    // The tag's reference given `letters` (a column's, or none) and the row's number.
+    void putRef(const PlainTag& t, std::string_view letters) {
+        std::string& body = *plain_.body;
+        if (t.hasRef && letters.data() == plain_.src.data() + t.refAt) {
+            // The reference's own letters stay.
+            flush(t.refAt + letters.size());
+            plain_.from = t.refEnd;
+            body += plain_.number;
+            return;
+        }
+        if (t.hasRef) {
+            flush(t.refAt);
+            plain_.from = t.refEnd;
+        } else {
+            flush(t.close());
+            body += " r=\"";
+        }
+        body += letters;
+        body += plain_.number;
+        if (!t.hasRef) body += '"';
+    }
+
+    // Cells an edit added go before the first cell to their right, else after the last.
+    void newCellsBefore(const EditRow& r, size_t& next, int col) {
+        for (; next < r.edits.size() && r.edits[next].col < col; ++next)
+            if (!r.edits[next].clear) {
+                freshCell(r.row, r.edits[next]);
+                dropSpans_ = true;
+            }
+    }
+
+    // The column of a cell tag after `lastCol`, and its letters: mostly "AB12", whose
+    // letters are kept; any other form is read and written anew (into `letters`).
+    static int plainColumn(const PlainTag& t, int lastCol, char (&letters)[8], std::string_view& columnName) {
+        int col = lastCol + 1;
+        columnName = {};
+        if (t.hasRef) {
+            const std::string_view ref = t.ref;
+            size_t k = 0;
+            int c = 0;
+            while (k < ref.size() && k < 3 && ref[k] >= 'A' && ref[k] <= 'Z') c = c * 26 + (ref[k++] - 'A' + 1);
+            size_t digitsAt = k;
+            while (digitsAt < ref.size() && ref[digitsAt] >= '0' && ref[digitsAt] <= '9') ++digitsAt;
+            if (k > 0 && c <= kMaxCols && digitsAt == ref.size()) {
+                col = c;
+                columnName = ref.substr(0, k);
+            } else {
+                int rowOfRef = 0;
+                parseRef(ref, col, rowOfRef);
+            }
+        }
+        if (columnName.empty()) {
+            char* p = letters + sizeof letters;
+            for (int c = col; c > 0; c = (c - 1) / 26) *--p = char('A' + (c - 1) % 26);
+            columnName = std::string_view(p, size_t(letters + sizeof letters - p));
+        }
+        return col;
+    }
+
+    // Just past a plain cell's end tag; npos where the scanner must read the cell. A cell
+    // holds no cell: its end is the first end tag of its name. Comments and the like could
+    // hide one: those rows take the scanner's way.
+    static size_t plainCellEnd(std::string_view src, const PlainTag& t) {
+        if (t.empty) return t.end;
+        const std::string_view name = t.qname;
+        size_t close = t.end;
+        for (;; ++close) {
+            while (close < src.size() && src[close] != '<') ++close;
+            if (close + 1 >= src.size()) return std::string_view::npos;
+            const char c = src[close + 1];
+            if (c == '!' || c == '?') return std::string_view::npos;
+            if (c == '/' && close + 2 + name.size() <= src.size() &&
+                std::equal(name.begin(), name.end(), src.begin() + std::ptrdiff_t(close + 2)))
+                break;
+        }
+        const size_t nameEnd = close + 2 + name.size();
+        if (nameEnd >= src.size() || src[nameEnd] != '>') return std::string_view::npos;
+        return nameEnd + 1;
+    }
+
+    // The cells of a plain row from `at` (just past its start tag) up to its end tag, which
+    // `at` is left on; false for a row the scanner must write.
+    bool plainCells(const PlainTag& rowTag, size_t& at) {
+        const std::string_view src = plain_.src;
+        const EditRow& r = *plain_.r;
+        // Cells of the row's own namespace are those with its prefix; others the scanner tells.
+        const std::string_view prefix = rowTag.qname.substr(0, rowTag.qname.size() - 3);
+        PlainTag cellTag;
+        int lastCol = 0;
+        char letters[8];
+        for (;;) {
+            if (at < src.size() && src[at] != '<') {
+                const void* found = std::memchr(src.data() + at, '<', src.size() - at);
+                at = found ? size_t(static_cast<const char*>(found) - src.data()) : src.size();
+            }
+            if (at + 1 >= src.size() || src[at + 1] == '!' || src[at + 1] == '?') return false;
+            if (src[at + 1] == '/') break;
+            if (!readPlainTag(src, at, cellTag, plain_.edited ? &attrs_ : nullptr) || cellTag.local != "c" ||
+                cellTag.qname.substr(0, cellTag.qname.size() - 1) != prefix)
+                return false;
+            std::string_view columnName;
+            const int col = lastCol = plainColumn(cellTag, lastCol, letters, columnName);
+            const size_t cellEnd = plainCellEnd(src, cellTag);
+            if (cellEnd == std::string_view::npos) return false;
+            const CellEdit* ed = nullptr;
+            if (plain_.edited) {
+                flush(at);
+                newCellsBefore(r, plain_.next, col);
+                if (plain_.next < r.edits.size() && r.edits[plain_.next].col == col) ed = &r.edits[plain_.next++];
+            }
+            if (ed) {
+                plain_.from = cellEnd;
+                editedCell(cellTag, r.row, col, columnName, plain_.number, *ed);
+            } else {
+                if (e_.renumber) putRef(cellTag, columnName);
+                mark(r.row, col);
+            }
+            at = cellEnd;
+        }
+        // Only the row's end tag is left.
+        return src.substr(at + 2, rowTag.qname.size()) == rowTag.qname && src.find('>', at) + 1 == src.size();
+    }
+
+    // The rest of a plain row whose cells are copied up to `at`: its end tag, or for an
+    // edited row its start tag and the cells gathered.
+    void finishPlainRow(const PlainTag& rowTag, size_t at) {
+        if (plain_.edited) {
             flush(at);
-            newCellsBefore(kMaxCols + 1);
-            rowStartTag(src, rowTag, renumber ? number : std::string_view(), dropSpans_);
+            newCellsBefore(*plain_.r, plain_.next, kMaxCols + 1);
+            rowStartTag(plain_.src, rowTag, e_.renumber ? plain_.number : std::string_view(), dropSpans_);
             finishElement(out_, rowTag.qname, cells_);
-            return true;
+            return;
         }
         if (at == rowTag.end || rowTag.empty) {
             // No content: an empty-element tag.
             flush(rowTag.close());
             out_ += "/>";
-            return true;
+            return;
         }
         flush(at);
         out_ += "</";
         out_ += rowTag.qname;
         out_ += '>';
-        return true;
     }
 
     // An edited row's start tag, without its closing '>': as it was, with `number` in
@@ -608,7 +637,7 @@ private:
             if (t == XmlScanner::Token::Text) {
                 parts_.push_back({at, x_.offset(), false});
             } else if (t == XmlScanner::Token::Start) {
-                const bool isFormula = x_.name() == "f", isValue = x_.name() == "v";
+                const bool isFormula = x_.is("f"), isValue = x_.is("v");
                 // A formula comes before its value.
                 if (isValue && formula && e_.frozen && type == "str")
                     x_.appendElementText(valueText_);
@@ -674,6 +703,7 @@ private:
         bool value;
     };
     std::vector<Part> parts_;
+    PlainRow plain_;
     bool dropSpans_ = false;
     int minRow_ = 0, maxRow_ = 0, minCol_ = 0, maxCol_ = 0;
 };

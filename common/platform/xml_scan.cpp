@@ -1,3 +1,5 @@
+// The pull scanner over XML, its tag reader, and its look at the bytes buffered ahead.
+
 #include "common/platform/xml_scan.h"
 
 #include <algorithm>
@@ -10,13 +12,6 @@
 namespace common::platform::wb {
 
 namespace {
-
-// Names are short: a plain loop beats a call to memchr.
-std::string_view localOf(std::string_view qname) {
-    for (size_t i = 0; i < qname.size(); ++i)
-        if (qname[i] == ':') return qname.substr(i + 1);
-    return qname;
-}
 
 // One reference at s[0] == '&'; returns the characters consumed, 0 when it is not one we
 // know (the '&' is then kept as it is).
@@ -44,6 +39,22 @@ size_t appendReference(std::string_view s, std::string& out) {
     return semi + 1;
 }
 
+// References resolved, every other character as written: an attribute's value.
+void appendReferences(std::string_view t, std::string& out) {
+    size_t i = 0;
+    while (i < t.size()) {
+        const size_t amp = t.find('&', i);
+        if (amp == std::string_view::npos) {
+            out.append(t.data() + i, t.size() - i);
+            return;
+        }
+        out.append(t.data() + i, amp - i);
+        const size_t used = appendReference(t.substr(amp), out);
+        if (used == 0) out += '&';
+        i = amp + (used == 0 ? 1 : used);
+    }
+}
+
 }  // namespace
 
 XmlScanner::XmlScanner(std::string_view xml) { reset(xml); }
@@ -53,7 +64,7 @@ XmlScanner::XmlScanner(Source source, size_t chunk) : source_(std::move(source))
     if (s_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
 }
 
-void XmlScanner::reset(std::string_view xml) {
+void XmlScanner::reset(std::string_view xml, const Bindings& outer) {
     s_ = xml;
     pos_ = tokenStart_ = consumed_ = 0;
     name_ = text_ = {};
@@ -61,6 +72,9 @@ void XmlScanner::reset(std::string_view xml) {
     attrs_.clear();
     openNames_.clear();
     openAt_.clear();
+    bindings_.clear();
+    for (const auto& [prefix, uri] : outer) bindings_.push_back({prefix, uri, 0});
+    defaultHome_ = -1;
     if (s_.substr(0, 3) == "\xEF\xBB\xBF") pos_ = 3;
 }
 
@@ -98,72 +112,129 @@ void XmlScanner::skipPast(std::string_view end) {
 }
 
 bool XmlScanner::attribute(std::string_view local, std::string_view& value) const {
-    for (const Attr& a : attrs_)
-        if (a.local == local && a.name.substr(0, 5) != "xmlns") {
-            value = a.value;
-            return true;
-        }
+    for (const Attr& a : attrs_) {
+        if (a.local != local || a.name.substr(0, 5) == "xmlns") continue;
+        if (a.local.size() != a.name.size() && !home_.empty() &&
+            !homeUri(uriOf(a.name.substr(0, a.name.size() - a.local.size() - 1))))
+            continue;
+        value = a.value;
+        return true;
+    }
     return false;
+}
+
+const char* XmlScanner::faultText(TagFault f) {
+    switch (f) {
+        case TagFault::None: break;
+        case TagFault::NoName: return "a tag without a name";
+        case TagFault::Unterminated: return "unterminated tag";
+        case TagFault::BadEmpty: return "a bad empty-element tag";
+        case TagFault::NoSpace: return "attributes without space between them";
+        case TagFault::BadAttribute: return "a bad attribute";
+        case TagFault::NoValue: return "an attribute without a value";
+        case TagFault::Unquoted: return "an unquoted attribute";
+        case TagFault::LtInValue: return "'<' in an attribute";
+        case TagFault::OpenValue: return "unterminated attribute";
+    }
+    return "a bad tag";
 }
 
 void XmlScanner::readStartTag() {
     // pos_ is just past '<'
-    size_t start = pos_;
-    while (pos_ < s_.size() && isNameChar(s_[pos_])) ++pos_;
-    if (pos_ == start) fail("a tag without a name");
-    std::string_view qname = s_.substr(start, pos_ - start);
+    std::string_view qname;
+    bool empty = false;
     attrs_.clear();
-    for (;;) {
-        size_t before = pos_;
-        while (pos_ < s_.size() && isSpace(s_[pos_])) ++pos_;
-        if (pos_ >= s_.size()) fail("unterminated tag");
-        char c = s_[pos_];
-        if (c == '>') {
-            ++pos_;
-            break;
-        }
-        if (c == '/') {
-            if (pos_ + 1 >= s_.size() || s_[pos_ + 1] != '>') fail("a bad empty-element tag");
-            pos_ += 2;
-            pendingEnd_ = true;
-            break;
-        }
-        if (pos_ == before) fail("attributes without space between them");
-        size_t an = pos_;
-        while (pos_ < s_.size() && isNameChar(s_[pos_])) ++pos_;
-        if (pos_ == an) fail("a bad attribute");
-        std::string_view aname = s_.substr(an, pos_ - an);
-        while (pos_ < s_.size() && isSpace(s_[pos_])) ++pos_;
-        if (pos_ >= s_.size() || s_[pos_] != '=') fail("an attribute without a value");
-        ++pos_;
-        while (pos_ < s_.size() && isSpace(s_[pos_])) ++pos_;
-        if (pos_ >= s_.size() || (s_[pos_] != '"' && s_[pos_] != '\'')) fail("an unquoted attribute");
-        char q = s_[pos_++];
-        // Values are short: one plain pass finds the quote and checks for '<'.
-        size_t close = pos_;
-        while (close < s_.size() && s_[close] != q) {
-            if (s_[close] == '<') fail("'<' in an attribute");
-            ++close;
-        }
-        if (close >= s_.size()) fail("unterminated attribute");
-        std::string_view value = s_.substr(pos_, close - pos_);
-        attrs_.push_back({aname, value, localOf(aname)});
-        pos_ = close + 1;
-    }
-    name_ = localOf(qname);
+    declares_ = references_ = false;
+    const TagFault f = readTag(s_, pos_, qname, empty, [this](std::string_view name, std::string_view value, bool reference) {
+        declares_ = declares_ || declaration(name);
+        references_ = references_ || reference;
+        attrs_.push_back({name, value, localName(name), value});
+    });
+    if (f != TagFault::None) fail(faultText(f));
+    pendingEnd_ = empty;
+    name_ = localName(qname);
     openAt_.push_back(std::uint32_t(openNames_.size()));
     openNames_ += qname;
     rootSeen_ = true;
+    if (references_) decodeAttributes();
+    if (declares_) bindDeclared();
+    if (!home_.empty()) homeElement_ = homeName(qname);
+}
+
+// The attributes that hold references get their values resolved, kept apart from the raw.
+void XmlScanner::decodeAttributes() {
+    size_t room = 0;
+    for (const Attr& a : attrs_) room += a.raw.size();
+    attrValues_.clear();
+    // A reference never resolves to more bytes than it takes: nothing moves while filling.
+    attrValues_.reserve(room);
+    for (Attr& a : attrs_) {
+        if (a.raw.find('&') == std::string_view::npos) continue;
+        const size_t at = attrValues_.size();
+        appendReferences(a.raw, attrValues_);
+        a.value = std::string_view(attrValues_).substr(at);
+    }
+}
+
+void XmlScanner::bindDeclared() {
+    defaultHome_ = -1;
+    for (const Attr& a : attrs_)
+        if (declaration(a.name))
+            bindings_.push_back({a.name.size() == 5 ? std::string() : std::string(a.name.substr(6)), std::string(a.value),
+                                 openAt_.size()});
+}
+
+std::string_view XmlScanner::uriOf(std::string_view prefix) const {
+    for (auto b = bindings_.rbegin(); b != bindings_.rend(); ++b)
+        if (b->prefix == prefix) return b->uri;
+    if (prefix == "xml") return "http://www.w3.org/XML/1998/namespace";
+    // Undeclared: read as no namespace, as a lenient reader would.
+    return {};
+}
+
+std::string_view XmlScanner::uri() const {
+    const std::string_view qname = top();
+    const std::string_view local = localName(qname);
+    return uriOf(local.size() == qname.size() ? std::string_view() : qname.substr(0, qname.size() - local.size() - 1));
+}
+
+bool XmlScanner::homeUri(std::string_view uri) const {
+    for (const std::string& h : home_)
+        if (h == uri) return true;
+    return false;
+}
+
+bool XmlScanner::homeName(std::string_view qname) const {
+    const std::string_view local = localName(qname);
+    if (local.size() == qname.size()) return defaultHome();
+    return homeUri(uriOf(qname.substr(0, qname.size() - local.size() - 1)));
+}
+
+XmlScanner::Bindings XmlScanner::bindings() const {
+    Bindings out;
+    for (const Binding& b : bindings_)
+        if (b.depth <= openAt_.size()) out.emplace_back(b.prefix, b.uri);
+    return out;
+}
+
+// The element on top is closed, and the namespaces it declared with it.
+void XmlScanner::closeTop() {
+    if (!home_.empty()) homeElement_ = homeName(top());
+    openNames_.resize(openAt_.back());
+    openAt_.pop_back();
+    while (!bindings_.empty() && bindings_.back().depth > openAt_.size()) {
+        bindings_.pop_back();
+        defaultHome_ = -1;
+    }
 }
 
 XmlScanner::Token XmlScanner::next() {
     if (pendingEnd_) {
         pendingEnd_ = false;
         tokenStart_ = pos_;
-        endName_.assign(localOf(top()));
+        endName_.assign(localName(top()));
         name_ = endName_;
-        openNames_.resize(openAt_.back());
-        openAt_.pop_back();
+        closeTop();
         return Token::End;
     }
     if (exhausted_) return scan();
@@ -252,9 +323,8 @@ XmlScanner::Token XmlScanner::scan() {
             if (pos_ >= s_.size() || s_[pos_] != '>') fail("a bad end tag");
             ++pos_;
             if (openAt_.empty() || top() != qname) fail("an end tag that does not match");
-            openNames_.resize(openAt_.back());
-            openAt_.pop_back();
-            name_ = localOf(qname);
+            name_ = localName(qname);
+            closeTop();
             return Token::End;
         } else {
             if (openAt_.empty() && rootSeen_) fail("a second root element");
@@ -353,10 +423,9 @@ void XmlScanner::skipRawContent() {
 void XmlScanner::skipAhead(size_t content, size_t endSize) {
     tokenStart_ = pos_ + content;
     pos_ = tokenStart_ + endSize;
-    endName_.assign(localOf(top()));
+    endName_.assign(localName(top()));
     name_ = endName_;
-    openNames_.resize(openAt_.back());
-    openAt_.pop_back();
+    closeTop();
 }
 
 void XmlScanner::skipElement() {
@@ -375,6 +444,46 @@ void XmlScanner::appendElementText(std::string& out) {
         else if (t == Token::End && openAt_.size() < level) return;
         else if (t == Token::Eof) fail("the document ends early");
     }
+}
+
+bool XmlScanner::Ahead::skipPlainText() {
+    bool plain = true;
+    for (; p < s.size(); ++p) {
+        const char ch = s[p];
+        if (ch == '<') break;
+        if (ch == '&' || ch == '\r') plain = false;
+    }
+    return plain;
+}
+
+bool XmlScanner::Ahead::endTag(std::string_view qname) {
+    size_t at = p;
+    if (s.size() - at < qname.size() + 3 || s[at] != '<' || s[at + 1] != '/') return false;
+    at += 2;
+    // Names are short: a plain loop beats a call to memcmp.
+    for (char ch : qname)
+        if (s[at++] != ch) return false;
+    while (at < s.size() && isSpace(s[at])) ++at;
+    if (at >= s.size() || s[at] != '>') return false;
+    p = at + 1;
+    return true;
+}
+
+bool XmlScanner::Ahead::textContent(std::string_view qname, std::string* out) {
+    const size_t start = p;
+    skipText();
+    if (out) appendDecoded(s.substr(start, p - start), *out);
+    return endTag(qname);
+}
+
+bool XmlScanner::Ahead::homeName(std::string_view qname) {
+    const std::string_view prefix = qname.substr(0, qname.size() - localName(qname).size() - 1);
+    if (x_.home_.empty()) return true;
+    if (prefix != lastPrefix_ || lastPrefix_.data() == nullptr) {
+        lastPrefix_ = prefix;
+        lastHome_ = x_.homeUri(x_.uriOf(prefix));
+    }
+    return lastHome_;
 }
 
 }  // namespace common::platform::wb

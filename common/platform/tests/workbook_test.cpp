@@ -596,6 +596,44 @@ TEST(Workbook, XlsxMovedRowsOfEveryShapeAreRenumbered) {
     }
 }
 
+// The sheet's elements are known by their namespace, not their prefix: those of the
+// spreadsheet namespace under any prefix are read, and another namespace's elements of the
+// same names (a row, a cell, a value) are not taken for the sheet's, before a move or after.
+TEST(Workbook, XlsxElementsOfAnotherNamespaceAreNotTheSheets) {
+    struct Case {
+        const char* name;
+        std::string rows;
+        std::vector<std::string> a1b1a2;
+    };
+    const std::vector<Case> cases = {
+        {"a prefix for the sheet's namespace", "<x:row r=\"1\"><x:c r=\"A1\"><x:v>1</x:v></x:c></x:row>", {"1", "", ""}},
+        {"another's value and cell", "<row r=\"1\"><c r=\"A1\"><o:v>7</o:v><v>1</v></c><o:c r=\"B1\"><v>2</v></o:c></row>",
+         {"1", "", ""}},
+        {"another's row", "<o:row r=\"1\"><c r=\"A1\"><v>5</v></c></o:row><row r=\"2\"><c r=\"A2\"><v>2</v></c></row>",
+         {"", "", "2"}},
+        {"a row in another default namespace", "<row r=\"1\" xmlns=\"urn:other\"><c r=\"A1\"><v>3</v></c></row>", {"", "", ""}},
+        {"an attribute of another namespace", "<row r=\"1\"><c o:r=\"B1\" r=\"A1\" o:t=\"s\"><v>4</v></c></row>", {"4", "", ""}},
+    };
+    TempDir dir;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir.file("names.xlsx");
+        writeFileAtomic(path, common::platform::testing::makeXlsx(
+                                  "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                                  "xmlns:x=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" "
+                                  "xmlns:o=\"urn:other\"><sheetData>" + c.rows + "</sheetData></worksheet>",
+                                  "<sst><si><t>S0</t></si></sst>"));
+        auto wb = Workbook::open(path);
+        EXPECT_EQ((std::vector<std::string>{wb->cellText(1, 1), wb->cellText(1, 2), wb->cellText(2, 1)}), c.a1b1a2);
+        wb->insertRowCopies(1, 5, 1);
+        wb->deleteRows(1, 1);
+        wb->save(path);
+        auto back = Workbook::open(path);
+        EXPECT_EQ((std::vector<std::string>{back->cellText(4, 1), back->cellText(4, 2), back->cellText(1, 1)}), c.a1b1a2)
+            << rawEntries(path, false)["xl/worksheets/sheet1.xml"];
+    }
+}
+
 // A sheet stored as UTF-16 is read and rewritten as UTF-8, and says so.
 TEST(Workbook, XlsxUtf16SheetIsRewrittenAsUtf8) {
     const std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-16\"?><worksheet><sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>Ann</t></is></c></row></sheetData></worksheet>";

@@ -152,3 +152,124 @@ TEST(XmlScanner, RawContentOfAnElementReadsAcrossChunks) {
         EXPECT_EQ(rawWalk(pulled), expected);
     }
 }
+
+namespace {
+
+const std::vector<std::string> kHome = {"", "urn:main"};
+
+// Each start and end tag with its local name, whether it is of a home namespace, and the
+// resolved values of its attributes r, s and t; the error last if any.
+std::string walkNames(XmlScanner& x) {
+    std::string out;
+    try {
+        for (;;) {
+            const XmlScanner::Token t = x.next();
+            if (t == XmlScanner::Token::Eof) return out + "eof";
+            if (t == XmlScanner::Token::Text) {
+                std::string text;
+                x.appendText(text);
+                out += "[" + text + "] ";
+                continue;
+            }
+            out += (t == XmlScanner::Token::Start ? "<" : "</") + std::string(x.name()) + (x.home() ? "" : "?");
+            for (std::string_view a : {"r", "s", "t"}) {
+                std::string_view v;
+                if (t == XmlScanner::Token::Start && x.attribute(a, v)) out += " " + std::string(a) + "=" + std::string(v);
+            }
+            out += "> ";
+        }
+    } catch (const XmlScanError& e) {
+        return out + "error " + e.what();
+    }
+}
+
+// A source that hands out `doc` cut once, at `cut`.
+XmlScanner::Source cutAt(const std::string& doc, size_t cut, size_t& at) {
+    return [&doc, cut, &at](char* buf, size_t size) {
+        const size_t end = at < cut ? cut : doc.size();
+        const size_t n = std::min(size, end - at);
+        std::copy_n(doc.data() + at, n, buf);
+        at += n;
+        return n;
+    };
+}
+
+}  // namespace
+
+// An element is the caller's by its namespace, whatever prefix names it: a prefix bound to
+// another namespace, or a default namespace declared for a part of the document, makes an
+// element of the same local name another's; a declaration holds only inside its element.
+TEST(XmlScanner, ElementsAndAttributesResolveByNamespace) {
+    struct Case {
+        std::string doc, names;
+    };
+    const std::vector<Case> cases = {
+        {"<sheet xmlns=\"urn:main\"><row r=\"1\"/></sheet>", "<sheet> <row r=1> </row> </sheet> eof"},
+        {"<m:sheet xmlns:m=\"urn:main\"><m:row/></m:sheet>", "<sheet> <row> </row> </sheet> eof"},
+        {"<sheet>no namespace<row/></sheet>", "<sheet> [no namespace] <row> </row> </sheet> eof"},
+        {"<sheet xmlns=\"urn:main\" xmlns:o=\"urn:other\"><o:row/><row/></sheet>",
+         "<sheet> <row?> </row?> <row> </row> </sheet> eof"},
+        {"<sheet xmlns=\"urn:main\"><row xmlns=\"urn:other\"><c/></row><row><c/></row></sheet>",
+         "<sheet> <row?> <c?> </c?> </row?> <row> <c> </c> </row> </sheet> eof"},
+        {"<a xmlns:x=\"urn:main\"><b xmlns:x=\"urn:other\"><x:c/></b><x:c/></a>",
+         "<a> <b> <c?> </c?> </b> <c> </c> </a> eof"},
+        {"<c xmlns:o=\"urn:other\" xmlns:m=\"urn:main\" o:r=\"B1\" m:s=\"3\" t=\"n\" r=\"A1\"/>",
+         "<c r=A1 s=3 t=n> </c> eof"},
+        {"<c xmlns:r=\"urn:other\" xmlns=\"urn:other\"/>", "<c?> </c?> eof"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.doc);
+        XmlScanner x(c.doc);
+        x.setHome(kHome);
+        EXPECT_EQ(walkNames(x), c.names);
+    }
+    // Without home namespaces every element is the caller's, by its local name.
+    XmlScanner all(cases[3].doc);
+    EXPECT_EQ(walkNames(all), "<sheet> <row> </row> <row> </row> </sheet> eof");
+}
+
+// References in attribute values are resolved; what is not a reference stays as written,
+// and the raw value is kept for a writer that copies the tag.
+TEST(XmlScanner, AttributeValuesResolveReferences) {
+    const std::string doc =
+        "<a r=\"x&amp;y&lt;&gt;&quot;&apos;\" s='&#65;&#x42;&#x1F600;' t=\"&bogus; &#0;\r\n&amp\" k=\"plain\"/>";
+    XmlScanner x(doc);
+    ASSERT_EQ(x.next(), XmlScanner::Token::Start);
+    std::string_view v;
+    ASSERT_TRUE(x.attribute("r", v));
+    EXPECT_EQ(v, "x&y<>\"'");
+    ASSERT_TRUE(x.attribute("s", v));
+    EXPECT_EQ(v, "AB\xF0\x9F\x98\x80");
+    ASSERT_TRUE(x.attribute("t", v));
+    EXPECT_EQ(v, "&bogus; &#0;\r\n&amp");
+    ASSERT_TRUE(x.attribute("k", v));
+    EXPECT_EQ(v, "plain");
+    ASSERT_EQ(x.attributes().size(), 4u);
+    EXPECT_EQ(x.attributes()[0].raw, "x&amp;y&lt;&gt;&quot;&apos;");
+    EXPECT_EQ(x.attributes()[0].value, "x&y<>\"'");
+}
+
+// Cut at every offset of a small document (inside a tag, a name, a declaration, an
+// attribute value, a reference, character data), the pulled input reads as the buffer
+// does, namespaces and resolved attribute values included, and a fault is met at the same byte.
+TEST(XmlScanner, EveryCutReadsAsTheWholeBuffer) {
+    const std::vector<std::pair<std::string, std::string>> docs = {
+        {"<s xmlns=\"urn:main\" xmlns:o=\"urn:other\"><o:c r=\"A&amp;1\"/><c r='B&#x31;' t=\"s\">"
+         "x&lt;y&#x42;</c><row xmlns=\"urn:other\"><c/></row></s>",
+         "<s> <c? r=A&1> </c?> <c r=B1 t=s> [x<yB] </c> <row?> <c?> </c?> </row?> </s> eof"},
+        // a reference cut by the end
+        {"<s><c r=\"A1\" s=\"2&amp;\"><v>1&#", "<s> <c r=A1 s=2&> <v> [1&#] error the document ends early at byte 30"},
+    };
+    for (const auto& [doc, expected] : docs) {
+        XmlScanner whole(doc);
+        whole.setHome(kHome);
+        EXPECT_EQ(walkNames(whole), expected);
+        for (size_t cut = 1; cut < doc.size(); ++cut) {
+            SCOPED_TRACE(doc.substr(0, cut) + "|" + doc.substr(cut));
+            size_t at = 0;
+            XmlScanner pulled(cutAt(doc, cut, at), 64);
+            pulled.setHome(kHome);
+            EXPECT_EQ(walkNames(pulled), expected);
+        }
+    }
+}
