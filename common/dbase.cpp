@@ -1,3 +1,4 @@
+// Reads and checks a dBase table's header and field descriptors, and fetches its records by number.
 #include "common/dbase.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// Draws the envelope stack and the level sticker of the progress display, stage by stage.
 #include "common/envelope.h"
 
 #include <QPainter>

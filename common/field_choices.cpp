@@ -1,3 +1,4 @@
+// Fills the field choice boxes and reads the transfer lines the field dialogs start from.
 #include "common/field_choices.h"
 
 #include "common/list_state.h"

@@ -1,3 +1,4 @@
+// Builds the shared pieces of the field dialogs: clearing labels, named buttons and choice boxes.
 #include "common/field_dialog.h"
 
 #include <QSignalBlocker>

@@ -1,3 +1,4 @@
+// Shrinks a too-wide value in quarter steps down to a floor, then cuts it with "...", and draws it.
 #include "common/fit_text.h"
 
 #include <algorithm>

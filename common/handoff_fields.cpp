@@ -1,3 +1,4 @@
+// Escapes, joins and splits the fields of a hand-off line between the two programs.
 #include "common/handoff_fields.h"
 
 namespace common {

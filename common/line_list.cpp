@@ -1,3 +1,4 @@
+// Sets, pads, loads and saves a numbered list of text lines.
 #include "common/line_list.h"
 
 #include "common/platform/files.h"

@@ -1,3 +1,4 @@
+// Opening steps both programs share: the list kind by extension, busy cursor, dBase and sheet sizes.
 #include "common/list_opening.h"
 
 #include <QString>

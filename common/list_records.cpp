@@ -1,3 +1,4 @@
+// Reads one record of a measured text, dBase or sheet list and finds columns by their header words.
 #include "common/list_records.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Checks a Mailer ID and builds the 24-digit tray label number and its grouped form around it.
 #include "common/mailer_id.h"
 
 namespace common {

@@ -1,3 +1,4 @@
+// Adds the program menu with About and Quit, opens help pages and waits for a running command on close.
 #include "common/main_frame.h"
 
 #include <QAction>

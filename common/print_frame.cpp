@@ -1,3 +1,4 @@
+// Chooses the printer resolution, aligns text right or on the decimal point and resets the canvas.
 #include "common/print_frame.h"
 
 namespace common {

@@ -1,3 +1,4 @@
+// Measures and draws text in whole printer dots and finds the printable area's offsets.
 #include "common/print_text.h"
 
 #include <cmath>

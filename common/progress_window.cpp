@@ -1,3 +1,4 @@
+// Builds the teal main window: scaled labels and pictures, menu items and running a command.
 #include "common/progress_window.h"
 
 #include <QAction>

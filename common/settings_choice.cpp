@@ -1,3 +1,4 @@
+// Reads a settings line as the index of its code in a list of choices, or as a flag.
 #include "common/settings_choice.h"
 
 namespace common {

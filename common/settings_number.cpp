@@ -1,3 +1,4 @@
+// Reads whole, decimal and millionth numbers from settings lines, reporting damaged values.
 #include "common/settings_number.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Builds the sheet selector and its model: sheet names listed, double-click chooses, Cancel none.
 #include "common/table_dlog.h"
 
 #include <QHeaderView>

@@ -1,3 +1,4 @@
+// Draws Code 128 subset C and Interleaved 2 of 5 symbols as filled bars on the printer canvas.
 #include "common/tag_barcodes.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// Draws a traditional, one-inch sack or intelligent tray tag from its texts at the layout's places.
 #include "common/tag_drawing.h"
 
 #include <QRectF>

@@ -1,3 +1,4 @@
+// Reads the tag font sizes from fonts.dat lines 2-6 in each program's way.
 #include "common/tag_font_sizes.h"
 
 #include <QString>

@@ -1,3 +1,4 @@
+// Turns tag layout spans into printer dots and words the tag font size range message.
 #include "common/tag_layout.h"
 
 #include "common/print_text.h"

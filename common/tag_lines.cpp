@@ -1,3 +1,4 @@
+// Fits and draws a tag's text lines so they stay on the card and clear of the ZIP and corner text.
 #include "common/tag_lines.h"
 
 #include <algorithm>

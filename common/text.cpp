@@ -1,3 +1,4 @@
+// Implements the small text helpers: case, trimming, prefixes and checked number parsing.
 #include "common/text.h"
 
 #include <QString>

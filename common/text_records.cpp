@@ -1,3 +1,4 @@
+// Decodes text lists, tells their kind from the first line, counts fields and splits records.
 #include "common/text_records.h"
 
 #include <algorithm>

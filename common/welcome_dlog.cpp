@@ -1,3 +1,4 @@
+// Builds the welcome window, closing it after 5 seconds as a splash or by OK as the About box.
 #include "common/welcome_dlog.h"
 
 #include <QLabel>

@@ -1,3 +1,4 @@
+// Ostrand's main: keeps freed memory for reuse and starts the program.
 #include "ostrand/startup/app.h"
 
 #include "common/platform/heap_settings.h"

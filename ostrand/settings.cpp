@@ -1,3 +1,4 @@
+// Reads numbers from Tallymark's hand-off fields and saves Ostrand's settings.
 #include "ostrand/settings.h"
 
 #include "common/platform/files.h"

@@ -1,3 +1,4 @@
+// Tallymark's main: keeps freed memory for reuse and starts the program.
 #include "tallymark/startup/app.h"
 
 #include "common/platform/heap_settings.h"

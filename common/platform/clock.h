@@ -1,4 +1,5 @@
 #pragma once
+// The clock programs read the local date and time from: the system's, or a fixed one for tests.
 #include <QDateTime>
 
 namespace common::platform {

@@ -1,3 +1,4 @@
+// Takes and checks the advisory locks that keep two runs off the same list file or folder.
 #include "common/platform/file_holds.h"
 
 #include <cerrno>

@@ -1,3 +1,4 @@
+// Reads and writes whole files, writing beside the target and renaming, and clears abandoned copies.
 #include "common/platform/files.h"
 
 #include "common/platform/file_holds.h"

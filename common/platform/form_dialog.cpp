@@ -1,3 +1,4 @@
+// Gives every dialog its Escape, close-box and Return behaviour and fits its caption and wrapped text.
 #include "common/platform/form_dialog.h"
 
 #include <QAbstractButton>

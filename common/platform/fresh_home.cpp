@@ -1,3 +1,4 @@
+// Makes a temporary home folder for tests and the environment that points a program at it.
 #include "common/platform/fresh_home.h"
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// Lays out plain ASCII text from cached glyphs, advances and kerning pairs measured through Qt.
 #include "common/platform/glyph_table.h"
 
 #include <QFontMetricsF>

@@ -1,3 +1,4 @@
+// Sets up the heap for a whole run: huge pages above its top and freed memory kept for reuse.
 #include "common/platform/heap_settings.h"
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Sends one HTTP GET through Qt's network access and returns the reply body as text.
 #include "common/platform/http.h"
 
 #include <QEventLoop>

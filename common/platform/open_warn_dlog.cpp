@@ -1,3 +1,4 @@
+// Builds the non-modal notice shown beside the open dialog where it may list no files.
 #include "common/platform/open_warn_dlog.h"
 
 #include <QLabel>

@@ -1,3 +1,4 @@
+// Subsets a font's used glyphs into an embeddable TrueType font with widths and a ToUnicode map.
 #include "common/platform/pdf_font.h"
 
 #include <algorithm>

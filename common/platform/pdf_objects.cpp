@@ -1,3 +1,4 @@
+// Writes PDF numbers, objects and deflated streams, with a worker queue for deflating.
 #include "common/platform/pdf_objects.h"
 
 #include <zlib.h>

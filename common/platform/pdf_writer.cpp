@@ -1,3 +1,4 @@
+// Records a document's canvas calls and writes them out as a PDF file with embedded font subsets.
 #include "common/platform/pdf_writer.h"
 
 #include <QDateTime>

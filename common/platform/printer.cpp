@@ -1,3 +1,4 @@
+// Implements the Qt printer for the system queue and PDF files, the image canvas, the recording printer.
 #include "common/platform/printer.h"
 
 #include <QFontMetricsF>

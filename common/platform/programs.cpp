@@ -1,3 +1,4 @@
+// Starts another program of the installation from this program's folder, detached.
 #include "common/platform/programs.h"
 
 #include <QCoreApplication>

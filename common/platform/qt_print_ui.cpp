@@ -1,3 +1,4 @@
+// Shows the print dialog, page setup and the cancellable printing notice on Qt.
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPageSetupDialog>

@@ -1,3 +1,4 @@
+// Starts a program's Qt run: its name, run settings, command line, UI seam and the process end.
 #include "common/platform/qt_program.h"
 
 #include <cstdio>

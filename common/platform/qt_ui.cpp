@@ -1,3 +1,4 @@
+// Implements the Qt UI seam: message boxes, file dialogs, event processing and opening URLs.
 #include "common/platform/qt_ui.h"
 
 #include <QCoreApplication>

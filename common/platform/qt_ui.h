@@ -1,4 +1,5 @@
 #pragma once
+// The UI seam on Qt: message boxes, file and print dialogs, and the event loop.
 #include "common/platform/ui.h"
 
 class QWidget;

@@ -1,3 +1,4 @@
+// Reads the run settings from the environment once at start-up.
 #include "common/platform/run_settings.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// Implements the test UI seam: records boxes, answers from queues and fails on the unexpected.
 #include "common/platform/scripted_ui.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Answers every box of an unattended run as its default button would and logs its text.
 #include "common/platform/unattended_ui.h"
 
 #include <ostream>

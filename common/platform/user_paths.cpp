@@ -1,3 +1,4 @@
+// Finds the user's folders and a program's resources folder beside the executable or in a bundle.
 #include "common/platform/user_paths.h"
 
 #include <QCoreApplication>

@@ -1,3 +1,4 @@
+// Opens a workbook as .xlsx or .xls by its first bytes, refusing huge or unknown files, and moves rows.
 #include "common/platform/workbook.h"
 
 #include <filesystem>

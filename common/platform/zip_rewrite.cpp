@@ -1,3 +1,4 @@
+// Writes a zip again, copying unchanged entries as stored and deflating new ones on several threads.
 #include "common/platform/zip_rewrite.h"
 
 #include <zlib.h>

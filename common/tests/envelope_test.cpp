@@ -1,3 +1,4 @@
+// Tests of the envelope stack at each stage and of the coloured level sticker.
 #include "common/envelope.h"
 
 #include <gtest/gtest.h>

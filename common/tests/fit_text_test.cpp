@@ -1,3 +1,4 @@
+// Tests that a wide value is kept, shrunk or cut at whole characters and drawn aligned in its place.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,4 @@
+// Tests that hand-off fields holding tabs and line breaks survive the line.
 #include "common/handoff_fields.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of line lists: line breaks, saving, padding, and missing files and folders.
 #include <gtest/gtest.h>
 #include <unistd.h>
 

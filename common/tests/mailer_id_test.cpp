@@ -1,3 +1,4 @@
+// Tests of Mailer ID checks and of the tray number's serial field and grouping.
 #include <gtest/gtest.h>
 
 #include <string>

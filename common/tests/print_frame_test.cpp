@@ -1,3 +1,4 @@
+// Tests of points to dots, resolution choice, text alignment and canvas reset.
 #include <gtest/gtest.h>
 
 #include "common/print_frame.h"

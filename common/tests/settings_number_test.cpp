@@ -1,3 +1,4 @@
+// Tests of settings numbers: ranges, decimals, millionths and the damaged-line message.
 #include <gtest/gtest.h>
 
 #include "common/settings_number.h"

@@ -1,3 +1,4 @@
+// Tests of the sheet selector: its texts, double-click, Cancel and Enter.
 #include <gtest/gtest.h>
 
 #include <QApplication>

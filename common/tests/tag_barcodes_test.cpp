@@ -1,3 +1,4 @@
+// Tests of the tag barcodes: tables, check characters, bar geometry and printed symbols that decode.
 #include "common/tag_barcodes.h"
 
 #include <gtest/gtest.h>

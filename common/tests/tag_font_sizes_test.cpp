@@ -1,3 +1,4 @@
+// Tests of how each program reads its tag font sizes from fonts.dat.
 #include <gtest/gtest.h>
 
 #include "common/tag_font_sizes.h"

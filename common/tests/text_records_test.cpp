@@ -1,3 +1,4 @@
+// Tests of text lists: kind of the first line, encodings, field counts and record splitting.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>

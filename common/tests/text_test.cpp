@@ -1,3 +1,4 @@
+// Tests of the text helpers: upper-casing every letter and parsing numbers whatever the locale.
 #include <gtest/gtest.h>
 
 #include <clocale>

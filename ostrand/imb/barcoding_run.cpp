@@ -1,3 +1,4 @@
+// Runs through the list's records, adds each one's barcode and serial and writes the list back.
 #include "ostrand/imb/barcoding_run.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Derives an address's delivery point from its street line and works out the check digit.
 #include "ostrand/imb/delivery_point.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Encodes a tracking code and routing code into the 65 bars of an Intelligent Mail barcode.
 #include "ostrand/imb/encoder.h"
 
 #include <bit>

@@ -1,3 +1,4 @@
+// Lays out the Intelligent Barcode Setup dialog and passes its clicks and typing to the model.
 #include "ostrand/imb/imb_setup_dlog.h"
 
 #include "common/dialog_fit.h"

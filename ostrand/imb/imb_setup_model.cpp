@@ -1,3 +1,4 @@
+// Keeps the barcode setup choices consistent, enables controls, and checks and saves on Next.
 #include "ostrand/imb/imb_setup_model.h"
 
 #include "common/mailer_id.h"

@@ -1,3 +1,4 @@
+// Opens the list to barcode: chooses it, measures it by kind, guesses its columns and confirms them.
 #include "ostrand/imb/list_opening.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// Reads field names and records of the list being barcoded from text, dBase, sheet or fixed lines.
 #include "ostrand/imb/list_records.h"
 
 #include "common/dbase.h"

@@ -1,3 +1,4 @@
+// Handles the single reply barcode's fields, builds the code and prints it.
 #include "ostrand/imb/single_code.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Lays out the single reply barcode dialog, draws the code's bars and passes on typing and clicks.
 #include "ostrand/imb/single_code_dlog.h"
 
 #include "common/dialog_fit.h"

@@ -1,3 +1,4 @@
+// Builds the 20-digit tracking code: barcode identifier, service type from the settings, serial.
 #include "ostrand/imb/tracking_code.h"
 
 #include "common/text.h"

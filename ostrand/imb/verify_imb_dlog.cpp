@@ -1,3 +1,4 @@
+// Lays out the barcoding field identification dialog and passes the user's choices to the model.
 #include "ostrand/imb/verify_imb_dlog.h"
 
 #include "common/dialog_fit.h"

@@ -1,3 +1,4 @@
+// Shows the right field boxes, browses records, clears choices and checks Finish for barcoding.
 #include "ostrand/imb/verify_imb_model.h"
 
 #include "common/text.h"

@@ -1,3 +1,4 @@
+// Runs Ostrand on Qt, with the printer service of a running program and the unattended seam.
 #include "ostrand/startup/app.h"
 
 #include <QApplication>

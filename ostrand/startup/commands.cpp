@@ -1,3 +1,4 @@
+// Carries out Ostrand's barcoding menu commands and starts a hand-off run on the timer.
 #include "ostrand/startup/commands.h"
 
 #include "ostrand/imb/imb_setup_dlog.h"

@@ -1,3 +1,4 @@
+// Builds Ostrand's main window and its menus and routes the menu clicks to the commands.
 #include "ostrand/startup/main_window.h"
 
 #include <QAction>

@@ -1,3 +1,4 @@
+// Starts Ostrand: folders, first-run copies, settings with their migration, and Tallymark's hand-off.
 #include "ostrand/startup/startup.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// Builds Ostrand's splash window, which loads the settings and later serves as the About box.
 #include "ostrand/startup/welcome_dlog.h"
 
 #include <QLabel>

@@ -1,3 +1,4 @@
+// Offers the mail type choices for each tag or placard job, keeps the choice and checks Next.
 #include "ostrand/tags/mail_type_model.h"
 
 #include <algorithm>

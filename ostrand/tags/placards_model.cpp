@@ -1,3 +1,4 @@
+// Handles the container placard's fields and checks and prints it on a letter-size page.
 #include "ostrand/tags/placards_model.h"
 
 #include <algorithm>

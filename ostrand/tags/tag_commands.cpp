@@ -1,3 +1,4 @@
+// Carries out the tag menu commands: tray tags, intelligent tags, placards and tag fonts.
 #include "ostrand/tags/tag_commands.h"
 
 #include "ostrand/tags/tag_dialogs.h"

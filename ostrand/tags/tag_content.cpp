@@ -1,3 +1,4 @@
+// Works out what a tag or placard says: contents choices, content lines, tray keys and labels.
 #include "ostrand/tags/tag_content.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Lays out the Mail Type, tag, placard and Tag Fonts dialogs and passes typing and clicks on.
 #include "ostrand/tags/tag_dialogs.h"
 
 #include <QButtonGroup>

@@ -1,3 +1,4 @@
+// Loads the tag font sizes into the Tag Fonts dialog and checks and saves them on OK.
 #include "ostrand/tags/tag_fonts_model.h"
 
 #include "common/platform/files.h"

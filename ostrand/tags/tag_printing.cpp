@@ -1,3 +1,4 @@
+// Prints a sheet of ten tray or sack tags, moving them one card down when the top is too high.
 #include "ostrand/tags/tag_printing.h"
 
 #include "common/print_text.h"

@@ -1,3 +1,4 @@
+// Handles the tag dialog's ten rows: contents, tray numbers, checks before printing and printing.
 #include "ostrand/tags/tags_model.h"
 
 #include <algorithm>

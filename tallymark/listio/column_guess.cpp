@@ -1,3 +1,4 @@
+// Guesses a list's ZIP, city, state and other columns from header names, then from sample records.
 #include "tallymark/listio/column_guess.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// Writes the sort results (sort number, endorsement, tray and group) into a dBase list's fields.
 #include "common/dbase.h"
 #include "common/platform/files.h"
 #include "common/text_records.h"

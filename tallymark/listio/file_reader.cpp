@@ -1,3 +1,4 @@
+// Opens a mailing list, measures it by kind, confirms its columns and reads it into the piece table.
 #include "tallymark/listio/file_reader.h"
 
 #include <climits>

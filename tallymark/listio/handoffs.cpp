@@ -1,3 +1,4 @@
+// Writes the hand-off files for the barcode and parcel-label programs and starts them after a sort.
 #include "tallymark/listio/handoffs.h"
 
 #include <QDateTime>

@@ -1,3 +1,4 @@
+// Reads an open text, dBase or sheet list's records for the column guess and field dialog.
 #include "tallymark/listio/list_records.h"
 
 #include "common/list_records.h"

@@ -1,3 +1,4 @@
+// Writes the sort results through the writer for the list's kind and gives the closing message.
 #include <exception>
 
 #include "common/platform/files.h"

@@ -1,3 +1,4 @@
+// Reads a fixed-width Pave list's records into the piece table with their +4 rules.
 #include "tallymark/listio/pave_reader.h"
 
 #include "common/text.h"

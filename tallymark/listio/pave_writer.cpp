@@ -1,3 +1,4 @@
+// Writes the sorted pieces as a fixed-width Pave file: header line and one block per piece.
 #include <QDate>
 
 #include "common/platform/files.h"

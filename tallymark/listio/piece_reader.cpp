@@ -1,3 +1,4 @@
+// Reads each record's ZIP, city and state into the piece table, checking the ZIP against the chart.
 #include "tallymark/listio/piece_reader.h"
 
 #include "common/platform/files.h"

@@ -1,3 +1,4 @@
+// Walks the sorted list in writing order and ranks the pieces, with tray, group and endorsement texts.
 #include "tallymark/listio/presort_walk.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Shows the document icon and the pacing envelope while a list is read or written.
 #include "tallymark/listio/reader_progress.h"
 
 #include "common/envelope.h"

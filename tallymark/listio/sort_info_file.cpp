@@ -1,3 +1,4 @@
+// Writes the sort order, endorsements, trays and groups to a separate sort information file.
 #include <unordered_map>
 
 #include "common/platform/files.h"

@@ -1,3 +1,4 @@
+// Writes a sorted text list back with its sort number, endorsement and tray fields as its kind does.
 #include <algorithm>
 #include <cstring>
 #include <vector>

@@ -1,3 +1,4 @@
+// Lays out the Field Identification dialog and passes the user's actions to its model.
 #include "tallymark/listio/verify_dlog.h"
 
 #include "common/dialog_fit.h"

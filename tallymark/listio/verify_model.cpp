@@ -1,3 +1,4 @@
+// Offers the field choice boxes, browses records, clears choices, warns on sort order, checks Finish.
 #include "tallymark/listio/verify_model.h"
 
 #include "common/text.h"

@@ -1,3 +1,4 @@
+// Empties the work tables after a run, hides the progress display and releases the list.
 #include "tallymark/listio/work_tables.h"
 
 namespace tallymark {

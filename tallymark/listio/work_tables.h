@@ -1,4 +1,5 @@
 #pragma once
+// Clearing the work tables at the end of a run.
 #include "tallymark/listio/list_layer.h"
 
 namespace tallymark {

@@ -1,3 +1,4 @@
+// Writes the sort results into a workbook list's cells and reorders its rows when asked.
 #include <algorithm>
 
 #include "common/platform/files.h"

@@ -1,3 +1,4 @@
+// Gathers free ZIP groups into AADC packages and fills AADC letter trays with the free packages.
 #include "tallymark/presort/aadc_level.h"
 
 #include <algorithm>

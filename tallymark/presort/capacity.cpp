@@ -1,3 +1,4 @@
+// Cuts packages, letter trays, sacks and flat trays to what each may hold after the levels run.
 #include "tallymark/presort/capacity.h"
 
 #include <algorithm>

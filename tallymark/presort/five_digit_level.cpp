@@ -1,3 +1,4 @@
+// Builds ZIP groups, FSS scheme bundles, 5-digit packages and their trays or sacks with price levels.
 #include "tallymark/presort/five_digit_level.h"
 
 #include <algorithm>

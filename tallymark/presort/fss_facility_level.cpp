@@ -1,3 +1,4 @@
+// Gathers FSS scheme bundles left without a sack into one sack per FSS facility reaching the minimum.
 #include "tallymark/presort/fss_facility_level.h"
 
 #include <optional>

@@ -1,3 +1,4 @@
+// Shows a level's captions, sticker and envelope stages as its work passes each fifth.
 #include "tallymark/presort/level_progress.h"
 
 namespace tallymark {

@@ -1,3 +1,4 @@
+// Shared level helpers: code and settings readings, ordered package and container inserts, table copy.
 #include "tallymark/presort/level_support.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Names each pipeline step and maps it to the level routine that runs it.
 #include "tallymark/presort/levels.h"
 
 #include "tallymark/presort/aadc_level.h"

@@ -1,3 +1,4 @@
+// Looks up a container's entry level, a ZIP's scheme lines, a bundle's FSS facility and a ZIP's city.
 #include "tallymark/presort/lookups.h"
 
 #include <algorithm>

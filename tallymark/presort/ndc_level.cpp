@@ -1,3 +1,4 @@
+// Makes the parcel entry, origin NDC and NDC sacks from the free ZIP groups.
 #include "tallymark/presort/ndc_level.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// Runs one presort: mailing date, table edition, refusals, the code's level pipeline, the print file.
 #include "tallymark/presort/presort_driver.h"
 
 #include <cmath>

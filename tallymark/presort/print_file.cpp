@@ -1,3 +1,4 @@
+// Saves and reads the last sort's tables for reprints, reserves tray serials and reloads label lists.
 #include "tallymark/presort/print_file.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// Makes the origin mixed ADC sack and puts whatever is left into one last mixed container.
 #include "tallymark/presort/residual_level.h"
 
 #include <bitset>

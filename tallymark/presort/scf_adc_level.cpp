@@ -1,3 +1,4 @@
+// Makes SCF packages and sacks and groups the free ZIP groups into ADC packages and containers.
 #include "tallymark/presort/scf_adc_level.h"
 
 #include <algorithm>

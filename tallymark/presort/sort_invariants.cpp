@@ -1,3 +1,4 @@
+// Lists every way the sort tables break the rules that each level must leave true.
 #include "tallymark/presort/sort_invariants.h"
 
 #include <cstdlib>

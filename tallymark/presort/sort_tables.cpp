@@ -1,3 +1,4 @@
+// Resets, appends to and inserts into the typed columns of the ZIP group, package, container tables.
 #include "tallymark/presort/sort_tables.h"
 
 #include <algorithm>

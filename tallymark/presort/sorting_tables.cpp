@@ -1,3 +1,4 @@
+// Loads the labeling lists, charts and scheme files of the table folder and reads their lines.
 #include "tallymark/presort/sorting_tables.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Batches package splits and empty container inserts on a light model, written back in one pass.
 #include "tallymark/presort/table_edit.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Splits ZIP groups and packages, inserts empty containers and drops unplaced packages, keeping links.
 #include "tallymark/presort/table_editing.h"
 
 #include "common/text.h"

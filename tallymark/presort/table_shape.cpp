@@ -1,3 +1,4 @@
+// Checks that every chart, label list and scheme file has the shape its readers expect.
 #include "tallymark/presort/table_shape.h"
 
 #include <cctype>

@@ -1,3 +1,4 @@
+// Gathers free ZIP groups into 3-digit packages and free packages into 3-digit trays or sacks.
 #include "tallymark/presort/three_digit_level.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Builds the mailer's local zone chart from the master zone file and reads that file's stamp.
 #include "tallymark/presort/zone_chart.h"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
 #pragma once
+// The mailer's local zone chart, built from the master zone file.
 #include "tallymark/presort/presort_layer.h"
 
 namespace tallymark {

@@ -1,3 +1,4 @@
+// Works out Bound Printed Matter postage by entry, price kind and zone as statement rows.
 #include "tallymark/prices/bpm_zone_lines.h"
 
 #include "tallymark/presort/presort_common.h"

@@ -1,3 +1,4 @@
+// Finds a tray or sack's content identifier number, processing code and tag content line.
 #include "tallymark/prices/content_identifiers.h"
 
 #include <optional>

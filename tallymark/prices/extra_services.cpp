@@ -1,3 +1,4 @@
+// Prices a parcel mailing's extra services and finds the pieces paying the nonbarcoded surcharge.
 #include "tallymark/prices/extra_services.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Lists the price lines of a Standard, First-Class or Lightweight mailing; adds up a sort's postage.
 #include "tallymark/prices/mailing_postage.h"
 
 #include <span>

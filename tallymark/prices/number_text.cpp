@@ -1,3 +1,4 @@
+// Rounds amounts half away from zero and writes them as number and currency texts or exact Money.
 #include "tallymark/prices/number_text.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Finds the Periodicals price categories of bundles and containers, in-county counts and charges.
 #include "tallymark/prices/periodical_categories.h"
 
 #include "tallymark/prices/zones.h"

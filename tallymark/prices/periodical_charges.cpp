@@ -1,3 +1,4 @@
+// Lists the Periodicals piece lines by code and counts the bundles and containers paying a charge.
 #include "tallymark/prices/periodical_charges.h"
 
 #include "tallymark/prices/periodical_categories.h"

@@ -1,3 +1,4 @@
+// Computes Periodicals outside-county pounds by destination group at advertising and other prices.
 #include "tallymark/prices/periodical_pounds.h"
 
 #include <cmath>

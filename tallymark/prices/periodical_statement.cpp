@@ -1,3 +1,4 @@
+// Computes a Periodicals mailing's postage: pound, piece, in-county, bundle and container charges.
 #include "tallymark/prices/periodical_statement.h"
 
 #include <optional>

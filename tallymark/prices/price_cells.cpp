@@ -1,3 +1,4 @@
+// Reads price cells as numbers, refusing empty ones, and picks the row and column of a price line.
 #include "tallymark/prices/price_cells.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Builds the read-only price dialog pages and runs them from the Postage Rates menu.
 #include "tallymark/prices/price_dialogs.h"
 
 #include <QFont>

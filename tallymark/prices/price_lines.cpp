@@ -1,3 +1,4 @@
+// Counts the pieces of a price category, prices them and appends the statement row.
 #include "tallymark/prices/price_lines.h"
 
 #include <cmath>

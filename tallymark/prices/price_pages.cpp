@@ -1,3 +1,4 @@
+// Builds every page of the read-only price dialogs for each class's price tables.
 #include "tallymark/prices/price_pages.h"
 
 namespace tallymark {

@@ -1,3 +1,4 @@
+// Indexes and fills the price blocks and loads all price tables compiled into the program.
 #include "tallymark/prices/price_tables.h"
 
 #include <stdexcept>

@@ -1,3 +1,4 @@
+// Indexes each package's ZIP groups and each container's packages once per sort.
 #include "tallymark/prices/sort_index.h"
 
 #include "tallymark/prices/prices_layer.h"

@@ -1,3 +1,4 @@
+// Finds the postal zone of a destination or package and counts pieces into the zone totals.
 #include "tallymark/prices/zones.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// Brings older layouts of the settings files up to today's in memory.
 #include "tallymark/settings/settings_upgrades.h"
 
 #include <cmath>

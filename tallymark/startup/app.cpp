@@ -1,3 +1,4 @@
+// Runs Tallymark on Qt and carries out the start-up commands after the splash or in a mode.
 #include "tallymark/startup/app.h"
 
 #include <QApplication>

@@ -1,4 +1,5 @@
 #pragma once
+// Tallymark's program entry and the commands start-up runs after the splash or in a mode.
 #include <functional>
 
 #include "common/platform/user_paths.h"

@@ -1,3 +1,4 @@
+// Lays out the Extra Services for Parcels check boxes and ties them to the model's handlers.
 #include "tallymark/startup/extras_dlog.h"
 
 #include <QGroupBox>

@@ -1,4 +1,5 @@
 #pragma once
+// The Extra Services for Parcels dialog's widgets over its model.
 #include "tallymark/startup/extras_model.h"
 #include "tallymark/startup/setup_dlog_view.h"
 

@@ -1,3 +1,4 @@
+// Loads a parcel mailing's extra services and keeps the checked combination allowed for its class.
 #include "tallymark/startup/extras_model.h"
 
 namespace tallymark {

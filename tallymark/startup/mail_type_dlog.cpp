@@ -1,3 +1,4 @@
+// Lays out the Mailing Categories dialog's groups, weight and tray choices over the model.
 #include "tallymark/startup/mail_type_dlog.h"
 
 #include <QGroupBox>

@@ -1,4 +1,5 @@
 #pragma once
+// The Mailing Categories dialog's widgets over its model.
 #include "tallymark/startup/mail_type_model.h"
 #include "tallymark/startup/setup_dlog_view.h"
 

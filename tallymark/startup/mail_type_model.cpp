@@ -1,3 +1,4 @@
+// Loads the mailing categories and runs the rule steps that leave only offered combinations.
 #include "tallymark/startup/mail_type_model.h"
 
 #include "common/text.h"

@@ -1,3 +1,4 @@
+// Loads the mailer's details and builds the entry facility captions from the sorting tables.
 #include "tallymark/startup/mailer_info_model.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// Builds Tallymark's main window and menus and runs each menu command.
 #include "tallymark/startup/main_window.h"
 
 #include <QAction>

@@ -1,3 +1,4 @@
+// Lays out the Mailer Information dialog with its memo on choosing the post office type.
 #include "tallymark/startup/mlr_info_dlog.h"
 
 #include <QGridLayout>

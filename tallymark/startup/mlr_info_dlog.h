@@ -1,4 +1,5 @@
 #pragma once
+// The Mailer Information dialog's widgets over its model.
 #include "tallymark/startup/mailer_info_model.h"
 #include "tallymark/startup/setup_dlog_view.h"
 

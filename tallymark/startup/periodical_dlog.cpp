@@ -1,3 +1,4 @@
+// Lays out the Periodicals Settings dialog: frequency, advertising, subscribers and in-county prices.
 #include "tallymark/startup/periodical_dlog.h"
 
 #include <QComboBox>

@@ -1,4 +1,5 @@
 #pragma once
+// The Periodicals Settings dialog's widgets over its model.
 #include "tallymark/startup/periodical_model.h"
 #include "tallymark/startup/setup_dlog_view.h"
 

@@ -1,3 +1,4 @@
+// Loads, enables and checks the Periodicals settings: frequency, advertising and in-county prices.
 #include "tallymark/startup/periodical_model.h"
 
 namespace tallymark {

@@ -1,3 +1,4 @@
+// Lays out the Preferences dialog's seven groups compactly enough for a small screen.
 #include "tallymark/startup/pref_dlog.h"
 
 #include <QGroupBox>

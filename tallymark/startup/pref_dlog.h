@@ -1,4 +1,5 @@
 #pragma once
+// The Preferences dialog's widgets over its model.
 #include "tallymark/startup/prefs_model.h"
 #include "tallymark/startup/setup_dlog_view.h"
 

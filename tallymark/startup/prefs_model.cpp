@@ -1,3 +1,4 @@
+// Loads the preferences, follows the output choice and checks and saves them.
 #include "tallymark/startup/prefs_model.h"
 
 namespace tallymark {

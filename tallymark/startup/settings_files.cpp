@@ -1,3 +1,4 @@
+// Installs missing settings files and tables from the bundled copies and migrates older layouts.
 #include "tallymark/startup/settings_files.h"
 
 #include <algorithm>

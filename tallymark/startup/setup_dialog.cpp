@@ -1,3 +1,4 @@
+// Implements what setup dialogs share: showing, confirming, help, saving and number checks.
 #include "tallymark/startup/setup_dialog.h"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// Creates every setup and statement dialog with its model once and links them for menus and wizard.
 #include "tallymark/startup/setup_dialog_set.h"
 
 #include "common/platform/ui.h"

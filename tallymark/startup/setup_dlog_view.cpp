@@ -1,3 +1,4 @@
+// Builds the shared setup dialog window: groups, radios, checks and edits bound to the model.
 #include "tallymark/startup/setup_dlog_view.h"
 
 #include <QButtonGroup>

@@ -1,3 +1,4 @@
+// Creates and loads the shared tables at start-up, checks installed files and frees them at the end.
 #include "tallymark/startup/shared_tables.h"
 
 #include "common/platform/files.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Setting up and freeing the shared tables at start and end, and the start-up error texts.
 
 #include <string>
 #include "tallymark/listio/work_tables.h"

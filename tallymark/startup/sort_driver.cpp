@@ -1,3 +1,4 @@
+// Drives a sort from reading the list through checks, presort, printing and write-back, or a verify.
 #include "tallymark/startup/sort_driver.h"
 
 #include "common/platform/files.h"

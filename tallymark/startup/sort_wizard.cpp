@@ -1,3 +1,4 @@
+// Steps through the Sort Wizard and opens each setup dialog from the wizard or the Settings menu.
 #include "tallymark/startup/sort_wizard.h"
 
 #include "common/text.h"

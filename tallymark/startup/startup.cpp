@@ -1,3 +1,4 @@
+// Runs Tallymark's start-up: version texts, folders, sample workbooks, command-line mode and tables.
 #include "tallymark/startup/startup.h"
 
 #include "common/platform/files.h"

@@ -1,4 +1,5 @@
 #pragma once
+// Tallymark's start-up sequence: version texts, folders, command-line mode and what to do next.
 #include <string>
 
 #include "common/platform/user_paths.h"

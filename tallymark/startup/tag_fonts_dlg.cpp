@@ -1,3 +1,4 @@
+// Lays out the Tag Fonts dialog with the printer's font families, sizes and tag style.
 #include "tallymark/startup/tag_fonts_dlg.h"
 
 #include <QComboBox>

@@ -1,4 +1,5 @@
 #pragma once
+// The Tag Fonts dialog's widgets over its model.
 #include "tallymark/startup/setup_dlog_view.h"
 #include "tallymark/startup/tag_fonts_model.h"
 

@@ -1,3 +1,4 @@
+// Loads and checks the tag fonts, tag style, next tag serial and cutting box, and saves them.
 #include "tallymark/startup/tag_fonts_model.h"
 
 #include "common/tag_layout.h"

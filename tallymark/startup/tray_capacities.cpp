@@ -1,3 +1,4 @@
+// Computes the tray and sack piece capacities from the mail type settings.
 #include "tallymark/startup/tray_capacities.h"
 
 #include <cmath>

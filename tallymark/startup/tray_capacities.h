@@ -1,4 +1,5 @@
 #pragma once
+// The piece counts of trays and sacks, worked out from the mail type settings.
 #include "tallymark/state.h"
 
 namespace tallymark {

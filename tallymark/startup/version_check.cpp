@@ -1,3 +1,4 @@
+// Builds the version query, reads the server's setting and shows news the server replies with.
 #include "tallymark/startup/version_check.h"
 
 #include <QByteArray>

@@ -1,4 +1,5 @@
 #pragma once
+// The check with the version server for news at start-up, and where that server is.
 #include <string>
 
 #include "tallymark/state.h"

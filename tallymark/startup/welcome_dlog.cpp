@@ -1,3 +1,4 @@
+// Builds Tallymark's splash window with its version caption, later shown as the About box.
 #include "tallymark/startup/welcome_dlog.h"
 
 #include <QLabel>

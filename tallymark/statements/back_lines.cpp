@@ -1,3 +1,4 @@
+// Prints one computed price line into its row of a lettered back-page section, fitting each value.
 #include "tallymark/statements/back_lines.h"
 
 #include <map>

@@ -1,3 +1,4 @@
+// Lists the whole after-sort batch: the postage statement, then the reports.
 #include "tallymark/statements/batch_rows.h"
 
 #include "tallymark/statements/statement_print.h"

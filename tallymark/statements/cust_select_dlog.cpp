@@ -1,3 +1,4 @@
+// Lays out the mailer-setup chooser window and passes its input to the chooser.
 #include "tallymark/statements/cust_select_dlog.h"
 
 #include <QHBoxLayout>

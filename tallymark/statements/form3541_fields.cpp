@@ -1,3 +1,4 @@
+// Lists the Periodicals statement dialog's edit fields in order down the front page.
 #include "tallymark/statements/form3541_fields.h"
 
 namespace tallymark {

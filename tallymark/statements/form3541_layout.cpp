@@ -1,3 +1,4 @@
+// Holds the Periodicals statement's places, in points, of its summary, back-page totals and tables.
 #include "tallymark/statements/form3541_layout.h"
 
 namespace tallymark {

@@ -1,3 +1,4 @@
+// Draws the Periodicals statement's front page as a facsimile of the form, section by section.
 #include "tallymark/statements/form3541_page.h"
 
 #include <map>

@@ -1,3 +1,4 @@
+// Lists the First-Class statement dialog's edit fields in order down the front page.
 #include "tallymark/statements/form3600_fields.h"
 
 namespace tallymark {

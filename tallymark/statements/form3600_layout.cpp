@@ -1,3 +1,4 @@
+// Holds where the First-Class statement's back pages put each section's check box, total and line.
 #include "tallymark/statements/form3600_layout.h"
 
 namespace tallymark {

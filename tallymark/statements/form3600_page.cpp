@@ -1,3 +1,4 @@
+// Draws the First-Class statement's front page as a facsimile of the form, section by section.
 #include "tallymark/statements/form3600_page.h"
 
 #include "tallymark/statements/form3600_fields.h"

@@ -1,3 +1,4 @@
+// Lists the Standard Mail statement dialog's edit fields in order down the front page.
 #include "tallymark/statements/form3602_fields.h"
 
 namespace tallymark {

@@ -1,3 +1,4 @@
+// Prints the Standard Mail statement's filled front page: the form, then each value at its edit.
 #include "tallymark/statements/form3602_front.h"
 
 #include "common/print_text.h"

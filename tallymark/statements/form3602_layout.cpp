@@ -1,3 +1,4 @@
+// Holds where the Standard Mail statement's back pages put each section's marks and totals.
 #include "tallymark/statements/form3602_layout.h"
 
 namespace tallymark {

@@ -1,3 +1,4 @@
+// Draws the commercial or nonprofit Standard Mail statement's front page as a facsimile of the form.
 #include "tallymark/statements/form3602_page.h"
 
 #include "tallymark/statements/form3602_fields.h"

@@ -1,3 +1,4 @@
+// Lists the Bound Printed Matter and Lightweight statement dialog's edit fields down the front page.
 #include "tallymark/statements/form3605_fields.h"
 
 namespace tallymark {

@@ -1,3 +1,4 @@
+// Holds where the Bound Printed Matter and Lightweight statement's back pages put marks and totals.
 #include "tallymark/statements/form3605_layout.h"
 
 namespace tallymark {

@@ -1,3 +1,4 @@
+// Draws the Bound Printed Matter and Lightweight statement's front page as a facsimile of the form.
 #include "tallymark/statements/form3605_page.h"
 
 #include "tallymark/statements/form3605_fields.h"

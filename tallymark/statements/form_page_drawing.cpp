@@ -1,3 +1,4 @@
+// Draws form page text, lines, boxes, headings and edit outlines in dialog units on any canvas.
 #include "tallymark/statements/form_page_drawing.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Builds the one statement information window shared by the forms whose front page stays the same.
 #include "tallymark/statements/form_statement_dlog.h"
 
 #include "tallymark/statements/form3541_page.h"

@@ -1,3 +1,4 @@
+// Works out and prints the statement front page's money block: subtotal, incentive, fee, net due.
 #include "tallymark/statements/front_totals.h"
 
 #include "common/fit_text.h"

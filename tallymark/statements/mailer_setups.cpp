@@ -1,3 +1,4 @@
+// Loads and saves a mailer's statement information by name and runs the chooser of saved setups.
 #include "tallymark/statements/mailer_setups.h"
 
 #include "common/platform/files.h"

@@ -1,3 +1,4 @@
+// Draws a statement back page from the section tables: title, heading, ruled rows and column heads.
 #include "tallymark/statements/part_page.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Prints the Periodicals statement's first-page money amounts at their fixed points.
 #include "tallymark/statements/periodical_totals_print.h"
 
 #include "common/print_text.h"

@@ -1,3 +1,4 @@
+// Lists the Standard Mail statement's price lines with their form rows and prices each of them.
 #include "tallymark/statements/standard_lines.h"
 
 #include <map>

@@ -1,3 +1,4 @@
+// Applies the Periodicals statement dialog's own rules, checks and written-back lines.
 #include "tallymark/statements/statement3541_model.h"
 
 #include "tallymark/statements/form3541_fields.h"

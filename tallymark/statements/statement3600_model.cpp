@@ -1,3 +1,4 @@
+// Applies the First-Class statement dialog's own rules, order of checks and written-back lines.
 #include "tallymark/statements/statement3600_model.h"
 
 #include "tallymark/statements/form3600_fields.h"

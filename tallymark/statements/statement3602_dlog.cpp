@@ -1,3 +1,4 @@
+// Shows the Standard Mail statement dialog with its commercial or nonprofit form page.
 #include "tallymark/statements/statement3602_dlog.h"
 
 #include "tallymark/statements/form3602_page.h"

@@ -1,3 +1,4 @@
+// Applies the Standard Mail statement dialog's own rules: its page, nonprofit numbers and checks.
 #include "tallymark/statements/statement3602_model.h"
 
 #include "tallymark/statements/form3602_fields.h"

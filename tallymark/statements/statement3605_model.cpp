@@ -1,3 +1,4 @@
+// Applies the Bound Printed Matter and Lightweight statement dialog's marks, checks and write-back.
 #include "tallymark/statements/statement3605_model.h"
 
 #include "tallymark/statements/form3605_fields.h"

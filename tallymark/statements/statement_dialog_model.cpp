@@ -1,3 +1,4 @@
+// Implements what statement dialogs share: edits and looks, showing, checks and writing back.
 #include "tallymark/statements/statement_dialog_model.h"
 
 #include "common/platform/files.h"

@@ -1,3 +1,4 @@
+// Builds a statement dialog window: the form page with an edit over each field, legend and buttons.
 #include "tallymark/statements/statement_dlog.h"
 
 #include <QFrame>

@@ -1,3 +1,4 @@
+// Numbers every text and check mark of the statement front pages and loads them from the information.
 #include "tallymark/statements/statement_fields.h"
 
 #include <optional>

@@ -1,3 +1,4 @@
+// Works out a statement copy's page box, fixed-point offset and edit scale in printer dots.
 #include "tallymark/statements/statement_geometry.h"
 
 #include <cfenv>

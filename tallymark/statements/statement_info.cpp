@@ -1,3 +1,4 @@
+// Checks typed amounts and dates and the address-matching date, and saves statement.dat.
 #include "tallymark/statements/statement_info.h"
 
 #include <QLocale>

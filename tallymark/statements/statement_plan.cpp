@@ -1,3 +1,4 @@
+// Finds a mail type's statement pages, pricing regime and price-line section, and the page footer.
 #include "tallymark/statements/statement_plan.h"
 
 #include "tallymark/tables/price_rules.h"

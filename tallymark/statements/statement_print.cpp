@@ -1,3 +1,4 @@
+// Prints the postage statement: checks first, then each copy's pages, totals and price lines.
 #include "tallymark/statements/statement_print.h"
 
 #include "common/print_frame.h"

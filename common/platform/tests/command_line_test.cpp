@@ -1,3 +1,4 @@
+// Tests of how a file argument is made absolute against the starting folder.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>

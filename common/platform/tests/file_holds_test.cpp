@@ -1,3 +1,4 @@
+// Tests of list and folder holds: a second run is refused and a list changed elsewhere is kept.
 #include <gtest/gtest.h>
 
 #include <filesystem>

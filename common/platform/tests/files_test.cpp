@@ -1,3 +1,4 @@
+// Tests of file writes and reads: atomic replace, kept modes and ACLs, size limits, leftover copies.
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/resource.h>

@@ -1,3 +1,4 @@
+// Tests that the glyph table lays out text exactly as Qt's own shaping and drawing does.
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>

@@ -1,3 +1,4 @@
+// Tests that large blocks stay in the heap and fresh heap is marked for huge pages.
 #include <gtest/gtest.h>
 
 #include <cstdlib>

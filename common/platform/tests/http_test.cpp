@@ -1,3 +1,4 @@
+// Tests of the HTTP client's time-out against a local server that trickles its reply.
 #include "common/platform/http.h"
 
 #include <QTcpServer>

@@ -1,3 +1,4 @@
+// Tests of our PDF output: number writing, ordered deflate workers, same file on any thread count.
 #include <gtest/gtest.h>
 
 #include <QImage>

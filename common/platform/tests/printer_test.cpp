@@ -1,3 +1,4 @@
+// Tests of the printers: resolutions, Letter paper, the recording canvas, PDF files and failures.
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// Tests that ending an unattended run keeps buffered output and the exit code.
 #include <gtest/gtest.h>
 
 #include <sys/wait.h>

@@ -1,3 +1,4 @@
+// Tests of reading the run settings from the environment.
 #include <gtest/gtest.h>
 
 #include <QByteArray>

@@ -1,3 +1,4 @@
+// Tests of the scripted, unattended and Qt UI seams: answers, logged texts and watched screens.
 #include <gtest/gtest.h>
 #include <gtest/gtest-spi.h>
 

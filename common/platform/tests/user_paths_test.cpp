@@ -1,3 +1,4 @@
+// Tests of where the programs find their resources and the user's folders, fresh home included.
 #include <gtest/gtest.h>
 #include <unistd.h>
 

@@ -1,3 +1,4 @@
+// Runs one input through the .xls and .xlsx readers and checks that their answers hold together.
 #include "common/platform/tests/workbook_fuzz_entry.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Tests that the XML scanner reads chunked input as one buffer, with the same tokens and errors.
 #include "common/platform/xml_scan.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of rewriting a zip: pieces deflated into one stream, unchanged entries copied as stored.
 #include "common/platform/zip_rewrite.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the barcoding run on each list kind: added fields, kept quotes and line breaks, Quit.
 #include <gtest/gtest.h>
 
 #include "common/settings_number.h"

@@ -1,3 +1,4 @@
+// Tests of delivery points from street lines: units, boxes, primary numbers and the check digit.
 #include <gtest/gtest.h>
 
 #include "ostrand/imb/delivery_point.h"

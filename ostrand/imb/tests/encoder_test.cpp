@@ -1,3 +1,4 @@
+// Tests of the barcode encoder against the published examples and of the codes built from settings.
 #include <gtest/gtest.h>
 
 #include <set>

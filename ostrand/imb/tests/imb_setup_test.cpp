@@ -1,3 +1,4 @@
+// Tests of the barcode setup rules: loaded settings, linked choices, Next's checks and saving.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>

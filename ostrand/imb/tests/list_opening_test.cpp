@@ -1,3 +1,4 @@
+// Tests of opening a list to barcode: kinds, counts, refused lists, column guesses and sheets.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>

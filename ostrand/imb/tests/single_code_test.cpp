@@ -1,3 +1,4 @@
+// Tests of the single reply barcode: needed fields, printer resolution, printing and its dialog.
 #include <gtest/gtest.h>
 
 #include <QLineEdit>

@@ -1,3 +1,4 @@
+// Tests of the tracking code: barcode identifier, service type table and serial numbers.
 #include <gtest/gtest.h>
 
 #include <set>

@@ -1,3 +1,4 @@
+// Tests of the barcoding field identification: browsing, clearing, Finish's rules and its dialog.
 #include <gtest/gtest.h>
 
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// Tests of Ostrand's main window: its menus, help pages and progress display.
 #include <gtest/gtest.h>
 
 #include <QAction>

@@ -1,3 +1,4 @@
+// Tests of Ostrand's start-up: folders, first-run copies, settings migration and damage, hand-off.
 #include <gtest/gtest.h>
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// Tests of tag and placard texts: destination and ZIP, content lines, keys and tray label numbers.
 #include "ostrand/tags/tag_content.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the Mail Type, tag, placard and Tag Fonts dialog rules and their help pages.
 #include <gtest/gtest.h>
 
 #include "common/platform/files.h"

@@ -1,3 +1,4 @@
+// Tests of printed tags and placards: layouts, row positions, decoding symbols and long texts.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>

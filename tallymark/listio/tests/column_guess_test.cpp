@@ -1,3 +1,4 @@
+// Tests of the column guess: header names, ZIP reconciliation and the vote over sample records.
 #include <gtest/gtest.h>
 
 #include "common/text_records.h"

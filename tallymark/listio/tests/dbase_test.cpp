@@ -1,3 +1,4 @@
+// Tests of reading dBase lists: header layout, limits, damaged files, deleted records, memo files.
 #include "tallymark/listio/tests/list_fixture.h"
 
 #include "common/dbase.h"

@@ -1,3 +1,4 @@
+// Runs one input through the text, dBase and Pave list readers and checks the tables they leave.
 #include "tallymark/listio/tests/fuzz_entry.h"
 
 #include <fstream>

@@ -1,3 +1,4 @@
+// Tests of reading Pave lists: field positions, +4 rules, bad ZIPs and the in-county question.
 #include "tallymark/listio/tests/list_fixture.h"
 
 namespace tallymark::testing {

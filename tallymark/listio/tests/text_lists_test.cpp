@@ -1,3 +1,4 @@
+// Tests of reading text lists into the piece table: kinds, rejects, failures, limits and progress.
 #include "tallymark/listio/tests/list_fixture.h"
 
 #include "common/platform/files.h"

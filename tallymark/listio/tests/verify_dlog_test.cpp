@@ -1,3 +1,4 @@
+// Tests of the Field Identification dialog's widgets, Finish, Cancel, Escape and height.
 #include <gtest/gtest.h>
 
 #include <QComboBox>

@@ -1,3 +1,4 @@
+// Tests of the Field Identification rules: boxes shown, browsing, clearing, warnings and Finish.
 #include <gtest/gtest.h>
 
 #include "common/platform/scripted_ui.h"

@@ -1,3 +1,4 @@
+// Tests of reading workbook lists: sheet choice, older and damaged workbooks, lists too large.
 #include "tallymark/listio/tests/list_fixture.h"
 
 #include <filesystem>

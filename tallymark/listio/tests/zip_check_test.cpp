@@ -1,3 +1,4 @@
+// Tests of the ZIP check while reading: keys, reject reasons, city and state, in-county thresholds.
 #include "tallymark/listio/tests/list_fixture.h"
 
 namespace tallymark::testing {

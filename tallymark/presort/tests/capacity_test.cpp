@@ -1,3 +1,4 @@
+// Tests of the capacity passes: package caps, tray shuffles, 5-digit flat tray limits and sack cuts.
 #include "tallymark/presort/capacity.h"
 
 #include <gtest/gtest.h>

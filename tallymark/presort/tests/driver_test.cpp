@@ -1,3 +1,4 @@
+// Tests of the presort driver: mailing date, table edition, refusals, footnotes and pipelines.
 #include "tallymark/presort/presort_driver.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the 5-digit level: ZIP groups, minimums by code, scheme and FSS bundles, parcels, trays.
 #include "tallymark/presort/five_digit_level.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the level lookups: entry levels, scheme finders, FSS facilities and city labels.
 #include "tallymark/presort/lookups.h"
 
 #include <gtest/gtest.h>

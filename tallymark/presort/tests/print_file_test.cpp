@@ -1,3 +1,4 @@
+// Tests of the print file: its layout, round trips, damaged files and tray serial reservation.
 #include "tallymark/presort/print_file.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of mail type codes, the sort tables' reset and grouping, and the sort invariants.
 #include "tallymark/presort/sort_tables.h"
 
 #include <gtest/gtest.h>

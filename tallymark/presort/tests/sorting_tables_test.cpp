@@ -1,3 +1,4 @@
+// Tests of reading the sorting tables: chart values, label lines, scheme files and range lists.
 #include "tallymark/presort/sorting_tables.h"
 
 #include <gtest/gtest.h>

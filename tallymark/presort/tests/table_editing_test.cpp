@@ -1,3 +1,4 @@
+// Tests of the table edits, and of the batch editor against the same edits made one by one.
 #include "tallymark/presort/table_editing.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests that bundled sorting tables pass the shape check and damaged ones are refused by name.
 #include "tallymark/presort/table_shape.h"
 
 #include <gtest/gtest.h>

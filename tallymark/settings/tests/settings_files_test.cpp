@@ -1,3 +1,4 @@
+// Tests of the settings files: each setter's own line, unchanged round trips, choices, weights.
 #include <gtest/gtest.h>
 
 #include <functional>

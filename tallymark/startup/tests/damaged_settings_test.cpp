@@ -1,3 +1,4 @@
+// Tests that damaged or emptied settings files end the start naming the file and line.
 #include <gtest/gtest.h>
 
 #include "startup_fixture.h"

@@ -1,3 +1,4 @@
+// Tests of the extra services rules by parcel class, their combinations and value checks.
 #include <gtest/gtest.h>
 
 #include "setup_fixture.h"

@@ -1,3 +1,4 @@
+// Tests of the Mailing Categories rules as the class, size and barcoding choices change.
 #include <gtest/gtest.h>
 
 #include "setup_fixture.h"

@@ -1,3 +1,4 @@
+// Tests of the Mailer Information dialog: facility captions, ZIP and Mailer ID checks, zone chart.
 #include <gtest/gtest.h>
 
 #include "setup_fixture.h"

@@ -1,3 +1,4 @@
+// Tests of Tallymark's main window, menus, progress pictures, splash and timer actions.
 #include <gtest/gtest.h>
 
 #include <QAction>

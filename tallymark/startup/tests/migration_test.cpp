@@ -1,3 +1,4 @@
+// Tests that older layouts of each settings file are brought up to date and current ones kept.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>

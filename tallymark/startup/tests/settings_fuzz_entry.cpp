@@ -1,3 +1,4 @@
+// Runs damaged settings files and print files through their readers and checks what they leave.
 #include "tallymark/startup/tests/settings_fuzz_entry.h"
 
 #include <fstream>

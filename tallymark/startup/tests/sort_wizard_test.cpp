@@ -1,3 +1,4 @@
+// Tests of the Sort Wizard's steps and buttons and of the Settings menu's dialog choices.
 #include <gtest/gtest.h>
 
 #include <QProcess>

@@ -1,3 +1,4 @@
+// Tests of Tallymark's start-up: folders, samples, modes, missing or damaged tables, zone chart.
 #include <gtest/gtest.h>
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// Tests of tray and sack capacities from the mail type settings, and of out-of-range numbers.
 #include <gtest/gtest.h>
 
 #include "tallymark/startup/tray_capacities.h"

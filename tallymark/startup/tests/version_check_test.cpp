@@ -1,3 +1,4 @@
+// Tests of the version check's query, replies and failures against a local server.
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>

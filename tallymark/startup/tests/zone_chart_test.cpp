@@ -1,3 +1,4 @@
+// Tests of building the local zone chart from the master file's rows and reading its stamp.
 #include <gtest/gtest.h>
 
 #include "startup_fixture.h"

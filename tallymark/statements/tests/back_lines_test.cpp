@@ -1,3 +1,4 @@
+// Tests of back-page price lines: per piece and piece-pound rows, discounts and column positions.
 #include <gtest/gtest.h>
 
 #include <algorithm>

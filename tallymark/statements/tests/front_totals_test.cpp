@@ -1,3 +1,4 @@
+// Tests of the front page money block by payment case and of where its amounts align.
 #include <gtest/gtest.h>
 
 #include <algorithm>

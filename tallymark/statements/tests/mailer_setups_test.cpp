@@ -1,3 +1,4 @@
+// Tests of saved mailer setups: save, retrieve, damaged or vanished files, names and the chooser.
 #include <gtest/gtest.h>
 
 #include <QDir>

@@ -1,3 +1,4 @@
+// Tests of the First-Class, Bound Printed Matter, Lightweight and Periodicals statement dialogs.
 #include <gtest/gtest.h>
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// Tests that the Standard Mail statement window shows its page and passes clicks to the model.
 #include <gtest/gtest.h>
 
 #include <QLabel>

@@ -1,3 +1,4 @@
+// Tests of the Standard Mail statement dialog's rules, checks, marks and write-back.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>

@@ -1,3 +1,4 @@
+// Tests of statement geometry, front-page fields and marks, and the filled Standard Mail front page.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>

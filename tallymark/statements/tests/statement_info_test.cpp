@@ -1,3 +1,4 @@
+// Tests of statement amounts, dates, the address-matching date check and saving statement.dat.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>

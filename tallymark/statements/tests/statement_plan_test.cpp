@@ -1,3 +1,4 @@
+// Tests of each code's statement pages, pricing regime, price-line section and footer.
 #include <gtest/gtest.h>
 
 #include "tallymark/statements/statement_plan.h"

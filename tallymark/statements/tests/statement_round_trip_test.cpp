@@ -1,3 +1,4 @@
+// Tests that confirming a statement dialog after one change rewrites only that line of statement.dat.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
