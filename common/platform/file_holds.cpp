@@ -10,9 +10,22 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "common/platform/files.h"
+#include "common/platform/user_error.h"
 
 namespace common::platform {
+
+namespace fs = std::filesystem;
+
+std::string replacedFile(const std::string& path) {
+    std::error_code ec;
+    if (!fs::is_symlink(path, ec)) return path;
+    fs::path target = fs::read_symlink(path, ec);
+    if (ec) return path;
+    if (target.is_relative()) target = fs::path(path).parent_path() / target;
+    // A chain of links: follow every step the system would.
+    const fs::path real = fs::weakly_canonical(target, ec);
+    return ec ? target.string() : real.string();
+}
 
 namespace {
 

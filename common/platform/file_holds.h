@@ -8,6 +8,9 @@
 
 namespace common::platform {
 
+// The file a write of `path` replaces: through a link, the file it names.
+std::string replacedFile(const std::string& path);
+
 // A mailing list held by this run from reading it until it is replaced, so that no other
 // run reads it meanwhile and writes back a list without this run's results. It also
 // remembers the file as it was read: a list another program changed since is never

@@ -280,23 +280,11 @@ std::string readFileStart(const std::string& path, std::size_t maxBytes) {
 
 // A link is followed to the file it names, so the rewrite replaces that file and the
 // link stays a link.
-static std::string rewriteTarget(const std::string& path) {
-    std::error_code ec;
-    if (!fs::is_symlink(path, ec)) return path;
-    fs::path target = fs::read_symlink(path, ec);
-    if (ec) return path;
-    if (target.is_relative()) target = fs::path(path).parent_path() / target;
-    // A chain of links: follow every step the system would.
-    const fs::path real = fs::weakly_canonical(target, ec);
-    return ec ? target.string() : real.string();
-}
-
-std::string replacedFile(const std::string& path) { return rewriteTarget(path); }
 
 void writeFileAtomic(const std::string& path, const std::string& bytes) { writeFileAtomic(path, bytes, nullptr); }
 
 void writeFileAtomic(const std::string& path, const std::string& bytes, ListHold* hold) {
-    const std::string real = rewriteTarget(path);
+    const std::string real = replacedFile(path);
     if (hold && !hold->covers(real)) hold = nullptr;
     struct stat original {};
     const bool replacing = ::stat(real.c_str(), &original) == 0;
@@ -349,7 +337,7 @@ void writeFileAtomic(const std::string& path, const std::string& bytes, ListHold
 }
 
 bool mayReplace(const std::string& path) {
-    const std::string real = rewriteTarget(path);
+    const std::string real = replacedFile(path);
     const fs::path folder = fs::path(real).parent_path().empty() ? fs::path(".") : fs::path(real).parent_path();
     if (::access(folder.c_str(), W_OK) != 0) return false;
     struct stat st {};

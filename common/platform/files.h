@@ -15,19 +15,6 @@ namespace common::platform {
 
 class ListHold;
 
-// A file operation that failed; what() names the operation and the path. cause() is
-// the reason as a sentence for the user when the program knows one the user can act on
-// (a pipe or device named as a file, a file larger than any list), else "".
-class FileError : public UserError {
-public:
-    explicit FileError(const std::string& what, std::string cause = {})
-        : UserError(what), cause_(std::move(cause)) {}
-    const std::string& cause() const noexcept { return cause_; }
-
-private:
-    std::string cause_;
-};
-
 // What failed, naming the file, as a sentence for a message.
 std::string problemSentence(const FileError& e);
 
@@ -53,8 +40,6 @@ void writeFileAtomic(const std::string& path, const std::string& bytes);  // thr
 // not replaced (FileError with the cause), and the new file stays held. A hold of
 // another file is no part of the write.
 void writeFileAtomic(const std::string& path, const std::string& bytes, ListHold* hold);
-// The file a write of `path` replaces: through a link, the file it names.
-std::string replacedFile(const std::string& path);
 void copyFile(const std::string& from, const std::string& to);         // atomic; throws FileError
 // True when writeFileAtomic may replace the file (or create it, when it is missing).
 bool mayReplace(const std::string& path);
