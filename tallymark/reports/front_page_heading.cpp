@@ -1,5 +1,6 @@
 #include "tallymark/reports/front_page_heading.h"
 #include "tallymark/tables/mail_types.h"
+#include "tallymark/tables/report_rules.h"
 
 #include <QLocale>
 #include <QRectF>
@@ -19,14 +20,19 @@ using common::platform::FontStyle;
 
 namespace {
 
-using T = MailType;
-
 // The mailing's class; nothing before a mail type is chosen.
 std::optional<MailClass> mailingClass(const ReportsLayer& s) {
     if (!s.presort.mailType) return std::nullopt;
     return classOf(*s.presort.mailType);
 }
 bool mailingIs(const ReportsLayer& s, MailClass c) { return mailingClass(s) == c; }
+
+// The pieces travel in bundles, whose stack height the class line gives.
+bool inBundles(MailType t, long long pieceMicroOunces) {
+    const Preparation p = mailTypeRow(t).preparation;
+    if (p == Preparation::BundlesInSacks || p == Preparation::BundlesInTrays) return true;
+    return reportRules(t).bundledBelowHeavyWeight && !isHeavy(t, pieceMicroOunces);
+}
 
 void setFont(Canvas& c, double size, bool bold = false, bool italic = false) {
     FontStyle f = c.font();
@@ -38,18 +44,18 @@ void setFont(Canvas& c, double size, bool bold = false, bool italic = false) {
 
 }  // namespace
 
-std::string classDescription(T t, SizeCategory sizeCategory) {
+std::string classDescription(MailType t, SizeCategory sizeCategory) {
     const MailTypeRow& r = mailTypeRow(t);
     const bool cards = sizeCategory != SizeCategory::Letters;
     return cards && r.postcardDescription ? r.postcardDescription : r.description;
 }
 
-std::string processingCategory(T t) { return mailTypeRow(t).processingCategory; }
+std::string processingCategory(MailType t) { return mailTypeRow(t).processingCategory; }
 
-std::string statementPartOf(T t) { return mailTypeRow(t).frontPagePart; }
+std::string statementPartOf(MailType t) { return mailTypeRow(t).frontPagePart; }
 
 std::string classLine(const ReportsLayer& s) {
-    const std::optional<T> type = s.presort.mailType;
+    const std::optional<MailType> type = s.presort.mailType;
     const MailTypeFile& mt = s.settings.MailTypeSettings;
     std::string t = type ? classDescription(*type, mt.sizeCategory()) : std::string();
     switch (mt.priceCategory()) {
@@ -60,7 +66,7 @@ std::string classLine(const ReportsLayer& s) {
     }
     const std::optional<MailShape> shape = type ? std::optional(shapeOf(*type)) : std::nullopt;
     if (shape != MailShape::Letters) {
-        if (shape == MailShape::Flats || type == T::PIP || (type == T::BIP && !isHeavy(*type, mt.pieceMicroOuncesOr0())))
+        if (type && inBundles(*type, mt.pieceMicroOuncesOr0()))
             t += " - " + mt.stackPiecesText() + " pcs. per 5\" stack.";
     } else {
         const std::string type = s.sort.containerType.size() > 1 ? s.sort.containerType[1] : "";
@@ -181,7 +187,7 @@ void postageFormInformation(ReportsLayer& s) {
     setFont(c, 13);
     if (draw) common::textOut(c, r.penX, r.penY + u.dotsY(2), formHint(s));
 
-    const std::optional<T> type = s.presort.mailType;
+    const std::optional<MailType> type = s.presort.mailType;
     r.statementPart = type ? statementPartOf(*type) : std::string();
     r.penY += u.dotsY(18);
     auto line = [&](const std::string& t) {

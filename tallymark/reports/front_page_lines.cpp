@@ -8,7 +8,9 @@
 #include "tallymark/prices/mailing_postage.h"
 #include "tallymark/prices/number_text.h"
 #include "tallymark/reports/reports_layer.h"
+#include "tallymark/tables/front_page_rules.h"
 #include "tallymark/tables/mail_types.h"
+#include "tallymark/tables/price_rules.h"
 
 namespace tallymark {
 namespace {
@@ -23,16 +25,18 @@ const Texts kAutoLetters = {{"5B", "5-Digit"}, {"3B", "3-Digit"}, {"AB", "AADC"}
 const Texts kAutoLetterLines = {
     {"5B", "5-Digit Letter"}, {"3B", "3-Digit Letter"}, {"AB", "AADC Letter"}, {"MB", "Mixed AADC Letter"}};
 
-using T = MailType;
-
-std::string levelTextOf(const ReportsLayer& s, T t, const std::string& level, bool secondOfFip) {
-    if (t == T::SML) return level == "AB" ? "AADC" : "Mixed AADC";
-    if (t == T::SAL) return (piecePoundStandard(s) ? kAutoLetters : kAutoLetterLines).at(level);
-    if (t == T::FAL) return kAutoLetters.at(level);
-    if (codeIn(t, {T::FML, T::FNAF})) return "Presorted";
-    if (codeIn(t, {T::FMP, T::FIP})) return secondOfFip ? "Parcel Surcharge" : "Mixed/Single";
-    if (shapeOf(t) == MailShape::Parcels) return kParcels.at(level);  // Standard and Lightweight
-    return kFlats.at(level);  // SNML, the flats and FAF
+std::string levelTextOf(const ReportsLayer& s, MailType t, const std::string& level, bool surchargeLine) {
+    switch (frontPageRules(t).levelNames) {
+        case FrontLevelNames::AadcOnly: return level == "AB" ? "AADC" : "Mixed AADC";
+        case FrontLevelNames::AutomationLettersNamedPerPiece:
+            return (piecePoundStandard(s) ? kAutoLetters : kAutoLetterLines).at(level);
+        case FrontLevelNames::AutomationLetters: return kAutoLetters.at(level);
+        case FrontLevelNames::Presorted: return "Presorted";
+        case FrontLevelNames::MixedSingle: return surchargeLine ? "Parcel Surcharge" : "Mixed/Single";
+        case FrontLevelNames::ParcelLevels: return kParcels.at(level);
+        case FrontLevelNames::FlatLevels: break;
+    }
+    return kFlats.at(level);
 }
 
 bool mailingIs(const ReportsLayer& s, MailClass c) { return s.presort.mailType && classOf(*s.presort.mailType) == c; }
@@ -45,45 +49,50 @@ bool priced(const ReportsLayer& s) {
 
 }  // namespace
 
-bool piecePoundStandard(const ReportsLayer& s) {
-    return mailingIs(s, MailClass::Standard) && weightEntered(s) && pieceWeight(s) > 3.3;
-}
+bool piecePoundStandard(const ReportsLayer& s) { return mailingIs(s, MailClass::Standard) && piecePound(s); }
 
-bool piecePoundComputation(const ReportsLayer& s) {
-    return piecePoundStandard(s) || mailingIs(s, MailClass::BoundPrintedMatter);
-}
+bool piecePoundComputation(const ReportsLayer& s) { return piecePound(s); }
 
 bool permitImprint(const ReportsLayer& s) { return s.settings.StatementInfo.permitImprint(); }
 
 std::vector<FrontPageLine> frontPageLines(const ReportsLayer& s) {
     std::vector<FrontPageLine> out;
     if (!s.presort.mailType) return out;
-    const T t = *s.presort.mailType;
+    const MailType t = *s.presort.mailType;
     const MailClass cls = classOf(t);
     if (cls == MailClass::BoundPrintedMatter || cls == MailClass::Periodicals) return out;
-    const bool firstClass = cls == MailClass::FirstClass;
+    const FrontPageRules& rules = frontPageRules(t);
     std::string group;
     for (const PriceLine& l : priceLinesOf(s)) {
         FrontPageLine f;
-        const bool secondOfFip = t == T::FIP && !out.empty();
-        f.levelText = levelTextOf(s, t, l.priceCode, secondOfFip);
+        // The irregular shape surcharge follows the line of its pieces.
+        const bool surchargeLine = priceRules(t).irregularShapeSurcharge && !out.empty();
+        f.levelText = levelTextOf(s, t, l.priceCode, surchargeLine);
         f.priceCode = l.priceCode;
         f.entryCode = l.entryCode;
         f.piecePrice = l.piecePrice;
         f.poundPrice = l.poundPrice;
-        if (t == T::SCOF) f.part = l.priceCode[1] == 'B' ? 'D' : 'E';
+        if (rules.partsByBarcoding) f.part = l.priceCode[1] == 'B' ? 'D' : 'E';
         // The first line of each entry group starts it (of each part of co-sacked flats);
         // nonbarcoded flats start a group only with their FSS line.
         const std::string key = std::string(1, f.part) + l.entryCode;
         const bool first = key != group;
         group = key;
-        if (firstClass) {
-            f.continued = !(t == T::FAF && out.empty());
-            f.stepBefore = t == T::FAF ? 0 : 14;
-        } else if (t == T::SNAF || f.part == 'E') {
-            f.continued = !(first && l.priceCode == "SD");
-        } else {
-            f.continued = !first;
+        switch (rules.lineRun) {
+            case FrontLineRun::Stepped:
+                f.continued = true;
+                f.stepBefore = 14;
+                break;
+            case FrontLineRun::OneBlock:
+                f.continued = !out.empty();
+                f.stepBefore = 0;
+                break;
+            case FrontLineRun::EntryGroups:
+            case FrontLineRun::EntryGroupsFromFssLine: {
+                const bool fromFss = rules.lineRun == FrontLineRun::EntryGroupsFromFssLine || f.part == 'E';
+                f.continued = fromFss ? !(first && l.priceCode == "SD") : !first;
+                break;
+            }
         }
         out.push_back(f);
     }
@@ -107,7 +116,8 @@ double retailprice(const ReportsLayer& s) {
     static const double kFlatsRetail[14] = {0, 0.98, 1.20, 1.42, 1.64, 1.86, 2.08, 2.30, 2.52, 2.74, 2.96, 3.18, 3.40, 3.62};
     static const double kParcelsRetail[14] = {0, 2.54, 2.54, 2.54, 2.74, 2.94, 3.14, 3.34, 3.54, 3.74, 3.94, 4.14, 4.34, 4.54};
     if (!s.presort.mailType) return 0;
-    const T t = *s.presort.mailType;
+    const MailType t = *s.presort.mailType;
+    const FrontPageRules& rules = frontPageRules(t);
     const auto& mt = s.settings.MailTypeSettings;
     const double w = pieceWeight(s);
     int ounces = 0;
@@ -121,11 +131,11 @@ double retailprice(const ReportsLayer& s) {
     // Retail prices compare with Standard, First-Class and Lightweight mail only.
     const MailClass cls = classOf(t);
     if (cls != MailClass::Standard && cls != MailClass::FirstClass && cls != MailClass::Lightweight) return 0;
-    const bool nonmachinableFlats = t == T::SNAF && mt.nonmachinable();
+    const bool nonmachinableFlats = rules.nonmachinableRetailAsParcels && mt.nonmachinable();
     if (shapeOf(t) == MailShape::Letters) {
         if (mt.sizeCategory() == SizeCategory::Postcards) return 0.35;
         double p = ounces == 4 && w > 3.5 ? 1.64 : kLetters[ounces];
-        if (t == T::SNML) p += 0.22;
+        if (rules.retailNonmachinableSurcharge) p += 0.22;
         return p;
     }
     if (shapeOf(t) == MailShape::Flats && !nonmachinableFlats) return kFlatsRetail[ounces];

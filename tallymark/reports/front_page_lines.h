@@ -22,9 +22,9 @@ struct FrontPageLine {
     char part = 0;                       // co-sacked flats: 'D' barcoded, 'E' nonbarcoded
 };
 
-// Standard Mail of more than 3.3 ounces with the weight entered.
+// Standard Mail priced by piece and pound.
 bool piecePoundStandard(const ReportsLayer& s);
-// The piece/pound computation: piece/pound Standard Mail, or any Bound Printed Matter.
+// The piece/pound computation, by the regime of the mailing's type.
 bool piecePoundComputation(const ReportsLayer& s);
 // Permit imprint chosen as the postage payment.
 bool permitImprint(const ReportsLayer& s);

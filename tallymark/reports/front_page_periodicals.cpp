@@ -14,6 +14,8 @@
 #include "tallymark/reports/front_page_lines.h"
 #include "tallymark/reports/front_page_pen.h"
 #include "tallymark/reports/zone_rates_table.h"
+#include "tallymark/tables/front_page_rules.h"
+#include "tallymark/tables/price_rules.h"
 
 namespace tallymark {
 
@@ -47,8 +49,6 @@ const char* containerLevelOfRow(int k) {
     return "5-Digit";
 }
 
-using T = MailType;
-
 class PeriodicalFrontPage : FrontPagePen {
 public:
     explicit PeriodicalFrontPage(ReportsLayer& s) : FrontPagePen(s), type_(s.presort.mailType) {}
@@ -76,6 +76,7 @@ public:
     }
 
 private:
+    bool partsByBarcoding() const { return type_ && frontPageRules(*type_).partsByBarcoding; }
     const PriceBlock& pieces() const { return s_.priceTables.PeriodicalPiecePrices; }
     const PriceBlock& pounds() const { return s_.priceTables.PeriodicalPoundPrices; }
     bool fullService() const {
@@ -100,7 +101,7 @@ private:
     }
 
     void partC() {
-        if (type_ != T::PCOF) down(14);
+        if (!partsByBarcoding()) down(14);
         font(16);
         text(54, "Outside-County Piece Prices (Part C):");
         down(20);
@@ -116,7 +117,7 @@ private:
         rule();
         total_ = 0;
         font(13);
-        down(type_ == T::PCOF ? 6 : 12);
+        down(partsByBarcoding() ? 6 : 12);
         r_.penX = u_.dotsX(54);
         for (const PeriodicalPieceRow& row : periodicalPieceRows(s_)) total_ += pieceLine(row);
         font(16);
@@ -173,7 +174,7 @@ private:
             rule();
             down(6);
             int64_t count = outside;
-            if (type_ == T::PCOF) {
+            if (periodicalRules(type_).barcodingApart()) {
                 count = 0;
                 for (int32_t p = 1; p < s_.presort.nextPackage; ++p) {
                     const std::string& level = s_.sort.packageRateLevel[static_cast<std::size_t>(p)];
@@ -229,7 +230,7 @@ private:
         down(16);
         rule();
         font(13);
-        down(type_ == T::PCOF ? 6 : 14);
+        down(partsByBarcoding() ? 6 : 14);
         const InCountyTotals& ic = s_.prices.inCountyTotals;
         struct Row {
             const char *first, *second;
@@ -237,7 +238,7 @@ private:
             int row, col;
         };
         std::vector<Row> rows;
-        if (type_ == T::PCOF) {
+        if (periodicalRules(type_).barcodingApart()) {
             rows = {{"Basic", "Nonautomation", ic.inCountyBasicNonbarcodedPieces, 7, 2},
                     {"Basic", "Automation Flats", ic.inCountyBasicPieces, 7, 3},
                     {"3-Digit", "Nonautomation", ic.inCounty3DigitNonbarcodedPieces, 6, 2},
@@ -245,8 +246,8 @@ private:
                     {"5-Digit", "Nonautomation", ic.inCounty5DigitNonbarcodedPieces, 5, 2},
                     {"5-Digit", "Automation Flats", ic.inCounty5DigitPieces, 5, 3}};
         } else {
-            const char* kind = type_ == T::PAL ? "Automation Letters" : type_ == T::PAF ? "Automation Flats" : "Nonautomation";
-            const int col = type_ == T::PAL ? 1 : type_ == T::PAF ? 3 : 2;
+            const char* kind = type_ ? frontPageRules(*type_).inCountyPriceLevel : "";
+            const int col = periodicalRules(type_).inCountyColumn;
             rows = {{"Basic", kind, ic.inCountyBasicPieces, 7, col},
                     {"3-Digit", kind, ic.inCounty3DigitPieces, 6, col},
                     {"5-Digit", kind, ic.inCounty5DigitPieces, 5, col}};
@@ -294,7 +295,7 @@ private:
         if (fullService()) {
             next();
             const InCountyTotals& ic = s_.prices.inCountyTotals;
-            const int32_t count = type_ == T::PCOF
+            const int32_t count = periodicalRules(type_).barcodingApart()
                                       ? ic.inCountyBasicPieces + ic.inCounty3DigitPieces + ic.inCounty5DigitPieces
                                       : copies;
             const double discount = roundedAmount(count * priceValue(pounds(), 4, 2), 4);

@@ -16,6 +16,8 @@
 #include "tallymark/reports/front_page_totals.h"
 #include "tallymark/reports/print_frame.h"
 #include "tallymark/reports/zoneless_notice.h"
+#include "tallymark/tables/front_page_rules.h"
+#include "tallymark/tables/price_rules.h"
 
 namespace tallymark {
 
@@ -41,8 +43,6 @@ double pieceOunces(const MailTypeFile& mt) {
     throw NotANumber("The piece weight \"" + mt.pieceWeightText() +
                      "\" is not a number. The postage on the first page of the instructions is not computed.");
 }
-
-using T = MailType;
 
 class FrontPagePrinter : FrontPagePen {
 public:
@@ -122,7 +122,7 @@ private:
         // The discount comes off as its text shows it.
         const double discountValue = discountText.empty() ? 0 : roundedAmount(count * discountPerPiece(s_), d_);
         double result = amount - discountValue;
-        const bool poundLayout = weightEntered(s_) && pieceWeight(s_) > 3.3 && imprint_ && cls_ == MailClass::Standard;
+        const bool poundLayout = piecePoundStandard(s_) && imprint_;
         if (poundLayout)
             result = amount;
         else if (!discountText.empty())
@@ -178,22 +178,28 @@ private:
 
     bool standardParcels() const { return cls_ == MailClass::Standard && shape() == MailShape::Parcels; }
     std::optional<MailShape> shape() const { return type_ ? std::optional(shapeOf(*type_)) : std::nullopt; }
+    bool partsByBarcoding() const { return type_ && frontPageRules(*type_).partsByBarcoding; }
+    // Priced by piece and pound with a permit imprint, the statement computes the lines.
+    bool statementPricesWithPermit() const {
+        return type_ && priceRules(*type_).linesPriced == LinesPriced::UnlessPiecePoundWithPermit;
+    }
 
     void perPiece() {
         priceLines_ = frontPageLines(s_);
-        if (type_ == T::SCOF) return coSacked();
+        if (partsByBarcoding()) return coSacked();
         lines(0);
-        if (type_ == T::SMKP || type_ == T::SIP) surcharge();
+        // Parcels priced by piece and pound only have no lines, nor a surcharge, here.
+        if (type_ && priceRules(*type_).nonbarcodedSurcharge && !priceLines_.empty()) surcharge();
     }
 
     void piecePound() {
-        if (cls_ == MailClass::BoundPrintedMatter || (type_ == T::SCOF && imprint_)) {
+        if (cls_ == MailClass::BoundPrintedMatter || (statementPricesWithPermit() && imprint_)) {
             r_.statementPart = "OFF";
             return;
         }
         priceLines_ = frontPageLines(s_);
         if (imprint_) font(13);
-        if (type_ == T::SCOF) return coSacked();
+        if (partsByBarcoding()) return coSacked();
         lines(0);
         if (standardParcels()) {
             surcharge();
@@ -272,7 +278,7 @@ private:
     void closingRule() {
         down(2);
         rule();
-        down(type_ == T::SCOF ? 2 : 6);
+        down(partsByBarcoding() ? 2 : 6);
     }
 
     // The note that sends Bound Printed Matter to the statement, or the totals worked
@@ -284,7 +290,7 @@ private:
             if (cls_ == MailClass::BoundPrintedMatter) zonelessNotice(s_);
             return;
         }
-        const bool parcel = shape() == MailShape::Parcels && type_ != T::PIP;
+        const bool parcel = shape() == MailShape::Parcels;
         ExtrasRows rows;
         const double extras = parcel ? frontPageExtrascalc(s_, false, rows) : 0;
         const FrontPageAmounts a = amounts(parcel, extras);
@@ -314,7 +320,7 @@ private:
         FrontPageAmounts a;
         a.lines = linesTotal_;
         a.coSackedPartD = t_.coSackedPartDPostage;
-        a.coSackedPartE = type_ == T::SCOF && r_.statementPart == "E";
+        a.coSackedPartE = partsByBarcoding() && r_.statementPart == "E";
         a.decimals = d_;
         a.extras = exactMoney(extras);
         // Read by the same rule as the statement: none when empty, zero or negative.
@@ -344,7 +350,7 @@ private:
     void displayOnlyLine() {
         const auto& mt = s_.settings.MailTypeSettings;
         const SizeCategory size = mt.sizeCategory();
-        if (!mt.fullService() || mt.notBarcoded() || type_ == T::SCOF || size == SizeCategory::MarketingParcels ||
+        if (!mt.fullService() || mt.notBarcoded() || partsByBarcoding() || size == SizeCategory::MarketingParcels ||
             size == SizeCategory::OtherParcels ||
             (cls_ != MailClass::FirstClass && cls_ != MailClass::Standard))
             return;
