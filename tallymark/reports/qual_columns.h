@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tallymark/tables/mail_types.h"
+#include "tallymark/tables/qual_rules.h"
 
 namespace tallymark {
 
@@ -16,7 +17,6 @@ namespace tallymark {
 enum class QualCat { BB, SB, B5, B3, AB, MB, BS, D5, D3, SCF, AD, NDC, MD, Count };
 using QualTotals = std::array<int64_t, static_cast<std::size_t>(QualCat::Count)>;
 
-enum class QualGroup { CoSacked, Flat, Letter };
 QualGroup qualGroup(MailType t);
 bool isParcelCode(MailType t);
 bool isLetterProper(MailType t);

@@ -11,11 +11,11 @@
 #include "tallymark/prices/zones.h"
 #include "tallymark/reports/print_frame.h"
 #include "tallymark/tables/mail_types.h"
+#include "tallymark/tables/qual_rules.h"
 
 namespace tallymark {
 
 using common::platform::FontStyle;
-using T = MailType;
 
 namespace {
 
@@ -66,13 +66,13 @@ void QualPrinter::layout() {
 
 // Periodicals flats whose summaries list FSS lines.
 bool QualPrinter::fssLines() const {
-    return codeIn(type_, {T::PAF, T::PCOF}) || (type_ == T::PNAF && s_.settings.MailTypeSettings.machinable());
+    return periodical() && qualFssApplies(qualRules(type_).fssTotal, s_.settings.MailTypeSettings.machinability());
 }
 
 bool QualPrinter::periodical() const { return classOf(type_) == MailClass::Periodicals; }
 bool QualPrinter::boundPrinted() const { return classOf(type_) == MailClass::BoundPrintedMatter; }
 bool QualPrinter::drawing() const { return pen_.draws(); }
-double QualPrinter::runningX() const { return type_ == T::PCOF ? 555 : 540; }
+double QualPrinter::runningX() const { return qualRules(type_).runningX; }
 
 void QualPrinter::setStyle(bool bold) {
     FontStyle f = c_.font();
@@ -220,17 +220,18 @@ std::string QualPrinter::qualPkg(int32_t c, int32_t p) {
     if (codeIn(level, {"3DGS", "5DGS", "FSS"})) D = "S" + D;
     const std::string& cLevel = t.containerLevel[static_cast<std::size_t>(c)];
     // Types without a destination column, and group packages that their tray already names.
-    if (codeIn(type_, {T::SML, T::SAL, T::FAL, T::BMP}) || (type_ == T::BIP && isHeavy(type_, w_)) ||
-        (codeIn(type_, {T::FML, T::PAL}) && level == "3DG" && cLevel == "3DG") || (type_ == T::PAL && level == "5DG"))
+    const QualRules& r = qualRules(type_);
+    if (!r.packageDestination || qualNoBundles(type_, w_) ||
+        (!r.groupDestinationInGroupTray && level == "3DG" && cLevel == "3DG") ||
+        (!r.fiveDigitGroupDestination && level == "5DG"))
         D.clear();
     const QualGroup g = qualGroup(type_);
     const double xD = g == QualGroup::CoSacked ? 179 : g == QualGroup::Flat ? 216 : 270;
     if (!D.empty()) right(xD, y_, D);
     if (!periodical() && !boundPrinted()) return "";
     const std::string Z = zonepkg(s_, p, "", "");
-    const double xZ = type_ == T::PCOF ? 216 : shapeOf(type_) == MailShape::Letters ? 306 : 270;
-    const bool mixed = (type_ == T::PCOF || boundPrinted()) && Z.find('/') != std::string::npos;
-    right(xZ, y_, mixed ? "M" : Z);
+    const bool mixed = r.mixedZoneAsM && Z.find('/') != std::string::npos;
+    right(r.zoneX, y_, mixed ? "M" : Z);
     return Z;
 }
 
@@ -272,13 +273,14 @@ void QualPrinter::package(int32_t c, int32_t p) {
 void QualPrinter::zipLines(int32_t p, const QualColumns& cols, bool inCountyColumn, bool star) {
     const SortTables& t = s_.sort;
     const bool byPrefix = t.packageLevel[static_cast<std::size_t>(p)] == "3DGS";
-    const bool firstOnRow = codeIn(type_, {T::SAL, T::FAL, T::SML, T::FML});
-    const bool dash = !codeIn(type_, {T::SAL, T::FAL, T::SML, T::FML, T::FNAF});
-    const QualGroup g = qualGroup(type_);
-    const double xZip = g == QualGroup::CoSacked                                   ? 189
-                        : type_ == T::BMP || (type_ == T::BIP && isHeavy(type_, w_)) ? 170
-                        : g == QualGroup::Flat                                     ? 226
-                                                                                   : 270;
+    const QualRules& r = qualRules(type_);
+    const bool firstOnRow = r.zipOnPackageRow;
+    const bool dash = r.zipDash;
+    const QualGroup g = r.group;
+    const double xZip = g == QualGroup::CoSacked    ? 189
+                        : qualNoBundles(type_, w_) ? 170
+                        : g == QualGroup::Flat      ? 226
+                                                    : 270;
     const std::vector<int32_t>& groups = s_.prices.index.groupsOf(p);
     std::set<int32_t> donePrefixes;
     bool first = true;
@@ -335,7 +337,7 @@ int64_t QualPrinter::total(QualCat c) const { return totals_[static_cast<std::si
 void QualPrinter::totalsRow() {
     rule(y_);
     y_ += 14;
-    if (overflows(y_ + summaryRoom()) || (overflows(y_ + 320) && (type_ == T::SCOF || periodical()))) {
+    if (overflows(y_ + summaryRoom()) || (overflows(y_ + 320) && qualRules(type_).tallSummary)) {
         if (r_.pageNumber >= u_.toPage) {
             r_.stopPrinting = true;
             return;
@@ -386,7 +388,7 @@ void QualPrinter::priceSummary() {
 // Co-sacked flats: the FSS line, then the automation and the nonautomation blocks.
 void QualPrinter::coSackedSummary() {
     using C = QualCat;
-    const bool inCounty = type_ == T::PCOF;
+    const bool inCounty = qualRules(type_).inCounty != QualInCounty::None;
     y_ += 14;
     setStyle(true);
     summaryLine("Auto/Nonauto FSS (SB)", total(C::SB), false);
@@ -414,7 +416,7 @@ void QualPrinter::coSackedSummary() {
 }
 
 void QualPrinter::footnote() {
-    if (!asterisk || codeIn(type_, {T::FML, T::FNAF})) return;
+    if (!asterisk || !qualRules(type_).asteriskFootnote) return;
     pageCheck(38);
     if (r_.stopPrinting) return;
     setStyle(false);
