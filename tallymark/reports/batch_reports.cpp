@@ -1,3 +1,4 @@
+// Lists the reports of the after-sort batch in print order and prints one by its kind.
 #include "tallymark/reports/batch_reports.h"
 
 #include "tallymark/reports/prep_instructions.h"

@@ -1,3 +1,4 @@
+// Draws the instructions' paragraph before each container: its heading and how its pieces go in.
 #include "tallymark/reports/container_paragraph.h"
 
 #include <algorithm>

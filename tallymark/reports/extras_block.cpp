@@ -1,3 +1,4 @@
+// Draws the instructions' block of extra service fees for a parcel mailing, row by row.
 #include "tallymark/reports/extras_block.h"
 
 #include "common/text.h"

@@ -1,3 +1,4 @@
+// Draws the top of the instructions' first page: title, stamp, date, settings, rejects and counts.
 #include "tallymark/reports/front_page_heading.h"
 #include "tallymark/tables/mail_types.h"
 #include "tallymark/tables/report_rules.h"

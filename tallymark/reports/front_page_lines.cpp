@@ -1,3 +1,4 @@
+// Works out the first page's price lines, the computation it shows and the First-Class retail price.
 #include "tallymark/reports/front_page_lines.h"
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// Draws a Periodicals mailing's postage computation over the instructions' first pages, with totals.
 #include "tallymark/reports/front_page_periodicals.h"
 
 #include <iterator>

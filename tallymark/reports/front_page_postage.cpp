@@ -1,3 +1,4 @@
+// Draws the first page's postage computation for every class but Periodicals: price lines and totals.
 #include "tallymark/reports/front_page_postage.h"
 
 #include <optional>

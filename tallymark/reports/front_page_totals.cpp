@@ -1,3 +1,4 @@
+// Works out in Money the totals below the first page's price lines: subtotal, incentives, fees.
 #include "tallymark/reports/front_page_totals.h"
 
 namespace tallymark {

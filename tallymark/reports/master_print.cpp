@@ -1,3 +1,4 @@
+// Runs the after-sort print batch: the report selection, one print dialog, each report per copy.
 #include "tallymark/reports/master_print.h"
 
 #include "common/platform/files.h"

@@ -1,3 +1,4 @@
+// Prints the Mail Preparation Instructions and the Verification Report: containers, packages, ZIPs.
 #include "tallymark/reports/prep_instructions.h"
 #include "tallymark/tables/mail_types.h"
 

@@ -1,3 +1,4 @@
+// Tallymark's print frame: resolution messages, page breaks with running header, the job skeleton.
 #include "tallymark/reports/print_frame.h"
 
 #include <QLocale>

@@ -1,3 +1,4 @@
+// Lays out the print-selection dialog and passes the user's actions to its model.
 #include "tallymark/reports/print_select_dlog.h"
 
 #include <QCheckBox>

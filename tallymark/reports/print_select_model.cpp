@@ -1,3 +1,4 @@
+// Shows the print-selection controls, the report boxes and checks the page range and copies.
 #include "tallymark/reports/print_select_model.h"
 
 #include <algorithm>

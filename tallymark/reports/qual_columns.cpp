@@ -1,3 +1,4 @@
+// Decides the qualification report's sort line, headings, price columns, totals and summary by type.
 #include "tallymark/reports/qual_columns.h"
 #include "tallymark/tables/qual_rules.h"
 

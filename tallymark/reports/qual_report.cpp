@@ -1,3 +1,4 @@
+// Prints the Price Qualification Report of the last sort.
 #include "tallymark/reports/qual_report.h"
 
 #include "common/platform/ui.h"

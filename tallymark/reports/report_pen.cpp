@@ -1,3 +1,4 @@
+// Places report text at point columns: left, right, on the decimal point, centred, and draws rules.
 #include "tallymark/reports/report_pen.h"
 
 #include "common/fit_text.h"

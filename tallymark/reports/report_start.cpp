@@ -1,3 +1,4 @@
+// Decides whether a report prints, running the print dialog for its pages and copies.
 #include "tallymark/reports/report_start.h"
 
 #include "tallymark/reports/print_frame.h"

@@ -1,3 +1,4 @@
+// Reprints the instructions, tags or qualification report from the print file of the last sort.
 #include "tallymark/reports/reprints.h"
 
 #include "common/platform/ui.h"

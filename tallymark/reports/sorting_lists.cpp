@@ -1,3 +1,4 @@
+// Prints the postal sorting lists: each label with the 3-digit prefixes its chart gives it.
 #include "tallymark/reports/sorting_lists.h"
 
 #include <algorithm>

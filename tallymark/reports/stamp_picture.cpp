@@ -1,3 +1,4 @@
+// Draws the stamp picture for the top of the first page.
 #include "tallymark/reports/stamp_picture.h"
 
 #include <QFont>

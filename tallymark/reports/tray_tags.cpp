@@ -1,3 +1,4 @@
+// Draws each container's tray or sack tag in its layout and prints all tags two to a row.
 #include "tallymark/reports/tray_tags.h"
 
 #include "common/platform/ui.h"

@@ -1,3 +1,4 @@
+// Draws the Verification Report's rejected-ZIP notice and count of rejected pieces.
 #include "tallymark/reports/verification_page.h"
 
 #include "common/print_frame.h"

@@ -1,3 +1,4 @@
+// Draws the instructions' table of Periodicals pound prices by zone with the pound postage total.
 #include "tallymark/reports/zone_rates_table.h"
 
 #include "tallymark/prices/number_text.h"

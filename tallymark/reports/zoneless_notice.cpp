@@ -1,3 +1,4 @@
+// Warns of destinations without a zone, as a box before printing and as wrapped lines on the pages.
 #include "tallymark/reports/zoneless_notice.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Holds the table of the 28 mail types and answers what each one decides: class, shape, containers.
 #include "tallymark/tables/mail_types.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Each mail type's Price Qualification Report columns, headings, totals and summary lines.
 #include "tallymark/tables/qual_rules.h"
 
 #include "tallymark/tables/type_rows.h"

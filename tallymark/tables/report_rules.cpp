@@ -1,3 +1,4 @@
+// What the instructions, tags and written lists decide by mail type, one row a type.
 #include "tallymark/tables/report_rules.h"
 
 #include "tallymark/tables/type_rows.h"

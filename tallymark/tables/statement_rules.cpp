@@ -1,3 +1,4 @@
+// Each mail type's statement lines, marks, parts and pages, one row a type.
 #include "tallymark/tables/statement_rules.h"
 
 #include "tallymark/tables/type_rows.h"

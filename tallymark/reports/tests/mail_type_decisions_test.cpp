@@ -1,3 +1,4 @@
+// Tests that every mail type's report decisions stay as written out in the expected text.
 #include <gtest/gtest.h>
 
 #include <charconv>

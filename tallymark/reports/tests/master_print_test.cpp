@@ -1,3 +1,4 @@
+// Tests of the print batch: order of reports per copy, skips, refused printouts and saved choices.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>

@@ -1,3 +1,4 @@
+// Tests of Tallymark's print frame: running header, page ranges, cancel, no printer, entry facility.
 #include <gtest/gtest.h>
 
 #include "tallymark/reports/print_frame.h"

@@ -1,3 +1,4 @@
+// Tests of the qualification report's price category columns, totals row and summary lines.
 #include <gtest/gtest.h>
 
 #include <algorithm>

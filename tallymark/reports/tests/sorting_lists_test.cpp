@@ -1,3 +1,4 @@
+// Tests of the sorting lists: prefix runs, row layout, wrapping prefixes, page ranges and titles.
 #include <gtest/gtest.h>
 
 #include <QProcess>

@@ -1,3 +1,4 @@
+// Tests of the front page rows: the in-county price level names its price column.
 #include "tallymark/tables/front_page_rules.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests that every mail type code reads back as its type and decides the presort as it always has.
 #include "tallymark/tables/mail_types.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the price rows: the piece/pound regime by weight, FSS levels and Periodicals columns.
 #include "tallymark/tables/price_rules.h"
 
 #include <gtest/gtest.h>

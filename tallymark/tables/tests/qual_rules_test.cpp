@@ -1,3 +1,4 @@
+// Tests of the qualification report's rows: weight-dependent columns and bundles, the FSS rules.
 #include "tallymark/tables/qual_rules.h"
 
 #include <gtest/gtest.h>
