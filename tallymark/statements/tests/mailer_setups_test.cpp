@@ -173,8 +173,9 @@ TEST_F(MailerSetupTest, RetrieveOfADamagedSetupSaysSoAndLoadsNothing) {
         SCOPED_TRACE(name);
         ui.messages.clear();
         auto& m = open();
-        nextChooser([name](MailerSetupChooser& c) {
-            c.selectedRow = std::string(name) == "BadChoice" ? 0 : 1;
+        const bool first = std::string(name) == "BadChoice";  // the chooser lists the setups by name
+        nextChooser([first](MailerSetupChooser& c) {
+            c.selectedRow = first ? 0 : 1;
             return c.ok();
         });
         m.retrieveInfo();
