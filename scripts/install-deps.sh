@@ -13,6 +13,7 @@ PACKAGES=(
   libreoffice-calc-nogui
   fonts-dejavu-core
   fonts-liberation2
+  fonts-urw-base35  # fonts without TrueType outlines, which the PDF tests print with
   locales
 )
 
