@@ -302,11 +302,14 @@ TEST_F(MailerSetupTest, SaveRefusesWhatCouldNotBeRetrieved) {
     m.click("affixed_neither");
     m.setText("affixed_per", "1.4");
     m.setText("stats_year", "17");
-    nextChooser([](MailerSetupChooser& c) {
-        c.saveName = "Half";
-        return c.ok();
-    });
-    m.saveInfo();
+    auto saveAsHalf = [&] {
+        nextChooser([](MailerSetupChooser& c) {
+            c.saveName = "Half";
+            return c.ok();
+        });
+        m.saveInfo();
+    };
+    saveAsHalf();
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].text,
               "The postage amount affixed to each piece must be numbers with a decimal point, like .402 or 1.40 .");
@@ -317,11 +320,7 @@ TEST_F(MailerSetupTest, SaveRefusesWhatCouldNotBeRetrieved) {
     ui.messages.clear();
     m.setText("affixed_per", "");
     m.setText("incentive_amt", "12.50");
-    nextChooser([](MailerSetupChooser& c) {
-        c.saveName = "Half";
-        return c.ok();
-    });
-    m.saveInfo();
+    saveAsHalf();
     EXPECT_TRUE(ui.messages.empty());
     s.settings.StatementInfo.set(1, "changed since");
     nextChooser([](MailerSetupChooser& c) { return c.ok(); });
