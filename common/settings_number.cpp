@@ -36,8 +36,12 @@ SettingsDamaged::SettingsDamaged(std::string message, const std::string& f, std:
 
 // Both are found as the settings are loaded, before any screen could choose them again.
 SettingsDamaged SettingsDamaged::choice(const std::string& f, std::size_t l, const std::string& choices) {
+    return form(f, l, "one of " + choices);
+}
+
+SettingsDamaged SettingsDamaged::form(const std::string& f, std::size_t l, const std::string& what) {
     return SettingsDamaged("The settings file " + f + " is damaged: its line " + std::to_string(l + 1) +
-                               " should hold one of " + choices +
+                               " should hold " + what +
                                ". Please remove the file to go back to the default settings, or correct the line.",
                            f, l);
 }

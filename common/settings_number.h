@@ -16,6 +16,8 @@ public:
     SettingsDamaged(const std::string& file, std::size_t line, const std::string& range);
     // A line that holds none of its choices (`choices` as the message lists them).
     static SettingsDamaged choice(const std::string& file, std::size_t line, const std::string& choices);
+    // A line that does not hold what its layout gives it (`what`, as the message says it).
+    static SettingsDamaged form(const std::string& file, std::size_t line, const std::string& what);
     // A file of no lines at all: written over or cut short, not one of any layout.
     static SettingsDamaged emptied(const std::string& file);
     std::string file;  // name of the settings file, without its folder

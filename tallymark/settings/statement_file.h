@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -90,6 +91,36 @@ inline double statementIncentive(const common::LineList& info) {
 }
 inline double statementFee(const common::LineList& info) { return statementAmount(info, StatementLine::FeeAmount); }
 
+// The forms the statement dialogs keep lines in, as their edits take them when typed and
+// their checks pass them. Every other line but the three choices is text as typed.
+enum class InfoForm {
+    Digits,   // no more than `digits` digits (dates, the ZIP+4 add-on)
+    Amount,   // the amount rule below, within the money range
+    Percent,  // a decimal number from 0 to 100
+    Mark,     // "X"
+    YesNo,    // "y" or "n"
+};
+struct InfoLineForm {
+    StatementLine line;
+    InfoForm form;
+    std::size_t digits;  // Digits: the most the edit takes
+    const char* what;    // what the line holds, as the damaged-file message says it
+};
+// The formed lines. Each may also be empty: a value not entered yet, which the dialog
+// asks for where it is needed, or a line older layouts did not have.
+std::span<const InfoLineForm> infoLineForms();
+const InfoLineForm* infoLineForm(StatementLine line);
+// An amount as the dialogs take it: digits with one decimal point and two or more
+// decimals (".402", "1.40", "12.345"). Anything else, such as "1.2.34", is refused.
+bool amountRuleOk(std::string_view text);
+// An amount in that form the money arithmetic can take ($9,999,999.99 at most).
+bool amountInRange(std::string_view text);
+// A sample percentage: digits with at most one decimal point, from 0 to 100.
+bool percentOk(std::string_view text);
+// Whether `text` is a value of the line: empty, or in the line's form; any text of a
+// line without a form.
+bool infoLineOk(StatementLine line, std::string_view text);
+
 class StatementFile : public common::LineList {
     static constexpr const char* kPaymentCodes[] = {"imprint", "meter", "precancel"};
     static constexpr const char* kAffixedCodes[] = {"correct", "lowest", "neither"};
@@ -97,6 +128,8 @@ class StatementFile : public common::LineList {
                                                        "multiple", "onecode", "na"};
 
 public:
+    static constexpr const char* kFile = "statement.dat";
+
     using LineList::LineList;
     StatementFile() = default;
     StatementFile(LineList l) : LineList(std::move(l)) {}
@@ -108,7 +141,7 @@ public:
     std::string holderEmail() const { return text(StatementLine::HolderEmail); }
     void setHolderEmail(const std::string& v) { setText(StatementLine::HolderEmail, v); }
     Payment payment() const {
-        return common::settingChoice<Payment>(*this, "statement.dat", static_cast<std::size_t>(StatementLine::Payment),
+        return common::settingChoice<Payment>(*this, kFile, static_cast<std::size_t>(StatementLine::Payment),
                                               kPaymentCodes);
     }
     bool permitImprint() const { return payment() == Payment::Imprint; }
@@ -125,11 +158,9 @@ public:
         if (line == StatementLine::MoveUpdate) moveUpdate();
         return text(line) == code;
     }
-    void checkChoices() const {
-        payment();
-        affixedPrice();
-        moveUpdate();
-    }
+    // Every line that has a form, the choices among them; the first that holds none of
+    // its values throws common::SettingsDamaged naming `file` and the line.
+    void checkChoices(const std::string& file = kFile) const;
     // As the hand-off to the parcel-label program carries it.
     static std::string paymentCode(Payment p) { return common::choiceCode(p, kPaymentCodes); }
     std::string permitNumber() const { return text(StatementLine::PermitNumber); }
@@ -147,9 +178,9 @@ public:
 
 private:
     template <class E, std::size_t N>
-    std::optional<E> chosen(StatementLine line, const char* const (&codes)[N]) const {
+    std::optional<E> chosen(StatementLine line, const char* const (&codes)[N], const std::string& file = kFile) const {
         if (text(line).empty()) return std::nullopt;
-        return common::settingChoice<E>(*this, "statement.dat", static_cast<std::size_t>(line), codes);
+        return common::settingChoice<E>(*this, file, static_cast<std::size_t>(line), codes);
     }
 };
 

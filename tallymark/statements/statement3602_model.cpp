@@ -48,7 +48,8 @@ std::optional<std::string> Statement3602Model::runChecks() {
     static const char* after[] = {"post office",          "mailing date given", "mailing date valid", "postage type",
                                   "permit number",        "CASS date",          "move update",        "affixed price",
                                   "affixed amount given", "affixed amount form", "incentive form",    "incentive type",
-                                  "fee form",             "fee type",           "signer name",        "signer phone"};
+                                  "fee form",             "fee type",           "signer name",        "signer phone",
+                                  "sample percent"};
     for (const char* c : before)
         if (auto m = check(c)) return m;
     if (edit("holder_nonprofit").visible && empty("holder_nonprofit") && empty("owner_nonprofit"))
@@ -68,7 +69,7 @@ void Statement3602Model::refillInfoList() {
         writeBack(f.name);
     }
     if (edit("cass_month").visible) writeDate("cass_month", "cass_day", "cass_year");
-    if (edit("affixed_per").style == EditStyle::Pink) writeBack("affixed_per");
+    writeAffixedAmount();
     info_.setHolderEmail(edit(edit("holder_email_long").visible ? "holder_email_long" : "holder_email_short").text);
     writeDate("stats_month", "stats_day", "stats_year");
 }

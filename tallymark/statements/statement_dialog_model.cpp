@@ -17,17 +17,18 @@ StatementDialogModel::StatementDialogModel(StatementsLayer& state, std::span<con
         e.focusable = f.tab >= 0;
         edits_.emplace(std::string(f.name), e);
     }
-    const std::string amount = "0123456789.";
+    // The edits of lines with a form take only the characters of that form, so what is
+    // typed is what start-up reads back.
     const std::string digits = "0123456789";
     filters_["mailing_date"] = {digits + "/-", 10};
-    filters_["cass_month"] = {digits, 2};
-    filters_["cass_day"] = {digits, 2};
-    filters_["cass_year"] = {digits, 4};
-    filters_["stats_month"] = {digits, 2};
-    filters_["stats_day"] = {digits, 2};
-    filters_["stats_year"] = {digits, 4};
-    filters_["postoffice_plus4"] = {digits, 4};
-    for (const char* n : {"affixed_per", "incentive_amt", "fee_amt", "sample_percent"}) filters_[n] = {amount, 0};
+    for (const EditField& f : fields_) {
+        const InfoLineForm* form = f.hasLine() && f.kind == EditKind::Text ? infoLineForm(f.infoLine()) : nullptr;
+        if (!form) continue;
+        if (form->form == InfoForm::Digits)
+            filters_[std::string(f.name)] = {digits, static_cast<int>(form->digits)};
+        else if (form->form == InfoForm::Amount || form->form == InfoForm::Percent)
+            filters_[std::string(f.name)] = {digits + ".", 0};
+    }
 }
 
 EditState& StatementDialogModel::edit(std::string_view name) {
@@ -147,7 +148,13 @@ std::optional<std::string> StatementDialogModel::check(std::string_view name) {
         if (empty(edit)) return std::string(message);
         return std::nullopt;
     };
-    const std::string amountForm = " must be numbers with a decimal point, like .402 or 1.40 .";
+    // An amount given: the amount rule, then the range the money arithmetic takes.
+    auto amount = [&](std::string_view name, const std::string& what) -> std::optional<std::string> {
+        const std::string& text = edit(name).text;
+        if (!amountRuleOk(text)) return what + " must be numbers with a decimal point, like .402 or 1.40 .";
+        if (!amountInRange(text)) return what + " cannot be more than 9999999.99 .";
+        return std::nullopt;
+    };
     if (name == "holder name") return need("holder_name", "The name of the permit holder must be filled in.");
     if (name == "holder address") return need("holder_address", "The address of the permit holder must be filled in.");
     if (name == "holder city")
@@ -191,13 +198,13 @@ std::optional<std::string> StatementDialogModel::check(std::string_view name) {
         return std::nullopt;
     }
     if (name == "affixed amount form") {
-        if (requiredLook("affixed_per") && !amountRuleOk(edit("affixed_per").text))
-            return "The postage amount affixed to each piece" + amountForm;
+        // Empty is the check before it (not run when a setup is saved).
+        if (requiredLook("affixed_per") && !empty("affixed_per"))
+            return amount("affixed_per", "The postage amount affixed to each piece");
         return std::nullopt;
     }
     if (name == "incentive form") {
-        if (!empty("incentive_amt") && !amountRuleOk(edit("incentive_amt").text))
-            return "The incentive amount" + amountForm;
+        if (!empty("incentive_amt")) return amount("incentive_amt", "The incentive amount");
         return std::nullopt;
     }
     if (name == "incentive type") {
@@ -208,7 +215,12 @@ std::optional<std::string> StatementDialogModel::check(std::string_view name) {
         return std::nullopt;
     }
     if (name == "fee form") {
-        if (!empty("fee_amt") && !amountRuleOk(edit("fee_amt").text)) return "The fee amount" + amountForm;
+        if (!empty("fee_amt")) return amount("fee_amt", "The fee amount");
+        return std::nullopt;
+    }
+    if (name == "sample percent") {
+        if (!percentOk(edit("sample_percent").text) && !empty("sample_percent"))
+            return std::string("The sample percentage must be a number from 0 to 100, like 5 or 2.5 .");
         return std::nullopt;
     }
     if (name == "fee type") {
@@ -242,10 +254,26 @@ int StatementDialogModel::confirm(int modalResult) {
 
 void StatementDialogModel::help() { state_.ui().openUrl(state_.folders.HelpFolder + "stateinfo.html"); }
 
+std::optional<std::string> StatementDialogModel::formChecks() {
+    static const std::pair<const char*, const char*> checks[] = {{"affixed_per", "affixed amount form"},
+                                                                 {"incentive_amt", "incentive form"},
+                                                                 {"fee_amt", "fee form"},
+                                                                 {"sample_percent", "sample percent"}};
+    for (auto [edit, name] : checks)
+        if (has(edit))
+            if (std::optional<std::string> m = check(name)) return m;
+    return std::nullopt;
+}
+
 void StatementDialogModel::saveInfo() {
     if (!chooser) return;
     chooser->Tag = 2;
     if (state_.ui().showModal(*chooser) != common::platform::mrOk || chooser->result.empty()) return;
+    // A setup may be saved half filled in, but not with a value it could not be retrieved with.
+    if (std::optional<std::string> failure = formChecks()) {
+        common::platform::showWarning(state_.ui(), *failure);
+        return;
+    }
     refillInfoList();
     if (std::optional<std::string> failure = saveMailerSetup(info_, chooser->result)) {
         common::platform::showWarning(state_.ui(), *failure);
@@ -318,7 +346,16 @@ void StatementDialogModel::writeBackAll() {
         writeBack(f.name);
     }
     writeDate("cass_month", "cass_day", "cass_year");
-    if (edit("affixed_per").style == EditStyle::Pink) writeBack("affixed_per");
+    writeAffixedAmount();
+}
+
+void StatementDialogModel::writeAffixedAmount() {
+    const EditState& e = edit("affixed_per");
+    if (e.style != EditStyle::Pink) return;
+    // Hidden (the postage is paid otherwise), the edit may keep a text typed while it was
+    // asked for that no check has passed; the stored amount stays then.
+    if (!e.visible && !infoLineOk(StatementLine::AffixedAmount, e.text)) return;
+    writeBack("affixed_per");
 }
 
 void StatementDialogModel::focusButton(DialogButton focused) {

@@ -100,6 +100,11 @@ protected:
     // Every edit with a line, the address-matching date always (padded, even while
     // hidden) and the affixed amount only while it is asked for.
     void writeBackAll();
+    // Line 15 while its edit has the required look.
+    void writeAffixedAmount();
+    // The checks of what is typed into the amount and percentage edits this dialog has,
+    // which Save Info runs too: a saved setup must read back.
+    std::optional<std::string> formChecks();
     // Lines writeBackAll leaves to its own steps: the address-matching date and the
     // affixed amount.
     static bool writtenApart(StatementLine line);

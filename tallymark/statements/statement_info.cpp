@@ -10,11 +10,6 @@
 
 namespace tallymark {
 
-bool amountRuleOk(const std::string& text) {
-    static const std::regex form(R"([0-9]*\.[0-9]{2,})");
-    return text.size() >= 3 && std::regex_match(text, form);
-}
-
 namespace {
 
 QDate centuryFixed(QDate d) {

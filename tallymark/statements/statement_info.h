@@ -1,7 +1,7 @@
 #pragma once
-// Rules of the statement information that all four statement dialogs share: the amount
-// form, dates as the mailer types them, the address-matching date check and the
-// saving of statement.dat.
+// Rules of the statement information that all four statement dialogs share: dates as the
+// mailer types them, the address-matching date check and the saving of statement.dat (the
+// forms of the lines are statement_file.h's).
 
 #include <QDate>
 #include <QString>
@@ -9,14 +9,11 @@
 #include <string>
 
 #include "common/line_list.h"
+#include "tallymark/settings/statement_file.h"
 
 namespace tallymark {
 
 inline constexpr int kStatementInfoLines = 58;
-
-// An amount typed as digits with one decimal point and at least two decimals
-// (".402", "1.40", "12.345"). Anything else, such as "1.2.34", is refused.
-bool amountRuleOk(const std::string& text);
 
 // A date typed in the statement dialogs' date form or as month/day/year with "/"; a
 // two-digit year belongs to this century. Nothing when neither reads it.

@@ -124,3 +124,35 @@ TEST(DamagedSettings, OlderLayoutsAndMissingFilesStillStart) {
     EXPECT_EQ(m.barcodeType(), BarcodeType::Basic);
     EXPECT_EQ(f.state.settings.PrefsSettings, StartupFixture::read(f.resources() + "defaultsettings/prefs.dat"));
 }
+
+// The statement's dates, sample percentage and ZIP+4 were printed as they stood; a value
+// outside its form now ends the start as a damaged choice does. Empty is a value not
+// entered yet, which the statement dialogs ask for.
+TEST(DamagedSettings, AStatementValueOutsideItsFormEndsTheStart) {
+    const std::pair<std::size_t, const char*> cases[] = {
+        {9, "x"}, {10, "-1"}, {11, "99999999999999999999"}, {34, "x"}, {34, "-1"}, {34, "99999999999999999999"},
+        {35, "7 "}, {36, "x"}, {37, "-1"}, {51, "99999999999999999999"}, {51, "x"}, {15, "99999999999999999999.00"},
+    };
+    for (const auto& [line, value] : cases) {
+        SCOPED_TRACE("line " + std::to_string(line) + " \"" + value + "\"");
+        StartupFixture defaults;
+        const common::LineList damaged = bundledWith(defaults, "statement.dat", line, value);
+        DamagedHome f("statement.dat", damaged);
+        EXPECT_EQ(firstRoutine(f.state, f.paths), StartupAction::End);
+        EXPECT_TRUE(f.state.startupFailed);
+        ASSERT_EQ(f.ui.messages.size(), 1u);
+        EXPECT_EQ(f.ui.messages[0].kind, common::platform::MsgKind::Error);
+        EXPECT_EQ(f.ui.messages[0].text.rfind("The settings file statement.dat is damaged: its line " +
+                                                  std::to_string(line + 1) + " should hold ",
+                                              0),
+                  0u)
+            << f.ui.messages[0].text;
+        EXPECT_EQ(StartupFixture::read(f.settingsFolder() + "statement.dat"), damaged);
+    }
+    StartupFixture defaults;
+    common::LineList empty = bundledWith(defaults, "statement.dat", 9, "");
+    for (std::size_t line : {10, 11, 15, 33, 34, 35, 36, 37, 38, 40, 41, 51, 52, 53, 55, 56}) empty.set(line, "");
+    DamagedHome f("statement.dat", empty);
+    EXPECT_EQ(firstRoutine(f.state, f.paths), StartupAction::Splash);
+    EXPECT_TRUE(f.ui.texts().empty());
+}

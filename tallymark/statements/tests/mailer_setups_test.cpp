@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <filesystem>
 
 #include "common/platform/clock.h"
@@ -38,7 +39,7 @@ protected:
         info.set(1, "Acme Mailers");
         info.set(6, "imprint");
         info.set(14, "07/20/2016");
-        info.set(33, "sample line kept");
+        info.set(44, "agent permit kept");
     }
     void writeSetup(const std::string& name, const std::vector<std::string>& lines) {
         common::LineList l(lines);
@@ -94,7 +95,7 @@ TEST_F(MailerSetupTest, SaveWritesTheWholeInformationAndEnablesRetrieve) {
     saved.load(s.folders.MailersFolder + "Beta.dat");
     ASSERT_EQ(saved.count(), 58u);
     EXPECT_EQ(saved[1], "Beta Press");
-    EXPECT_EQ(saved[33], "sample line kept");  // lines of no edit of this dialog go along
+    EXPECT_EQ(saved[44], "agent permit kept");  // lines of no edit of this dialog go along
     EXPECT_FALSE(common::platform::fileExists(s.folders.SettingsFolder + "statement.dat"));
 }
 
@@ -158,24 +159,30 @@ TEST_F(MailerSetupTest, RetrieveOfAVanishedSetupDoesNothing) {
 // A setup that is there but cannot be read is not taken for a missing one: the mailer is
 // told, and the information on the screen stays as it was.
 TEST_F(MailerSetupTest, RetrieveOfADamagedSetupSaysSoAndLoadsNothing) {
-    // Too large to be a setup, and one whose payment line holds no payment.
+    // Too large to be a setup, one whose payment line holds no payment and one whose
+    // address-matching day is no day.
     std::vector<std::string> badChoice(58, "");
     badChoice[1] = "Other Mailers";
     badChoice[6] = "cash";
+    std::vector<std::string> badDate = badChoice;
+    badDate[6] = "imprint";
+    badDate[10] = "1x";
     const std::pair<const char*, std::string> damaged[] = {
-        {"Damaged", ""}, {"BadChoice", "statement.dat is damaged: its line 7 should hold one of"}};
+        {"Damaged", ""},
+        {"BadChoice", "BadChoice.dat is damaged: its line 7 should hold one of"},
+        {"BadDate", "BadDate.dat is damaged: its line 11 should hold the day of the CASS date in digits"}};
     writeSetup("Damaged", std::vector<std::string>(58, "x"));
     // Larger than any file of the programs (sparse: no disk is spent on it).
     std::filesystem::resize_file(s.folders.MailersFolder + "Damaged.dat",
                                  common::platform::kMaxListFileBytes + 1);
     writeSetup("BadChoice", badChoice);
+    writeSetup("BadDate", badDate);
     for (const auto& [name, cause] : damaged) {
         SCOPED_TRACE(name);
         ui.messages.clear();
         auto& m = open();
-        const bool first = std::string(name) == "BadChoice";  // the chooser lists the setups by name
-        nextChooser([first](MailerSetupChooser& c) {
-            c.selectedRow = first ? 0 : 1;
+        nextChooser([name = std::string(name)](MailerSetupChooser& c) {
+            c.selectedRow = static_cast<int>(std::find(c.rows.begin(), c.rows.end(), name) - c.rows.begin());
             return c.ok();
         });
         m.retrieveInfo();
@@ -285,6 +292,43 @@ TEST_F(MailerSetupTest, HostileNamesAreRefusedAndNothingIsWritten) {
     EXPECT_NE(ui.messages.back().text.find("cannot be used as a mailer name"), std::string::npos);
     // A name with blanks and other punctuation is a plain file name.
     EXPECT_FALSE(mailerNameProblem("Smith & Sons, Inc. #2"));
+}
+
+// Save Info runs none of the confirm checks, but what it stores must read back: an amount
+// that is no amount is refused before anything is written or taken into the information.
+TEST_F(MailerSetupTest, SaveRefusesWhatCouldNotBeRetrieved) {
+    auto& m = open();
+    m.click("postage_meter");
+    m.click("affixed_neither");
+    m.setText("affixed_per", "1.4");
+    m.setText("stats_year", "17");
+    auto saveAsHalf = [&] {
+        nextChooser([](MailerSetupChooser& c) {
+            c.saveName = "Half";
+            return c.ok();
+        });
+        m.saveInfo();
+    };
+    saveAsHalf();
+    ASSERT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(ui.messages[0].text,
+              "The postage amount affixed to each piece must be numbers with a decimal point, like .402 or 1.40 .");
+    EXPECT_FALSE(common::platform::fileExists(s.folders.MailersFolder + "Half.dat"));
+    EXPECT_EQ(s.settings.StatementInfo.get(37), "");
+
+    // Half filled in, with what the edits take, it is saved and retrieved whole.
+    ui.messages.clear();
+    m.setText("affixed_per", "");
+    m.setText("incentive_amt", "12.50");
+    saveAsHalf();
+    EXPECT_TRUE(ui.messages.empty());
+    s.settings.StatementInfo.set(1, "changed since");
+    nextChooser([](MailerSetupChooser& c) { return c.ok(); });
+    m.retrieveInfo();
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(s.settings.StatementInfo.get(1), "Acme Mailers");
+    EXPECT_EQ(s.settings.StatementInfo.get(37), "2017");
+    EXPECT_EQ(s.settings.StatementInfo.get(40), "12.50");
 }
 
 TEST_F(MailerSetupTest, FailedSaveIsReported) {

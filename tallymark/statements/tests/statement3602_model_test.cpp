@@ -208,6 +208,16 @@ TEST_F(Statement3602Test, MarkAndAmountChecks) {
         {[](auto& m) { m.setText("fee_amt", "2.00"); },
          "If you enter an fee amount, you must list the type of fee in the space provided in the signature area."},
         {[](auto& m) { m.setText("cass_year", "2015"); }, nullptr},
+        // Amounts and the percentage are checked by the rule start-up reads the file with.
+        {[](auto& m) {
+             m.setText("incentive_amt", "10000000.00");
+             m.setText("incentive_type", "bulk");
+         },
+         "The incentive amount cannot be more than 9999999.99 ."},
+        {[](auto& m) { m.setText("sample_percent", "150"); },
+         "The sample percentage must be a number from 0 to 100, like 5 or 2.5 ."},
+        {[](auto& m) { m.setText("sample_percent", "1.2.3"); },
+         "The sample percentage must be a number from 0 to 100, like 5 or 2.5 ."},
     };
     for (const Case& c : cases) {
         auto& m = open();
@@ -241,6 +251,24 @@ TEST_F(Statement3602Test, WriteBackPadsDatesAndLeavesOtherLinesAlone) {
     common::LineList saved;
     saved.load(s.folders.SettingsFolder + "statement.dat");
     EXPECT_EQ(saved, info);
+    EXPECT_NO_THROW(info.checkChoices());  // what the dialog stores, start-up reads back
+}
+
+// Typed while it was asked for, then hidden by another choice: a text no check passed
+// never reaches the file, which start-up would refuse.
+TEST_F(Statement3602Test, AmountLeftInTheHiddenEditKeepsTheStoredOne) {
+    auto& m = open();
+    m.click("postage_meter");
+    m.click("affixed_neither");
+    m.setText("affixed_per", "1.4");
+    m.click("affixed_correct");
+    EXPECT_EQ(m.confirm(mrOk), mrOk);
+    EXPECT_EQ(s.settings.StatementInfo[15], ".402");
+    m.click("affixed_neither");
+    m.setText("affixed_per", "1.40");
+    m.click("affixed_correct");
+    EXPECT_EQ(m.confirm(mrOk), mrOk);
+    EXPECT_EQ(s.settings.StatementInfo[15], "1.40");
 }
 
 TEST_F(Statement3602Test, HiddenCassDateIsNeitherCheckedNorWritten) {
