@@ -165,6 +165,11 @@ void SetupDlogView::radios(QBoxLayout* into, RadioGroup& g, std::vector<const ch
     for (std::size_t i = 0; i < names.size(); ++i) {
         auto* r = new QRadioButton(this);
         r->setObjectName(names[i]);
+        // A line's height also while the model leaves its caption empty, so the dialog
+        // keeps its height when a caption comes.
+        r->setText("X");
+        r->setMinimumHeight(r->sizeHint().height());
+        r->setText(QString());
         lay->addWidget(r);
         buttons->addButton(r, static_cast<int>(i));
         rs.push_back(r);

@@ -168,18 +168,25 @@ TEST(SetupDialogViews, MailingCategoriesKeepsItsSizeWhileTheClassChanges) {
     });
 }
 
-// Shown again, the dialog opens at the size it had, so its fields stay under the pointer.
+// Shown again, the dialog opens at the size it had, so its fields stay under the pointer,
+// also once a stored ZIP gives its post office buttons their captions; typing the ZIP
+// moves nothing either.
 TEST(SetupDialogViews, MailerInformationOpensAtTheSameSizeEveryTime) {
     SetupFixture f;
     MailerInfoModel m(f.state);
     TMlrInfoDlog d(m, nullptr);
     std::vector<Placement> shown;
-    for (int time = 0; time < 3; ++time)
+    for (int time = 0; time < 3; ++time) {
         runModal(m, 1, [&] {
             shown.push_back(placement(d));
-            if (time == 0) QTest::keyClicks(child<QLineEdit>(d, "MlrZip"), "45402");
+            if (time == 0) {
+                QTest::keyClicks(child<QLineEdit>(d, "MlrZip"), "45402");
+                EXPECT_EQ(placement(d), shown[0]);
+            }
             QTest::mouseClick(d.CancelBtn, Qt::LeftButton);
         });
+        f.state.settings.MailerSettings.set(3, "45402");
+    }
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[1], shown[0]);
     EXPECT_EQ(shown[2], shown[0]);
