@@ -2,6 +2,7 @@
 #include "common/field_dialog.h"
 
 #include <QSignalBlocker>
+#include <algorithm>
 
 namespace common {
 
@@ -22,6 +23,11 @@ QLabel* namedLabel(QWidget* parent, const char* name, const char* text) {
     l->setObjectName(name);
     l->setWordWrap(true);
     return l;
+}
+
+void showListCaption(platform::FormDialog& dialog, const std::string& path) {
+    const int width = std::max(dialog.sizeHint().width(), dialog.isVisible() ? dialog.width() : 0);
+    dialog.setWindowTitle(platform::FormDialog::pathCaption(QString::fromStdString(path), width));
 }
 
 void showChoiceBox(QComboBox& combo, const std::vector<std::string>& items, int selected, bool enabled) {

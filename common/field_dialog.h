@@ -38,6 +38,10 @@ QPushButton* namedButton(QWidget* parent, const char* name, const char* text);
 // A word-wrapped label with its object name.
 QLabel* namedLabel(QWidget* parent, const char* name, const char* text);
 
+// Shows the list at `path` in the dialog's caption: its name whole, and its folder as far
+// as it fits the dialog's width, so a deep folder never widens the dialog.
+void showListCaption(platform::FormDialog& dialog, const std::string& path);
+
 // Refills a choice box with the model's items and selection; no signal reaches the model.
 void showChoiceBox(QComboBox& combo, const std::vector<std::string>& items, int selected, bool enabled);
 

@@ -6,6 +6,7 @@ PACKAGES=(
   build-essential cmake pkg-config ccache
   qt6-base-dev qt6-base-dev-tools libqt6svg6
   libgl-dev
+  libcups2-dev
   libzip-dev libpugixml-dev libfreexl-dev libgsf-1-dev zlib1g-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   poppler-utils zbar-tools zint

@@ -82,6 +82,21 @@ int FormDialog::captionWidth(const QString& caption) {
     return text + kTitleBarChrome;
 }
 
+QString FormDialog::pathCaption(const QString& path, int width) {
+    if (captionWidth(path) <= width) return path;
+    const int slash = static_cast<int>(path.lastIndexOf('/'));
+    const QString name = path.mid(slash + 1);
+    const QString folder = path.left(slash + 1);
+    // The longest tail of the folder that fits, found by halving.
+    qsizetype lo = 0, hi = folder.size();
+    while (lo < hi) {
+        const qsizetype mid = (lo + hi + 1) / 2;
+        if (captionWidth(QStringLiteral("\u2026") + folder.right(mid) + name) <= width) lo = mid;
+        else hi = mid - 1;
+    }
+    return lo > 0 ? QStringLiteral("\u2026") + folder.right(lo) + name : name;
+}
+
 void FormDialog::fitCaption() {
     int needed = captionWidth(windowTitle());
     // A caption longer than the screen (a deep path) cannot show whole; the window stays on the screen.

@@ -35,6 +35,9 @@ public:
     // The width a window needs for its whole title, as the title bar shows it, with room
     // for the bar's own buttons.
     static int captionWidth(const QString& caption);
+    // A path as a caption whose title fits a window `width` wide: the whole path when it
+    // fits, else the file's name whole after as much of its folder as fits, cut at the front.
+    static QString pathCaption(const QString& path, int width);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

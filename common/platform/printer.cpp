@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
@@ -21,6 +22,8 @@
 #include "common/platform/painter_canvas.h"
 #include "common/platform/pdf_writer.h"
 #include "common/platform/ui.h"
+
+#include <cups/cups.h>
 
 namespace common::platform {
 
@@ -117,10 +120,19 @@ public:
         endFailure_.clear();
         if (recording_.recording()) finishPdf();
         if (painter_.isActive()) {
+            const bool toQueue = qp().outputFormat() == QPrinter::NativeFormat;
             painter_.end();
             // Qt's own PDF output says nothing of a failed write: a file it wrote whole
             // ends with the PDF trailer.
             if (!pdfPath_.empty() && !endsWithTrailer(pdfPath_)) cutPdf("");
+            // Nor does it of a job the print system refused: Qt hands the job over with the
+            // print system's library on this thread as the painter ends, so its last answer
+            // is the job's.
+            if (toQueue) {
+                const ipp_status_t status = cupsLastError();
+                endFailure_ = jobRefusal(qp().printerName().toStdString(), status, ippErrorString(status),
+                                         cupsLastErrorString() ? cupsLastErrorString() : "");
+            }
         }
         pdfPath_.clear();
     }
@@ -234,6 +246,24 @@ ImageCanvas::~ImageCanvas() = default;
 Canvas& ImageCanvas::canvas() { return impl_->canvas; }
 
 std::unique_ptr<Printer> pdfFolderPrinter(const std::string& folder) { return std::make_unique<QtPrinter>(folder); }
+
+QPageSize::PageSizeId paperForJob(const std::vector<QPageSize::PageSizeId>& offered, QPageSize::PageSizeId dialogPaper,
+                                  bool userPicked) {
+    if (userPicked) return dialogPaper;
+    const bool letter = offered.empty() || std::find(offered.begin(), offered.end(), QPageSize::Letter) != offered.end();
+    return letter ? QPageSize::Letter : dialogPaper;
+}
+
+std::string jobRefusal(const std::string& printerName, int ippStatus, const std::string& statusName,
+                       const std::string& message) {
+    // Statuses below the redirections are the successful ones.
+    if (ippStatus < IPP_STATUS_REDIRECTION_OTHER_SITE) return "";
+    std::string why = message;
+    while (!why.empty() && (why.back() == '.' || why.back() == ' ')) why.pop_back();
+    if (why.empty() || why == statusName) why = statusName;
+    else if (!statusName.empty()) why += " (" + statusName + ")";
+    return "the printer \"" + printerName + "\" refused the job: " + why;
+}
 
 std::vector<std::string> installedPrinters() {
     std::vector<std::string> out;

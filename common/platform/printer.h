@@ -4,6 +4,7 @@
 // printer, or PDF files) and a recording one that writes every call as a line of text,
 // for exact tests.
 
+#include <QPageSize>
 #include <QRectF>
 #include <memory>
 #include <string>
@@ -52,7 +53,8 @@ public:
     virtual void newPage() = 0;
     virtual void endDocument() = 0;
     // Why the last document was not written whole (a PDF file cut by a full disk or a
-    // file-size limit, which is then removed), as the end of a sentence; "" when it was.
+    // file-size limit, which is then removed; a job the print system refused), as the end
+    // of a sentence; "" when it was.
     virtual std::string endFailure() const { return {}; }
     virtual Canvas& canvas() = 0;
     // The Qt printer behind this one, for the page-setup and print dialogs; none for
@@ -72,6 +74,18 @@ std::string startDocument(Printer& printer, const std::string& title);
 // Ends the document. "" when it was written whole, else the message that says it could
 // not be printed whole and why; the caller shows it and stops printing.
 std::string finishDocument(Printer& printer, const std::string& title);
+
+// The paper a job for the system's printer goes out on after the print dialog, which opens
+// on the printer's own default paper. Every report is laid out on Letter: a paper the user
+// picked in the printer's properties stands; otherwise Letter wherever the printer offers it
+// (or names no papers), else the paper the dialog left.
+QPageSize::PageSizeId paperForJob(const std::vector<QPageSize::PageSizeId>& offered, QPageSize::PageSizeId dialogPaper,
+                                  bool userPicked);
+
+// Why the print system did not take a job, from its answer to the job's submission (an IPP
+// status, its name and the server's message), as the end of a sentence; "" when it took it.
+std::string jobRefusal(const std::string& printerName, int ippStatus, const std::string& statusName,
+                       const std::string& message);
 
 // Device names of the installed printers in the system's order, and the default one's.
 std::vector<std::string> installedPrinters();
@@ -106,6 +120,8 @@ public:
     bool isAvailable = true;
     // When set, every beginDocument fails with this reason.
     std::string refusal;
+    // When set, the print system refuses every document as it ends, with this reason.
+    std::string jobRefused;
     QRectF pageRect{18, 18, 576, 756}, paperRect{0, 0, 612, 792};
 
     bool available() const override { return isAvailable; }
@@ -121,6 +137,7 @@ public:
     std::string beginFailure() const override { return refusal; }
     void newPage() override;
     void endDocument() override;
+    std::string endFailure() const override { return jobRefused; }
     Canvas& canvas() override { return *this; }
 
     void setFont(const FontStyle& f) override;

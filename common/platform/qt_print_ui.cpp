@@ -1,11 +1,14 @@
 // Shows the print dialog, page setup and the cancellable printing notice on Qt.
-#include <QCoreApplication>
+#include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <set>
 
 #include "common/platform/cancel_print.h"
 #include "common/platform/printer.h"
@@ -51,18 +54,65 @@ void TCancelPrint::OKButtonClick() {
     hide();
 }
 
+namespace {
+
+// Qt's print dialog sets the printer's page to the queue's own default paper, in the
+// printer's properties as they open and on the job when the dialog is confirmed without
+// them. This shows the job's paper in the properties' paper list when they open, and
+// notes whether the user confirmed a paper of their own there.
+class PaperWatch : public QObject {
+public:
+    explicit PaperWatch(QPageSize::PageSizeId paper) : paper_(paper) { qApp->installEventFilter(this); }
+    ~PaperWatch() override { qApp->removeEventFilter(this); }
+    PaperWatch(const PaperWatch&) = delete;
+    PaperWatch& operator=(const PaperWatch&) = delete;
+    bool userPicked() const { return picked_; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && o->objectName() == QLatin1String("pageSizeCombo")) {
+            auto* combo = qobject_cast<QComboBox*>(o);
+            if (combo && shown_.insert(combo).second) {
+                properties_.insert(combo->window());
+                for (int i = 0; i < combo->count(); ++i)
+                    if (const QVariant d = combo->itemData(i); d.canConvert<QPageSize>() && d.value<QPageSize>().id() == paper_)
+                        combo->setCurrentIndex(i);
+            }
+        } else if (e->type() == QEvent::Hide && properties_.count(qobject_cast<QWidget*>(o))) {
+            if (auto* d = qobject_cast<QDialog*>(o); d && d->result() == QDialog::Accepted) picked_ = true;
+        }
+        return false;
+    }
+
+private:
+    QPageSize::PageSizeId paper_;
+    std::set<QObject*> shown_;
+    std::set<QWidget*> properties_;
+    bool picked_ = false;
+};
+
+}  // namespace
+
 PrintDialogResult QtUi::printDialog(Printer& printer, PrintRequest& request) {
     QPrinter* qp = printer.qtPrinter();
     if (!qp || printer.printsToFolder()) return Ui::printDialog(printer, request);
     if (!printer.available()) return PrintDialogResult::NoPrinter;
-    QPrintDialog dlg(qp, parent_);
+    QPrintDialog dlg(qp, boxParent());
     dlg.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dlg.setOption(QAbstractPrintDialog::PrintCollateCopies, false);
     dlg.setMinMax(1, 9999);
     dlg.setFromTo(request.fromPage, request.toPage);
     qp->setCopyCount(request.copies);
     qp->setPrintRange(QPrinter::AllPages);
+    PaperWatch paper(qp->pageLayout().pageSize().id());
     if (dlg.exec() != QDialog::Accepted) return PrintDialogResult::Cancelled;
+    std::vector<QPageSize::PageSizeId> offered;
+    if (qp->outputFormat() == QPrinter::NativeFormat)
+        for (const QPageSize& size : QPrinterInfo::printerInfo(qp->printerName()).supportedPageSizes())
+            offered.push_back(size.id());
+    const QPageSize::PageSizeId left = qp->pageLayout().pageSize().id();
+    if (const auto chosen = paperForJob(offered, left, paper.userPicked()); chosen != left)
+        qp->setPageSize(QPageSize(chosen));
     if (qp->printRange() == QPrinter::PageRange && qp->fromPage() > 0) {
         request.fromPage = qp->fromPage();
         request.toPage = qp->toPage();
@@ -76,11 +126,14 @@ PrintDialogResult QtUi::printDialog(Printer& printer, PrintRequest& request) {
 
 void QtUi::pageSetup() {
     // A page of its own: the dialog must not change the margins the reports print within.
+    // Not a queue's page, which the dialog would open on the queue's own default paper and
+    // its printable margins.
     QPrinter page(QPrinter::HighResolution);
+    page.setOutputFormat(QPrinter::PdfFormat);
     page.setPageSize(QPageSize(QPageSize::Letter));
     page.setPageOrientation(QPageLayout::Portrait);
     page.setPageMargins(QMarginsF(1, 1, 1, 1), QPageLayout::Inch);
-    QPageSetupDialog dlg(&page, parent_);
+    QPageSetupDialog dlg(&page, boxParent());
     dlg.exec();
 }
 

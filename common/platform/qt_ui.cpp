@@ -1,11 +1,13 @@
 // Implements the Qt UI seam: message boxes, file dialogs, event processing and opening URLs.
 #include "common/platform/qt_ui.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -13,6 +15,7 @@
 #include <QUrl>
 #include <memory>
 
+#include "common/platform/form_dialog.h"
 #include "common/platform/open_warn_dlog.h"
 
 namespace common::platform {
@@ -42,11 +45,52 @@ std::string QtUi::qtFilter(const std::string& filter) {
     return out.join(";;").toStdString();
 }
 
+namespace {
+
+// A message box is as narrow as its text, and a window manager cuts a title wider than that.
+void widenToTitle(QMessageBox& box) {
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid) return;
+    grid->addItem(new QSpacerItem(FormDialog::captionWidth(box.windowTitle()), 0, QSizePolicy::Minimum,
+                                  QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+
+// The open dialog, whose "file not found" box shows the dialog's title whole.
+class OpenDialog : public QFileDialog {
+public:
+    using QFileDialog::QFileDialog;
+    void accept() override {
+        for (const QString& file : selectedFiles()) {
+            // Qt also reads a name starting with "$" as an environment variable: its own check.
+            if (QFileInfo::exists(file) || QFileInfo(file).fileName().startsWith('$')) continue;
+            QMessageBox box(QMessageBox::Warning, windowTitle(),
+                            QFileDialog::tr("%1\nFile not found.\nPlease verify the correct file name was given.")
+                                .arg(QFileInfo(file).fileName()),
+                            QMessageBox::Ok, this);
+            widenToTitle(box);
+            box.exec();
+            return;
+        }
+        QFileDialog::accept();
+    }
+};
+
+}  // namespace
+
+QWidget* QtUi::boxParent() const {
+    // A box raised from a dialog belongs to that dialog: over the main window, a window
+    // manager would raise the main window over the dialog with it.
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return parent_;
+}
+
 Answer QtUi::message(MsgKind kind, const std::string& text, Buttons buttons) {
-    QMessageBox box(parent_);
+    QMessageBox box(boxParent());
     box.setWindowTitle(QString::fromStdString(title_));
     box.setText(QString::fromStdString(displayText(text)));
     box.setTextFormat(Qt::PlainText);
+    widenToTitle(box);
     switch (kind) {
         case MsgKind::Warning: box.setIcon(QMessageBox::Warning); break;
         case MsgKind::Error: box.setIcon(QMessageBox::Critical); break;
@@ -77,15 +121,15 @@ std::optional<std::string> QtUi::openFileName(const FileDialogRequest& r) {
         notice = std::make_unique<TOpenWarnDlog>(QString::fromStdString(r.notice), parent_);
         notice->show();
     }
-    QString path = QFileDialog::getOpenFileName(parent_, QString::fromStdString(r.title),
-                                                QString::fromStdString(r.directory),
-                                                QString::fromStdString(qtFilter(r.filter)));
-    if (path.isEmpty()) return std::nullopt;
-    return path.toStdString();
+    OpenDialog dlg(boxParent(), QString::fromStdString(r.title), QString::fromStdString(r.directory),
+                   QString::fromStdString(qtFilter(r.filter)));
+    dlg.setFileMode(QFileDialog::ExistingFile);
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
+    return dlg.selectedFiles().first().toStdString();
 }
 
 std::optional<std::string> QtUi::saveFileName(const FileDialogRequest& r) {
-    QFileDialog dlg(parent_, QString::fromStdString(r.title), QString::fromStdString(r.directory),
+    QFileDialog dlg(boxParent(), QString::fromStdString(r.title), QString::fromStdString(r.directory),
                     QString::fromStdString(qtFilter(r.filter)));
     dlg.setAcceptMode(QFileDialog::AcceptSave);
     dlg.setDefaultSuffix(QString::fromStdString(r.defaultSuffix));

@@ -35,6 +35,9 @@ public:
     static std::string displayText(const std::string& text);
 
 private:
+    // The window a box or a dialog of the seam opens over: the dialog the user is in, else
+    // the main window.
+    QWidget* boxParent() const;
     std::string title_;
     QWidget* parent_ = nullptr;
     TCancelPrint* printing_ = nullptr;  // made at the first report, owned by parent_ or leaked at exit

@@ -169,7 +169,7 @@ QHBoxLayout* TVerifyIMBDlog::commandButtons() {
 
 void TVerifyIMBDlog::showModel() {
     const VerifyImbModel& m = model_;
-    setWindowTitle(QString::fromStdString(m.caption));
+    common::showListCaption(*this, m.caption);
     fileTypeLabel->setText(QString::fromStdString(m.fileTypeLabel));
     CurrentRecordLabel->setText(QString::fromStdString(m.currentRecordLabel));
     barcodeBlank->setText(QString::fromStdString(m.barcodeBlank));

@@ -129,7 +129,7 @@ TVerifyDlog::TVerifyDlog(VerifyModel& model, QWidget* parent) : FormDialog(paren
 }
 
 void TVerifyDlog::showModel() {
-    setWindowTitle(QString::fromStdString(model_.caption));
+    common::showListCaption(*this, model_.caption);
     fileTypeLabel->setText(QString::fromStdString(model_.fileTypeLabel));
     CurrentRecordLabel->setText(QString::fromStdString(model_.currentRecordLabel));
     prevbtn->setEnabled(model_.prevEnabled);

@@ -3,7 +3,9 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QMouseEvent>
 #include <QVBoxLayout>
 
@@ -26,7 +28,8 @@ private:
 
 TMailTypeDlog::TMailTypeDlog(MailTypeModel& m, QWidget* parent)
     : SetupDlogView(m, "MailTypeDlog", "Mailing Categories", "Categories For Your Mailing",
-                    "Correct categories must be selected for proper sorting and pricing.", parent) {
+                    "Correct categories must be selected for proper sorting and pricing.", parent),
+      mailType_(m) {
     auto* cols = new QHBoxLayout;
     body()->addLayout(cols);
     auto* left = new QVBoxLayout;
@@ -74,7 +77,26 @@ TMailTypeDlog::TMailTypeDlog(MailTypeModel& m, QWidget* parent)
               "Count the number of pieces in a stack 5\" high (necessary to determine thickness):", nullptr, m.stack,
               "stack", 0);
     numberRow(right, "", &m.Label3, m.sackMax, "sackMax", 2);
+    // The sack weight's range, "(35 - 70)", wraps as one word: no-break spaces around its
+    // dash, and a word joiner after it where a line could break.
+    if (auto* sack = findChild<QLabel*>("Label3"))
+        addSync([sack] {
+            static const QRegularExpression range("(\\d) - (\\d)");
+            sack->setText(sack->text().replace(range, QStringLiteral("\\1\u00a0-\u2060\u00a0\\2")));
+        });
     right->addStretch();
+}
+
+void TMailTypeDlog::visitStates(const std::function<void()>& measure) {
+    MailTypeModel& m = mailType_;
+    for (int mailClass = 0; mailClass < static_cast<int>(m.Mailclass.buttons.size()); ++mailClass) {
+        m.MailClassClick(mailClass);
+        for (int size = 0; size < static_cast<int>(m.Sizecat.buttons.size()); ++size) {
+            if (!m.Sizecat[size].enabled) continue;
+            m.SizecatClick(size);
+            measure();
+        }
+    }
 }
 
 }  // namespace tallymark

@@ -10,6 +10,13 @@ class TMailTypeDlog : public SetupDlogView {
     Q_OBJECT
 public:
     TMailTypeDlog(MailTypeModel& model, QWidget* parent);
+
+protected:
+    // Every class with every size it allows: their captions and rows differ.
+    void visitStates(const std::function<void()>& measure) override;
+
+private:
+    MailTypeModel& mailType_;
 };
 
 }  // namespace tallymark

@@ -1,6 +1,10 @@
 // Builds the shared setup dialog window: groups, radios, checks and edits bound to the model.
 #include "tallymark/startup/setup_dlog_view.h"
 
+#include <algorithm>
+
+#include <QApplication>
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -88,11 +92,51 @@ int SetupDlogView::run() {
     model_.FormShow();
     sync();
     if (!sized_) {
-        common::fitToText(*this, 480);
+        fitToEveryState();
+        fitted_ = size();
         sized_ = true;
+    } else {
+        // Shown again, it opens as it was first shown, whatever a window manager made of it.
+        resize(fitted_);
     }
     if (QWidget* w = findChild<QWidget*>(q(model_.focusControl))) w->setFocus();
     return exec();
+}
+
+void SetupDlogView::fitToEveryState() {
+    QLayout* lay = layout();
+    int width = 480, height = 0;
+    bool visited = false;
+    // A nested layout takes a change only when its window is visible: the window is shown,
+    // off the screen, while it is measured.
+    setAttribute(Qt::WA_DontShowOnScreen);
+    show();
+    auto measure = [&](const std::function<void(int&, int&)>& take) {
+        visitStates([&] {
+            visited = true;
+            sync();
+            for (int depth = 0; depth < 4; ++depth) QApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            lay->activate();
+            take(width, height);
+        });
+    };
+    // The widest state first, then the tallest at that width.
+    measure([this](int& w, int&) { w = std::max({w, sizeHint().width(), minimumSizeHint().width()}); });
+    measure([this, lay](int& w, int& h) {
+        h = std::max({h, sizeHint().height(), lay->hasHeightForWidth() ? lay->totalHeightForWidth(w) : 0});
+    });
+    hide();
+    setAttribute(Qt::WA_DontShowOnScreen, false);
+    if (visited) {
+        model_.Tag = model_.wizardButtons ? 2 : 1;
+        model_.FormShow();
+        sync();
+    }
+    common::fitToText(*this, width);
+    if (height > this->height()) {
+        setMinimumHeight(height);
+        resize(this->width(), height);
+    }
 }
 
 void SetupDlogView::sync() {
@@ -121,6 +165,11 @@ void SetupDlogView::radios(QBoxLayout* into, RadioGroup& g, std::vector<const ch
     for (std::size_t i = 0; i < names.size(); ++i) {
         auto* r = new QRadioButton(this);
         r->setObjectName(names[i]);
+        // A line's height also while the model leaves its caption empty, so the dialog
+        // keeps its height when a caption comes.
+        r->setText("X");
+        r->setMinimumHeight(r->sizeHint().height());
+        r->setText(QString());
         lay->addWidget(r);
         buttons->addButton(r, static_cast<int>(i));
         rs.push_back(r);

@@ -3,6 +3,7 @@
 // model, forwards the user's clicks and typing to it, and redraws every control from it.
 
 #include "common/platform/form_dialog.h"
+#include <QSize>
 #include <functional>
 #include <vector>
 
@@ -46,15 +47,22 @@ protected:
     QLabel* label(QBoxLayout* into, const char* name, const char* text);
     QLabel* boundLabel(QBoxLayout* into, Control& c, const char* name);
     void addSync(std::function<void()> f) { syncs_.push_back(std::move(f)); }
+    // Puts the model through each state whose captions and rows the dialog must have room
+    // for, calling `measure` in each; the dialog is first sized to the largest, so it keeps
+    // its size and its buttons their places while its contents change. The model is
+    // loaded afresh afterwards.
+    virtual void visitStates(const std::function<void()>& measure) { (void)measure; }
     // A model change made by the user: the model runs its rules, the window redraws.
     void changed() { sync(); }
 
 private:
     void press(int modalResult);
+    void fitToEveryState();
     SetupDialog& model_;
     QVBoxLayout* body_ = nullptr;
     std::vector<std::function<void()>> syncs_;
     bool sized_ = false;
+    QSize fitted_;
 };
 
 }  // namespace tallymark

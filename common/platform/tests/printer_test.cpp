@@ -209,3 +209,50 @@ TEST(Printer, PdfCutShortIsReportedAndRemoved) {
     EXPECT_EQ(finishDocument(*p, "Big"), "");
     EXPECT_TRUE(fileExists(dir.path().toStdString() + "/Big.pdf"));
 }
+
+// The print dialog opens on the queue's own default paper and sets it on the job when it
+// is confirmed; the job goes out on Letter wherever the queue offers it, unless the user
+// picked a paper in the printer's properties.
+TEST(Printer, JobsGoOutOnLetterUnlessTheUserPickedAnotherPaper) {
+    using P = QPageSize::PageSizeId;
+    const std::vector<P> a4Default = {P::A4, P::Letter, P::Legal};
+    struct Case {
+        const char* what;
+        std::vector<P> offered;
+        P dialogPaper;
+        bool userPicked;
+        P paper;
+    } cases[] = {
+        {"queue whose own paper is A4", a4Default, P::A4, false, P::Letter},
+        {"A4 picked in the properties", a4Default, P::A4, true, P::A4},
+        {"Legal picked in the properties", a4Default, P::Legal, true, P::Legal},
+        {"queue whose own paper is Letter", {P::Letter, P::A4}, P::Letter, false, P::Letter},
+        {"queue without Letter", {P::A4, P::A5}, P::A4, false, P::A4},
+        {"queue that names no papers", {}, P::A4, false, P::Letter},
+    };
+    for (const Case& c : cases) EXPECT_EQ(paperForJob(c.offered, c.dialogPaper, c.userPicked), c.paper) << c.what;
+}
+
+// What the print system answers to a job's submission: a refusal names the printer and why.
+TEST(Printer, AJobThePrintSystemRefusesIsNamed) {
+    struct Case {
+        int status;
+        std::string name, message, refusal;
+    } cases[] = {
+        {0x0000, "successful-ok", "successful-ok", ""},
+        {0x0001, "successful-ok-ignored-or-substituted-attributes", "", ""},
+        {0x040A, "client-error-document-format-not-supported", "Unsupported document-format \"application/pdf\".",
+         "the printer \"Office\" refused the job: Unsupported document-format \"application/pdf\" "
+         "(client-error-document-format-not-supported)"},
+        {0x0506, "server-error-not-accepting-jobs", "server-error-not-accepting-jobs",
+         "the printer \"Office\" refused the job: server-error-not-accepting-jobs"},
+        {0x0400, "client-error-bad-request", "", "the printer \"Office\" refused the job: client-error-bad-request"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(jobRefusal("Office", c.status, c.name, c.message), c.refusal) << c.name;
+    RecordingPrinter refused;
+    refused.jobRefused = jobRefusal("Office", 0x040A, "client-error-document-format-not-supported", "");
+    ASSERT_EQ(startDocument(refused, "Tallymark Tray Tags"), "");
+    EXPECT_EQ(finishDocument(refused, "Tallymark Tray Tags"),
+              "\"Tallymark Tray Tags\" could not be printed whole: the printer \"Office\" refused the job: "
+              "client-error-document-format-not-supported.");
+}

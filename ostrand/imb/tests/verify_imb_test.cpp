@@ -267,7 +267,11 @@ TEST(FieldIdentificationDialog, WidgetsFollowTheModel) {
     VerifyImbModel m = f.shown();
     TVerifyIMBDlog dlg(m);
     dlg.showModel();
-    EXPECT_EQ(dlg.windowTitle().toStdString(), f.documents() + "list.txt");
+    // The list's path, or as much of its folder as fits before its name.
+    const QString title = dlg.windowTitle();
+    EXPECT_TRUE(title.endsWith("/list.txt")) << title.toStdString();
+    EXPECT_TRUE(QString::fromStdString(f.documents() + "list.txt").endsWith(title.startsWith(QChar(0x2026)) ? title.mid(1) : title))
+        << title.toStdString();
     EXPECT_EQ(dlg.boxes[fbZip5]->currentIndex(), 2);
     EXPECT_FALSE(dlg.boxes[fbOel]->isEnabled());
     EXPECT_EQ(dlg.boxes[fbOel]->currentText(), "* not needed *");

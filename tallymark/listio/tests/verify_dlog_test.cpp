@@ -114,6 +114,32 @@ TEST_F(VerifyDialog, EscapeCancelsAndReturnInABoxPressesNothing) {
     EXPECT_EQ(transfer.get(4), "2");
 }
 
+// A list deep in folders gives the dialog no more width than a short path does; the
+// caption keeps the list's name whole and as much of its folder as fits.
+TEST_F(VerifyDialog, ADeepPathNeitherWidensTheDialogNorHidesTheListsName) {
+    const common::testing::ProgramName program("Tallymark");
+    auto shownWidth = [](TVerifyDlog& d) {
+        int width = 0;
+        QTimer::singleShot(0, &d, [&] {
+            width = d.width();
+            d.done(common::platform::mrCancel);
+        });
+        d.execModal();
+        return width;
+    };
+    const int plain = shownWidth(*dlg);
+    std::string folder = "/home/office";
+    while (folder.size() < 160) folder += "/Buckeye Mailing Services Customer Lists";
+    const std::string path = folder + "/Spring Appeal 2026.csv";
+    model->caption = path;
+    TVerifyDlog deep(*model);
+    EXPECT_EQ(shownWidth(deep), plain);
+    const QString title = deep.windowTitle();
+    EXPECT_TRUE(title.endsWith("/Spring Appeal 2026.csv")) << title.toStdString();
+    EXPECT_TRUE(QString::fromStdString(path).endsWith(title.mid(1))) << title.toStdString();
+    EXPECT_LE(common::testing::captionRoom(title), plain);
+}
+
 TEST_F(VerifyDialog, ShownAtAHeightThatFitsEveryWrappedText) {
     QTimer::singleShot(0, dlg.get(), [this] {
         EXPECT_EQ(common::testing::clippedLabels(*dlg), std::vector<std::string>{});

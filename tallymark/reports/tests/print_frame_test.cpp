@@ -98,6 +98,21 @@ TEST(PrintFrame, ADocumentThePrinterCannotTakeIsReportedAndEndsTheJob) {
     EXPECT_FALSE(f.progress.busyCursor);
 }
 
+// A job the print system refuses as it is handed over is named with its printer, ends the
+// report's copies, and marks the run as failed.
+TEST(PrintFrame, AJobThePrintSystemRefusesIsReportedAndEndsTheJob) {
+    ReportsFixture f;
+    f.state.reports.Printout.copies = 3;
+    f.printer.jobRefused = "the printer \"Office\" refused the job: Unsupported document-format \"application/pdf\" "
+                           "(client-error-document-format-not-supported)";
+    printPages(f.state, 2);
+    EXPECT_EQ(f.ui.texts(), std::vector<std::string>{"\"Test Job\" could not be printed whole: " + f.printer.jobRefused +
+                                                     "."});
+    EXPECT_EQ(f.logged("begin").size(), 1u);
+    EXPECT_TRUE(f.state.reports.printFailed);
+    EXPECT_FALSE(f.progress.busyCursor);
+}
+
 TEST(PrintFrame, TagRowsStartFromThePaperTop) {
     struct Case {
         double topMargin;

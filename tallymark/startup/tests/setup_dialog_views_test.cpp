@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
+#include <QLayout>
+#include <QTextLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -35,6 +39,37 @@ W* child(QWidget& d, const char* name) {
     W* w = d.findChild<W*>(name);
     EXPECT_NE(w, nullptr) << name;
     return w;
+}
+
+// The lines a word-wrapped label shows its text in at the given width.
+std::vector<QString> shownLines(const QLabel& label, int width) {
+    QTextLayout layout(label.text(), label.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    std::vector<QString> lines;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        lines.push_back(label.text().mid(line.textStart(), line.textLength()));
+    }
+    layout.endLayout();
+    return lines;
+}
+
+// Where the dialog's size and its buttons stand, after the layout has taken every change.
+struct Placement {
+    QSize size;
+    QPoint ok, cancel;
+    bool operator==(const Placement&) const = default;
+};
+Placement placement(SetupDlogView& d) {
+    QApplication::sendPostedEvents();
+    d.layout()->activate();
+    return {d.size(), d.okBtn->mapTo(&d, QPoint()), d.CancelBtn->mapTo(&d, QPoint())};
+}
+std::ostream& operator<<(std::ostream& o, const Placement& p) {
+    return o << p.size.width() << "x" << p.size.height() << " OK at " << p.ok.x() << "," << p.ok.y();
 }
 }  // namespace
 
@@ -100,6 +135,61 @@ TEST(SetupDialogViews, MailingCategoriesRunsTheCascadeAndKeepsOpenOnAFailedCheck
     EXPECT_EQ(r, mrOk);
     EXPECT_EQ(f.saved("mailtype.dat").get(1), "3");
     EXPECT_EQ(f.saved("mailtype.dat").get(5), "12");
+}
+
+// Whatever class is chosen, the dialog keeps its size and its buttons their places, and the
+// sack weight's caption never breaks inside its range.
+TEST(SetupDialogViews, MailingCategoriesKeepsItsSizeWhileTheClassChanges) {
+    SetupFixture f;
+    ExtrasModel extras(f.state);
+    MailTypeModel m(f.state, &extras);
+    TMailTypeDlog d(m, nullptr);
+    runModal(m, 1, [&] {
+        const Placement first = placement(d);
+        for (const char* mailClass : {"ParcelSelect", "Periodical", "BoundPrinted", "First", "Standard"}) {
+            QTest::mouseClick(child<QRadioButton>(d, mailClass), Qt::LeftButton);
+            for (const char* size : {"Letters", "Flats", "OtherParcels"})
+                if (auto* r = child<QRadioButton>(d, size); r->isEnabled()) QTest::mouseClick(r, Qt::LeftButton);
+            EXPECT_EQ(placement(d), first) << mailClass;
+            const auto* sack = child<QLabel>(d, "Label3");
+            if (!sack->isVisible()) continue;
+            // At every width at which the caption wraps, and at the narrowest that would
+            // break it right after "(35 -", the range stays on one line.
+            const QString text = sack->text();
+            const QFontMetrics metrics(sack->font());
+            std::vector<int> widths = {sack->contentsRect().width()};
+            for (int cut = static_cast<int>(text.indexOf('(')) + 1; cut < text.size(); ++cut)
+                widths.push_back(metrics.horizontalAdvance(text.left(cut)) + 1);
+            for (int width : widths)
+                for (const QString& line : shownLines(*sack, width))
+                    EXPECT_FALSE(line.contains("(") && !line.contains(")")) << mailClass << ": " << line.toStdString();
+        }
+        QTest::mouseClick(d.CancelBtn, Qt::LeftButton);
+    });
+}
+
+// Shown again, the dialog opens at the size it had, so its fields stay under the pointer,
+// also once a stored ZIP gives its post office buttons their captions; typing the ZIP
+// moves nothing either.
+TEST(SetupDialogViews, MailerInformationOpensAtTheSameSizeEveryTime) {
+    SetupFixture f;
+    MailerInfoModel m(f.state);
+    TMlrInfoDlog d(m, nullptr);
+    std::vector<Placement> shown;
+    for (int time = 0; time < 3; ++time) {
+        runModal(m, 1, [&] {
+            shown.push_back(placement(d));
+            if (time == 0) {
+                QTest::keyClicks(child<QLineEdit>(d, "MlrZip"), "45402");
+                EXPECT_EQ(placement(d), shown[0]);
+            }
+            QTest::mouseClick(d.CancelBtn, Qt::LeftButton);
+        });
+        f.state.settings.MailerSettings.set(3, "45402");
+    }
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[1], shown[0]);
+    EXPECT_EQ(shown[2], shown[0]);
 }
 
 TEST(SetupDialogViews, MailerInformationTypingUpperCasesAndRebuildsCaptions) {

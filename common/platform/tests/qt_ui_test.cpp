@@ -1,0 +1,104 @@
+// Tests of the Qt seam's windows: which window a box opens over, titles shown whole, paths as captions.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <optional>
+
+#include "common/platform/form_dialog.h"
+#include "common/platform/qt_ui.h"
+
+using namespace common::platform;
+
+namespace {
+
+struct ShownBox {
+    QWidget* parent = nullptr;
+    QString title;
+    int width = 0;
+};
+
+// Closes the next message box once it is up and notes what it showed.
+void closeNextBox(std::optional<ShownBox>& seen) {
+    QTimer::singleShot(0, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        seen = ShownBox{box->parentWidget(), box->windowTitle(), box->width()};
+        box->accept();
+    });
+}
+
+}  // namespace
+
+// A box raised while a dialog is up opens over that dialog, not over the main window that
+// a window manager would then raise over the dialog; with no dialog up, over the main window.
+TEST(QtUiWindows, ABoxOpensOverTheDialogThatRaisedIt) {
+    QWidget main;
+    QtUi ui("Ostrand");
+    ui.setParentWindow(&main);
+    FormDialog dialog;  // as the programs' dialogs are: no parent of their own
+    new QVBoxLayout(&dialog);
+    std::optional<ShownBox> seen;
+    QTimer::singleShot(0, [&] {
+        closeNextBox(seen);
+        showWarning(ui, "Sorry, the serial number cannot be 0.");
+        dialog.accept();
+    });
+    dialog.exec();
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_EQ(seen->parent, &dialog);
+
+    seen.reset();
+    closeNextBox(seen);
+    showWarning(ui, "No dialog is up.");
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_EQ(seen->parent, &main);
+}
+
+// The open dialog's own box for a name that names no file shows the dialog's title whole.
+TEST(QtUiWindows, FileNotFoundBoxShowsTheOpenDialogsTitleWhole) {
+    QGuiApplication::setApplicationDisplayName("Tallymark");
+    QTemporaryDir dir;
+    QtUi ui("Tallymark");
+    FileDialogRequest request;
+    request.title = "Find the mailing list you wish to verify";
+    request.filter = "All Files|*.*";
+    request.directory = dir.path().toStdString();
+    std::optional<ShownBox> seen;
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        dlg->selectFile("no such list.csv");
+        closeNextBox(seen);
+        QMetaObject::invokeMethod(dlg, "accept", Qt::DirectConnection);
+        // The name names no file: the dialog stays open.
+        EXPECT_TRUE(dlg->isVisible());
+        dlg->reject();
+    });
+    EXPECT_FALSE(ui.openFileName(request).has_value());
+    ASSERT_TRUE(seen.has_value());
+    EXPECT_EQ(seen->title, QString::fromStdString(request.title));
+    EXPECT_GE(seen->width, FormDialog::captionWidth(seen->title));
+    QGuiApplication::setApplicationDisplayName(QString());
+}
+
+// A path as a caption keeps the file's name whole and gives up its folder from the front.
+TEST(QtUiWindows, PathCaptionKeepsTheNameAndAsMuchOfTheFolderAsFits) {
+    const QString name = "Spring Appeal 2026.csv";
+    const QString path = "/home/office/Documents/Mailing Lists/Buckeye Mailing Services/Customers/" + name;
+    EXPECT_EQ(FormDialog::pathCaption(path, FormDialog::captionWidth(path)), path);
+    const int narrow = FormDialog::captionWidth(name) + 80;
+    const QString cut = FormDialog::pathCaption(path, narrow);
+    EXPECT_TRUE(cut.startsWith(QChar(0x2026))) << cut.toStdString();
+    EXPECT_TRUE(cut.endsWith("/" + name)) << cut.toStdString();
+    EXPECT_TRUE(path.endsWith(cut.mid(1)));
+    EXPECT_LE(FormDialog::captionWidth(cut), narrow);
+    // Narrower than the name itself: the name alone.
+    EXPECT_EQ(FormDialog::pathCaption(path, 10), name);
+}
