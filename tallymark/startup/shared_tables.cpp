@@ -89,11 +89,24 @@ void setupfiles(State& s) {
         s.startupFailed = true;
         return;
     }
-    // Zone chart check.
-    const std::string& zip = s.settings.MailerSettings.zip();
-    if (!zip.empty()) {
-        const ZoneChartFile& chart = s.settings.LocalZoneChart;
-        if (!chart.builtFor(stamp, zip)) installLocalZoneChart(s);
+    // Zone chart check: what a rebuild leaves (a prefix without a master row keeps the zones
+    // it had) is what the prices read, so it is checked after the rebuild.
+    try {
+        const std::string& zip = s.settings.MailerSettings.zip();
+        if (!zip.empty() && !s.settings.LocalZoneChart.builtFor(stamp, zip)) installLocalZoneChart(s);
+        checkLocalZoneChart(s.settings.LocalZoneChart);
+    } catch (const DamagedTable& e) {
+        common::platform::showError(s.ui(), notInstalledMessage(e.what()));
+        s.startupFailed = true;
+        return;
+    } catch (const common::SettingsDamaged& e) {
+        common::platform::showError(s.ui(), e.what());
+        s.startupFailed = true;
+        return;
+    } catch (const common::platform::FileError& e) {
+        common::platform::showError(s.ui(), unableToSaveMessage(common::platform::problemSentence(e)));
+        s.startupFailed = true;
+        return;
     }
 
     // The piece and sort tables hold their row 0 only.
