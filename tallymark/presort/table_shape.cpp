@@ -120,8 +120,8 @@ std::optional<std::string> unreadablePrefix(std::string_view list) {
     for (std::size_t start = 0;;) {
         const std::size_t comma = list.find(',', start);
         const std::string_view item = list.substr(start, comma == std::string_view::npos ? comma : comma - start);
-        const bool ok = (item.size() == 3 && allDigits(item)) ||
-                        (item.size() == 7 && item[3] == '-' && allDigits(item.substr(0, 3)) && allDigits(item.substr(4)));
+        const bool ok = (item.size() == 3 && allDigits(item)) || (item.size() == 7 && item[3] == '-' &&
+                                                                  allDigits(item.substr(0, 3)) && allDigits(item.substr(4)));
         if (!ok) return std::string(item);
         if (comma == std::string_view::npos) return std::nullopt;
         start = comma + 1;
@@ -230,7 +230,8 @@ private:
             const std::string& s = l[i];
             if (isBlank(s)) continue;
             // A blank at the end would be printed, or read as part of the destination.
-            if (std::isspace(static_cast<unsigned char>(s.back()))) fail(t, lineNo(i) + " " + quoted(s) + " ends in a blank");
+            if (std::isspace(static_cast<unsigned char>(s.back())))
+                fail(t, lineNo(i) + " " + quoted(s) + " ends in a blank");
             if (kind == Label::Free) continue;
             const std::string why = kind == Label::Name      ? nameProblem(s)
                                     : kind == Label::StarKey ? starLineProblem(s)

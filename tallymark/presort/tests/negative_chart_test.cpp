@@ -37,15 +37,7 @@ struct NegativeRun : PresortFixture {
     }
     void run(std::initializer_list<Step> steps) {
         loadTables();
-        s.sort.reset();
-        s.presort.zipGroupCount = 0;
-        s.presort.nextPackage = s.presort.nextContainer = 1;
-        s.presort.packagedPieces = s.counters.rejectCount;
-        s.presort.containerizedPieces = 0;
-        for (Step step : steps) {
-            step(s);
-            expectSound(s);
-        }
+        PresortFixture::run(steps);
     }
     // Free packages made by hand, of one ZIP group each, after their pieces.
     void freePackages(const std::string& level, std::initializer_list<std::pair<int, int>> zips) {

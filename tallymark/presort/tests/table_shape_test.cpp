@@ -109,7 +109,8 @@ TEST(TableShapes, DamagedTablesAreRefusedNamingTheFile) {
          "/tables/ndclist.dat is damaged: line 2 \"15201\" does not end in a blank"},
         {"scheme list without its key", [](Tables& t) { in(t, ST::tdsclist).set(1, "SAN JUAN PR *007,009"); },
          "/tables/tdsclist.dat is damaged: line 2 \"SAN JUAN PR *007,009\" has no 3-digit scheme key"},
-        {"text after a scheme's prefixes", [](Tables& t) { in(t, ST::tdsclist).set(3, "BOSTON MA 022*020-022,024 X1"); },
+        {"text after a scheme's prefixes",
+         [](Tables& t) { in(t, ST::tdsclist).set(3, "BOSTON MA 022*020-022,024 X1"); },
          "/tables/tdsclist.dat is damaged: line 4 \"BOSTON MA 022*020-022,024 X1\" lists \"024 X1\" after its "
          "\"*\", which is neither a 3-digit prefix nor a range of two."},
         {"scheme's prefixes cut short", [](Tables& t) { in(t, ST::tdbndllist).set(3, "BOSTON MA 022*019-022,02"); },

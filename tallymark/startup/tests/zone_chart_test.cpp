@@ -106,8 +106,8 @@ TEST(ZoneChart, AMasterRowWithoutAZoneDigitIsRefusedNamingTheLine) {
             ADD_FAILURE() << c.name << ": taken";
         } catch (const DamagedTable& e) {
             const std::string said = e.what();
-            EXPECT_EQ(said.find("The master zone file " + f.state.folders.TableFolder + "zonefile.dat is damaged: "), 0u)
-                << said;
+            const std::string file = f.state.folders.TableFolder + "zonefile.dat";
+            EXPECT_EQ(said.find("The master zone file " + file + " is damaged: "), 0u) << said;
             EXPECT_NE(said.find(c.said), std::string::npos) << c.name << ": " << said;
         }
         const common::LineList& chart = f.state.settings.LocalZoneChart;
