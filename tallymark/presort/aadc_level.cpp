@@ -76,9 +76,11 @@ void fillAadcTrays(PresortLayer& s, const common::LineList& list) {
     const common::LineList& trayChart = chartOf(s, rules.trayChart);
     auto keyOf = [&](int32_t h) -> int32_t {
         const std::string& dest = edit.package(h).destination;
+        // Compared signed: a negative value gathers its own trays, labelled with the line of
+        // its positive value.
         if (byChart) {
-            const int32_t v = chartLine(trayChart, prefixOf(dest));
-            return positiveLabel(list, v) ? v : 0;
+            const int32_t v = chartValue(trayChart, prefixOf(dest));
+            return labelLine(list, v) ? v : 0;
         }
         const auto v = common::parseInt(dest);
         const auto it =
@@ -86,7 +88,7 @@ void fillAadcTrays(PresortLayer& s, const common::LineList& list) {
         return it == lineByNumber.end() || it->second == 0 ? 0 : static_cast<int32_t>(*v);
     };
     // The label line of a key: the chart line itself, or the first line with its number.
-    auto lineOf = [&](int32_t key) { return byChart ? key : lineByNumber.at(key); };
+    auto lineOf = [&](int32_t key) { return byChart ? std::abs(key) : lineByNumber.at(key); };
     FreePackageChains ch = chainFreePackages(edit, keyOf);
     for (int32_t h = edit.first(), after = 0; h != 0; h = after) {
         after = edit.next(h);
@@ -131,7 +133,7 @@ void finishAadcPackages(PresortLayer& s, const common::LineList& list) {
         if (t.packageRateLevel[p].empty() && c >= 1 && t.containerLevel[c] == "AADC")
             t.packageRateLevel[p] = rules.trayRate;
         if (t.packageLevel[p] == "AADC")
-            if (const std::string* line = positiveLabel(list, chartValue(chart, prefixOf(t.packageDestination[p]))))
+            if (const std::string* line = labelLine(list, chartValue(chart, prefixOf(t.packageDestination[p]))))
                 t.packageDestination[p] = lastWord(*line);
     }
 }

@@ -100,9 +100,10 @@ void ndcSort(PresortLayer& s) {
     for (int32_t p = 1; p < ps.nextPackage; ++p) {
         if (t.packageContainer[p] > 0) continue;
         const int32_t prefix = prefixOf(t.packageDestination[p]);
-        // A negative chart value names the line of its positive value.
-        const int32_t v = t.packageLevel[p] == "NDC" ? prefix : chartLine(ndc, prefix);
-        if (!positiveLabel(list, v)) continue;
+        // Compared signed: a negative chart value gathers its own sacks, labelled with the
+        // line of its positive value.
+        const int32_t v = t.packageLevel[p] == "NDC" ? prefix : chartValue(ndc, prefix);
+        if (!labelLine(list, v)) continue;
         auto [it, fresh] = slot.emplace(v, ndcs.size());
         if (fresh) ndcs.push_back({v, {}, 0});
         ndcs[it->second].packages.push_back(p);
@@ -113,7 +114,7 @@ void ndcSort(PresortLayer& s) {
         if (n.pieces < minimum) continue;
         ContainerRow row;
         row.level = "NDC";
-        row.label = list[static_cast<std::size_t>(n.line)];
+        row.label = *labelLine(list, n.line);
         row.type = "S";
         row.pieces = static_cast<int32_t>(n.pieces);
         row.destination = lastWord(row.label);

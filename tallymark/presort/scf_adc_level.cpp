@@ -189,12 +189,12 @@ void makeAdcPackages(PresortLayer& s, const AdcParameters& prm, const common::Li
 }
 
 // The ADC of a free package (0: none): the destination of an ADC package, else the ADC
-// chart line of its destination's prefix.
+// chart value of its destination's prefix. The value is compared signed: a negative one
+// gathers its own containers, labelled with the line of its positive value.
 int32_t adcOfPackage(const LevelEdit& edit, int32_t h, const common::LineList& chart, const common::LineList& list) {
     const PackageRow& p = edit.package(h);
-    // A negative chart value names the line of its positive value.
-    const int32_t v = p.level == "ADC" ? prefixOf(p.destination) : chartLine(chart, prefixOf(p.destination));
-    return positiveLabel(list, v) ? v : 0;
+    const int32_t v = p.level == "ADC" ? prefixOf(p.destination) : chartValue(chart, prefixOf(p.destination));
+    return labelLine(list, v) ? v : 0;
 }
 
 // An ADC container's limits.

@@ -86,6 +86,67 @@ std::string quoted(const std::string& line) {
 // Line i as a text editor counts it.
 std::string lineNo(std::size_t i) { return "line " + std::to_string(i + 1); }
 
+// "NAME ST": a name, a blank and the two capital letters of its state.
+bool nameWithState(std::string_view s) {
+    auto letter = [](char c) { return c >= 'A' && c <= 'Z'; };
+    return s.size() >= 4 && s[s.size() - 3] == ' ' && letter(s[s.size() - 2]) && letter(s.back()) &&
+           !isBlank(s.substr(0, s.size() - 3));
+}
+
+std::string nameProblem(std::string_view s) {
+    return nameWithState(s) ? "" : " is not a name ending in a blank and a two-letter state";
+}
+
+// A name with its state, a blank and a 3-digit prefix (maybe marked "!") or a 5-digit ZIP.
+std::string destinationLineProblem(std::string_view s, Label kind) {
+    const std::size_t width = kind == Label::Prefix ? 3 : 5;
+    const std::string_view body = withoutMark(s);
+    const std::string destination = labelDestination(s);
+    const char* what = kind == Label::Prefix ? "a 3-digit prefix" : "a 5-digit ZIP code";
+    // The whole last word is the destination, of the width the list's readers take:
+    // anything after it would be read in its place.
+    if (destination.size() != width || !allDigits(destination) || lastWord(s) != destination ||
+        lastWord(s).size() == body.size())
+        return std::string(" does not end in a blank and ") + what;
+    if (!nameWithState(body.substr(0, body.size() - width - 1)))
+        return std::string(" has no name ending in a blank and a two-letter state before its ") +
+               (kind == Label::Prefix ? "prefix" : "ZIP code");
+    return "";
+}
+
+// The prefixes after a 3-digit scheme's "*": each three digits or a range of two, joined by
+// ","; the first entry that is not one, or none.
+std::optional<std::string> unreadablePrefix(std::string_view list) {
+    for (std::size_t start = 0;;) {
+        const std::size_t comma = list.find(',', start);
+        const std::string_view item = list.substr(start, comma == std::string_view::npos ? comma : comma - start);
+        const bool ok = (item.size() == 3 && allDigits(item)) || (item.size() == 7 && item[3] == '-' &&
+                                                                  allDigits(item.substr(0, 3)) && allDigits(item.substr(4)));
+        if (!ok) return std::string(item);
+        if (comma == std::string_view::npos) return std::nullopt;
+        start = comma + 1;
+    }
+}
+
+// "NAME ST 022*020-022,024": a name with its state, a blank and the 3-digit scheme key, and
+// after a "*" the prefixes of the scheme, printed on its tags and sorting list.
+std::string starLineProblem(std::string_view s) {
+    const std::size_t star = s.find('*');
+    const std::string_view head = s.substr(0, star);
+    const bool keyed = head.size() >= 4 && head[head.size() - 4] == ' ' && allDigits(head.substr(head.size() - 3));
+    if (!keyed)
+        return star == std::string_view::npos ? " does not end in a blank and a 3-digit scheme key"
+                                              : " has no 3-digit scheme key before its \"*\"";
+    if (!nameWithState(head.substr(0, head.size() - 4)))
+        return " has no name ending in a blank and a two-letter state before its scheme key";
+    if (star == std::string_view::npos) return "";
+    if (const auto bad = unreadablePrefix(s.substr(star + 1)))
+        return bad->empty() ? " lists an empty entry after its \"*\""
+                            : " lists " + quoted(*bad) +
+                                  " after its \"*\", which is neither a 3-digit prefix nor a range of two";
+    return "";
+}
+
 class Checker {
 public:
     Checker(const std::array<common::LineList, 36>& lists, const std::string& folder) : lists_(lists), folder_(folder) {}
@@ -120,14 +181,11 @@ private:
             if (!isBlank(l[i])) fail(t, lineNo(i) + " follows the line of prefix 999");
         for (std::size_t p = 1; p < kChartLines; ++p) {
             const auto v = common::parseInt(l[p]);
+            // A negative value names the entry of its positive value; each reader decides
+            // whether it compares values signed or by that entry.
             if (!v || *v > INT32_MAX || *v < -INT32_MAX)
                 fail(t, lineNo(p) + " (prefix " + std::to_string(p) + ") holds " + quoted(l[p]) +
                             ", not a whole number");
-            // The readers that compare values take a negative one for "none": it would
-            // change the sort without a word.
-            if (*v < 0)
-                fail(t, lineNo(p) + " (prefix " + std::to_string(p) + ") holds " + quoted(l[p]) +
-                            ", a negative number, where a chart holds 0 or the number of an entry");
         }
     }
 
@@ -163,26 +221,22 @@ private:
         }
     }
 
-    // A label line that is not blank must read as its readers take it.
+    // A label line that is not blank must read as its readers take it: a name ending in
+    // its state, then the destination its readers take from the line, and nothing after.
     void checkLabels(ST t) const {
         const Label kind = labelKind(t);
         const common::LineList& l = at(t);
         for (std::size_t i = 1; i < l.count(); ++i) {
             const std::string& s = l[i];
             if (isBlank(s)) continue;
-            if (kind == Label::Prefix || kind == Label::Zip) {
-                // The whole last word is the destination, of the width the list's readers
-                // take: anything after it would be read in its place.
-                const std::size_t width = kind == Label::Prefix ? 3 : 5;
-                const std::string destination = labelDestination(s);
-                if (destination.size() != width || !allDigits(destination) || lastWord(s) != destination ||
-                    lastWord(s).size() == withoutMark(s).size())
-                    fail(t, lineNo(i) + " " + quoted(s) + " does not end in a blank and " +
-                                (kind == Label::Prefix ? "a 3-digit prefix" : "a 5-digit ZIP code"));
-            } else if (kind == Label::StarKey) {
-                if (!allDigits(starKey(s)) || starKey(s).size() != 3)
-                    fail(t, lineNo(i) + " " + quoted(s) + " has no 3-digit scheme key before its \"*\"");
-            }
+            // A blank at the end would be printed, or read as part of the destination.
+            if (std::isspace(static_cast<unsigned char>(s.back())))
+                fail(t, lineNo(i) + " " + quoted(s) + " ends in a blank");
+            if (kind == Label::Free) continue;
+            const std::string why = kind == Label::Name      ? nameProblem(s)
+                                    : kind == Label::StarKey ? starLineProblem(s)
+                                                             : destinationLineProblem(s, kind);
+            if (!why.empty()) fail(t, lineNo(i) + " " + quoted(s) + why);
         }
     }
 

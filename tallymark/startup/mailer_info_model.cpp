@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "common/mailer_id.h"
+#include "common/platform/files.h"
 #include "common/text.h"
 #include "tallymark/presort/zone_chart.h"
 
@@ -117,7 +118,12 @@ bool MailerInfoModel::confirm() {
             m.setMailerId(MailerID.text);
         });
     if (!saved) return false;
-    installLocalZoneChart(state);
+    try {
+        installLocalZoneChart(state);
+    } catch (const common::platform::FileError& e) {
+        // mailer.dat is saved: the dialog closes, the failed rebuild named.
+        common::platform::showError(state.ui(), e.what());
+    }
     return true;
 }
 

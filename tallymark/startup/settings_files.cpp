@@ -65,6 +65,11 @@ void installtables(State& s, const std::string& name) {
         if (sameEdition(current, source)) return;
         if (name == kZoneChartFile && zoneChartStillBuilt(s, current, source)) return;
     }
+    if (name == kZoneChartFile)
+        if (const std::size_t line = firstLineWithoutZone(source))
+            throw MissingResource("The file " + s.folders.TableFolder + name + " is damaged: its line " +
+                                  std::to_string(line + 1) + " holds \"" + source.get(line) +
+                                  "\", where a zone chart holds a zone 1 to 9, or 0 for none.");
     source.save(target);
 }
 

@@ -21,6 +21,12 @@ std::string missingTableFile(const State& s) {
     return {};
 }
 
+// Start-up ends after the message.
+void stop(State& s, const std::string& message) {
+    common::platform::showError(s.ui(), message);
+    s.startupFailed = true;
+}
+
 }  // namespace
 
 std::string notInstalledMessage(const std::string& problem) {
@@ -36,8 +42,7 @@ std::string unableToSaveMessage(const std::string& problem) {
 
 void setupfiles(State& s) {
     if (const std::string missing = missingTableFile(s); !missing.empty()) {
-        common::platform::showError(s.ui(), notInstalledMessage("The file " + missing + " is missing."));
-        s.startupFailed = true;
+        stop(s, notInstalledMessage("The file " + missing + " is missing."));
         return;
     }
     // Every table starts empty.
@@ -57,12 +62,10 @@ void setupfiles(State& s) {
         for (std::size_t i = 0; i < 7; ++i) lists[i]->load(s.folders.SettingsFolder + kSettingsFiles[i]);
         stamp = zoneFileStamp(s.folders.TableFolder);
     } catch (const DamagedTable& e) {
-        common::platform::showError(s.ui(), notInstalledMessage(e.what()));
-        s.startupFailed = true;
+        stop(s, notInstalledMessage(e.what()));
         return;
     } catch (const common::platform::FileError& e) {
-        common::platform::showError(s.ui(), notInstalledMessage(common::platform::problemSentence(e)));
-        s.startupFailed = true;
+        stop(s, notInstalledMessage(common::platform::problemSentence(e)));
         return;
     }
 
@@ -80,22 +83,21 @@ void setupfiles(State& s) {
         s.settings.ExtrasSettings.padTo(kExtrasLines);
         s.settings.checkChoices();
         setuptraysizes(s);
+        // Zone chart check. What a rebuild leaves (a prefix without a master row keeps the
+        // zones it had) is what the prices read, so it is checked after the rebuild.
+        const std::string& zip = s.settings.MailerSettings.zip();
+        if (!zip.empty() && !s.settings.LocalZoneChart.builtFor(stamp, zip)) installLocalZoneChart(s);
+        checkLocalZoneChart(s.settings.LocalZoneChart);
+    } catch (const DamagedTable& e) {
+        stop(s, notInstalledMessage(e.what()));
+        return;
     } catch (const common::SettingsDamaged& e) {
-        common::platform::showError(s.ui(), e.what());
-        s.startupFailed = true;
+        stop(s, e.what());
         return;
     } catch (const common::platform::FileError& e) {
-        common::platform::showError(s.ui(), unableToSaveMessage(common::platform::problemSentence(e)));
-        s.startupFailed = true;
+        stop(s, unableToSaveMessage(common::platform::problemSentence(e)));
         return;
     }
-    // Zone chart check.
-    const std::string& zip = s.settings.MailerSettings.zip();
-    if (!zip.empty()) {
-        const ZoneChartFile& chart = s.settings.LocalZoneChart;
-        if (!chart.builtFor(stamp, zip)) installLocalZoneChart(s);
-    }
-
     // The piece and sort tables hold their row 0 only.
     s.pieces.reset(true);
     s.sort.reset();

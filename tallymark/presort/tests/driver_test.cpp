@@ -34,34 +34,34 @@ TEST(MailingDate, PastEmptyOrUnreadableIsToday) {
 TEST_F(Driver, TableEditionFollowsTheMailingDateReloadingOnlyOnAChange) {
     setCode("SAF");
     addPieces(12345, 5);
-    label(ST::adclist, 1, "FIRST EDITION 10001");
+    label(ST::adclist, 1, "FIRST EDITION NY 10001");
     writeTables(s.folders.ResourcesFolder + "firsttables/");
-    label(ST::adclist, 1, "SECOND EDITION 10001");
+    label(ST::adclist, 1, "SECOND EDITION NY 10001");
     writeTables(s.folders.ResourcesFolder + "secondtables/");
-    label(ST::adclist, 1, "IN MEMORY 10001");
+    label(ST::adclist, 1, "IN MEMORY NY 10001");
 
     // Today's edition stays: nothing is reloaded.
     ASSERT_TRUE(SortSequence(s));
     EXPECT_EQ(s.folders.TableFolder, s.folders.ResourcesFolder + "firsttables/");
-    EXPECT_EQ(s.sortingTables[ST::adclist].get(1), "IN MEMORY 10001");
+    EXPECT_EQ(s.sortingTables[ST::adclist].get(1), "IN MEMORY NY 10001");
 
     s.settings.StatementInfo.set(14, "07/01/2016");
     ASSERT_TRUE(SortSequence(s));
     EXPECT_EQ(s.folders.TableFolder, s.folders.ResourcesFolder + "secondtables/");
-    EXPECT_EQ(s.sortingTables[ST::adclist].get(1), "SECOND EDITION 10001");
+    EXPECT_EQ(s.sortingTables[ST::adclist].get(1), "SECOND EDITION NY 10001");
     EXPECT_EQ(s.presort.mailingDate, QDate(2016, 7, 1));
 
     s.settings.StatementInfo.set(14, "");
     ASSERT_TRUE(SortSequence(s));
     EXPECT_EQ(s.folders.TableFolder, s.folders.ResourcesFolder + "firsttables/");
-    EXPECT_EQ(s.sortingTables[ST::adclist].get(1), "FIRST EDITION 10001");
+    EXPECT_EQ(s.sortingTables[ST::adclist].get(1), "FIRST EDITION NY 10001");
 
     // An edition that cannot be read: the sort stops and the edition in use stays.
     std::filesystem::remove(s.folders.ResourcesFolder + "secondtables/zonelist.dat");
     s.settings.StatementInfo.set(14, "07/01/2016");
     EXPECT_FALSE(SortSequence(s));
     EXPECT_EQ(s.folders.TableFolder, s.folders.ResourcesFolder + "firsttables/");
-    EXPECT_EQ(s.sortingTables[ST::adclist].get(1), "FIRST EDITION 10001");
+    EXPECT_EQ(s.sortingTables[ST::adclist].get(1), "FIRST EDITION NY 10001");
     EXPECT_EQ(ui.messages.size(), 1u);
 
     s.folders.TableFolder = root + "elsewhere/";  // a folder of neither edition is left alone

@@ -27,18 +27,6 @@ struct LevelRun : PresortFixture {
         chart(ST::scfchrt, 432, 1);  // the mailer's SCF; every other prefix lies outside it
         label(ST::scflist, 1, "COLUMBUS OH 432!");
     }
-    // The steps in order on empty tables, as a sort starts them.
-    void run(std::initializer_list<void (*)(PresortLayer&)> steps) {
-        s.sort.reset();
-        s.presort.zipGroupCount = 0;
-        s.presort.nextPackage = s.presort.nextContainer = 1;
-        s.presort.packagedPieces = s.counters.rejectCount;
-        s.presort.containerizedPieces = 0;
-        for (auto step : steps) {
-            step(s);
-            expectSound(s);
-        }
-    }
     // Pieces in consecutive ZIPs.
     void spread(int firstZip, int zips, int each) {
         for (int i = 0; i < zips; ++i) addPieces(firstZip + i, each);

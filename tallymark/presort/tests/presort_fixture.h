@@ -186,6 +186,19 @@ struct PresortFixture {
 
     // --- Sort tables by hand ----------------------------------------------------------
 
+    // The steps in order on empty sort tables, as a sort starts them; each leaves them sound.
+    void run(std::initializer_list<void (*)(PresortLayer&)> steps) {
+        s.sort.reset();
+        s.presort.zipGroupCount = 0;
+        s.presort.nextPackage = s.presort.nextContainer = 1;
+        s.presort.packagedPieces = s.counters.rejectCount;
+        s.presort.containerizedPieces = 0;
+        for (auto step : steps) {
+            step(s);
+            expectSound(s);
+        }
+    }
+
     int addZipGroup(int zip, int pieces, int package, int inCounty = 0) {
         ++s.presort.zipGroupCount;
         return s.sort.appendZipGroup(zip, pieces, inCounty, package);

@@ -233,13 +233,13 @@ TEST_F(PrintFile, LineBreaksInTextsCannotShiftTheFile) {
 }
 
 TEST_F(PrintFile, ReloadRebuildsTheZoneChartOnlyWhenStale) {
-    label(ST::adclist, 1, "RELOADED 10001");
+    label(ST::adclist, 1, "RELOADED NY 10001");
     writeTables(s.folders.TableFolder, "EDITION2");
-    label(ST::adclist, 1, "OLD 10001");
+    label(ST::adclist, 1, "OLD NY 10001");
 
     s.settings.MailerSettings.set(3, "");
     reloadlabellists(s);
-    EXPECT_EQ(s.sortingTables[ST::adclist].get(1), "RELOADED 10001");
+    EXPECT_EQ(s.sortingTables[ST::adclist].get(1), "RELOADED NY 10001");
     EXPECT_EQ(s.settings.LocalZoneChart.get(1000), "");  // no ZIP: never rebuilt
 
     s.settings.MailerSettings.set(3, "43215");

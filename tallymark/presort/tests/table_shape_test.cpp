@@ -55,6 +55,8 @@ TEST(TableShapes, BundledEditionsAndHarmlessVariationsAreAccepted) {
     in(t, ST::fsssch).append("");                   // an empty line in a scheme file
     in(t, ST::omxdchrt).set(1, "000,1000," + in(t, ST::omxdchrt)[1]);  // numbers outside 1-999 count for nothing
     in(t, ST::asfchrt).set(432, " 0 ");             // read as the charts' readers read it
+    in(t, ST::adcschrt).set(432, "-" + in(t, ST::adcschrt)[432]);  // the entry of its positive value
+    in(t, ST::tdsclist).set(2, "SPRINGFIELD MA 011");  // a scheme without its prefixes
     EXPECT_EQ(refusal(t), "");
 }
 
@@ -88,11 +90,9 @@ TEST(TableShapes, DamagedTablesAreRefusedNamingTheFile) {
          [](Tables& t) { in(t, ST::adcschrt).set(432, "99999"); },
          "/tables/adcschrt.dat or /tables/adclist.dat is damaged: line 433 of adcschrt.dat (prefix 432) points to "
          "entry 99999 of adclist.dat, which has entries 1 to 205 only."},
-        {"negative value", [](Tables& t) { in(t, ST::adcschrt).set(432, "-5"); },
-         "/tables/adcschrt.dat is damaged: line 433 (prefix 432) holds \"-5\", a negative number, where a chart "
-         "holds 0 or the number of an entry."},
         {"negative value past its list", [](Tables& t) { in(t, ST::aadfchrt).set(10, "-500"); },
-         "/tables/aadfchrt.dat is damaged: line 11 (prefix 10) holds \"-500\", a negative number"},
+         "/tables/aadfchrt.dat or /tables/aadclist.dat is damaged: line 11 of aadfchrt.dat (prefix 10) points to "
+         "entry 500 of aadclist.dat"},
         {"label a chart points to is blank",
          [](Tables& t) { in(t, ST::scflist).set(static_cast<std::size_t>(chartLine(in(t, ST::scfchrt), 432)), ""); },
          "/tables/scflist.dat is damaged: line "},
@@ -109,6 +109,29 @@ TEST(TableShapes, DamagedTablesAreRefusedNamingTheFile) {
          "/tables/ndclist.dat is damaged: line 2 \"15201\" does not end in a blank"},
         {"scheme list without its key", [](Tables& t) { in(t, ST::tdsclist).set(1, "SAN JUAN PR *007,009"); },
          "/tables/tdsclist.dat is damaged: line 2 \"SAN JUAN PR *007,009\" has no 3-digit scheme key"},
+        {"text after a scheme's prefixes",
+         [](Tables& t) { in(t, ST::tdsclist).set(3, "BOSTON MA 022*020-022,024 X1"); },
+         "/tables/tdsclist.dat is damaged: line 4 \"BOSTON MA 022*020-022,024 X1\" lists \"024 X1\" after its "
+         "\"*\", which is neither a 3-digit prefix nor a range of two."},
+        {"scheme's prefixes cut short", [](Tables& t) { in(t, ST::tdbndllist).set(3, "BOSTON MA 022*019-022,02"); },
+         "/tables/tdbndllist.dat is damaged: line 4 \"BOSTON MA 022*019-022,02\" lists \"02\" after its \"*\""},
+        {"scheme without prefixes after its star", [](Tables& t) { in(t, ST::tdsclist).set(3, "BOSTON MA 022*"); },
+         "/tables/tdsclist.dat is damaged: line 4 \"BOSTON MA 022*\" lists an empty entry after its \"*\"."},
+        {"scheme line ending in a blank", [](Tables& t) { in(t, ST::tdsclist).set(3, "BOSTON MA 022*020-022,024 "); },
+         "/tables/tdsclist.dat is damaged: line 4 \"BOSTON MA 022*020-022,024 \" ends in a blank."},
+        {"scheme without its state", [](Tables& t) { in(t, ST::tdsclist).set(3, "BOSTON 022*020-022,024"); },
+         "/tables/tdsclist.dat is damaged: line 4 \"BOSTON 022*020-022,024\" has no name ending in a blank and a "
+         "two-letter state before its scheme key."},
+        {"area name cut short", [](Tables& t) { in(t, ST::tdlist).set(1, "HOLTSVILLE N"); },
+         "/tables/tdlist.dat is damaged: line 2 \"HOLTSVILLE N\" is not a name ending in a blank and a two-letter "
+         "state."},
+        {"area name ending in a blank", [](Tables& t) { in(t, ST::tdlist).set(1, "HOLTSVILLE NY "); },
+         "/tables/tdlist.dat is damaged: line 2 \"HOLTSVILLE NY \" ends in a blank."},
+        {"zone label ending in a blank", [](Tables& t) { in(t, ST::zonelist).set(8, in(t, ST::zonelist)[8] + " "); },
+         "/tables/zonelist.dat is damaged: line 9 \"ZONE 8*OVER 1800 MILES \" ends in a blank."},
+        {"facility label without its state", [](Tables& t) { in(t, ST::ndclist).set(1, "NDC PITTSBURGH P 15201"); },
+         "/tables/ndclist.dat is damaged: line 2 \"NDC PITTSBURGH P 15201\" has no name ending in a blank and a "
+         "two-letter state before its ZIP code."},
         {"facility line cut", [](Tables& t) { in(t, ST::fssfac).append("98516 FSS SEA"); },
          "/tables/fssfac.dat is damaged: line 8979 \"98516 FSS SEA\" is not a 5-digit ZIP code, a blank and a "
          "name ending in the 3-digit facility number."},

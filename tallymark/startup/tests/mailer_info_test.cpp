@@ -165,6 +165,24 @@ TEST(MailerInformation, SavesThenRebuildsTheZoneChart) {
     EXPECT_NE(f.ui.messages[0].text.find("zone chart could not be installed"), std::string::npos);
 }
 
+// A master row that holds no zone for a destination: mailer.dat is saved, the dialog
+// closes, and the damaged file is named; the zones stay as they were.
+TEST(MailerInformation, ADamagedMasterZoneRowIsNamedAfterTheSave) {
+    Mailer f;
+    std::string row = tallymark::testing::zoneRow("432", '5');
+    row[5] = '-';
+    tallymark::testing::StartupFixture::write(f.state.folders.TableFolder + "zonefile.dat", {"ED201601 demo", row});
+    f.shown(f.m);
+    f.m.MlrZip.text = "43215";
+    EXPECT_EQ(f.m.press(mrOk), mrOk);
+    EXPECT_EQ(f.saved("mailer.dat").get(3), "43215");
+    EXPECT_EQ(f.ui.texts(), std::vector<std::string>{"The master zone file " + f.state.folders.TableFolder +
+                                                     "zonefile.dat is damaged: line 2 (the row of prefix 432) holds "
+                                                     "\"-\" at character 6, where the zone of destination prefix 2 "
+                                                     "is a digit."});
+    EXPECT_EQ(f.state.settings.LocalZoneChart[2], "1");
+}
+
 TEST(MailerInformation, StripNumbers) {
     EXPECT_EQ(StripNumbers("ADC 12 ABC 3"), "ADC  ABC ");
     EXPECT_EQ(StripNumbers("0123456789"), "");

@@ -272,6 +272,40 @@ TEST(Startup, ABuiltZoneChartStaysUntilThePrefixOrTheEditionChanges) {
     }
 }
 
+// A zone that is not a digit 0-9 would price its pounds at nothing: the user's chart and
+// the bundled copy it is made from are refused at start-up, naming the file and line.
+TEST(Startup, ADamagedZoneChartEndsTheProgramNamingItsLine) {
+    const std::string userChart =
+        "The settings file zonechrt.dat is damaged: its line 435 should hold one of the zones 1 to 9, or 0 for "
+        "none. Please remove the file to go back to the default settings, or correct the line.";
+    for (const char* bad : {"-1", "12", "x", ""}) {
+        // The user's chart, kept because it carries the bundled copy's prefix.
+        StartupFixture f;
+        std::vector<std::string> chart(1001, "4");
+        chart[0] = "000";
+        chart[1000] = "ED201601";
+        chart[434] = bad;
+        StartupFixture::write(f.settingsFolder() + "zonechrt.dat", chart);
+        EXPECT_EQ(firstRoutine(f.state, f.paths), StartupAction::End) << bad;
+        EXPECT_EQ(f.ui.texts(), Lines{userChart}) << bad;
+    }
+    for (const char* bad : {"-1", "12", "x"}) {
+        // The bundled copy, copied into the settings folder.
+        StartupFixture f;
+        std::vector<std::string> chart(1001, "1");
+        chart[0] = "000";
+        chart[1000] = "ED201601";
+        chart[7] = bad;
+        const std::string bundled = f.resources() + "secondtables/zonechrt.dat";
+        StartupFixture::write(bundled, chart);
+        EXPECT_EQ(firstRoutine(f.state, f.paths), StartupAction::End) << bad;
+        EXPECT_EQ(f.ui.texts(), Lines{notInstalled("The file " + bundled + " is damaged: its line 8 holds \"" + bad +
+                                                   "\", where a zone chart holds a zone 1 to 9, or 0 for none.")})
+            << bad;
+        EXPECT_FALSE(common::platform::fileExists(f.settingsFolder() + "zonechrt.dat")) << bad;
+    }
+}
+
 TEST(Startup, InstalledZoneChartFollowsTheBundledCopysPrefix) {
     struct Case {
         const char* name;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "startup_fixture.h"
+#include "tallymark/presort/table_shape.h"
 #include "tallymark/presort/zone_chart.h"
 
 using namespace tallymark;
@@ -80,17 +81,54 @@ TEST(ZoneChart, NoRowWarnsAndSavesNothing) {
     }
 }
 
-TEST(ZoneChart, AShortRowAndAShortChartAreSafe) {
-    ZoneChart f;
-    f.state.settings.LocalZoneChart = common::LineList({"012"});
-    f.writeZoneFile(f.state.folders.TableFolder, "ED201699", {"0121 2 3"});
-    installLocalZoneChart(f.state);
-    const common::LineList& c = f.state.settings.LocalZoneChart;
-    ASSERT_EQ(c.count(), 1001u);
-    EXPECT_EQ(c[1], "1");
-    EXPECT_EQ(c[3], "3");
-    EXPECT_EQ(c[4], "");
-    EXPECT_EQ(c[1000], "ED201699");
+// A master row without a zone digit for every destination is refused, naming the file and
+// line, before a zone of the chart changes; a short chart is padded to its 1001 lines.
+TEST(ZoneChart, AMasterRowWithoutAZoneDigitIsRefusedNamingTheLine) {
+    struct Case {
+        const char* name;
+        std::string row;
+        const char* said;
+    } cases[] = {
+        {"short row", "0121 2 3", "line 3 (the row of prefix 012) ends before character 10, the zone of destination "
+                                  "prefix 4."},
+        {"negative zone", [] { std::string r = zoneRow("012", '4'); r[867] = '-'; return r; }(),
+         "line 3 (the row of prefix 012) holds \"-\" at character 868, where the zone of destination prefix 433 is a "
+         "digit."},
+        {"letter", [] { std::string r = zoneRow("012", '4'); r[1999] = 'x'; return r; }(),
+         "line 3 (the row of prefix 012) holds \"x\" at character 2000"},
+    };
+    for (const Case& c : cases) {
+        ZoneChart f;
+        f.state.settings.LocalZoneChart = common::LineList({"012"});
+        f.writeZoneFile(f.state.folders.TableFolder, "ED201699", {zoneRow("012", '7'), c.row});
+        try {
+            installLocalZoneChart(f.state);
+            ADD_FAILURE() << c.name << ": taken";
+        } catch (const DamagedTable& e) {
+            const std::string said = e.what();
+            const std::string file = f.state.folders.TableFolder + "zonefile.dat";
+            EXPECT_EQ(said.find("The master zone file " + file + " is damaged: "), 0u) << said;
+            EXPECT_NE(said.find(c.said), std::string::npos) << c.name << ": " << said;
+        }
+        const common::LineList& chart = f.state.settings.LocalZoneChart;
+        ASSERT_EQ(chart.count(), 1001u) << c.name;
+        EXPECT_EQ(chart[1], "") << c.name;  // not the 7 of the sound row before it
+        EXPECT_FALSE(common::platform::fileExists(f.settingsFolder() + "zonechrt.dat")) << c.name;
+    }
+}
+
+TEST(ZoneChart, EveryZoneLineHoldsADigit) {
+    std::vector<std::string> lines(1001, "4");
+    lines[0] = "432";
+    lines[1000] = "ED201601";
+    EXPECT_EQ(firstLineWithoutZone(common::LineList(lines)), 0u);
+    for (const char* bad : {"-1", "10", "x", "", "4 ", "+4"}) {
+        auto damaged = lines;
+        damaged[433] = bad;
+        EXPECT_EQ(firstLineWithoutZone(common::LineList(damaged)), 433u) << bad;
+    }
+    lines.resize(500);
+    EXPECT_EQ(firstLineWithoutZone(common::LineList(lines)), 500u);
 }
 
 // The stamp is the first line's first 8 characters, however that line ends; the file's
