@@ -78,7 +78,7 @@ void setupfiles(State& s) {
         // The files that are never rewritten are still read at their full length.
         s.settings.MailerSettings.padTo(kMailerLines);
         s.settings.ExtrasSettings.padTo(kExtrasLines);
-        s.settings.checkChoices();
+        s.settings.checkLines();
         setuptraysizes(s);
     } catch (const common::SettingsDamaged& e) {
         common::platform::showError(s.ui(), e.what());

@@ -165,12 +165,6 @@ TEST(TallymarkProgram, UnattendedRunThatRefusesReportsFails) {
         const char* said;
         std::vector<const char*> leftOut;
     } cases[] = {
-        {{{"fonts.dat", 2, "0"}},
-         "The settings file fonts.dat is damaged: its line 3 should hold a number from 1 to 15.",
-         {"Tallymark Mail Prep Instructions.pdf", "Tallymark Tray Tags.pdf"}},
-        {{{"fonts.dat", 6, "0"}},
-         "its line 7 should hold a number from 1 to 13.",
-         {"Tallymark Mail Prep Instructions.pdf", "Tallymark Tray Tags.pdf"}},
         // Intelligent Mail tags without the Mailer ID.
         {{{"fonts.dat", 7, "2"}, {"mailer.dat", 7, ""}},
          "You must fill in your USPS Mailer ID and your company name",
@@ -200,6 +194,50 @@ TEST(TallymarkProgram, UnattendedRunThatRefusesReportsFails) {
             << run.errors;
         EXPECT_TRUE(common::platform::fileExists(print + "/Tallymark Qualification Report.pdf"));
         for (const char* name : c.leftOut) EXPECT_FALSE(common::platform::fileExists(print + "/" + name)) << name;
+    }
+}
+
+// Unattended, settings edited by hand into values their lines cannot hold end the start
+// with exit 1, the message said once (a damaged number was said at the start and again by
+// the sort) and no abort (a 20-digit advertising percentage overflowed the postage).
+TEST(TallymarkProgram, UnattendedStartOnDamagedSettingsFailsSayingSoOnce) {
+    struct Edit {
+        const char* file;
+        std::size_t line;
+        const char* value;
+    };
+    struct Case {
+        std::vector<Edit> edits;
+        const char* said;
+    } cases[] = {
+        {{{"mailtype.dat", 7, "x"}}, "The settings file mailtype.dat is damaged: its line 8 should hold a number from 1 to 1000000."},
+        {{{"mailtype.dat", 7, ""}}, "The settings file mailtype.dat is damaged: its line 8 should hold a number from 1 to 1000000."},
+        {{{"fonts.dat", 2, "0"}}, "The settings file fonts.dat is damaged: its line 3 should hold a number from 1 to 15."},
+        {{{"mailtype.dat", 1, "2"}, {"mailtype.dat", 3, "2"}, {"mailtype.dat", 4, "1"}, {"mailtype.dat", 5, "4.48"},
+          {"per.dat", 2, "99999999999999999999"}},
+         "The settings file per.dat is damaged: its line 3 should hold a number from 0 to 100."},
+        {{{"mailer.dat", 7, "123456 "}}, "The settings file mailer.dat is damaged: its line 8 should hold a Mailer ID"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        const common::platform::testing::FreshHome home;
+        ASSERT_NO_FATAL_FAILURE(makeMainJobHome(home));
+        const QString list = QString::fromStdString(home.paths.documents + "/Tallymark Sample.xls");
+        // The bundled settings files with the edits (the home has its mailer.dat).
+        const std::string defaults =
+            QFileInfo(TALLYMARK_EXECUTABLE).dir().filePath("resources/defaultsettings/").toStdString();
+        for (const Edit& e : c.edits) {
+            const std::string settings = home.paths.appDataRoot + "/Tallymark/tables/" + e.file;
+            common::LineList lines;
+            lines.load(common::platform::fileExists(settings) ? settings : defaults + e.file);
+            lines.set(e.line, e.value);
+            lines.save(settings);
+        }
+        const ProgramRun run = runUnattended(home, {list, "NOWARN"});
+        EXPECT_EQ(run.exitCode, 1) << run.errors;
+        const std::size_t at = run.errors.find(c.said);
+        EXPECT_NE(at, std::string::npos) << run.errors;
+        EXPECT_EQ(run.errors.find(c.said, at + 1), std::string::npos) << run.errors;
     }
 }
 
