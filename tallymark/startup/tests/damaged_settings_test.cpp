@@ -30,6 +30,38 @@ common::LineList bundledWith(const StartupFixture& f, const std::string& file, s
     return l;
 }
 
+const std::string k20Digits = "99999999999999999999";
+const std::string kWeight = "the weight of one piece in ounces, ";
+
+struct FormCase {
+    const char* file;
+    std::size_t line;
+    std::string value;
+    std::string what;  // what the message says the line should hold
+    std::vector<std::pair<std::size_t, const char*>> context = {};  // other lines of the same file
+};
+
+// A start with `file` as bundled but for the case's lines: the form error the case names,
+// once, and the file left as it was; or, with `what` empty, a start without a word.
+void expectStart(const FormCase& c) {
+    SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(c.line) + " \"" + c.value + "\"");
+    StartupFixture defaults;
+    common::LineList lines = bundledWith(defaults, c.file, c.line, c.value);
+    for (const auto& [line, value] : c.context) lines.set(line, value);
+    DamagedHome f(c.file, lines);
+    if (c.what.empty()) {
+        EXPECT_EQ(firstRoutine(f.state, f.paths), StartupAction::Splash);
+        EXPECT_EQ(f.ui.texts(), Lines{});
+        return;
+    }
+    EXPECT_EQ(firstRoutine(f.state, f.paths), StartupAction::End);
+    EXPECT_TRUE(f.state.startupFailed);
+    EXPECT_EQ(f.ui.texts(), Lines{common::SettingsDamaged::form(c.file, c.line, c.what).what()});
+    ASSERT_EQ(f.ui.messages.size(), 1u);
+    EXPECT_EQ(f.ui.messages[0].kind, common::platform::MsgKind::Error);
+    EXPECT_EQ(StartupFixture::read(f.settingsFolder() + c.file), lines);
+}
+
 }  // namespace
 
 // A choice line holding none of its values picked another choice and the run went on; it
@@ -72,18 +104,7 @@ TEST(DamagedSettings, AChoiceOutsideItsValuesEndsTheStart) {
         {"statement.dat", 17, "NCOA",
          "\"ancillary\", \"ncoa\", \"acs\", \"alternative\", \"multiple\", \"onecode\" or \"na\""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(c.line) + " \"" + c.value + "\"");
-        StartupFixture defaults;
-        const common::LineList damaged = bundledWith(defaults, c.file, c.line, c.value);
-        DamagedHome f(c.file, damaged);
-        EXPECT_EQ(firstRoutine(f.state, f.paths), StartupAction::End);
-        EXPECT_TRUE(f.state.startupFailed);
-        EXPECT_EQ(f.ui.texts(), Lines{common::SettingsDamaged::choice(c.file, c.line, c.listed).what()});
-        ASSERT_EQ(f.ui.messages.size(), 1u);
-        EXPECT_EQ(f.ui.messages[0].kind, common::platform::MsgKind::Error);
-        EXPECT_EQ(StartupFixture::read(f.settingsFolder() + c.file), damaged);
-    }
+    for (const Case& c : cases) expectStart({c.file, c.line, c.value, "one of " + c.listed});
 }
 
 TEST(DamagedSettings, MessageNamesTheFileAndTheLineAsAnEditorCountsIt) {
@@ -124,42 +145,6 @@ TEST(DamagedSettings, OlderLayoutsAndMissingFilesStillStart) {
     EXPECT_EQ(m.barcodeType(), BarcodeType::Basic);
     EXPECT_EQ(f.state.settings.PrefsSettings, StartupFixture::read(f.resources() + "defaultsettings/prefs.dat"));
 }
-
-namespace {
-
-const std::string k20Digits = "99999999999999999999";
-const std::string kWeight = "the weight of one piece in ounces, ";
-
-struct FormCase {
-    const char* file;
-    std::size_t line;
-    std::string value;
-    std::string what;  // what the message says the line should hold
-    std::vector<std::pair<std::size_t, const char*>> context = {};  // other lines of the same file
-};
-
-// A start with `file` as bundled but for the case's lines: the form error the case names,
-// once, and the file left as it was; or, with `what` empty, a start without a word.
-void expectStart(const FormCase& c) {
-    SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(c.line) + " \"" + c.value + "\"");
-    StartupFixture defaults;
-    common::LineList lines = bundledWith(defaults, c.file, c.line, c.value);
-    for (const auto& [line, value] : c.context) lines.set(line, value);
-    DamagedHome f(c.file, lines);
-    if (c.what.empty()) {
-        EXPECT_EQ(firstRoutine(f.state, f.paths), StartupAction::Splash);
-        EXPECT_EQ(f.ui.texts(), Lines{});
-        return;
-    }
-    EXPECT_EQ(firstRoutine(f.state, f.paths), StartupAction::End);
-    EXPECT_TRUE(f.state.startupFailed);
-    EXPECT_EQ(f.ui.texts(), Lines{common::SettingsDamaged::form(c.file, c.line, c.what).what()});
-    ASSERT_EQ(f.ui.messages.size(), 1u);
-    EXPECT_EQ(f.ui.messages[0].kind, common::platform::MsgKind::Error);
-    EXPECT_EQ(StartupFixture::read(f.settingsFolder() + c.file), lines);
-}
-
-}  // namespace
 
 // Numbers, ZIP codes, Mailer IDs and frequencies outside their forms went into barcodes,
 // prices and reports as they stood (an empty stack read as none, an empty percentage

@@ -64,6 +64,27 @@ void makeMainJobHome(const common::platform::testing::FreshHome& home) {
     ASSERT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
 }
 
+// One line of a settings file set by hand.
+struct SettingsEdit {
+    const char* file;
+    std::size_t line;
+    const char* value;
+};
+
+// Applies the edits to the home's settings files, or to the bundled copies of those it
+// has not got yet.
+void editSettings(const common::platform::testing::FreshHome& home, const std::vector<SettingsEdit>& edits) {
+    const std::string defaults =
+        QFileInfo(TALLYMARK_EXECUTABLE).dir().filePath("resources/defaultsettings/").toStdString();
+    for (const SettingsEdit& e : edits) {
+        const std::string settings = home.paths.appDataRoot + "/Tallymark/tables/" + e.file;
+        common::LineList lines;
+        lines.load(common::platform::fileExists(settings) ? settings : defaults + e.file);
+        lines.set(e.line, e.value);
+        lines.save(settings);
+    }
+}
+
 }  // namespace
 
 
@@ -155,13 +176,8 @@ TEST(TallymarkProgram, TheMainJobsSampleMailerCompletesEveryTag) {
 // Unattended, settings edited by hand so that the instructions and the tags cannot be
 // printed: the batch says why, prints the other reports and the run fails.
 TEST(TallymarkProgram, UnattendedRunThatRefusesReportsFails) {
-    struct Edit {
-        const char* file;
-        std::size_t line;
-        const char* value;
-    };
     struct Case {
-        std::vector<Edit> edits;
+        std::vector<SettingsEdit> edits;
         const char* said;
         std::vector<const char*> leftOut;
     } cases[] = {
@@ -178,13 +194,7 @@ TEST(TallymarkProgram, UnattendedRunThatRefusesReportsFails) {
         const std::string print = home.root + "/print";
         const QString list = QString::fromStdString(home.paths.documents + "/Tallymark Sample.xls");
         ASSERT_EQ(runUnattended(home, {list, "NOWARN"}, home.root + "/first").exitCode, 0);
-        for (const Edit& e : c.edits) {
-            const std::string settings = home.paths.appDataRoot + "/Tallymark/tables/" + e.file;
-            common::LineList lines;
-            lines.load(settings);
-            lines.set(e.line, e.value);
-            lines.save(settings);
-        }
+        editSettings(home, c.edits);
 
         const ProgramRun run = runUnattended(home, {list, "NOWARN"}, print);
         EXPECT_EQ(run.exitCode, 1) << run.errors;
@@ -201,13 +211,8 @@ TEST(TallymarkProgram, UnattendedRunThatRefusesReportsFails) {
 // with exit 1, the message said once (a damaged number was said at the start and again by
 // the sort) and no abort (a 20-digit advertising percentage overflowed the postage).
 TEST(TallymarkProgram, UnattendedStartOnDamagedSettingsFailsSayingSoOnce) {
-    struct Edit {
-        const char* file;
-        std::size_t line;
-        const char* value;
-    };
     struct Case {
-        std::vector<Edit> edits;
+        std::vector<SettingsEdit> edits;
         const char* said;
     } cases[] = {
         {{{"mailtype.dat", 7, "x"}}, "The settings file mailtype.dat is damaged: its line 8 should hold a number from 1 to 1000000."},
@@ -223,16 +228,7 @@ TEST(TallymarkProgram, UnattendedStartOnDamagedSettingsFailsSayingSoOnce) {
         const common::platform::testing::FreshHome home;
         ASSERT_NO_FATAL_FAILURE(makeMainJobHome(home));
         const QString list = QString::fromStdString(home.paths.documents + "/Tallymark Sample.xls");
-        // The bundled settings files with the edits (the home has its mailer.dat).
-        const std::string defaults =
-            QFileInfo(TALLYMARK_EXECUTABLE).dir().filePath("resources/defaultsettings/").toStdString();
-        for (const Edit& e : c.edits) {
-            const std::string settings = home.paths.appDataRoot + "/Tallymark/tables/" + e.file;
-            common::LineList lines;
-            lines.load(common::platform::fileExists(settings) ? settings : defaults + e.file);
-            lines.set(e.line, e.value);
-            lines.save(settings);
-        }
+        editSettings(home, c.edits);
         const ProgramRun run = runUnattended(home, {list, "NOWARN"});
         EXPECT_EQ(run.exitCode, 1) << run.errors;
         const std::size_t at = run.errors.find(c.said);
