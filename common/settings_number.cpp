@@ -21,6 +21,8 @@ std::string numberText(double v) {
 
 }  // namespace
 
+std::string numberRangeText(double lo, double hi) { return numberText(lo) + " to " + numberText(hi); }
+
 std::string settingsDamagedMessage(const std::string& file, std::size_t line, const std::string& range) {
     return "The settings file " + file + " is damaged: its line " + std::to_string(line + 1) +
            " should hold a number from " + range +
@@ -34,16 +36,16 @@ SettingsDamaged::SettingsDamaged(const std::string& f, std::size_t l, const std:
 SettingsDamaged::SettingsDamaged(std::string message, const std::string& f, std::size_t l)
     : platform::UserError(message), file(f), line(l) {}
 
-// Both are found as the settings are loaded, before any screen could choose them again.
-SettingsDamaged SettingsDamaged::choice(const std::string& f, std::size_t l, const std::string& choices) {
-    return form(f, l, "one of " + choices);
-}
-
+// These are found as the settings are loaded, before any screen could choose them again.
 SettingsDamaged SettingsDamaged::form(const std::string& f, std::size_t l, const std::string& what) {
     return SettingsDamaged("The settings file " + f + " is damaged: its line " + std::to_string(l + 1) +
                                " should hold " + what +
                                ". Please remove the file to go back to the default settings, or correct the line.",
                            f, l);
+}
+
+SettingsDamaged SettingsDamaged::choice(const std::string& f, std::size_t l, const std::string& choices) {
+    return form(f, l, "one of " + choices);
 }
 
 SettingsDamaged SettingsDamaged::emptied(const std::string& f) {
@@ -68,7 +70,7 @@ double settingDecimal(const LineList& list, const std::string& file, std::size_t
     if (text.empty()) return ifEmpty;
     const auto v = parseDecimal(text);
     if (!v || !std::isfinite(*v) || *v < lo || *v > hi)
-        throw SettingsDamaged(file, line, numberText(lo) + " to " + numberText(hi));
+        throw SettingsDamaged(file, line, numberRangeText(lo, hi));
     return *v;
 }
 
@@ -78,7 +80,7 @@ long long settingMillionths(const LineList& list, const std::string& file, std::
     if (text.empty()) return 0;
     const auto v = parseMillionths(text);
     if (!v || *v < lo || *v > hi)
-        throw SettingsDamaged(file, line, numberText(lo / 1e6) + " to " + numberText(hi / 1e6));
+        throw SettingsDamaged(file, line, numberRangeText(lo / 1e6, hi / 1e6));
     return *v;
 }
 

@@ -14,10 +14,11 @@ namespace common {
 class SettingsDamaged : public platform::UserError {
 public:
     SettingsDamaged(const std::string& file, std::size_t line, const std::string& range);
+    // A line not of its form, found as the settings are loaded: `what` says what it should
+    // hold ("a ZIP code of 5 digits").
+    static SettingsDamaged form(const std::string& file, std::size_t line, const std::string& what);
     // A line that holds none of its choices (`choices` as the message lists them).
     static SettingsDamaged choice(const std::string& file, std::size_t line, const std::string& choices);
-    // A line that does not hold what its layout gives it (`what`, as the message says it).
-    static SettingsDamaged form(const std::string& file, std::size_t line, const std::string& what);
     // A file of no lines at all: written over or cut short, not one of any layout.
     static SettingsDamaged emptied(const std::string& file);
     std::string file;  // name of the settings file, without its folder
@@ -26,6 +27,9 @@ public:
 private:
     SettingsDamaged(std::string message, const std::string& file, std::size_t line);
 };
+
+// "lo to hi" as the messages write a range ("0.01 to 500").
+std::string numberRangeText(double lo, double hi);
 
 // The message naming the file and the line as a text editor counts it (first line 1).
 std::string settingsDamagedMessage(const std::string& file, std::size_t line, const std::string& range);

@@ -72,16 +72,12 @@ QDate mailingDateFor(const std::string& text, const QDate& today) {
 
 std::optional<std::string> sortRefusal(const PresortLayer& s) {
     const MailTypeFile& mt = s.settings.MailTypeSettings;
-    // Every number and choice a sort reads from the settings files, before anything is
-    // changed (start-up checked the choices; a caller that filled the lists itself did not).
+    // Every line a sort reads from the settings files, before anything is changed
+    // (start-up checked them; a caller that filled the lists itself did not). Once they
+    // pass, every piece has a weight where one is needed, a package holds a piece and a
+    // sack has its weight.
     try {
-        s.settings.checkChoices();
-        stackPieces(mt);
-        trayColumns(mt);
-        pieceMicroOunces(mt);
-        sackMicroPounds(mt);
-        mailerZip(s.settings.MailerSettings);
-        nextTraySerial(s.settings.TagFontSettings);
+        s.settings.checkLines();
     } catch (const common::SettingsDamaged& e) {
         return std::string(e.what());
     }
@@ -90,20 +86,10 @@ std::optional<std::string> sortRefusal(const PresortLayer& s) {
         return std::string("The mailing categories saved in mailtype.dat do not describe a mailing that Tallymark "
                            "can sort. Please choose the mailing categories again on the Mailing Categories screen, "
                            "then sort again.");
-    const double w = pieceWeight(s);
-    if ((needsPieceWeight(*type) || mt.weightEntered()) && w <= 0)
-        return std::string("This mailing cannot be sorted without the weight of one piece. Please enter the "
-                           "weight of each piece on the Mailing Categories screen, then sort again.");
-    if (std::trunc(stackPieces(mt) * 1.2) < 1)
-        return std::string("The number of pieces in a 5-inch stack is too small to sort this mailing. Please "
-                           "correct it on the Mailing Categories screen, then sort again.");
     if (inFlatTrays(*type) && s.trayCapacities.flatTrayCapacity < 1)
         return std::string("A flat tray of this mailing would hold no pieces. Please check the number of pieces "
                            "in a 5-inch stack and the number of columns in a flat tray on the Mailing Categories "
                            "screen, then sort again.");
-    if (inSacks(*type) && sackMicroPounds(mt) <= 0)
-        return std::string("The maximum weight of a sack must be filled in to sort this mailing. Please enter it "
-                           "on the Mailing Categories screen, then sort again.");
     return std::nullopt;
 }
 

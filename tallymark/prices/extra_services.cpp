@@ -91,12 +91,12 @@ double extrascalc(const PricesLayer& s, bool statement, bool retail, int decimal
     auto on = [&](int service) { return x.service(static_cast<std::size_t>(service - 1)); };
 
     if (on(1) && cls == C::Standard) c.fill(1, cellFee(p, 7, 1), "USPS Tracking", retail ? 0 : -1);
-    if ((on(2) || on(3)) && !x.insuredValue().empty()) c.fill(2, insuranceFee(p, common::decimalOr0(x.insuredValue())), "Insurance");
+    if (const auto insured = x.insuredAmount(); (on(2) || on(3)) && insured) c.fill(2, insuranceFee(p, *insured), "Insurance");
     if (on(4) && (hasClass(cls, {C::Lightweight, C::FirstClass}) || bpmOnStatement))
         c.fill(4, cellFee(p, 5, 1), "Signature Confirmation", retail ? 3.00 * c.count : -1);
     if (on(5) && cls == C::FirstClass) c.fill(5, cellFee(p, 1, 1), "Certified");
-    if (on(6) && cls == C::FirstClass && !x.registeredValue().empty())
-        c.fill(6, registeredFee(p, common::decimalOr0(x.registeredValue())), "Registered");
+    if (const auto registered = x.registeredAmount(); on(6) && cls == C::FirstClass && registered)
+        c.fill(6, registeredFee(p, *registered), "Registered");
     if (on(7)) {
         double fee = priceValue(p, 3, 1);
         std::string name = "Restricted";

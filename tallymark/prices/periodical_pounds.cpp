@@ -22,7 +22,7 @@ double poundsPerCopy(const PricesLayer& s) {
     return Money::rounded(pieceWeight(s) / 16.0 + 0.000001, 4).toDouble();
 }
 
-double advertisingPercent(const PricesLayer& s) { return common::decimalOr0(s.settings.PeriodicalSettings.advertisingText()); }
+double advertisingPercent(const PricesLayer& s) { return s.settings.PeriodicalSettings.advertisingPercent(); }
 
 bool noAdvertising(const PricesLayer& s) {
     const PriceCategory cat = s.settings.MailTypeSettings.priceCategory();

@@ -360,10 +360,9 @@ void rejects(ReportsLayer& s, int kind) {
 std::string instructionsSettingsProblem(const ReportsLayer& s, int kind) {
     const auto& st = s.settings;
     try {
-        common::settingDecimal(st.MailTypeSettings, "mailtype.dat", 5, 0, 1e6);
-        common::settingInt(st.MailTypeSettings, "mailtype.dat", 6, 0, 99);
-        if (kind == 1 && classIs(s.presort.mailType, MailClass::Periodicals))
-            common::settingDecimal(st.PeriodicalSettings, "per.dat", 2, 0, 100);
+        st.MailTypeSettings.pieceMicroOunces();
+        st.MailTypeSettings.trayColumns();
+        if (kind == 1 && classIs(s.presort.mailType, MailClass::Periodicals)) st.PeriodicalSettings.advertisingPercent();
     } catch (const common::SettingsDamaged& e) {
         return e.what();
     }

@@ -22,6 +22,12 @@ enum class BarcodeType : uint8_t { Basic, FullService };
 // mailer.dat: where the mailing is entered.
 enum class Entry : uint8_t { LocalPostOffice, Scf, Ndc };
 
+// per.dat: the frequency of publication, in the order the Periodicals Settings dialog lists them.
+enum class Frequency : uint8_t {
+    Daily, SixDays, FiveDays, FourDays, ThreeDays, SemiWeekly, Weekly,
+    Biweekly, SemiMonthly, Monthly, Bimonthly, Quarterly, OtherWeekly, OtherLessOften
+};
+
 // prefs.dat: what the sort saves.
 enum class SortOutput : uint8_t { ListItself, SortFile, Nothing };
 // prefs.dat lines 6-9: the reports the after-sort batch prints, in the order each copy prints them.

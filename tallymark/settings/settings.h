@@ -2,6 +2,7 @@
 // Tallymark's settings lists and the files behind them.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "common/line_list.h"
@@ -11,35 +12,40 @@
 #include "common/settings_number.h"
 #include "common/text.h"
 #include "tallymark/settings/choices.h"
+#include "tallymark/settings/line_forms.h"
 #include "tallymark/settings/statement_file.h"
 
 namespace tallymark {
 
 // Each settings file is a line list (kept whole, so it is saved byte for byte as it was
 // loaded) read through members named for what its lines mean. Choices read as their enums
-// (choices.h) and flags as bools; start-up checks every one of them once (checkChoices), so
-// a line that holds none of its values stops the program with the file and the line named
-// rather than picking another choice. Numbers go through the checked conversion and throw
-// common::SettingsDamaged.
+// (choices.h) and flags as bools; numbers and the other lines of a set form are read by
+// the rules of line_forms.h, which their dialogs apply too. Start-up checks every one of
+// them once (checkLines), so a line that holds none of its values stops the program with
+// the file and the line named (common::SettingsDamaged) rather than picking another
+// choice or reading another number. Lines of free text (names, addresses, the path of the
+// last list) are kept as typed.
 
-// Weights in millionths of an ounce or pound, so that capacities come out exact.
-inline constexpr long long kMillion = 1'000'000;
-
-// The checked numbers, each with the range it can take; an empty line reads as 0.
+// The checked numbers, each in the form its dialog writes.
 inline double stackPieces(const common::LineList& mt) {  // mailtype.dat line 7
-    return common::settingDecimal(mt, "mailtype.dat", 7, 0, 1'000'000);
+    return kStackPieces.line(mt, "mailtype.dat", 7);
 }
 inline long long trayColumns(const common::LineList& mt) {  // mailtype.dat line 6
-    return common::settingInt(mt, "mailtype.dat", 6, 0, 99);
+    return kTrayColumns.line(mt, "mailtype.dat", 6);
 }
-inline long long pieceMicroOunces(const common::LineList& mt) {  // mailtype.dat line 5 (70 pounds at most)
-    return common::settingMillionths(mt, "mailtype.dat", 5, 0, 1120 * kMillion);
+// mailtype.dat line 5; empty reads as 0 (whether it may be empty is MailTypeFile's check).
+inline long long pieceMicroOunces(const common::LineList& mt) {
+    return mt.get(5).empty() ? 0 : kPieceWeight.line(mt, "mailtype.dat", 5);
 }
 inline long long sackMicroPounds(const common::LineList& mt) {  // mailtype.dat line 9
-    return common::settingMillionths(mt, "mailtype.dat", 9, 0, 70 * kMillion);
+    return kSackPounds.line(mt, "mailtype.dat", 9);
 }
-inline long long mailerZip(const common::LineList& mailer) {  // mailer.dat line 3
-    return common::settingInt(mailer, "mailer.dat", 3, 0, 99999);
+// mailer.dat line 3, 0 while no post office is given.
+inline long long mailerZip(const common::LineList& mailer) {
+    const std::string& zip = mailer.get(3);
+    if (zip.empty()) return 0;
+    if (!zipCodeText(zip)) throw common::SettingsDamaged::form("mailer.dat", 3, "a ZIP code of 5 digits, or nothing");
+    return std::stoll(zip);
 }
 // fonts.dat line 8, the next free tray serial; empty counts as 1. Tag Fonts takes up to 8
 // digits; older versions stored larger serials, which still read.
@@ -79,6 +85,11 @@ public:
     bool minimumWeight() const { return weightMode() == WeightMode::AtMinimum; }
     // The weight of one piece (70 pounds at most); empty reads as 0.
     long long pieceMicroOunces() const { return tallymark::pieceMicroOunces(*this); }
+    // The weight must be on line 5: the weight mode says so, or the categories offer no
+    // minimum weight (the Mailing Categories dialog then has the weight entered).
+    bool pieceWeightNeeded() const {
+        return weightEntered() || weightMustBeEntered(mailClass(), sizeCategory(), machinable());
+    }
     // The same, 0 when damaged: the sort refuses to start on a damaged weight, so what
     // prints after a sort never meets one.
     long long pieceMicroOuncesOr0() const {
@@ -91,7 +102,7 @@ public:
     double pieceOuncesOr0() const { return static_cast<double>(pieceMicroOuncesOr0()) / kMillion; }
     // A weight is on the line and reads.
     bool pieceWeightGiven() const {
-        if (common::trim(get(5)).empty()) return false;
+        if (get(5).empty()) return false;
         try {
             pieceMicroOunces();
             return true;
@@ -138,8 +149,8 @@ public:
     }
     bool fullService() const { return barcodeType() == BarcodeType::FullService; }
 
-    // Throws common::SettingsDamaged for the first choice line that holds none of its values.
-    void checkChoices() const {
+    // Throws common::SettingsDamaged for the first line that holds none of its values.
+    void checkLines() const {
         mailClass();
         priceCategory();
         sizeCategory();
@@ -148,6 +159,10 @@ public:
         machinability();
         barcoding();
         barcodeType();
+        checkPieceWeight();
+        trayColumns();
+        stackPieces();
+        sackMicroPounds();
     }
 
     void setMailClass(MailClass v) { set(1, common::digitCode(v)); }
@@ -162,6 +177,18 @@ public:
     void setMachinability(Machinability v) { set(10, common::digitCode(v)); }
     void setBarcoding(Barcoding v) { set(11, common::digitCode(v)); }
     void setBarcodeType(BarcodeType v) { set(12, common::digitCode(v)); }
+
+private:
+    void checkPieceWeight() const {
+        const std::string& text = get(5);
+        const auto w = kPieceWeight.read(text);
+        const std::string what = "the weight of one piece in ounces, ";
+        if (pieceWeightNeeded()) {
+            if (!w || *w <= 0) throw common::SettingsDamaged::form(kFile, 5, what + "a number above 0 and at most 1120");
+        } else if (!text.empty() && !w) {
+            throw common::SettingsDamaged::form(kFile, 5, what + numberForm(0, 1120) + ", or nothing");
+        }
+    }
 };
 
 // mailer.dat: the mailer and the entry post office.
@@ -171,17 +198,30 @@ public:
     MailerFile() = default;
     MailerFile(LineList l) : LineList(std::move(l)) {}
 
+    static constexpr const char* kFile = "mailer.dat";
+
+    // Every line may be empty until the Mailer Information screen is filled in; only the
+    // ZIP code is needed there, and the Mailer ID where barcodes need it.
     std::string city() const { return get(1); }
     std::string postOfficeState() const { return get(2); }
     // The entry post office's ZIP code as typed, and as a checked number.
     std::string zip() const { return get(3); }
     long long zipNumber() const { return mailerZip(*this); }
-    Entry entry() const { return common::settingDigit<Entry>(*this, "mailer.dat", 4, 3); }
+    Entry entry() const { return common::settingDigit<Entry>(*this, kFile, 4, 3); }
     void setEntry(Entry e) { set(4, common::digitCode(e)); }
-    void checkChoices() const { entry(); }
     std::string company() const { return get(5); }
     std::string jobId() const { return get(6); }
+    // Up to 9 digits; whether it is the 6 or 9 a barcode needs is checked where it is used.
     std::string mailerId() const { return get(7); }
+
+    void checkLines() const {
+        if (!stateText(postOfficeState()))
+            throw common::SettingsDamaged::form(kFile, 2, "a state abbreviation of at most 2 characters, or nothing");
+        zipNumber();
+        entry();
+        if (!mailerIdText(mailerId()))
+            throw common::SettingsDamaged::form(kFile, 7, "a Mailer ID of up to 9 digits, or nothing");
+    }
 
     void setCity(const std::string& v) { set(1, v); }
     void setPostOfficeState(const std::string& v) { set(2, v); }
@@ -202,9 +242,9 @@ public:
 
     // Frequency class "0": published at least weekly, "1" less often.
     bool weekly() const { return common::settingDigit<int>(*this, kFile, 1, 2) == 0; }
-    // The advertising percentage as typed, and as a number (0 when it holds none).
+    // The advertising percentage as typed, and as a number.
     std::string advertisingText() const { return get(2); }
-    double advertisingPercent() const { return common::decimalOr0(get(2)); }
+    double advertisingPercent() const { return kAdvertisingPercent.line(*this, kFile, 2); }
     // In-county prices "t" / "f"; in memory also "n" once the user declined them for a run.
     bool inCountyPrices() const { return inCounty() == 1; }
     bool inCountyDeclined() const { return inCounty() == 0; }
@@ -214,15 +254,23 @@ public:
     std::string inCountyText() const { return get(5); }
     // "0": all recipients are subscribers or requesters, "1" not.
     bool allSubscribers() const { return common::settingDigit<int>(*this, kFile, 6, 2) == 0; }
-    std::string frequency() const { return get(7); }
+    Frequency frequency() const { return common::settingChoice<Frequency>(*this, kFile, 7, kFrequencyTexts); }
     std::string otherFrequency() const { return get(8); }
+    // The frequency as the statement prints it: for the two "other" choices their own text.
+    std::string printedFrequency() const {
+        const Frequency f = frequency();
+        return isOtherFrequency(f) ? otherFrequency() : common::choiceCode(f, kFrequencyTexts);
+    }
     // Minimum pieces per flat sack: "0" 24, "1" 72.
     int flatSackMinimum() const { return common::settingDigit<int>(*this, kFile, 12, 2) == 0 ? 24 : 72; }
 
-    void checkChoices() const {
+    // Lines 3 and 9-11 are emptied by the migration and read by nothing.
+    void checkLines() const {
         weekly();
+        advertisingPercent();
         common::settingFlag(*this, kFile, 4);  // "n" is never saved
         allSubscribers();
+        frequency();
         flatSackMinimum();
     }
 
@@ -230,7 +278,7 @@ public:
     void setAdvertisingText(const std::string& v) { set(2, v); }
     void setInCountyText(const std::string& v) { set(5, v); }
     void setAllSubscribers(bool all) { set(6, all ? "0" : "1"); }
-    void setFrequency(const std::string& v) { set(7, v); }
+    void setFrequency(Frequency v) { set(7, common::choiceCode(v, kFrequencyTexts)); }
     void setOtherFrequency(const std::string& v) { set(8, v); }
     void setFlatSackMinimum72(bool on) { set(12, on ? "1" : "0"); }
 
@@ -249,18 +297,31 @@ public:
     ExtrasFile() = default;
     ExtrasFile(LineList l) : LineList(std::move(l)) {}
 
+    static constexpr const char* kFile = "extras.dat";
     static constexpr std::size_t kServices = 10;
     // Service i (0-9, in the dialog's order) was chosen.
-    bool service(std::size_t i) const { return common::settingFlag(*this, "extras.dat", 1 + i); }
-    void checkChoices() const {
+    bool service(std::size_t i) const { return common::settingFlag(*this, kFile, 1 + i); }
+    void checkLines() const {
         for (std::size_t i = 0; i < kServices; ++i) service(i);
+        insuredAmount();
+        registeredAmount();
     }
+    // The values as typed, and in dollars by the form the services chosen give them
+    // (nothing when empty).
     std::string insuredValue() const { return get(11); }
     std::string registeredValue() const { return get(12); }
+    std::optional<double> insuredAmount() const { return amount(11, insuredValueForm(service(1), service(2))); }
+    std::optional<double> registeredAmount() const { return amount(12, registeredValueForm(service(5))); }
 
     void setService(std::size_t i, bool on) { set(1 + i, on ? "t" : "f"); }
     void setInsuredValue(const std::string& v) { set(11, v); }
     void setRegisteredValue(const std::string& v) { set(12, v); }
+
+private:
+    std::optional<double> amount(std::size_t line, std::optional<DecimalForm> form) const {
+        if (form) return form->line(*this, kFile, line);
+        return kUnusedValue.lineOrNothing(*this, kFile, line);
+    }
 };
 
 // prefs.dat: the preferences.
@@ -292,7 +353,8 @@ public:
     bool localThreeDigit() const { return common::settingFlag(*this, kFile, 12); }
     bool fssFacilitySacks() const { return common::settingFlag(*this, kFile, 13); }
 
-    void checkChoices() const {
+    // Line 10, the last list's path, is free text.
+    void checkLines() const {
         printRejects();
         output();
         askForName();
@@ -332,17 +394,27 @@ public:
     std::string nextTraySerialText() const { return get(8); }
     void setNextTraySerial(long long v) { set(8, std::to_string(v)); }
     bool drawBox() const { return common::settingFlag(*this, "fonts.dat", 9); }
-    void checkChoices() const {
+    // Font size i (lines 2-6), in points; a size the tag has no room for is damaged.
+    double fontSize(std::size_t i) const {
+        const double largest = common::kLargestTagFontSizes[i];
+        const auto points = plainDecimalValue(sizeText(i));
+        if (!points || !common::tagFontSizeFits(i, *points))
+            throw common::SettingsDamaged::form("fonts.dat", 2 + i, numberForm(1, largest));
+        return *points;
+    }
+    // Line 1, the font family, is free text.
+    void checkLines() const {
+        for (std::size_t i = 0; i < kSizes; ++i) fontSize(i);
         tagStyle();
+        nextTraySerial();
         drawBox();
     }
 
-    // What is wrong with the five font sizes (lines 2-6), for the tag pages to show; empty
-    // when every one reads.
+    // What is wrong with the five font sizes, for the tag pages to show; empty when every
+    // one reads.
     std::string sizesProblem() const {
         try {
-            for (std::size_t line = 2; line <= 6; ++line)
-                common::settingDecimal(*this, "fonts.dat", line, 1, common::kLargestTagFontSizes[line - 2], 12);
+            for (std::size_t i = 0; i < kSizes; ++i) fontSize(i);
         } catch (const common::SettingsDamaged& e) {
             return e.what();
         }
@@ -390,9 +462,9 @@ struct Settings {
     ZoneChartFile LocalZoneChart;       // zonechrt.dat, 1001 lines
 
     void clear();
-    // Every choice line of the seven files; throws common::SettingsDamaged for the first
-    // that holds none of its values.
-    void checkChoices() const;
+    // Every line of a set form in the seven files; throws common::SettingsDamaged for the
+    // first that holds none of its values.
+    void checkLines() const;
 };
 
 // Line counts of the current layouts.
@@ -419,14 +491,14 @@ struct TrayCapacities {
     bool operator==(const TrayCapacities&) const = default;
 };
 
-inline void Settings::checkChoices() const {
-    MailTypeSettings.checkChoices();
-    MailerSettings.checkChoices();
-    PeriodicalSettings.checkChoices();
-    ExtrasSettings.checkChoices();
-    PrefsSettings.checkChoices();
-    TagFontSettings.checkChoices();
-    StatementInfo.checkChoices();
+inline void Settings::checkLines() const {
+    MailTypeSettings.checkLines();
+    MailerSettings.checkLines();
+    PeriodicalSettings.checkLines();
+    ExtrasSettings.checkLines();
+    PrefsSettings.checkLines();
+    TagFontSettings.checkLines();
+    StatementInfo.checkLines();
 }
 
 inline void Settings::clear() {

@@ -14,7 +14,7 @@ namespace tallymark {
 void upgradeMailTypeLayout(MailTypeFile& mt, PeriodicalFile& per, const MailerFile& mailer);
 // An older layout kept the tray count in line 6 and pieces per tray in line 7: true when
 // it was turned into one column of so many pieces a stack. A damaged line 7 is left as
-// it is for the tray capacities to report.
+// it is for the settings check to report.
 bool upgradeTrayLines(MailTypeFile& mt);
 
 // per.dat: the sack minimum line.

@@ -94,7 +94,7 @@ bool infoLineOk(StatementLine line, std::string_view text) {
     return false;
 }
 
-void StatementFile::checkChoices(const std::string& file) const {
+void StatementFile::checkLines(const std::string& file) const {
     common::settingChoice<Payment>(*this, file, static_cast<std::size_t>(StatementLine::Payment), kPaymentCodes);
     chosen<AffixedPrice>(StatementLine::AffixedChoice, kAffixedCodes, file);
     chosen<MoveUpdateMethod>(StatementLine::MoveUpdate, kMoveUpdateCodes, file);

@@ -160,7 +160,7 @@ public:
     }
     // Every line that has a form, the choices among them; the first that holds none of
     // its values throws common::SettingsDamaged naming `file` and the line.
-    void checkChoices(const std::string& file = kFile) const;
+    void checkLines(const std::string& file = kFile) const;
     // As the hand-off to the parcel-label program carries it.
     static std::string paymentCode(Payment p) { return common::choiceCode(p, kPaymentCodes); }
     std::string permitNumber() const { return text(StatementLine::PermitNumber); }

@@ -338,29 +338,27 @@ void ExtrasModel::rtnrcptmdseChange() {
 #undef EXTRAS_HANDLER_GUARD
 
 bool ExtrasModel::confirm() {
-    // Pasted values are checked whole: one decimal point at most, no sign.
-    if (inslow.checked || inshigh.checked) {
-        const auto v = plainDecimalValue(InsuredVal.text);
-        const bool ok = v && (inslow.checked ? (*v >= 0.01 && *v <= 500) : (*v >= 500.01 && *v <= 5000));
-        if (!ok) {
-            warn(inslow.checked
-                     ? "If \"Insurance $500 or less\" is checked, then \"Insured Value\" must be withn 1.00 to 500.00."
-                     : "If \"Insurance more than $500\" is checked, then \"Insured Value\" must be within 500.01 to "
-                       "5000.00.");
-            return false;
-        }
+    // Pasted values are checked whole (one decimal point at most, no sign), by the forms
+    // the settings check reads them with.
+    const auto insured = insuredValueForm(inslow.checked, inshigh.checked);
+    if (insured && !insured->read(InsuredVal.text)) {
+        warn(inslow.checked
+                 ? "If \"Insurance $500 or less\" is checked, then \"Insured Value\" must be withn 1.00 to 500.00."
+                 : "If \"Insurance more than $500\" is checked, then \"Insured Value\" must be within 500.01 to "
+                   "5000.00.");
+        return false;
     }
-    if (registered.checked) {
-        const auto v = plainDecimalValue(RegisteredVal.text);
-        if (!v || *v > 9999.99) {
-            warn("If \"Registered\" is checked, then \"Registered Value\" must be within 0.00 to 9999.99.");
-            return false;
-        }
+    const auto registeredForm = registeredValueForm(registered.checked);
+    if (registeredForm && !registeredForm->read(RegisteredVal.text)) {
+        warn("If \"Registered\" is checked, then \"Registered Value\" must be within 0.00 to 9999.99.");
+        return false;
     }
     return commitSettings(state.settings.ExtrasSettings, kExtrasLines, "extras.dat", [&](ExtrasFile& e) {
         writeBoxes(e);
-        e.setInsuredValue(InsuredVal.text);
-        e.setRegisteredValue(RegisteredVal.text);
+        // A value whose service is not chosen is not checked; a pasted text its line
+        // cannot hold keeps the stored line.
+        if (serviceValueFits(InsuredVal.text, insured)) e.setInsuredValue(InsuredVal.text);
+        if (serviceValueFits(RegisteredVal.text, registeredForm)) e.setRegisteredValue(RegisteredVal.text);
     });
 }
 

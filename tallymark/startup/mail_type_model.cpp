@@ -301,18 +301,13 @@ void MailTypeModel::machinesetup() {
         Weight[0].caption = caption;
         wtselect(mode);
     };
-    if (cls == MailClass::Standard) {
-        if (size == SizeCategory::Letters) minimum("3.3 or less", "both");
-        else if (size == SizeCategory::Flats) minimum("1.92 or less", "both");
-        else if (size == SizeCategory::MarketingParcels || size == SizeCategory::OtherParcels) minimum("", "enter");
-    } else if (cls == MailClass::FirstClass) {
-        if (!machinable) minimum("", "enter");
-        else if (size == SizeCategory::Letters || size == SizeCategory::Postcards) minimum("1.0 or less", "both");
-        else if (size == SizeCategory::OtherParcels) minimum("", "enter");
-        // Machinable First-Class flats keep the weight choice the last class left.
-    } else if (cls == MailClass::Periodicals || cls == MailClass::BoundPrintedMatter || cls == MailClass::Lightweight) {
-        minimum("", "enter");
-    }
+    // The categories without a minimum weight are the settings check's too.
+    if (cls && weightMustBeEntered(*cls, size, machinable)) minimum("", "enter");
+    else if (cls == MailClass::Standard && size == SizeCategory::Letters) minimum("3.3 or less", "both");
+    else if (cls == MailClass::Standard && size == SizeCategory::Flats) minimum("1.92 or less", "both");
+    else if (cls == MailClass::FirstClass && (size == SizeCategory::Letters || size == SizeCategory::Postcards))
+        minimum("1.0 or less", "both");
+    // Machinable First-Class flats keep the weight choice the last class left.
     if (cls == MailClass::Periodicals && machsort.is(Machinability::Nonmachinable))
         Sizecat[SizeCategory::Flats].caption =
             "Flats - Mail larger than a letter in any dimension. Maximum size: 12\" h, 15\" w, 1 1/4\" thick.";

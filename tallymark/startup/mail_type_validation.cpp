@@ -38,26 +38,36 @@ const char* const kUnder6Question =
 bool MailTypeModel::check() {
     const MailClass cls = Mailclass.choice<MailClass>();
     const SizeCategory size = Sizecat.choice<SizeCategory>();
-    if (stack.enabled && countOf(stack.text) <= 0) {
-        warn("\"Pieces in a stack 5\" high\" must be filled in.");
-        return false;
+    // The counts are checked as the settings check reads their lines, so what is saved
+    // here is what the next start reads.
+    if (stack.enabled) {
+        const long long n = countOf(stack.text);
+        if (n <= 0) {
+            warn("\"Pieces in a stack 5\" high\" must be filled in.");
+            return false;
+        }
+        if (!kStackPieces.read(stack.text)) {
+            warn("\"Pieces in a stack 5\" high\" cannot be more than " +
+                 std::to_string(static_cast<long long>(kStackPieces.hi)) + ".");
+            return false;
+        }
     }
-    if (columns.enabled && countOf(columns.text) <= 0) {
+    if (columns.enabled && !kTrayColumns.read(columns.text)) {
         warn("\"Columns of pcs that fit in a 1st Cl. flats tray\" must be filled in.");
         return false;
     }
     if (sackMax.enabled) {
-        const long long m = countOf(sackMax.text);
+        const long long m = countOf(sackMax.text) * kMillion;
         const bool heavy = size == SizeCategory::Flats || cls == MailClass::Periodicals;
         if (m <= 0) {
             warn("\"Maximum pounds to place in any sack\" must be filled in.");
             return false;
         }
-        if (m > 70) {
+        if (m > kSackPounds.hi) {
             warn("Maximum pounds to place in any sack cannot exceed 70 pounds.");
             return false;
         }
-        if (m < 25 || (heavy && m < 35)) {
+        if (m < kSackPounds.lo || (heavy && m < 35 * kMillion)) {
             warn(heavy ? "Maximum pounds to place in a sack must be at least 35 pounds."
                        : "Maximum pounds to place in a sack must be at least 25 pounds.");
             return false;
@@ -80,13 +90,14 @@ bool MailTypeModel::checkWeight(bool changed) {
         warn("Weight of each piece must be filled in" + suffix);
         return false;
     }
-    // A pasted sign or a second point is not a weight.
-    const auto parsed = plainDecimalValue(PcWt.text);
-    if (!parsed || *parsed <= 0) {
+    // A pasted sign or a second point is not a weight; read in millionths, as the settings
+    // check reads it, a weight too small to count is none.
+    const auto micro = plainDecimal(PcWt.text) ? common::parseMillionths(PcWt.text) : std::nullopt;
+    if (!micro || *micro <= 0) {
         warn("Piece weight must be filled in" + suffix);
         return false;
     }
-    const double W = *parsed;
+    const double W = static_cast<double>(*micro) / kMillion;
     if (W < 0.1 && !askNoOk(kLightQuestion)) return false;
 
     const MailClass cls = Mailclass.choice<MailClass>();
@@ -151,20 +162,21 @@ bool MailTypeModel::confirm() {
     if (!check()) return false;
     const bool saved =
         commitSettings(state.settings.MailTypeSettings, kMailTypeLines, "mailtype.dat", [&](MailTypeFile& m) {
-            // A disabled count is not checked; a text in it that no count could be keeps
-            // the stored line, so it never reaches the capacities.
-            auto count = [&](const Control& c, void (MailTypeFile::*setLine)(const std::string&)) {
-                if (c.enabled || countOf(c.text) > 0) (m.*setLine)(c.text);
+            // A disabled count and the weight beside the minimum weight are not checked; a
+            // text in them that their line cannot hold keeps the stored line, so it never
+            // reaches the capacities or the next start.
+            auto unchecked = [&](const Control& c, bool fits, void (MailTypeFile::*setLine)(const std::string&)) {
+                if (c.enabled || fits) (m.*setLine)(c.text);
             };
             m.setMailClass(Mailclass.choice<MailClass>());
             m.setPriceCategory(pricecat.choice<PriceCategory>());
             m.setSizeCategory(Sizecat.choice<SizeCategory>());
             m.setWeightMode(Weight.choice<WeightMode>());
-            m.setPieceWeightText(PcWt.text);
-            count(columns, &MailTypeFile::setTrayColumnsText);
-            count(stack, &MailTypeFile::setStackPiecesText);
+            if (Weight.is(1) || PcWt.text.empty() || kPieceWeight.read(PcWt.text)) m.setPieceWeightText(PcWt.text);
+            unchecked(columns, kTrayColumns.read(columns.text).has_value(), &MailTypeFile::setTrayColumnsText);
+            unchecked(stack, kStackPieces.read(stack.text).has_value(), &MailTypeFile::setStackPiecesText);
             m.setTrayType(TrayType.choice<tallymark::TrayType>());
-            count(sackMax, &MailTypeFile::setSackMaximumText);
+            unchecked(sackMax, kSackPounds.read(sackMax.text).has_value(), &MailTypeFile::setSackMaximumText);
             m.setMachinability(machsort.choice<Machinability>());
             m.setBarcoding(Barcoding.choice<tallymark::Barcoding>());
             m.setBarcodeType(BarcodeType.choice<tallymark::BarcodeType>());

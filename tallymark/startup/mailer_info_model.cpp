@@ -90,22 +90,25 @@ void MailerInfoModel::afterShow() {
 }
 
 bool MailerInfoModel::confirm() {
-    // Pasted text is not filtered as it is typed, so the whole ZIP must be 5 digits.
-    if (MlrZip.text.size() < 5 || !allDigits(MlrZip.text)) {
+    // Pasted text is not filtered as it is typed, so each line is checked whole, by the
+    // rules the settings check reads it with.
+    if (!zipCodeText(MlrZip.text)) {
         warn("Sorry, your zip code must have all 5 digits.");
         return false;
     }
+    if (!stateText(MlrState.text)) {
+        warn("Sorry, the state must be its two-letter abbreviation.");
+        return false;
+    }
     const bool required = !(state.settings.MailTypeSettings.notBarcoded() && !state.settings.TagFontSettings.intelligentMailTags());
-    if (required) {
-        if (MailerID.text.empty()) {
-            warn("Since you have selected barcoding, or specified IMB full-service tray/sack tags, you must enter "
-                 "your USPS mailer ID.");
-            return false;
-        }
-        if (!common::isMailerId(MailerID.text)) {
-            warn(common::mailerIdWarning("your permit number or nonprofit number"));
-            return false;
-        }
+    if (required && MailerID.text.empty()) {
+        warn("Since you have selected barcoding, or specified IMB full-service tray/sack tags, you must enter "
+             "your USPS mailer ID.");
+        return false;
+    }
+    if (required ? !common::isMailerId(MailerID.text) : !mailerIdText(MailerID.text)) {
+        warn(common::mailerIdWarning("your permit number or nonprofit number"));
+        return false;
     }
     const bool saved =
         commitSettings(state.settings.MailerSettings, kMailerLines, "mailer.dat", [&](MailerFile& m) {

@@ -53,7 +53,7 @@ TMlrInfoDlog::TMlrInfoDlog(MailerInfoModel& m, QWidget* parent)
     };
     auto caps = [&m] { m.allcaps(); };
     field(0, "City:", m.MlrCity, "MlrCity", "", 0, nullptr, caps);
-    field(1, "State:", m.MlrState, "MlrState", "", 2, "(Two-Letter Abbreviation)", caps);
+    field(1, "State:", m.MlrState, "MlrState", "", static_cast<int>(kStateLength), "(Two-Letter Abbreviation)", caps);
     field(2, "Zip:", m.MlrZip, "MlrZip", "[0-9]{0,5}", 5, "(All 5 digits required)", [&m] { m.PostOfficeSetup(); });
 
     auto* send = new QVBoxLayout(group(left, "MlrSend", "Click the type of your post office (see right):"));
@@ -70,7 +70,7 @@ TMlrInfoDlog::TMlrInfoDlog(MailerInfoModel& m, QWidget* parent)
     edit(job, m.JobID, "JobID", "", 0);
 
     auto* mid = new QHBoxLayout(group(left, "GroupBox3", "Your USPS Mailer ID (req'd for barcodes):"));
-    edit(mid, m.MailerID, "MailerID", "[0-9]{0,9}", 9);
+    edit(mid, m.MailerID, "MailerID", "[0-9]{0,9}", static_cast<int>(kMailerIdLength));
 
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName("Memo1");

@@ -4,15 +4,11 @@
 namespace tallymark {
 
 const std::vector<std::string>& PeriodicalModel::frequencyChoices() {
-    static const std::vector<std::string> c{"daily",        "6 days/wk",   "5 days/wk",
-                                            "4 days/wk",    "3 days/wk",   "semi-weekly",
-                                            "weekly",       "biweekly",    "semi-monthly",
-                                            "monthly",      "bimonthly",   "quarterly",
-                                            "other - at least once/wk", "other - less than once/wk"};
+    static const std::vector<std::string> c(std::begin(kFrequencyTexts), std::end(kFrequencyTexts));
     return c;
 }
 
-bool PeriodicalModel::weekly(int index) { return index <= 6 || index == 12; }
+bool PeriodicalModel::weekly(int index) { return weeklyFrequency(static_cast<Frequency>(index)); }
 
 void PeriodicalModel::setother() { otherfreq.enabled = frequencyIndex >= 12; }
 
@@ -35,8 +31,7 @@ void PeriodicalModel::load() {
     county.text = p.inCountyText();
     county.enabled = InCounty.checked;
     Subscriber.set(p.allSubscribers() ? 0 : 1);
-    for (std::size_t i = 0; i < frequency.size(); ++i)
-        if (frequency[i] == p.frequency()) frequencyIndex = static_cast<int>(i);
+    frequencyIndex = static_cast<int>(p.frequency());
     otherfreq.text = p.otherFrequency();
     SackMin.set(p.flatSackMinimum() == 24 ? 0 : 1);
 }
@@ -44,9 +39,9 @@ void PeriodicalModel::load() {
 void PeriodicalModel::afterShow() { setother(); }
 
 bool PeriodicalModel::confirm() {
-    // The whole text is checked: a pasted sign or second point is not a percentage.
-    const auto ad = plainDecimalValue(AdPer.text);
-    if (!ad || *ad > 100) {
+    // The whole text is checked, as the settings check reads it: a pasted sign or second
+    // point is not a percentage.
+    if (!kAdvertisingPercent.read(AdPer.text)) {
         warn("\"Advertising Percentage\" must be between 0 and 100.");
         return false;
     }
@@ -64,7 +59,7 @@ bool PeriodicalModel::confirm() {
         p.setInCountyPrices(InCounty.checked);
         p.setInCountyText(county.text);
         p.setAllSubscribers(Subscriber.get() == 0);
-        p.setFrequency(frequency[static_cast<std::size_t>(frequencyIndex)]);
+        p.setFrequency(static_cast<Frequency>(frequencyIndex));
         p.setOtherFrequency(otherfreq.text);
         p.setFlatSackMinimum72(SackMin.get() == 1);
     });

@@ -1,8 +1,6 @@
 // Implements what setup dialogs share: showing, confirming, help, saving and number checks.
 #include "tallymark/startup/setup_dialog.h"
 
-#include <charconv>
-
 #include "common/platform/files.h"
 #include "common/text.h"
 
@@ -42,28 +40,6 @@ bool allDigits(const std::string& s) {
     for (char c : s)
         if (c < '0' || c > '9') return false;
     return true;
-}
-
-bool plainDecimal(const std::string& s) {
-    bool digit = false, point = false;
-    for (char c : s) {
-        if (c == '.') {
-            if (point) return false;
-            point = true;
-        } else if (c >= '0' && c <= '9') {
-            digit = true;
-        } else {
-            return false;
-        }
-    }
-    return digit;
-}
-
-std::optional<double> plainDecimalValue(const std::string& s) {
-    if (!plainDecimal(s)) return std::nullopt;
-    double v = 0;
-    std::from_chars(s.data(), s.data() + s.size(), v);
-    return v;
 }
 
 }  // namespace tallymark

@@ -138,9 +138,5 @@ private:
 
 // A whole text of digits, at least one.
 bool allDigits(const std::string& s);
-// Digits with at most one decimal point and at least one digit; no sign, no blanks.
-bool plainDecimal(const std::string& s);
-// plainDecimal's value; nothing for any other text.
-std::optional<double> plainDecimalValue(const std::string& s);
 
 }  // namespace tallymark

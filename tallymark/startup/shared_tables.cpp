@@ -81,7 +81,7 @@ void setupfiles(State& s) {
         // The files that are never rewritten are still read at their full length.
         s.settings.MailerSettings.padTo(kMailerLines);
         s.settings.ExtrasSettings.padTo(kExtrasLines);
-        s.settings.checkChoices();
+        s.settings.checkLines();
         setuptraysizes(s);
         // Zone chart check. What a rebuild leaves (a prefix without a master row keeps the
         // zones it had) is what the prices read, so it is checked after the rebuild.

@@ -125,7 +125,7 @@ void form3541FrontPage(StatementCopy& c) {
     printFieldAt(c, "consolidated", " X");
 
     for (const char* e : {"pub_no", "edition", "mailing_date", "issue_date"}) field(c, e);
-    printFieldAt(c, "frequency", ps.frequency().find("other") != std::string::npos ? ps.otherFrequency() : ps.frequency());
+    printFieldAt(c, "frequency", ps.printedFrequency());
     field(c, "seq_no");
 
     const bool sacks = firstContainerIsSack(s);

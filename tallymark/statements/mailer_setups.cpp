@@ -30,7 +30,7 @@ LoadedSetup loadMailerSetup(const std::string& path) {
     // A setup saved by an older layout, or cut short by hand, is read by line number.
     upgradeStatementLayout(info);
     try {
-        StatementFile(info).checkChoices(fileName(path));
+        StatementFile(info).checkLines(fileName(path));
     } catch (const common::SettingsDamaged& e) {
         return {std::nullopt, "Tallymark could not read the mailer setup in " + path +
                                   ". The file is damaged or cannot be read; nothing was loaded." + CRCR + e.what()};

@@ -107,19 +107,20 @@ TEST_F(Driver, RefusesSettingsItCannotSort) {
              f.setWeight("");
          },
          "weight of one piece"},
-        {"no stack", [](PresortFixture& f) { f.setStack("0"); }, "5-inch stack"},
+        // Lines outside their forms are named as start-up names them.
+        {"no stack", [](PresortFixture& f) { f.s.settings.MailTypeSettings.set(7, "0"); }, "mailtype.dat is damaged: its line 8"},
         {"flat tray of no columns",
          [](PresortFixture& f) {
              f.setCode("FAF");
-             f.setStack("50", "0");
+             f.s.settings.MailTypeSettings.set(6, "0");
          },
-         "columns"},
+         "mailtype.dat is damaged: its line 7"},
         {"sack of 0 pounds",
          [](PresortFixture& f) {
              f.setCode("SAF");
              f.s.settings.MailTypeSettings.set(9, "0");
          },
-         "weight of a sack"},
+         "mailtype.dat is damaged: its line 10"},
     };
     for (const auto& c : cases) {
         PresortFixture f;

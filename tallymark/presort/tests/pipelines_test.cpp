@@ -448,6 +448,8 @@ TEST(Pipelines, EveryCodeReachesEveryLevelOfItsPipeline) {
             f.setCode(code);
             f.setStack("50", c.columns);
             if (c.weight) f.setWeight(c.weight);
+            // The categories without a minimum weight have one entered, as their screen does.
+            else if (f.s.settings.MailTypeSettings.pieceWeightNeeded()) f.setWeight("1");
             f.setEntry(c.mailerZip, c.entry);
             network(f);
             const bool coSacked = std::string(code).substr(1) == "COF";

@@ -24,6 +24,8 @@ struct SampleSort : PresortFixture {
         clock.set(QDateTime(QDate(2016, 7, 15), QTime(10, 0)));  // the second edition's time
         s.sortingTables.load(s.folders.TableFolder);
         setCode(code);
+        // The categories without a minimum weight have one entered, as their screen does.
+        if (s.settings.MailTypeSettings.pieceWeightNeeded()) setWeight("1");
         setEntry("43215", "0");  // the sample mailer in Columbus, Ohio
     }
 

@@ -33,7 +33,7 @@ TEST(ExtraServices, InsuranceAndRegisteredSteps) {
                               {"700.00", "10.30"}, {"700.01", "11.55"}, {"4100.01", "54.05"}};
     for (const auto& c : insurance) {
         Extras f("FMP");
-        f.choose(3);
+        f.choose(std::stod(c.value) <= 500 ? 2 : 3);  // the insurance whose values these are
         f.s.settings.ExtrasSettings.set(11, c.value);
         statementExtrascalc(f.s, 3, f.rows);
         EXPECT_EQ(f.rows[2].fee, c.fee) << c.value;

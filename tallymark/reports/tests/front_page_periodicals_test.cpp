@@ -95,7 +95,7 @@ TEST(PeriodicalFrontRules, NonadvertisingPercentage) {
     const struct {
         const char *category, *advertising;
         double percent;
-    } cases[] = {{"1", "10", 100}, {"2", "10", 100}, {"1", "10.5", 89.5}, {"0", "5", 95}, {"3", "0", 100}, {"0", "", 100}};
+    } cases[] = {{"1", "10", 100}, {"2", "10", 100}, {"1", "10.5", 89.5}, {"0", "5", 95}, {"3", "0", 100}};
     for (const auto& c : cases) {
         f.s.settings.MailTypeSettings.set(2, c.category);
         f.s.settings.PeriodicalSettings.set(2, c.advertising);

@@ -139,8 +139,9 @@ TEST(SettingsFiles, PieceWeight) {
         std::optional<long long> micro;  // nothing: damaged
         bool given;
     } cases[] = {
-        {"4.48", 4'480'000, true}, {" 3.3 ", 3'300'000, true}, {"", 0, false},   {"  ", 0, false},
+        {"4.48", 4'480'000, true}, {".5", 500'000, true}, {"", 0, false}, {" 3.3 ", {}, false}, {"  ", {}, false},
         {"1120", 1120 * kMillion, true}, {"1120.000001", {}, false}, {"-1", {}, false}, {"abc", {}, false},
+        {"+3", {}, false}, {"99999999999999999999", {}, false},
     };
     for (const auto& c : cases) {
         const MailTypeFile mt(LineList({"", "0", "0", "0", "1", c.text}));

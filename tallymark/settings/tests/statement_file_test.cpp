@@ -26,7 +26,7 @@ StatementFile allEmpty() {
 
 std::string damagedMessage(const StatementFile& f) {
     try {
-        f.checkChoices();
+        f.checkLines();
     } catch (const common::SettingsDamaged& e) {
         EXPECT_EQ(e.file, "statement.dat");
         return e.what();

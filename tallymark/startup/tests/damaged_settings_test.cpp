@@ -30,6 +30,38 @@ common::LineList bundledWith(const StartupFixture& f, const std::string& file, s
     return l;
 }
 
+const std::string k20Digits = "99999999999999999999";
+const std::string kWeight = "the weight of one piece in ounces, ";
+
+struct FormCase {
+    const char* file;
+    std::size_t line;
+    std::string value;
+    std::string what;  // what the message says the line should hold
+    std::vector<std::pair<std::size_t, const char*>> context = {};  // other lines of the same file
+};
+
+// A start with `file` as bundled but for the case's lines: the form error the case names,
+// once, and the file left as it was; or, with `what` empty, a start without a word.
+void expectStart(const FormCase& c) {
+    SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(c.line) + " \"" + c.value + "\"");
+    StartupFixture defaults;
+    common::LineList lines = bundledWith(defaults, c.file, c.line, c.value);
+    for (const auto& [line, value] : c.context) lines.set(line, value);
+    DamagedHome f(c.file, lines);
+    if (c.what.empty()) {
+        EXPECT_EQ(firstRoutine(f.state, f.paths), StartupAction::Splash);
+        EXPECT_EQ(f.ui.texts(), Lines{});
+        return;
+    }
+    EXPECT_EQ(firstRoutine(f.state, f.paths), StartupAction::End);
+    EXPECT_TRUE(f.state.startupFailed);
+    EXPECT_EQ(f.ui.texts(), Lines{common::SettingsDamaged::form(c.file, c.line, c.what).what()});
+    ASSERT_EQ(f.ui.messages.size(), 1u);
+    EXPECT_EQ(f.ui.messages[0].kind, common::platform::MsgKind::Error);
+    EXPECT_EQ(StartupFixture::read(f.settingsFolder() + c.file), lines);
+}
+
 }  // namespace
 
 // A choice line holding none of its values picked another choice and the run went on; it
@@ -72,18 +104,7 @@ TEST(DamagedSettings, AChoiceOutsideItsValuesEndsTheStart) {
         {"statement.dat", 17, "NCOA",
          "\"ancillary\", \"ncoa\", \"acs\", \"alternative\", \"multiple\", \"onecode\" or \"na\""},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(c.line) + " \"" + c.value + "\"");
-        StartupFixture defaults;
-        const common::LineList damaged = bundledWith(defaults, c.file, c.line, c.value);
-        DamagedHome f(c.file, damaged);
-        EXPECT_EQ(firstRoutine(f.state, f.paths), StartupAction::End);
-        EXPECT_TRUE(f.state.startupFailed);
-        EXPECT_EQ(f.ui.texts(), Lines{common::SettingsDamaged::choice(c.file, c.line, c.listed).what()});
-        ASSERT_EQ(f.ui.messages.size(), 1u);
-        EXPECT_EQ(f.ui.messages[0].kind, common::platform::MsgKind::Error);
-        EXPECT_EQ(StartupFixture::read(f.settingsFolder() + c.file), damaged);
-    }
+    for (const Case& c : cases) expectStart({c.file, c.line, c.value, "one of " + c.listed});
 }
 
 TEST(DamagedSettings, MessageNamesTheFileAndTheLineAsAnEditorCountsIt) {
@@ -155,4 +176,104 @@ TEST(DamagedSettings, AStatementValueOutsideItsFormEndsTheStart) {
     DamagedHome f("statement.dat", empty);
     EXPECT_EQ(firstRoutine(f.state, f.paths), StartupAction::Splash);
     EXPECT_TRUE(f.ui.texts().empty());
+}
+
+// Numbers, ZIP codes, Mailer IDs and frequencies outside their forms went into barcodes,
+// prices and reports as they stood (an empty stack read as none, an empty percentage
+// printed "%", a 20-digit percentage overflowed the postage); each now ends the start
+// with the file and the line named, as a choice does.
+TEST(DamagedSettings, ALineOutsideItsFormEndsTheStart) {
+    const std::vector<std::pair<std::size_t, const char*>> kPeriodicalsFlats = {{1, "2"}, {3, "2"}, {4, "1"}};
+    const std::string weightOrNothing = kWeight + "a number from 0 to 1120, or nothing";
+    const std::string weightNeeded = kWeight + "a number above 0 and at most 1120";
+    const std::string columns = "a number from 1 to 9", stack = "a number from 1 to 1000000",
+                      sack = "a number from 25 to 70", state = "a state abbreviation of at most 2 characters, or nothing",
+                      zip = "a ZIP code of 5 digits, or nothing", mailerId = "a Mailer ID of up to 9 digits, or nothing",
+                      percent = "a number from 0 to 100", unused = "a number from 0 to 9999999, or nothing";
+    std::string frequencies;
+    for (const char* t : kFrequencyTexts) frequencies += std::string(frequencies.empty() ? "" : ", ") + "\"" + t + "\"";
+    frequencies = "one of " + frequencies.replace(frequencies.rfind(", "), 2, " or ");
+    auto size = [](std::size_t i) { return "a number from 1 to " + std::to_string(int(common::kLargestTagFontSizes[i])); };
+
+    std::vector<FormCase> cases = {
+        {"mailtype.dat", 5, "", weightNeeded, kPeriodicalsFlats},
+        {"mailtype.dat", 5, "", weightNeeded, {{1, "2"}, {3, "2"}, {4, "0"}}},  // no minimum for Periodicals
+        {"mailtype.dat", 5, "", weightNeeded, {{4, "1"}}},
+        {"mailtype.dat", 5, "0", weightNeeded, kPeriodicalsFlats},
+        {"mailtype.dat", 5, "1120.5", weightOrNothing},
+        {"mailtype.dat", 6, "0", columns},
+        {"mailtype.dat", 7, "0.5", stack},
+        {"mailtype.dat", 9, "24", sack},
+        {"mailer.dat", 2, "OHI", state},
+        {"mailer.dat", 3, "4321", zip},
+        {"mailer.dat", 7, "1234567890", mailerId},
+        {"per.dat", 2, "100.5", percent},
+        {"per.dat", 7, "yearly", frequencies},
+        {"extras.dat", 11, "", "a number from 0.01 to 500", {{2, "t"}}},
+        {"extras.dat", 11, "500", "a number from 500.01 to 5000", {{3, "t"}}},
+        {"extras.dat", 12, "", "a number from 0 to 9999.99", {{6, "t"}}},
+        {"extras.dat", 12, "10000", "a number from 0 to 9999.99", {{6, "t"}}},
+        {"fonts.dat", 6, "0", size(4)},
+    };
+    // The values a hostile edit puts on every such line.
+    const struct {
+        const char* file;
+        std::size_t line;
+        std::string what;
+        std::string blankAfter;  // a good value, for the trailing blank
+        bool emptyAllowed;
+    } lines[] = {
+        {"mailtype.dat", 5, weightOrNothing, "4.48", true}, {"mailtype.dat", 6, columns, "1", false},
+        {"mailtype.dat", 7, stack, "50", false},            {"mailtype.dat", 9, sack, "70", false},
+        {"mailer.dat", 3, zip, "43215", true},              {"mailer.dat", 7, mailerId, "123456", true},
+        {"per.dat", 2, percent, "5", false},                {"per.dat", 7, frequencies, "weekly", false},
+        {"extras.dat", 11, unused, "5", true},              {"extras.dat", 12, unused, "5", true},
+        {"fonts.dat", 2, size(0), "14", false},             {"fonts.dat", 3, size(1), "14", false},
+    };
+    for (const auto& l : lines) {
+        for (const std::string& v : {std::string("x"), std::string("-1"), k20Digits, l.blankAfter + " "})
+            cases.push_back({l.file, l.line, v, l.what});
+        cases.push_back({l.file, l.line, "", l.emptyAllowed ? "" : l.what});
+    }
+    cases.push_back({"mailer.dat", 2, k20Digits, state});
+    for (const FormCase& c : cases) expectStart(c);
+}
+
+// Free text (names, addresses, the last list's path) is kept as typed, whatever it holds,
+// and so are the lines the migration empties; lines the layouts leave empty start.
+TEST(DamagedSettings, FreeTextAndLinesThatMayBeEmptyStart) {
+    std::vector<FormCase> cases;
+    const std::pair<const char*, std::size_t> freeText[] = {
+        {"mailer.dat", 1}, {"mailer.dat", 5}, {"mailer.dat", 6}, {"per.dat", 3},  {"per.dat", 5}, {"per.dat", 8},
+        {"per.dat", 9},    {"per.dat", 11},   {"prefs.dat", 10}, {"fonts.dat", 1}, {"mailtype.dat", 0},
+    };
+    for (const auto& [file, line] : freeText)
+        for (const std::string& v : {std::string("x"), std::string("-1"), k20Digits, std::string("a b "), std::string()})
+            cases.push_back({file, line, v, ""});
+    // Empty where nothing need be entered: the minimum weight, an unused service value,
+    // a mailer not filled in yet.
+    cases.push_back({"mailtype.dat", 5, "", "", {{4, "0"}}});
+    cases.push_back({"mailtype.dat", 5, "0", "", {{4, "0"}}});
+    cases.push_back({"extras.dat", 11, "", "", {{2, "f"}, {3, "f"}}});
+    cases.push_back({"mailer.dat", 2, "", ""});
+    cases.push_back({"mailer.dat", 7, "123", ""});  // another length, where no barcode needs it
+    cases.push_back({"per.dat", 7, "other - less than once/wk", ""});
+    cases.push_back({"fonts.dat", 2, "10.5", ""});
+    for (const FormCase& c : cases) expectStart(c);
+}
+
+// A 20-digit advertising percentage in a Periodicals mailing overflowed the postage and
+// aborted the program; it is now refused with the others, before any sort.
+TEST(DamagedSettings, AnAdvertisingPercentageTooLargeForThePostageEndsTheStart) {
+    StartupFixture defaults;
+    common::LineList per = bundledWith(defaults, "per.dat", 2, k20Digits);
+    DamagedHome f("per.dat", per);
+    common::LineList mt = bundledWith(defaults, "mailtype.dat", 1, "2");
+    mt.set(3, "2");
+    mt.set(4, "1");
+    mt.set(5, "4.48");
+    StartupFixture::write(f.settingsFolder() + "mailtype.dat", mt.lines());
+    EXPECT_EQ(firstRoutine(f.state, f.paths), StartupAction::End);
+    EXPECT_EQ(f.ui.texts(), Lines{"The settings file per.dat is damaged: its line 3 should hold a number from 0 to 100. "
+                                  "Please remove the file to go back to the default settings, or correct the line."});
 }

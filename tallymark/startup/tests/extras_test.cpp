@@ -141,7 +141,9 @@ TEST(ExtraServices, ValueChecks) {
         {false, true, false, "5000", "", true},     {false, true, false, "5000.01", "", false},
         {false, false, true, "", "0", true},        {false, false, true, "", "10000", false},
         {false, false, true, "", "", false},        {false, false, true, "", "9999.99", true},
-        {false, false, false, "junk", "junk", true},
+        // Not checked, as its service is not chosen: a pasted text no amount could be
+        // keeps the stored line, which the next start reads.
+        {false, false, false, "junk", "junk", true}, {false, false, false, "12.5", "", true},
     };
     for (const auto& c : cases) {
         Extras f("2", "4");  // no parcel class: any combination
@@ -154,7 +156,8 @@ TEST(ExtraServices, ValueChecks) {
         EXPECT_EQ(r, c.ok ? mrOk : mrNone) << c.insured << "/" << c.reg;
         EXPECT_EQ(f.ui.messages.size(), c.ok ? 0u : 1u) << c.insured << "/" << c.reg;
         if (c.ok) {
-            EXPECT_EQ(f.saved("extras.dat").get(11), c.insured);
+            EXPECT_EQ(f.saved("extras.dat").get(11), c.insured == "junk" ? "" : c.insured);
+            f.expectSavedFilesLoad();
         }
     }
 }

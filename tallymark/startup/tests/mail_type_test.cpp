@@ -262,3 +262,45 @@ TEST(MailingCategories, ConfirmedParcelsBringTheExtrasInLine) {
     EXPECT_EQ(s.get(10), "f");
     EXPECT_TRUE(f.ui.modalShown.empty());
 }
+
+// What is saved is what the next start reads: a pasted count its line cannot hold is
+// refused where it is checked, and keeps the stored line where it is not (a disabled
+// count, the weight beside the minimum weight); a weight below a millionth of an ounce is
+// none.
+TEST(MailingCategories, SavesOnlyWhatTheNextStartReads) {
+    const std::vector<std::string> standardLetters = {"0", "0", "0", "0", "1", "1", "50", "0", "70", "1", "1", "0"};
+    {
+        MailTypeScreen f({"1", "0", "2", "1", "8", "1", "50", "0", "40", "0", "0", "0"});  // First-Class flats
+        f.m.columns.text = "12";
+        EXPECT_EQ(f.confirm(), std::vector<std::string>{
+                                   "\"Columns of pcs that fit in a 1st Cl. flats tray\" must be filled in."});
+    }
+    {
+        MailTypeScreen f(standardLetters);
+        f.m.stack.text = "2000000";
+        EXPECT_EQ(f.confirm(), std::vector<std::string>{"\"Pieces in a stack 5\" high\" cannot be more than 1000000."});
+    }
+    {
+        MailTypeScreen f(standardLetters);
+        f.m.Weight.set(1);
+        f.m.PcWt.text = "0.0000001";
+        const auto texts = f.confirm();
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0].rfind("Piece weight must be filled in", 0), 0u) << texts[0];
+    }
+    {
+        MailTypeScreen f(standardLetters);
+        ASSERT_FALSE(f.m.columns.enabled || f.m.sackMax.enabled);
+        ASSERT_TRUE(f.m.Weight.is(0));
+        f.m.columns.text = "0";
+        f.m.sackMax.text = "5";
+        f.m.PcWt.text = "1.2.3";
+        int r = 0;
+        EXPECT_EQ(f.confirm(&r), std::vector<std::string>{});
+        EXPECT_EQ(r, mrOk);
+        const auto saved = f.saved("mailtype.dat");
+        EXPECT_EQ((std::vector<std::string>{saved.get(5), saved.get(6), saved.get(9)}),
+                  (std::vector<std::string>{"1", "1", "70"}));
+        f.expectSavedFilesLoad();
+    }
+}

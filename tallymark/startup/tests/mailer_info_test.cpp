@@ -119,6 +119,9 @@ TEST(MailerInformation, ZipAndMailerIdChecks) {
         {"1", "2", "43215", "", needed},        {"0", "0", "43215", "1234567", size},
         {"0", "0", "43215", "12345a", size},    {"0", "0", "43215", "123456", nullptr},
         {"0", "0", "43215", "123456789", nullptr},
+        // Pasted: more than the edits take, or what no Mailer ID holds where none is needed.
+        {"1", "0", "432155", "", zipMsg},       {"1", "0", "43215", "12a", size},
+        {"1", "0", "43215", "1234567890", size},
     };
     for (const auto& c : cases) {
         Mailer f;
@@ -134,8 +137,15 @@ TEST(MailerInformation, ZipAndMailerIdChecks) {
         } else {
             EXPECT_EQ(r, mrBack) << c.zip << "/" << c.mid;
             EXPECT_EQ(f.saved("mailer.dat").get(7), c.mid);
+            f.expectSavedFilesLoad();
         }
     }
+    Mailer f;
+    f.shown(f.m, 2);
+    f.m.MlrZip.text = "43215";
+    f.m.MlrState.text = "OHI";
+    EXPECT_EQ(f.m.press(mrOk), mrNone);
+    EXPECT_EQ(f.ui.texts(), std::vector<std::string>{"Sorry, the state must be its two-letter abbreviation."});
 }
 
 TEST(MailerInformation, SavesThenRebuildsTheZoneChart) {

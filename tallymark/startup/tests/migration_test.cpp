@@ -269,6 +269,6 @@ TEST(Migration, DamagedTrayCountLayoutIsLeftForTheCapacitiesToReport) {
     ASSERT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(ui.messages[0].kind, common::platform::MsgKind::Warning);
     EXPECT_EQ(ui.messages[0].text,
-              "The settings file mailtype.dat is damaged: its line 8 should hold a number from 0 to 1000000. Please "
-              "choose this setting again on its screen, or remove the file to go back to the default settings.");
+              "The settings file mailtype.dat is damaged: its line 8 should hold a number from 1 to 1000000. Please "
+              "remove the file to go back to the default settings, or correct the line.");
 }

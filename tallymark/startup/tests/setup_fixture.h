@@ -52,6 +52,18 @@ struct SetupFixture {
     }
     std::string settingsFolder() const { return state.folders.SettingsFolder; }
     common::LineList saved(const std::string& file) const { return StartupFixture::read(settingsFolder() + file); }
+    // The files as saved pass the check of the next start.
+    void expectSavedFilesLoad() const {
+        Settings next;
+        next.MailTypeSettings = saved("mailtype.dat");
+        next.MailerSettings = saved("mailer.dat");
+        next.PeriodicalSettings = saved("per.dat");
+        next.ExtrasSettings = saved("extras.dat");
+        next.PrefsSettings = saved("prefs.dat");
+        next.TagFontSettings = saved("fonts.dat");
+        next.StatementInfo = StartupFixture::read(std::string(TM_SOURCE_DIR) + "/resources/defaultsettings/statement.dat");
+        EXPECT_NO_THROW(next.checkLines());
+    }
 
     // Shows a model as its caller would: Tag 1 (menu) or 2 (wizard), then the showing.
     template <class M>

@@ -161,14 +161,12 @@ TEST(Periodicals, FrequencyClassesAndWhatIsWritten) {
     EXPECT_EQ(s.get(9), "keep9");
 }
 
-TEST(Periodicals, UnknownFrequencyShowsNoSelection) {
+// Start-up refuses such a file; the dialog never shows another frequency for it.
+TEST(Periodicals, UnknownFrequencyIsDamaged) {
     SetupFixture f;
     f.state.settings.PeriodicalSettings.set(7, "yearly");
     PeriodicalModel m(f.state);
-    f.shown(m, 2);
-    EXPECT_EQ(m.frequencyIndex, -1);
-    EXPECT_EQ(m.press(mrOk), mrNone);
-    EXPECT_EQ(f.ui.texts(), std::vector<std::string>{"You must select a frequency of publication."});
+    EXPECT_THROW(f.shown(m, 2), common::SettingsDamaged);
 }
 
 TEST(SetupDialog, ShowingWithTagZeroKeepsTheControls) {

@@ -344,8 +344,9 @@ TEST(SortRun, RefusedSortPrintsAndWritesNothing) {
 
     ASSERT_EQ(f.ui.messages.size(), 1u);
     EXPECT_EQ(f.ui.messages[0].text,
-              "This mailing cannot be sorted without the weight of one piece. Please enter the weight of each piece "
-              "on the Mailing Categories screen, then sort again.");
+              common::SettingsDamaged::form("mailtype.dat", 5, "the weight of one piece in ounces, a number above 0 "
+                                                               "and at most 1120")
+                  .what());
     EXPECT_TRUE(f.calls.empty());
     EXPECT_FALSE(f.printFileWritten());
     EXPECT_TRUE(f.ended());

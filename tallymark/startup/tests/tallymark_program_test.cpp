@@ -64,6 +64,27 @@ void makeMainJobHome(const common::platform::testing::FreshHome& home) {
     ASSERT_EQ(script.exitCode(), 0) << script.readAllStandardError().toStdString();
 }
 
+// One line of a settings file set by hand.
+struct SettingsEdit {
+    const char* file;
+    std::size_t line;
+    const char* value;
+};
+
+// Applies the edits to the home's settings files, or to the bundled copies of those it
+// has not got yet.
+void editSettings(const common::platform::testing::FreshHome& home, const std::vector<SettingsEdit>& edits) {
+    const std::string defaults =
+        QFileInfo(TALLYMARK_EXECUTABLE).dir().filePath("resources/defaultsettings/").toStdString();
+    for (const SettingsEdit& e : edits) {
+        const std::string settings = home.paths.appDataRoot + "/Tallymark/tables/" + e.file;
+        common::LineList lines;
+        lines.load(common::platform::fileExists(settings) ? settings : defaults + e.file);
+        lines.set(e.line, e.value);
+        lines.save(settings);
+    }
+}
+
 }  // namespace
 
 
@@ -155,22 +176,11 @@ TEST(TallymarkProgram, TheMainJobsSampleMailerCompletesEveryTag) {
 // Unattended, settings edited by hand so that the instructions and the tags cannot be
 // printed: the batch says why, prints the other reports and the run fails.
 TEST(TallymarkProgram, UnattendedRunThatRefusesReportsFails) {
-    struct Edit {
-        const char* file;
-        std::size_t line;
-        const char* value;
-    };
     struct Case {
-        std::vector<Edit> edits;
+        std::vector<SettingsEdit> edits;
         const char* said;
         std::vector<const char*> leftOut;
     } cases[] = {
-        {{{"fonts.dat", 2, "0"}},
-         "The settings file fonts.dat is damaged: its line 3 should hold a number from 1 to 15.",
-         {"Tallymark Mail Prep Instructions.pdf", "Tallymark Tray Tags.pdf"}},
-        {{{"fonts.dat", 6, "0"}},
-         "its line 7 should hold a number from 1 to 13.",
-         {"Tallymark Mail Prep Instructions.pdf", "Tallymark Tray Tags.pdf"}},
         // Intelligent Mail tags without the Mailer ID.
         {{{"fonts.dat", 7, "2"}, {"mailer.dat", 7, ""}},
          "You must fill in your USPS Mailer ID and your company name",
@@ -184,13 +194,7 @@ TEST(TallymarkProgram, UnattendedRunThatRefusesReportsFails) {
         const std::string print = home.root + "/print";
         const QString list = QString::fromStdString(home.paths.documents + "/Tallymark Sample.xls");
         ASSERT_EQ(runUnattended(home, {list, "NOWARN"}, home.root + "/first").exitCode, 0);
-        for (const Edit& e : c.edits) {
-            const std::string settings = home.paths.appDataRoot + "/Tallymark/tables/" + e.file;
-            common::LineList lines;
-            lines.load(settings);
-            lines.set(e.line, e.value);
-            lines.save(settings);
-        }
+        editSettings(home, c.edits);
 
         const ProgramRun run = runUnattended(home, {list, "NOWARN"}, print);
         EXPECT_EQ(run.exitCode, 1) << run.errors;
@@ -200,6 +204,36 @@ TEST(TallymarkProgram, UnattendedRunThatRefusesReportsFails) {
             << run.errors;
         EXPECT_TRUE(common::platform::fileExists(print + "/Tallymark Qualification Report.pdf"));
         for (const char* name : c.leftOut) EXPECT_FALSE(common::platform::fileExists(print + "/" + name)) << name;
+    }
+}
+
+// Unattended, settings edited by hand into values their lines cannot hold end the start
+// with exit 1, the message said once (a damaged number was said at the start and again by
+// the sort) and no abort (a 20-digit advertising percentage overflowed the postage).
+TEST(TallymarkProgram, UnattendedStartOnDamagedSettingsFailsSayingSoOnce) {
+    struct Case {
+        std::vector<SettingsEdit> edits;
+        const char* said;
+    } cases[] = {
+        {{{"mailtype.dat", 7, "x"}}, "The settings file mailtype.dat is damaged: its line 8 should hold a number from 1 to 1000000."},
+        {{{"mailtype.dat", 7, ""}}, "The settings file mailtype.dat is damaged: its line 8 should hold a number from 1 to 1000000."},
+        {{{"fonts.dat", 2, "0"}}, "The settings file fonts.dat is damaged: its line 3 should hold a number from 1 to 15."},
+        {{{"mailtype.dat", 1, "2"}, {"mailtype.dat", 3, "2"}, {"mailtype.dat", 4, "1"}, {"mailtype.dat", 5, "4.48"},
+          {"per.dat", 2, "99999999999999999999"}},
+         "The settings file per.dat is damaged: its line 3 should hold a number from 0 to 100."},
+        {{{"mailer.dat", 7, "123456 "}}, "The settings file mailer.dat is damaged: its line 8 should hold a Mailer ID"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        const common::platform::testing::FreshHome home;
+        ASSERT_NO_FATAL_FAILURE(makeMainJobHome(home));
+        const QString list = QString::fromStdString(home.paths.documents + "/Tallymark Sample.xls");
+        editSettings(home, c.edits);
+        const ProgramRun run = runUnattended(home, {list, "NOWARN"});
+        EXPECT_EQ(run.exitCode, 1) << run.errors;
+        const std::size_t at = run.errors.find(c.said);
+        EXPECT_NE(at, std::string::npos) << run.errors;
+        EXPECT_EQ(run.errors.find(c.said, at + 1), std::string::npos) << run.errors;
     }
 }
 

@@ -39,7 +39,6 @@ TEST(TrayCapacities, WorkedExamplesAndLimits) {
          {24, 32, 60, 53, 29, 25, 62, 54, 9}},
         {"a package of exactly 320 oz keeps its count", mailType("0", "2", "1", "20", "1", "13.4"),
          {23, 30, 56, 49, 27, 23, 58, 51, 16}},
-        {"empty numbers give zero capacities", mailType("0", "0", "0", "", "", ""), {2, 0, 0, 2, 0, 0, 0, 2, 0}},
         // 1120 / 4.48 is 250 exactly; in floating point it came out as 249.
         {"70 pounds of 4.48-ounce pieces is 250", mailType("0", "2", "1", "4.48", "1", "200"),
          {250, 250, 840, 716, 410, 349, 870, 742, 71}},
@@ -56,6 +55,8 @@ TEST(TrayCapacities, NumbersOutsideTheirRangeAreReportedWithFileAndLine) {
         {"a billion pieces in a stack", mailType("0", "0", "0", "", "1", "1000000000"), 7},
         {"2147483648 pieces", mailType("0", "0", "0", "", "1", "2147483648"), 7},
         {"a negative stack", mailType("0", "0", "0", "", "1", "-5"), 7},
+        {"an empty stack", mailType("0", "0", "0", "", "1", ""), 7},
+        {"no columns", mailType("0", "2", "0", "", "", "50"), 6},
         {"columns past 32 bits", mailType("0", "2", "0", "", "99999999999", "50"), 6},
         {"columns not a number", mailType("0", "2", "0", "", "x", "50"), 6},
         {"a weight of 1e300", mailType("0", "2", "1", "1e300", "1", "50"), 5},

@@ -251,7 +251,7 @@ TEST_F(Statement3602Test, WriteBackPadsDatesAndLeavesOtherLinesAlone) {
     common::LineList saved;
     saved.load(s.folders.SettingsFolder + "statement.dat");
     EXPECT_EQ(saved, info);
-    EXPECT_NO_THROW(info.checkChoices());  // what the dialog stores, start-up reads back
+    EXPECT_NO_THROW(info.checkLines());  // what the dialog stores, start-up reads back
 }
 
 // Typed while it was asked for, then hidden by another choice: a text no check passed
