@@ -1,7 +1,6 @@
 // Counts the pieces of a price category, prices them and appends the statement row.
 #include "tallymark/prices/price_lines.h"
 
-
 #include "common/text.h"
 #include "tallymark/prices/number_text.h"
 #include "tallymark/presort/presort_common.h"
@@ -91,10 +90,10 @@ std::string pcrate(const PricesLayer& s, const std::string& piecePrice, const st
     // In trillionths of a dollar the combined price is exact; it goes up to the next tenth
     // of a cent unless it is one already.
     constexpr int64_t kTrillionthsPerTenthCent = 1'000'000'000;
-    const __int128 g = static_cast<__int128>(poundsPerPieceMicros(pieceMicroWeight(s))) *
-                           Money::exact(priceOf(poundPrice, "pound")).micros() +
-                       static_cast<__int128>(Money::exact(priceOf(piecePrice, "piece")).micros()) * kMillion;
-    __int128 tenths = g / kTrillionthsPerTenthCent;
+    const Money::Trillionths g = static_cast<Money::Trillionths>(poundsPerPieceMicros(pieceMicroWeight(s))) *
+                                     Money::exact(priceOf(poundPrice, "pound")).micros() +
+                                 Money::exact(priceOf(piecePrice, "piece")).trillionths();
+    Money::Trillionths tenths = g / kTrillionthsPerTenthCent;
     if (g % kTrillionthsPerTenthCent > 0) ++tenths;
     const double price = static_cast<double>(static_cast<int64_t>(tenths)) / 1000.0;
     return instructions ? fixedText(price, 9, 3) : generalText(price);
