@@ -51,7 +51,7 @@ void BM_FrontPagePostage(benchmark::State& state) {
         }
         // Periodicals: the pound table and the three pages of their computation.
         x.s.reports.pageNumber = 1;
-        total = m.code[0] == 'P' ? frontPagePeriodicals(x.s).total : frontPagePostage(x.s).linesTotal.toDouble();
+        total = m.code[0] == 'P' ? frontPagePeriodicals(x.s).total.toDouble() : frontPagePostage(x.s).linesTotal.toDouble();
         x.printer->endDocument();
     }
     state.SetLabel(std::string(m.code) + " $" + std::to_string(total));

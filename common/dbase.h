@@ -42,7 +42,6 @@ public:
 
     bool open(const std::string& path, const DbfLayout& layout);
     void close();
-    bool isOpen() const { return file_ != nullptr; }
     // Record r (from 1), flag byte first; false past the end or on a read error.
     bool read(int r, std::string& raw);
     // The record after the last one read (record 1 first).

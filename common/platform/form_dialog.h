@@ -20,7 +20,6 @@ public:
     // The button Escape and the close box press. Without one they close the dialog with
     // modal result 2; while it is disabled they do nothing.
     void setCancelButton(QAbstractButton* button) { cancelButton_ = button; }
-    QAbstractButton* cancelButton() const { return cancelButton_; }
 
     // Makes `button` the default button (the one Return presses) only while it or one of
     // `companions` has the focus. Once a dialog names any such button, no other button is

@@ -13,8 +13,6 @@ public:
     // FormCreate: runs setupfiles.
     TwelcomeDlog(State& state, QWidget* parent);
 
-    QTimer& Timer1 = Timer;
-
 protected:
     bool showsAsAbout() const override { return state_.welcomeTag != 0; }
     bool watched() const override { return state_.ui().watched(); }

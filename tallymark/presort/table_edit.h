@@ -24,8 +24,6 @@ public:
 
     int32_t originalPackages() const { return packages_; }
     int32_t originalContainers() const { return containers_; }
-    // The parts of a package of the tables, in package order.
-    const std::vector<int32_t>& partsOf(int32_t package) const { return order_[package]; }
     // The containers made from a container of the tables, itself first, in order.
     const std::vector<int32_t>& chain(int32_t container) const { return chains_[container]; }
     // The packages in a container, in package order.

@@ -1,6 +1,8 @@
 // Works out Bound Printed Matter postage by entry, price kind and zone as statement rows.
 #include "tallymark/prices/bpm_zone_lines.h"
 
+#include <algorithm>
+
 #include "tallymark/presort/presort_common.h"
 #include "tallymark/prices/number_text.h"
 #include "tallymark/prices/price_cells.h"
@@ -9,7 +11,7 @@
 
 namespace tallymark {
 
-double bpmZoneCalc(PricesLayer& s) {
+Money bpmZoneCalc(PricesLayer& s) {
     auto& L = s.prices.statementLines;
     auto& zt = s.prices.zoneTotals;
     const auto& bpm = s.priceTables.BoundPrintedMatterPrices;
@@ -19,8 +21,8 @@ double bpmZoneCalc(PricesLayer& s) {
     const bool discounted =
         flats && mailTypeRow(*code).barcoding != Barcoding::Nonbarcoded && s.settings.MailTypeSettings.fullService();
 
-    double perPiece = Money::rounded(pieceWeight(s) / 16.0 + 0.000001, 4).toDouble();
-    if (perPiece < 1) perPiece = 1.0;  // every piece pays for at least a pound
+    // Every piece pays for at least a pound.
+    const int64_t perPiece = std::max<int64_t>(poundsPerPieceMicros(pieceMicroWeight(s)), kMillion);
 
     s.prices.bpmDiscountPieces = 0;
     Money sum;
@@ -30,45 +32,49 @@ double bpmZoneCalc(PricesLayer& s) {
             zt.zonePieces.fill(0);
             zt.zoneNonbarcodedPieces.fill(0);
             zonepkg(s, 0, kind == 0 ? "PRESORT" : "SB", entries[e - 1]);
-            const double piecePrice =
-                flats ? priceValue(bpm.flatsPiece, kind == 0 ? e : 3 + e) : priceValue(bpm.parcelsPiece, e);
+            const Money piecePrice =
+                flats ? priceMoney(bpm.flatsPiece, kind == 0 ? e : 3 + e) : priceMoney(bpm.parcelsPiece, e);
             const PriceBlock& pound = flats ? bpm.flatsPound : bpm.parcelsPound;
             for (int z = 2; z <= 9; ++z) {
                 const int32_t n = zt.zonePieces[static_cast<size_t>(z)];
-                const double pieceCharge = piecePrice * n;
+                const Money pieceCharge = piecePrice.times(n);
                 L.lineCount.push_back(std::to_string(n));
-                L.lineAmount.push_back(fixedText(pieceCharge, 9, 3));
+                L.lineAmount.push_back(fixedText(pieceCharge.rounded(3), 3));
                 L.lineDiscount.emplace_back();
                 L.linePostage.emplace_back();
 
-                const double pounds = perPiece * n;
-                const double poundCharge = priceValue(pound, e, bpmZoneColumn(z)) * pounds;
-                L.lineCount.push_back(fixedText(pounds, 9, 4));
-                L.lineAmount.push_back(fixedText(poundCharge, 9, 4));
+                const int64_t pounds = perPiece * n;
+                // Pound price times pounds has more decimals than Money keeps: the zone's
+                // charges stay exact in trillionths until they are rounded for printing.
+                const Money::Trillionths poundCharge =
+                    static_cast<Money::Trillionths>(priceMoney(pound, e, bpmZoneColumn(z)).micros()) * pounds;
+                L.lineCount.push_back(fixedText(Money::fromMicros(pounds).rounded(4), 4));
+                L.lineAmount.push_back(fixedText(Money::fromTrillionths(poundCharge, 4), 4));
                 L.lineDiscount.emplace_back();
                 L.linePostage.emplace_back();
 
-                double total = pieceCharge + poundCharge;
+                Money::Trillionths total = pieceCharge.trillionths() + poundCharge;
                 L.lineCount.emplace_back();
-                L.lineAmount.push_back(fixedText(total, 9, 4));
+                L.lineAmount.push_back(fixedText(Money::fromTrillionths(total, 4), 4));
                 if (discounted) {
                     const int32_t pieces = n - zt.zoneNonbarcodedPieces[static_cast<size_t>(z)];
                     s.prices.bpmDiscountPieces += pieces;
-                    const double d = priceValue(bpm.flatsPiece, 7) * pieces;
-                    L.lineDiscount.push_back(fixedText(d, 9, 3));
-                    total -= d;
+                    const Money d = priceMoney(bpm.flatsPiece, 7).times(pieces);
+                    L.lineDiscount.push_back(fixedText(d.rounded(3), 3));
+                    total -= d.trillionths();
                 } else {
                     L.lineDiscount.emplace_back();
                 }
-                L.linePostage.push_back(currencyText(total, 9, 2));
                 // The zone adds to the sum as its postage is printed, to the cent.
-                sum += Money::rounded(total, 2);
+                const Money postage = Money::fromTrillionths(total, 2);
+                L.linePostage.push_back(currencyText(postage, 2));
+                sum += postage;
             }
         }
     }
     L.lineCount.emplace_back();
     L.linePostage.push_back(currencyText(sum, 2));
-    return sum.toDouble();
+    return sum;
 }
 
 }  // namespace tallymark

@@ -23,15 +23,15 @@ bool hasClass(std::optional<MailClass> cls, std::initializer_list<MailClass> cla
 // A fee as its row shows it, and its value.
 struct Fee {
     std::string text;
-    double value;
+    Money value;
 };
 
-Fee cellFee(const PriceBlock& p, int row, int col = 1) { return {priceText(p, row, col), priceValue(p, row, col)}; }
+Fee cellFee(const PriceBlock& p, int row, int col = 1) { return {priceText(p, row, col), priceMoney(p, row, col)}; }
 
 // A fee made of steps, with 2 decimals: the value is the one its text shows.
-Fee stepsFee(double v) {
-    const Money m = Money::rounded(v, 2);
-    return {fixedText(m, 2), m.toDouble()};
+Fee stepsFee(Money v) {
+    const Money m = v.rounded(2);
+    return {fixedText(m, 2), m};
 }
 
 Fee insuranceFee(const PriceBlock& p, double v) {
@@ -41,7 +41,7 @@ Fee insuranceFee(const PriceBlock& p, double v) {
     // Steps on the exact cent value: every further $100 above $600, or part of it.
     const int64_t cents = std::llround(v * 100);
     const int64_t n = (cents - 50001) / 10000;
-    return stepsFee(priceValue(p, 2, 7) + static_cast<double>(n) * priceValue(p, 2, 8));
+    return stepsFee(priceMoney(p, 2, 7) + priceMoney(p, 2, 8).times(n));
 }
 
 Fee registeredFee(const PriceBlock& p, double r) {
@@ -51,7 +51,7 @@ Fee registeredFee(const PriceBlock& p, double r) {
     if (r <= 1000 + 1e-9) return cellFee(p, 6, 4);
     const int64_t cents = std::llround(r * 100);
     const int64_t n = (cents - 1) / 100000;
-    return stepsFee(priceValue(p, 6, 4) + static_cast<double>(n) * priceValue(p, 6, 5));
+    return stepsFee(priceMoney(p, 6, 4) + priceMoney(p, 6, 5).times(n));
 }
 
 struct Calc {
@@ -60,23 +60,23 @@ struct Calc {
     bool statement;
     int32_t count = 0;
     std::string pieces;
-    double total = 0;
+    Money total;
     std::array<Money, 12> amounts{};  // each row's amount as its text shows it
 
-    // Fills a row and adds its amount (or the retail figure) to the total.
-    void fill(int r, const Fee& fee, const std::string& name, double addend = -1) {
+    // Fills a row and adds its amount (or the retail figure in its place) to the total.
+    void fill(int r, const Fee& fee, const std::string& name, std::optional<Money> addend = std::nullopt) {
         const auto i = static_cast<size_t>(r);
         auto& row = rows[i];
         row.fee = fee.text;
         row.pieces = pieces;
-        amounts[i] = Money::rounded(fee.value * count + 0.000001, decimals);
+        amounts[i] = fee.value.times(count).rounded(decimals);
         row.amount = fixedText(amounts[i], decimals);
         if (!statement) row.name = name;
-        total += addend >= 0 ? addend : fee.value * count;
+        total += addend ? *addend : fee.value.times(count);
     }
 };
 
-double extrascalc(const PricesLayer& s, bool statement, bool retail, int decimals, ExtrasRows& rows) {
+Money extrascalc(const PricesLayer& s, bool statement, bool retail, int decimals, ExtrasRows& rows) {
     rows = {};
     const auto& x = s.settings.ExtrasSettings;
     const auto& p = s.priceTables.ExtraServicePrices;
@@ -90,25 +90,28 @@ double extrascalc(const PricesLayer& s, bool statement, bool retail, int decimal
     // Services are numbered from 1 in the order of the Extra Services screen.
     auto on = [&](int service) { return x.service(static_cast<std::size_t>(service - 1)); };
 
-    if (on(1) && cls == C::Standard) c.fill(1, cellFee(p, 7, 1), "USPS Tracking", retail ? 0 : -1);
+    // What a retail sender pays leaves tracking and the IMpb fee out and signs at 3.00.
+    const std::optional<Money> free = retail ? std::optional(Money()) : std::nullopt;
+    if (on(1) && cls == C::Standard) c.fill(1, cellFee(p, 7, 1), "USPS Tracking", free);
     if (const auto insured = x.insuredAmount(); (on(2) || on(3)) && insured) c.fill(2, insuranceFee(p, *insured), "Insurance");
     if (on(4) && (hasClass(cls, {C::Lightweight, C::FirstClass}) || bpmOnStatement))
-        c.fill(4, cellFee(p, 5, 1), "Signature Confirmation", retail ? 3.00 * c.count : -1);
+        c.fill(4, cellFee(p, 5, 1), "Signature Confirmation",
+               retail ? std::optional(Money::fromMicros(3 * Money::kScale).times(c.count)) : std::nullopt);
     if (on(5) && cls == C::FirstClass) c.fill(5, cellFee(p, 1, 1), "Certified");
     if (const auto registered = x.registeredAmount(); on(6) && cls == C::FirstClass && registered)
         c.fill(6, registeredFee(p, *registered), "Registered");
     if (on(7)) {
-        double fee = priceValue(p, 3, 1);
+        Money fee = priceMoney(p, 3, 1);
         std::string name = "Restricted";
         // The signature or certified fee goes into the combined row and out of the total.
         if (!rows[4].pieces.empty() && rows[6].pieces.empty()) {
-            fee += priceValue(p, 5, 1);
-            c.total -= c.amounts[4].toDouble();
+            fee += priceMoney(p, 5, 1);
+            c.total -= c.amounts[4];
             name = "Signature Conf. Restricted";
         }
         if (!rows[5].pieces.empty()) {
-            fee += priceValue(p, 1, 1);
-            c.total -= c.amounts[5].toDouble();
+            fee += priceMoney(p, 1, 1);
+            c.total -= c.amounts[5];
             name = "Certified Restricted Delivery";
         }
         if (!rows[2].fee.empty() && rows[4].pieces.empty()) name = "Insurance Restricted Delivery";
@@ -121,18 +124,18 @@ double extrascalc(const PricesLayer& s, bool statement, bool retail, int decimal
     if (s.settings.MailTypeSettings.notBarcoded() && hasClass(cls, {C::Lightweight, C::FirstClass})) {
         const Fee fee = cls == C::Lightweight ? cellFee(s.priceTables.ParcelSelectLightweightPrices, 17, 1)
                                    : cellFee(s.priceTables.FirstClassPrices.parcels, 17);
-        c.fill(11, fee, "IMB Non-compliance Fee", retail ? 0 : -1);
+        c.fill(11, fee, "IMB Non-compliance Fee", free);
     }
     return c.total;
 }
 
 }  // namespace
 
-double statementExtrascalc(const PricesLayer& s, int priceDecimals, ExtrasRows& rows) {
+Money statementExtrascalc(const PricesLayer& s, int priceDecimals, ExtrasRows& rows) {
     return extrascalc(s, true, false, priceDecimals, rows);
 }
 
-double frontPageExtrascalc(const PricesLayer& s, bool retail, ExtrasRows& rows) {
+Money frontPageExtrascalc(const PricesLayer& s, bool retail, ExtrasRows& rows) {
     return extrascalc(s, false, retail, frontPageExtrasDecimals(s), rows);
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "tallymark/prices/number_text.h"
+
 namespace tallymark {
 
 struct PricesLayer;
@@ -19,11 +21,11 @@ struct ExtrasRow {
 using ExtrasRows = std::array<ExtrasRow, 12>;
 
 // The statement's rows; amounts with priceDecimals. Returns the total.
-double statementExtrascalc(const PricesLayer& s, int priceDecimals, ExtrasRows& statementExtrasRows);
+Money statementExtrascalc(const PricesLayer& s, int priceDecimals, ExtrasRows& statementExtrasRows);
 // The instructions' rows; amounts with 4 decimals under a permit imprint, else 3. The
 // retail flag leaves tracking and the IMpb fee out of the total and counts signature
 // confirmation at the retail 3.00.
-double frontPageExtrascalc(const PricesLayer& s, bool retail, ExtrasRows& extrasTable);
+Money frontPageExtrascalc(const PricesLayer& s, bool retail, ExtrasRows& extrasTable);
 // Decimals of the instructions' amounts: 4 under a permit imprint, else 3.
 int frontPageExtrasDecimals(const PricesLayer& s);
 // The rows the instructions list, in order: the combined restricted-delivery row 7

@@ -163,22 +163,21 @@ double mailingPostage(PricesLayer& s) {
     s.prices.statementLines.clear();
     s.prices.permitImprint = s.settings.StatementInfo.permitImprint();
     if (classIs(type, MailClass::Periodicals)) return perbackcalc(s).netPostageDue.toDouble();
-    if (classIs(type, MailClass::BoundPrintedMatter)) return bpmZoneCalc(s);
+    if (classIs(type, MailClass::BoundPrintedMatter)) return bpmZoneCalc(s).toDouble();
     Money total;
     for (const PriceLine& l : priceLinesOf(s)) {
         if (l.poundPrice.empty()) {
-            total += Money::rounded(ratecalc(s, 0, l.priceCode, l.entryCode, l.piecePrice), 6, 15);
+            total += ratecalc(s, 0, l.priceCode, l.entryCode, l.piecePrice);
         } else if (!s.prices.permitImprint) {
-            total += Money::rounded(ratecalc(s, 0, l.priceCode, l.entryCode, pcrate(s, l.piecePrice, l.poundPrice)), 6, 15);
+            total += ratecalc(s, 0, l.priceCode, l.entryCode, pcrate(s, l.piecePrice, l.poundPrice));
         } else {
-            total += Money::rounded(ratecalc(s, 0, l.priceCode, l.entryCode, l.piecePrice), 6, 15);
-            total += Money::rounded(ratecalc(s, 1, l.priceCode, l.entryCode, l.poundPrice), 6, 15);
+            total += ratecalc(s, 0, l.priceCode, l.entryCode, l.piecePrice);
+            total += ratecalc(s, 1, l.priceCode, l.entryCode, l.poundPrice);
         }
     }
     // Nonbarcoded Standard parcels outside 5-digit containers pay the surcharge.
     if (type && priceRules(*type).nonbarcodedSurcharge && linesPriced(s, priceRules(*type))) {
-        const double surcharge = priceValue(s.priceTables.StandardPiecePoundPrices, standardRowOffset(s) + 8, 1);
-        total += Money::rounded(surcharge * surchargepc(s), 6, 15);
+        total += priceMoney(s.priceTables.StandardPiecePoundPrices, standardRowOffset(s) + 8, 1).times(surchargepc(s));
     }
     return total.toDouble();
 }

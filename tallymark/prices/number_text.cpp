@@ -100,7 +100,47 @@ Parts moneyParts(Money m, int d) {
     return p;
 }
 
+// The exact value v x 10^-scale as digits, rounded by the rule and read back as Money.
+Money ruled(__int128 v, int scale, int d, int p) {
+    Digits r;
+    r.negative = v < 0;
+    unsigned __int128 a = r.negative ? static_cast<unsigned __int128>(-(v + 1)) + 1 : static_cast<unsigned __int128>(v);
+    if (a == 0) return Money();
+    while (a > 0) {
+        r.digits.insert(r.digits.begin(), static_cast<char>('0' + static_cast<int>(a % 10)));
+        a /= 10;
+    }
+    r.exp10 = static_cast<int>(r.digits.size()) - scale;
+    d = d > 6 ? 6 : d;
+    roundKeep(r, p);
+    roundKeep(r, r.exp10 + d);
+    // Whole millionths: the kept digits followed by zeros up to the sixth decimal.
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    int64_t m = 0;
+    const int zeros = r.exp10 + 6 - static_cast<int>(r.digits.size());
+    for (int i = 0; i < static_cast<int>(r.digits.size()) + zeros; ++i) {
+        const int digit = i < static_cast<int>(r.digits.size()) ? r.digits[static_cast<size_t>(i)] - '0' : 0;
+        if (m > (kMax - digit) / 10) throw std::overflow_error("An amount is too large.");
+        m = m * 10 + digit;
+    }
+    return Money::fromMicros(r.negative ? -m : m);
+}
+
 }  // namespace
+
+Money Money::rounded(int d, int p) const { return ruled(micros_, 6, d, p); }
+
+Money Money::times(int64_t n) const {
+    int64_t m = 0;
+    if (__builtin_mul_overflow(micros_, n, &m)) throw std::overflow_error("An amount is too large.");
+    return fromMicros(m);
+}
+
+Money Money::timesMicros(int64_t quantityMicros, int d, int p) const {
+    return ruled(static_cast<__int128>(micros_) * quantityMicros, 12, d, p);
+}
+
+Money Money::fromTrillionths(Trillionths v, int d, int p) { return ruled(v, 12, d, p); }
 
 Money Money::rounded(double v, int d, int p) {
     const Parts x = parts(tallymark::rounded(v, p, d > 6 ? 6 : d), d > 6 ? 6 : d);
@@ -116,7 +156,10 @@ Money Money::rounded(double v, int d, int p) {
     return fromMicros(x.negative ? -m : m);
 }
 
-double roundedAmount(double v, int d) { return Money::rounded(v, d).toDouble(); }
+int64_t poundsPerPieceMicros(int64_t microOunces) {
+    // A sixteenth is 0.0625 exactly.
+    return Money::fromMicros(microOunces).timesMicros(62'500, 4).micros();
+}
 
 std::string fixedText(double v, int p, int d) { return join(parts(rounded(v, p, d), d), false, ""); }
 std::string numberText(double v, int p, int d) { return join(parts(rounded(v, p, d), d), true, ""); }

@@ -1,7 +1,6 @@
 // Computes Periodicals outside-county pounds by destination group at advertising and other prices.
 #include "tallymark/prices/periodical_pounds.h"
 
-#include <cmath>
 
 #include "common/text.h"
 #include "tallymark/presort/presort_common.h"
@@ -11,18 +10,26 @@
 
 namespace tallymark {
 
-int32_t chargedPounds(double x) {
-    if (x <= 0) return 0;
-    if (x < 1) return 1;
-    const double whole = std::trunc(x);
-    return static_cast<int32_t>(whole) + (x - whole >= 0.5 ? 1 : 0);
+int32_t chargedPounds(int64_t numerator, int64_t denominator) {
+    if (numerator <= 0 || denominator <= 0) return 0;
+    if (numerator < denominator) return 1;
+    const int64_t whole = numerator / denominator;
+    return static_cast<int32_t>(whole + (2 * (numerator % denominator) >= denominator ? 1 : 0));
 }
 
-double poundsPerCopy(const PricesLayer& s) {
-    return Money::rounded(pieceWeight(s) / 16.0 + 0.000001, 4).toDouble();
+int32_t chargedPoundsOfCopies(const PricesLayer& s, int64_t copies) {
+    return chargedPounds(poundsPerCopyMicros(s) * copies, kMillion);
 }
+
+int64_t poundsPerCopyMicros(const PricesLayer& s) { return poundsPerPieceMicros(pieceMicroWeight(s)); }
 
 double advertisingPercent(const PricesLayer& s) { return s.settings.PeriodicalSettings.advertisingPercent(); }
+
+int64_t advertisingPercentMicros(const PricesLayer& s) { return Money::exact(advertisingPercent(s)).micros(); }
+
+int64_t nonadvertisingPercentMicros(const PricesLayer& s) {
+    return noAdvertising(s) ? 100 * kMillion : 100 * kMillion - advertisingPercentMicros(s);
+}
 
 bool noAdvertising(const PricesLayer& s) {
     const PriceCategory cat = s.settings.MailTypeSettings.priceCategory();
@@ -37,8 +44,7 @@ PeriodicalPounds periodicalPounds(PricesLayer& s) {
     zonepkg(s, 0, "", "");
 
     const auto& lb = s.priceTables.PeriodicalPoundPrices;
-    const double w = poundsPerCopy(s);
-    const double percent = advertisingPercent(s);
+    const int64_t percent = advertisingPercentMicros(s);
     const bool none = noAdvertising(s);
     const int adRow = s.settings.MailTypeSettings.priceCategory() == PriceCategory::ScienceOfAgriculture ? 2 : 1;
 
@@ -47,13 +53,14 @@ PeriodicalPounds periodicalPounds(PricesLayer& s) {
     for (int k = 0; k < 10; ++k) {
         auto& g = r.groups[static_cast<size_t>(k)];
         g.copies = k == 0 ? zt.zoneScfPieces : k == 1 ? zt.zoneAdcPieces : zt.zonePieces[static_cast<size_t>(k)];
-        g.pounds = chargedPounds(w * g.copies);
-        g.adPounds = none ? 0 : chargedPounds(percent * g.pounds / 100.0);
+        g.pounds = chargedPoundsOfCopies(s, g.copies);
+        // The share in millionths of a percent: hundreds of millions make a pound.
+        g.adPounds = none ? 0 : chargedPounds(percent * g.pounds, 100 * kMillion);
         // DSCF, DADC and zones 1-2 may take the science-of-agriculture row.
         const int row = k <= 2 ? adRow : 1;
         const int col = k == 9 ? 9 : k + 1;
         g.price = priceText(lb, row, col);
-        g.charge = Money::rounded(priceValue(lb, row, col) * g.adPounds, 4);
+        g.charge = priceMoney(lb, row, col).times(g.adPounds).rounded(4);
         r.copies += g.copies;
         r.pounds += g.pounds;
         r.adPounds += g.adPounds;
@@ -68,7 +75,7 @@ PeriodicalPounds periodicalPounds(PricesLayer& s) {
         n.adPounds = g.adPounds;
         n.nonadPounds = std::max(g.pounds - g.adPounds, 0);
         n.price = priceText(lb, 3, k + 1);
-        n.charge = Money::rounded(priceValue(lb, 3, k + 1) * n.nonadPounds, 4);
+        n.charge = priceMoney(lb, 3, k + 1).times(n.nonadPounds).rounded(4);
     }
     auto& o = r.nonad[2];
     o.price = priceText(lb, 3, 3);
@@ -78,11 +85,11 @@ PeriodicalPounds periodicalPounds(PricesLayer& s) {
         o.adPounds = r.adPounds - r.groups[0].adPounds - r.groups[1].adPounds;
         o.nonadPounds = std::max(o.pounds - o.adPounds, 0);
     } else {
-        o.pounds = chargedPounds(w * o.copies);
+        o.pounds = chargedPoundsOfCopies(s, o.copies);
         o.adPounds = 0;
         o.nonadPounds = o.pounds;
     }
-    o.charge = Money::rounded(priceValue(lb, 3, 3) * o.nonadPounds, 4);
+    o.charge = priceMoney(lb, 3, 3).times(o.nonadPounds).rounded(4);
     for (const auto& n : r.nonad) r.nonadTotal += n.charge;
     return r;
 }
@@ -111,14 +118,5 @@ void appendPoundRows(PricesLayer& s, const PeriodicalPounds& p) {
     row(money(p.nonadTotal), money(p.total()));
 }
 
-std::string poundSummary(const PeriodicalPounds& p) {
-    return generalText(p.nonadTotal.toDouble()) + "/" + generalText(p.adTotal.toDouble());
-}
-
-void perZoneCalc(PricesLayer& s, std::string& summary) {
-    const PeriodicalPounds p = periodicalPounds(s);
-    appendPoundRows(s, p);
-    summary = poundSummary(p);
-}
 
 }  // namespace tallymark

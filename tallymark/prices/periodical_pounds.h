@@ -36,23 +36,26 @@ struct PeriodicalPounds {
     Money total() const { return nonadTotal + adTotal; }
 };
 
-// Pounds charged for n copies: 0 for none, at least 1, halves up.
-int32_t chargedPounds(double x);
-// Pounds per copy: the weight in ounces / 16, to 4 decimals.
-double poundsPerCopy(const PricesLayer& s);
+// Pounds charged for numerator / denominator pounds, worked on the exact fraction: 0 for
+// none, at least 1, halves up.
+int32_t chargedPounds(int64_t numerator, int64_t denominator);
+// Pounds charged for n copies.
+int32_t chargedPoundsOfCopies(const PricesLayer& s, int64_t copies);
+// Pounds per copy: the weight in ounces / 16, to 4 decimals, in millionths of a pound.
+int64_t poundsPerCopyMicros(const PricesLayer& s);
 // PeriodicalSettings line 2; 0 when it holds no number.
 double advertisingPercent(const PricesLayer& s);
+// The same in millionths of a percent.
+int64_t advertisingPercentMicros(const PricesLayer& s);
+// Line C36's percentage in millionths: 100 under the no-advertising rule, else 100 less
+// the advertising percentage.
+int64_t nonadvertisingPercentMicros(const PricesLayer& s);
 bool noAdvertising(const PricesLayer& s);
 
 // Zeroes the zone and in-county counts, sweeps every package and prices the pounds.
 PeriodicalPounds periodicalPounds(PricesLayer& s);
 
-// "nonadvertising total/advertising total", each as general text.
-std::string poundSummary(const PeriodicalPounds& p);
-
-// The statement's 29 pound rows; the summary "nonadvertising total/advertising total".
-void perZoneCalc(PricesLayer& s, std::string& summary);
-// The rows the statement appends for given figures.
+// The statement's 29 pound rows for the figures.
 void appendPoundRows(PricesLayer& s, const PeriodicalPounds& p);
 
 }  // namespace tallymark

@@ -17,9 +17,6 @@ namespace tallymark {
 
 namespace {
 
-Money as4(double v) {
-    return Money::rounded(v, 4);
-}
 std::string money4(Money m) {
     return currencyText(m, 4);
 }
@@ -39,9 +36,9 @@ private:
 
 // The outside-county piece lines, priced through ratecalc, padded to ten rows; returns
 // their summed postage.
-double outsideCountyPieceLines(PricesLayer& s, StatementRows& rows) {
+Money outsideCountyPieceLines(PricesLayer& s, StatementRows& rows) {
     const PriceBlock& piecePrices = s.priceTables.PeriodicalPiecePrices;
-    double pieceTotal = 0;
+    Money pieceTotal;
     int written = 0;
     for (const auto& line : periodicalPieceLines(s.presort.mailType, s.settings.MailTypeSettings.machinable())) {
         if (line.code)
@@ -72,7 +69,7 @@ Money fullServiceDiscount(const PricesLayer& s, StatementRows& rows, bool fullSe
         rows.add("", "");
         return Money();
     }
-    const Money discount = as4(priceValue(s.priceTables.PeriodicalPoundPrices, 4, 2) * copies);
+    const Money discount = priceMoney(s.priceTables.PeriodicalPoundPrices, 4, 2).times(copies).rounded(4);
     rows.add(std::to_string(copies), money4(discount));
     return discount;
 }
@@ -81,12 +78,12 @@ Money fullServiceDiscount(const PricesLayer& s, StatementRows& rows, bool fullSe
 // full-service discount; returns the net piece charges.
 Money outsideCountyPieceCharges(PricesLayer& s, StatementRows& rows, int32_t outside, bool fullService) {
     const PriceBlock& piecePrices = s.priceTables.PeriodicalPiecePrices;
-    const Money pieces = as4(outsideCountyPieceLines(s, rows));
+    const Money pieces = outsideCountyPieceLines(s, rows).rounded(4);
     rows.add(std::to_string(outside), money4(pieces));
 
-    const double percent = noAdvertising(s) ? 100.0 : 100.0 - advertisingPercent(s);
-    const Money adjustment = as4(percent * priceValue(piecePrices, 8, 1) * outside);
-    rows.add(numberText(percent, 8, 2), money4(adjustment));
+    const int64_t percent = nonadvertisingPercentMicros(s);
+    const Money adjustment = priceMoney(piecePrices, 8, 1).timesMicros(percent * outside, 4);
+    rows.add(numberText(static_cast<double>(percent) / kMillion, 8, 2), money4(adjustment));
     const Money lessAdjustment = pieces - adjustment;
     rows.add("", money4(lessAdjustment));
 
@@ -105,7 +102,7 @@ Money inCountyPieceLines(PricesLayer& s, StatementRows& rows) {
     int32_t count = 0;
     Money postage;
     auto line = [&](int32_t n, int priceRow, int priceCol) {
-        const Money m = as4(priceValue(piecePrices, priceRow, priceCol) * n);
+        const Money m = priceMoney(piecePrices, priceRow, priceCol).times(n).rounded(4);
         rows.add(std::to_string(n), money4(m));
         count += n;
         postage += m;
@@ -130,13 +127,13 @@ Money inCountyCharges(PricesLayer& s, StatementRows& rows, bool fullService) {
     const PriceBlock& piecePrices = s.priceTables.PeriodicalPiecePrices;
     const InCountyTotals& inCounty = s.prices.inCountyTotals;
     const int32_t inCountyPieces = s.prices.zoneTotals.zoneInCountyPieces;
-    const int32_t pounds = chargedPounds(poundsPerCopy(s) * inCountyPieces);
-    const Money poundCharge = as4(priceValue(s.priceTables.PeriodicalPoundPrices, 4, 1) * pounds);
+    const int32_t pounds = chargedPoundsOfCopies(s, inCountyPieces);
+    const Money poundCharge = priceMoney(s.priceTables.PeriodicalPoundPrices, 4, 1).times(pounds).rounded(4);
     rows.add(std::to_string(inCountyPieces), std::to_string(pounds));
     rows.add("", money4(poundCharge));
     const Money pieces = inCountyPieceLines(s, rows);
     const int32_t ddu = incountyddu(s);
-    const Money dduDiscount = as4(priceValue(piecePrices, 8, 2) * ddu);
+    const Money dduDiscount = priceMoney(piecePrices, 8, 2).times(ddu).rounded(4);
     rows.add(std::to_string(ddu), money4(dduDiscount));
     const Money lessDdu = pieces - dduDiscount;
     rows.add("0", money4(lessDdu));
@@ -148,7 +145,7 @@ Money inCountyCharges(PricesLayer& s, StatementRows& rows, bool fullService) {
     rows.add("", money4(net));
     const Money total = poundCharge + net;
     rows.add("", money4(total));
-    return Money::rounded(total.toDouble() + 0.000001, 2);
+    return total.rounded(2);
 }
 
 // Bundle or container charges: each count at its price as general text, then the count
@@ -158,8 +155,8 @@ Money chargeRows(StatementRows& rows, const PeriodicalChargeRow* cells, const Pr
     int32_t total = 0;
     Money sum;
     for (size_t i = 0; i < counts.size(); ++i) {
-        const double price = cells[i].row ? priceValue(block, cells[i].row, cells[i].col) : 0.0;
-        const Money charge = Money::rounded(counts[i] * price, 6, 15);
+        const Money price = cells[i].row ? priceMoney(block, cells[i].row, cells[i].col) : Money();
+        const Money charge = price.times(counts[i]);
         rows.add(std::to_string(counts[i]), currencyText(charge, 3));
         total += counts[i];
         sum += charge;
@@ -172,16 +169,23 @@ Money chargeRows(StatementRows& rows, const PeriodicalChargeRow* cells, const Pr
 void periodicalTotals(const PricesLayer& s, PeriodicalTotals& totals, Money nonadvertisingPounds, int32_t outside) {
     totals.outsideCounty =
         totals.poundCharges + totals.pieceChargesNet + totals.bundleCharges + totals.containerCharges;
-    Money base = totals.pieceChargesNet + nonadvertisingPounds + totals.bundleCharges + totals.containerCharges;
-    const PriceCategory category = s.settings.MailTypeSettings.priceCategory();
-    if ((category == PriceCategory::Commercial || category == PriceCategory::ScienceOfAgriculture) && (totals.inCountyCents == Money() || outside > 4999)) base = Money();
-    totals.preferredDiscount = Money::rounded(base.toDouble() * 0.05 + 0.000001, 4);
+    const Money base = totals.pieceChargesNet + nonadvertisingPounds + totals.bundleCharges + totals.containerCharges;
+    totals.preferredDiscount =
+        preferredPriceDiscount(s.settings.MailTypeSettings.priceCategory(), totals.inCountyCents, outside, base);
     totals.outsideLessDiscount = totals.outsideCounty - totals.preferredDiscount;
-    totals.outsideCents = Money::rounded(totals.outsideLessDiscount.toDouble() + 0.000001, 2);
+    totals.outsideCents = totals.outsideLessDiscount.rounded(2);
     totals.netPostageDue = totals.outsideCents + totals.inCountyCents;
 }
 
 }  // namespace
+
+Money preferredPriceDiscount(PriceCategory priceCategory, Money partACents, int64_t outsideCopies, Money base) {
+    const bool commercial =
+        priceCategory == PriceCategory::Commercial || priceCategory == PriceCategory::ScienceOfAgriculture;
+    const bool earns = !commercial || (partACents != Money() && outsideCopies < 5000);
+    // 5 % is 50,000 millionths.
+    return earns ? base.timesMicros(50'000, 4) : Money();
+}
 
 PeriodicalTotals perbackcalc(PricesLayer& s) {
     const MailTypeFile& mt = s.settings.MailTypeSettings;

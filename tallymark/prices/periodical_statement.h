@@ -4,7 +4,10 @@
 // StatementLines; the eleven totals the form's first page shows are returned and drawn
 // by printPeriodicalTotals (statements/periodical_totals_print.h).
 
+#include <cstdint>
+
 #include "tallymark/prices/number_text.h"
+#include "tallymark/settings/choices.h"
 
 namespace tallymark {
 
@@ -23,6 +26,11 @@ struct PeriodicalTotals {
     Money outsideCents;         // (550, 509)
     Money netPostageDue;        // (550, 533)
 };
+
+// 5 % of base for a nonprofit or classroom publication, and for a commercial or science-
+// of-agriculture one with in-county postage and fewer than 5,000 outside-county copies;
+// to 4 decimals.
+Money preferredPriceDiscount(PriceCategory priceCategory, Money partACents, int64_t outsideCopies, Money base);
 
 // Appends the 116 rows to StatementLines (which the caller gives empty).
 PeriodicalTotals perbackcalc(PricesLayer& s);

@@ -25,6 +25,8 @@ double priceValue(const PriceBlock& b, int row, int col) {
     return *v;
 }
 
+Money priceMoney(const PriceBlock& b, int row, int col) { return Money::exact(priceValue(b, row, col)); }
+
 int standardRowOffset(const PricesLayer& s) { return s.settings.MailTypeSettings.commercialPrices() ? 0 : 10; }
 
 namespace {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/platform/user_error.h"
+#include "tallymark/prices/number_text.h"
 #include "tallymark/prices/price_tables.h"
 #include "tallymark/tables/price_rules.h"
 
@@ -22,6 +23,8 @@ public:
 // The cell's text, checked: NoPrice when out of bounds or empty.
 const std::string& priceText(const PriceBlock& b, int row, int col = 1);
 double priceValue(const PriceBlock& b, int row, int col = 1);
+// The cell's price as Money, exactly as the cell writes it.
+Money priceMoney(const PriceBlock& b, int row, int col = 1);
 std::string noPriceMessage(const std::string& block, int row, int col);
 
 // Row offset of the Standard Mail tables: 0 commercial, 10 any other category.

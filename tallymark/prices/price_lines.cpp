@@ -1,8 +1,6 @@
 // Counts the pieces of a price category, prices them and appends the statement row.
 #include "tallymark/prices/price_lines.h"
 
-#include <cmath>
-
 #include "common/text.h"
 #include "tallymark/prices/number_text.h"
 #include "tallymark/presort/presort_common.h"
@@ -50,8 +48,8 @@ bool fullServiceLine(const PricesLayer& s, const std::string& priceCode) {
            s.settings.MailTypeSettings.fullService() && priceCode.size() >= 2 && priceCode[1] == 'B';
 }
 
-double ratecalc(PricesLayer& s, uint8_t poundFlag, const std::string& priceCode, const std::string& entryCode,
-                const std::string& priceText) {
+Money ratecalc(PricesLayer& s, uint8_t poundFlag, const std::string& priceCode, const std::string& entryCode,
+               const std::string& priceText) {
     auto& L = s.prices.statementLines;
     const std::optional<MailType> type = s.presort.mailType;
     const bool periodical = classIs(type, MailClass::Periodicals);
@@ -59,27 +57,26 @@ double ratecalc(PricesLayer& s, uint8_t poundFlag, const std::string& priceCode,
     const double price = priceOf(priceText, priceCode);
     const int32_t n = countPieces(s, priceCode, entryCode);
 
-    double amount = 0;
+    Money amount;
     std::string countText, amountText, discountText, postageText;
     if (poundFlag == 0) {
         countText = std::to_string(n);
-        amount = n * price;
+        amount = Money::exact(price).times(n);
         if (!periodical) {
-            amountText = fixedText(amount + 0.000001, 9, decimals);
+            amountText = fixedText(amount.rounded(decimals), decimals);
             discountText = discount(s, n, fullServiceLine(s, priceCode), s.prices.permitImprint);
             // The discount comes off as its text shows it, without reading the text back.
-            if (!discountText.empty()) amount -= Money::rounded(n * discountPerPiece(s), decimals).toDouble();
+            if (!discountText.empty()) amount -= Money::exact(discountPerPiece(s)).times(n).rounded(decimals);
         }
         if (n != 0 && price < s.prices.lowestPrice) s.prices.lowestPrice = price;
         if (classIs(type, MailClass::FirstClass) || classIs(type, MailClass::Lightweight)) L.linePrice.push_back(priceText);
     } else {
-        const double perPiece = Money::rounded(pieceWeight(s) / 16.0, 4).toDouble();
-        const double pounds = perPiece * n;
-        amount = Money::rounded(pounds * price, 4).toDouble();
-        countText = fixedText(pounds, 8, 4);
+        const int64_t pounds = poundsPerPieceMicros(pieceMicroWeight(s)) * n;
+        amount = Money::exact(price).timesMicros(pounds, 4);
+        countText = fixedText(Money::fromMicros(pounds).rounded(4, 8), 4);
     }
-    postageText = periodical ? currencyText(amount, 9, 4)
-                             : fixedText(amount + 0.000001, 9, poundFlag ? 4 : decimals);
+    postageText = periodical ? currencyText(amount.rounded(4), 4)
+                             : fixedText(amount.rounded(poundFlag ? 4 : decimals), poundFlag ? 4 : decimals);
     L.lineCount.push_back(countText);
     if (!periodical) {
         L.lineAmount.push_back(amountText);
@@ -90,12 +87,15 @@ double ratecalc(PricesLayer& s, uint8_t poundFlag, const std::string& priceCode,
 }
 
 std::string pcrate(const PricesLayer& s, const std::string& piecePrice, const std::string& poundPrice, bool instructions) {
-    const double perPiece = Money::rounded(pieceWeight(s) / 16.0 + 0.000001, 4).toDouble();
-    const double g = perPiece * priceOf(poundPrice, "pound") + priceOf(piecePrice, "piece");
-    const double scaled = std::fabs(g) * 1000.0;
-    const double m = std::trunc(scaled);
-    const double whole = std::trunc(g * 1000.0);
-    const double price = (scaled - m <= 1e-9 ? whole : whole + 1) / 1000.0;
+    // In trillionths of a dollar the combined price is exact; it goes up to the next tenth
+    // of a cent unless it is one already.
+    constexpr int64_t kTrillionthsPerTenthCent = 1'000'000'000;
+    const Money::Trillionths g = static_cast<Money::Trillionths>(poundsPerPieceMicros(pieceMicroWeight(s))) *
+                                     Money::exact(priceOf(poundPrice, "pound")).micros() +
+                                 Money::exact(priceOf(piecePrice, "piece")).trillionths();
+    Money::Trillionths tenths = g / kTrillionthsPerTenthCent;
+    if (g % kTrillionthsPerTenthCent > 0) ++tenths;
+    const double price = static_cast<double>(static_cast<int64_t>(tenths)) / 1000.0;
     return instructions ? fixedText(price, 9, 3) : generalText(price);
 }
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "tallymark/prices/number_text.h"
+
 namespace tallymark {
 
 struct PricesLayer;
@@ -15,9 +17,9 @@ struct PricesLayer;
 int32_t countPieces(PricesLayer& s, const std::string& priceCode, const std::string& entryCode);
 
 // One line; poundFlag 0 piece line, 1 pound line (permit imprint only). Returns the
-// line's postage: unrounded for a piece line, to 4 decimals for a pound line. Throws
-// NoPrice when priceText is not a price.
-double ratecalc(PricesLayer& s, uint8_t poundFlag, const std::string& priceCode, const std::string& entryCode,
+// line's postage: exact for a piece line, to 4 decimals for a pound line. Throws NoPrice
+// when priceText is not a price.
+Money ratecalc(PricesLayer& s, uint8_t poundFlag, const std::string& priceCode, const std::string& entryCode,
                 const std::string& priceText);
 
 // Piece and pound price combined per piece, rounded up to the next tenth of a cent:

@@ -15,7 +15,6 @@ public:
     // Rebuilds when the tables were filled, cleared or replaced since the last build, or
     // their counts changed.
     void refresh(const PricesLayer& s);
-    void invalidate() { built_ = false; }
 
     // ZIP groups 1..zipGroupCount whose zipGroupPackage is p, in row order.
     const std::vector<int32_t>& groupsOf(int32_t p) const;

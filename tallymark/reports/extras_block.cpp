@@ -21,7 +21,7 @@ int extrasprint(Canvas& c, const common::PrintUnit& u, const ExtrasRow& row, int
     return y + u.dotsY(14);
 }
 
-int extraslines(Canvas& c, const common::PrintUnit& u, const ExtrasRows& t, int y, double total, int decimals) {
+int extraslines(Canvas& c, const common::PrintUnit& u, const ExtrasRows& t, int y, Money total, int decimals) {
     const std::vector<int> order = extrasPrintOrder(t);
     if (order.empty()) return y;
     const ReportPen pen{c, u};
@@ -41,7 +41,7 @@ int extraslines(Canvas& c, const common::PrintUnit& u, const ExtrasRows& t, int 
     pen.rule(y);
     y += u.dotsY(8);
     pen.text(72, y, "Part S Total");
-    pen.point(513, y, currencyText(total, 15, decimals));
+    pen.point(513, y, currencyText(total.rounded(decimals, 15), decimals));
     y += u.dotsY(16);
     pen.rule(y);
     y += u.dotsY(16);

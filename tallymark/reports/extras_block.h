@@ -15,6 +15,6 @@ int extrasprint(common::platform::Canvas& c, const common::PrintUnit& u, const E
 // drawn when no row has an amount. Draws only when the unit draws this page, but always
 // returns the y below the block.
 int extraslines(common::platform::Canvas& c, const common::PrintUnit& u, const ExtrasRows& extrasTable, int y,
-                double total, int decimals);
+                Money total, int decimals);
 
 }  // namespace tallymark

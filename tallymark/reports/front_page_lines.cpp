@@ -149,7 +149,15 @@ std::string moneyText(double v, int d) {
     return currencyText(v, digits + d > 9 ? digits + d : 9, d);
 }
 
-std::string moneyText(Money m, int d) { return moneyText(m.toDouble(), d); }
+std::string trillionthsText(Money::Trillionths t, int d) {
+    // Every whole digit, and the decimals asked for.
+    Money::Trillionths whole = (t < 0 ? -t : t) / (static_cast<Money::Trillionths>(Money::kScale) * Money::kScale);
+    int digits = 1;
+    for (; whole >= 10; whole /= 10) ++digits;
+    return currencyText(Money::fromTrillionths(t, d, digits + d > 9 ? digits + d : 9), d);
+}
+
+std::string moneyText(Money m, int d) { return trillionthsText(m.trillionths(), d); }
 
 double frontPageNumber(const std::string& text, const std::string& what, const char* pages) {
     const auto v = common::parseDecimal(common::trim(text));

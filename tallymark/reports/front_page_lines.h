@@ -54,5 +54,7 @@ double frontPageNumber(const std::string& text, const std::string& what, const c
 // every whole digit.
 std::string moneyText(double v, int d);
 std::string moneyText(Money m, int d);
+// The same for an exact amount in trillionths of a dollar.
+std::string trillionthsText(Money::Trillionths t, int d);
 
 }  // namespace tallymark

@@ -10,6 +10,7 @@
 #include "tallymark/prices/periodical_categories.h"
 #include "tallymark/prices/periodical_charges.h"
 #include "tallymark/prices/periodical_pounds.h"
+#include "tallymark/prices/periodical_statement.h"
 #include "tallymark/prices/price_cells.h"
 #include "tallymark/prices/price_lines.h"
 #include "tallymark/reports/front_page_lines.h"
@@ -50,30 +51,71 @@ const char* containerLevelOfRow(int k) {
     return "5-Digit";
 }
 
+// A priced line of Part C, A, D or E as the page shows it.
+struct PricedLine {
+    std::string first, second, third;  // the text columns
+    int32_t count = 0;
+    std::string price;  // the cell as stored
+    Money amount;
+};
+
+// Everything pages 2 and 3 show, worked out in Money before any of it is drawn.
+struct PeriodicalFrontAmounts {
+    std::vector<PricedLine> pieceLines;  // Part C: level, price level
+    Money pieceTotal;                    // line C35
+    int64_t outside = 0;                 // outside-county copies
+    int64_t percentMicros = 0;           // line C36's percentage
+    Money adjustment;                    // line C36
+    Money lessAdjustment;                // line C37
+    std::optional<Money> fullService;    // line C38
+    int32_t inCountyCopies = 0, wholePounds = 0;
+    std::string poundPrice;
+    Money poundAmount;                   // line A3
+    std::vector<PricedLine> inCountyLines;
+    Money presort;                       // line A16
+    int32_t ddu = 0;
+    Money dduDiscount;                   // line A17
+    Money lessDdu;                       // line A18
+    std::optional<Money> inCountyFullService;  // line A19
+    Money inCountyPieces;                // line A20
+    Money partA;                         // "Part A Total", before it is rounded to cents
+    std::vector<PricedLine> bundles, containers;  // Parts D and E: line, level, bundle level or entry
+    int64_t bundleCount = 0, containerCount = 0;
+    PeriodicalFrontTotals t;
+};
+
 class PeriodicalFrontPage : FrontPagePen {
 public:
     explicit PeriodicalFrontPage(ReportsLayer& s) : FrontPagePen(s), type_(s.presort.mailType) {}
 
     PeriodicalFrontTotals run() {
-        partB();
+        const PeriodicalPounds pounds = zoneRates(s_);
         // Pages 2 and 3 start whole; each ends the computation when the range has ended.
         u_.printThisPage = false;
         r_.stopPrinting = false;
         pageBreak(s_, "sort");
-        if (r_.stopPrinting) return t_;
-        partC();
-        partCSubtotals();
-        inCountyPounds();
-        inCountyPieces();
-        inCountySubtotals();
+        if (r_.stopPrinting) {
+            PeriodicalFrontTotals t;
+            t.nonadPounds = pounds.nonadTotal;
+            t.partB = pounds.total();
+            return t;
+        }
+        const PeriodicalFrontAmounts a = amounts(pounds);
+        partC(a);
+        partCSubtotals(a);
+        inCountyPounds(a);
+        inCountyPieces(a);
+        inCountySubtotals(a);
         r_.stopPrinting = false;
         pageBreak(s_, "sort");
-        if (r_.stopPrinting) return t_;
-        bundles();
-        containers();
-        totals();
-        t_.complete = !r_.stopPrinting;
-        return t_;
+        if (r_.stopPrinting) return a.t;
+        charges(a.bundles, a.bundleCount, a.t.partD, false);
+        down(30);
+        charges(a.containers, a.containerCount, a.t.partE, true);
+        totals(a);
+        PeriodicalFrontTotals t = a.t;
+        t.complete = !r_.stopPrinting;
+        return t;
     }
 
 private:
@@ -84,154 +126,81 @@ private:
         const auto& mt = s_.settings.MailTypeSettings;
         return mt.fullService() && !mt.notBarcoded();
     }
-    static std::string money4(double v) { return moneyText(v, 4); }
+    static std::string money4(Money v) { return moneyText(v, 4); }
     void heads(std::initializer_list<Heading> h) {
         for (const Heading& x : h) text(x.x, x.text);
     }
+    // Lines of Parts C and A: two texts, copies, the price as stored and the postage.
+    void pricedLines(const std::vector<PricedLine>& lines, double secondX, double step) {
+        for (const PricedLine& l : lines) {
+            text(72, l.first);
+            text(secondX, l.second);
+            right(360, std::to_string(l.count));
+            text(405, l.price);
+            point(513, money4(l.amount));
+            down(step);
+        }
+    }
     // A label at 72 and an amount on its point at 513.
-    void amountLine(const char* label, double amount) {
+    void amountLine(const char* label, Money amount) {
         text(72, label);
         point(513, money4(amount));
     }
 
-    void partB() {
-        const std::string summary = zoneRates(s_);
-        const auto slash = summary.find('/');
-        t_.nonadPounds = number(summary.substr(0, slash), "pound postage");
-        t_.partB = t_.nonadPounds + (slash == std::string::npos ? 0 : number(summary.substr(slash + 1), "pound postage"));
+    // The computation, in the order the pages show it: Part C's lines count the in-county
+    // copies that Part A prices.
+    PeriodicalFrontAmounts amounts(const PeriodicalPounds& pounds) {
+        PeriodicalFrontAmounts a;
+        a.t.nonadPounds = pounds.nonadTotal;
+        a.t.partB = pounds.total();
+        outsidePieces(a);
+        inCounty(a);
+        chargeLines(a);
+        const Money outside = a.t.partB + a.t.partC + a.t.partD + a.t.partE;
+        a.t.partA = a.partA.rounded(2);
+        a.t.preferredDiscount = preferredPriceDiscount(s_.settings.MailTypeSettings.priceCategory(), a.t.partA, a.outside,
+                                                       a.t.nonadPounds + a.t.partC + a.t.partD + a.t.partE);
+        a.t.outside = outside;
+        a.t.outsideCents = (outside - a.t.preferredDiscount).rounded(2);
+        a.t.total = a.t.outsideCents + a.t.partA;
+        return a;
     }
 
-    void partC() {
-        if (!partsByBarcoding()) down(14);
-        font(16);
-        text(54, "Outside-County Piece Prices (Part C):");
-        down(20);
-        const bool machinable = s_.settings.MailTypeSettings.machinable();
-        const std::optional<MailShape> shape = type_ ? std::optional(shapeOf(*type_)) : std::nullopt;
-        text(72, shape == MailShape::Letters   ? "Letters"
-                 : shape == MailShape::Parcels ? "Parcels"
-                 : machinable                  ? "Machinable Flats"
-                                               : "Nonmachinable Flats");
-        down(20);
-        heads({{72, "Level"}, {170, "Price Level"}, {306, "Total Copies"}, {406, "Price"}, {490, "Postage"}});
-        down(16);
-        rule();
-        total_ = 0;
-        font(13);
-        down(partsByBarcoding() ? 6 : 12);
-        r_.penX = u_.dotsX(54);
-        for (const PeriodicalPieceRow& row : periodicalPieceRows(s_)) total_ += pieceLine(row);
-        font(16);
-        // The rule that closes the price lines of every class.
-        down(2);
-        rule();
-        down(6);
-    }
-
-    // Counts (less the in-county copies when those prices are claimed), prices and prints
-    // one line; returns its postage.
-    double pieceLine(const PeriodicalPieceRow& row) {
-        const std::string& cell = priceText(pieces(), row.row, row.col);
-        const int32_t count = countPieces(s_, row.priceCode, "");
-        const double amount = count * number(cell, "price of " + row.priceCode);
-        text(72, row.level);
-        text(170, row.priceLevel);
-        right(360, std::to_string(count));
-        text(405, cell);
-        point(513, money4(amount + 0.000001));
-        down(11);
-        return amount;
-    }
-
-    int64_t outsideCopies() const {
-        return static_cast<int64_t>(s_.counters.pieceCount) - s_.counters.rejectCount -
-               s_.prices.zoneTotals.zoneInCountyPieces;
-    }
-
-    void partCSubtotals() {
-        const int64_t outside = outsideCopies();
-        text(72, "Subtotal (Line C35)");
-        right(360, std::to_string(outside));
-        point(513, money4(total_));
-        down(16);
-        rule();
-        down(6);
-
-        text(72, "Nonadvertising Percentage (Line C36)");
-        const double percent = nonadvertisingPercentage(s_);
-        right(360, numberText(percent, 9, 2));
-        text(405, priceText(pieces(), 8, 1));
-        const double adjustment = roundedAmount(percent * priceValue(pieces(), 8, 1) * static_cast<double>(outside), 4);
-        point(513, money4(adjustment));
-        total_ -= adjustment;
-        down(16);
-        rule();
-        down(6);
-
-        amountLine("Subtotal Outside County Piece Prices (Line C37)", total_);
-        down(16);
-
-        if (fullService()) {
-            rule();
-            down(6);
-            int64_t count = outside;
-            if (periodicalRules(type_).barcodingApart()) {
-                count = 0;
-                for (int32_t p = 1; p < s_.presort.nextPackage; ++p) {
-                    const std::string& level = s_.sort.packageRateLevel[static_cast<std::size_t>(p)];
-                    if (level.size() >= 2 && level[1] == 'B') count += s_.sort.packagePieces[static_cast<std::size_t>(p)];
-                }
-                const InCountyTotals& ic = s_.prices.inCountyTotals;
-                count -= ic.inCountyBasicPieces + ic.inCounty3DigitPieces + ic.inCounty5DigitPieces;
-            }
-            const double discount = roundedAmount(static_cast<double>(count) * priceValue(pounds(), 4, 2), 4);
-            amountLine("Full Service Intelligent Mail Option (Line C38)", discount);
-            total_ -= discount;
-            down(16);
+    void outsidePieces(PeriodicalFrontAmounts& a) {
+        for (const PeriodicalPieceRow& row : periodicalPieceRows(s_)) {
+            const std::string& cell = priceText(pieces(), row.row, row.col);
+            // Counts less the in-county copies when those prices are claimed.
+            const int32_t count = countPieces(s_, row.priceCode, "");
+            const Money amount = Money::exact(number(cell, "price of " + row.priceCode)).times(count);
+            a.pieceLines.push_back({row.level, row.priceLevel, "", count, cell, amount});
+            a.pieceTotal += amount;
         }
-        rule();
-        down(6);
-        amountLine("Part C Total", total_);
-        t_.partC = total_;
-        down(16);
-        rule();
+        a.outside = static_cast<int64_t>(s_.counters.pieceCount) - s_.counters.rejectCount -
+                    s_.prices.zoneTotals.zoneInCountyPieces;
+        a.percentMicros = nonadvertisingPercentMicros(s_);
+        a.adjustment = priceMoney(pieces(), 8, 1).timesMicros(a.percentMicros * a.outside, 4);
+        a.lessAdjustment = a.pieceTotal - a.adjustment;
+        a.t.partC = a.lessAdjustment;
+        if (!fullService()) return;
+        int64_t count = a.outside;
+        if (periodicalRules(type_).barcodingApart()) {
+            count = 0;
+            for (int32_t p = 1; p < s_.presort.nextPackage; ++p) {
+                const std::string& level = s_.sort.packageRateLevel[static_cast<std::size_t>(p)];
+                if (level.size() >= 2 && level[1] == 'B') count += s_.sort.packagePieces[static_cast<std::size_t>(p)];
+            }
+            const InCountyTotals& ic = s_.prices.inCountyTotals;
+            count -= ic.inCountyBasicPieces + ic.inCounty3DigitPieces + ic.inCounty5DigitPieces;
+        }
+        a.fullService = priceMoney(pounds(), 4, 2).times(count).rounded(4);
+        a.t.partC -= *a.fullService;
     }
 
-    void inCountyPounds() {
-        down(16);
-        text(54, "In-County Pound Price (Part A):");
-        down(20);
-        heads({{72, "Entry"}, {133, "Total Copies"}, {229, "Total Pounds"}, {406, "Price"}, {490, "Postage"}});
-        down(16);
-        rule();
-        down(4);
-        const int32_t copies = s_.prices.zoneTotals.zoneInCountyPieces;
-        const int32_t whole = chargedPounds(static_cast<double>(copies) * poundsPerCopy(s_));
-        text(72, "None");
-        right(180, std::to_string(copies));
-        right(274, std::to_string(whole));
-        text(405, priceText(pounds(), 4, 1));
-        const double amount = whole * priceValue(pounds(), 4, 1);
-        std::string amountText = money4(amount);
-        point(513, amountText);
-        partA_ = amount;
-        down(16);
-        rule();
-        down(8);
-        text(72, "Total Pound Price Postage (Line A3)");
-        if (const auto comma = amountText.find(','); comma != std::string::npos) amountText.erase(comma, 1);
-        point(513, amountText);
-    }
-
-    void inCountyPieces() {
-        down(28);
-        text(54, "Piece Price (Presort):");
-        down(16);
-        heads({{72, "Entry"}, {162, "Presort Discount"}, {306, "Addressed Pcs."}, {406, "Price"}, {490, "Postage"}});
-        down(16);
-        rule();
-        font(13);
-        down(partsByBarcoding() ? 6 : 14);
+    void inCounty(PeriodicalFrontAmounts& a) {
+        a.inCountyCopies = s_.prices.zoneTotals.zoneInCountyPieces;
+        a.wholePounds = chargedPoundsOfCopies(s_, a.inCountyCopies);
+        a.poundPrice = priceText(pounds(), 4, 1);
+        a.poundAmount = priceMoney(pounds(), 4, 1).times(a.wholePounds);
         const InCountyTotals& ic = s_.prices.inCountyTotals;
         struct Row {
             const char *first, *second;
@@ -253,21 +222,151 @@ private:
                     {"3-Digit", kind, ic.inCounty3DigitPieces, 6, col},
                     {"5-Digit", kind, ic.inCounty5DigitPieces, 5, col}};
         }
-        icPieces_ = 0;
         for (const Row& row : rows) {
-            text(72, row.first);
-            text(162, row.second);
-            right(360, std::to_string(row.count));
-            text(405, priceText(pieces(), row.row, row.col));
-            const double amount = roundedAmount(row.count * priceValue(pieces(), row.row, row.col), 4);
-            point(513, money4(amount));
-            icPieces_ += amount;
-            down(12);
+            const Money amount = priceMoney(pieces(), row.row, row.col).times(row.count).rounded(4);
+            a.inCountyLines.push_back({row.first, row.second, "", row.count, priceText(pieces(), row.row, row.col), amount});
+            a.presort += amount;
         }
+        a.ddu = incountyddu(s_);
+        a.dduDiscount = priceMoney(pieces(), 8, 2).times(a.ddu).rounded(4);
+        a.lessDdu = a.presort - a.dduDiscount;
+        a.inCountyPieces = a.lessDdu;
+        if (fullService()) {
+            const int32_t count = periodicalRules(type_).barcodingApart()
+                                      ? ic.inCountyBasicPieces + ic.inCounty3DigitPieces + ic.inCounty5DigitPieces
+                                      : a.inCountyCopies;
+            a.inCountyFullService = priceMoney(pounds(), 4, 2).times(count).rounded(4);
+            a.inCountyPieces -= *a.inCountyFullService;
+        }
+        a.partA = a.poundAmount + a.inCountyPieces;
+    }
+
+    // A charge line at its price as stored; adds its amount to the part's total.
+    PricedLine chargeLine(std::string label, const char* level, std::string third, int32_t count, std::string price,
+                          Money& total) {
+        const Money amount = Money::exact(number(price, "price of line " + label)).times(count);
+        total += amount;
+        return {std::move(label), level, std::move(third), count, std::move(price), amount};
+    }
+
+    void chargeLines(PeriodicalFrontAmounts& a) {
+        const std::vector<int32_t> bundles = periodicalBundleCounts(s_);
+        for (std::size_t k = 0; k < bundles.size(); ++k) {
+            if (bundles[k] < 1) continue;
+            const PeriodicalChargeRow& row = kPeriodicalBundleRows[k];
+            a.bundles.push_back(chargeLine(bundleLineLabel(static_cast<int>(k) + 1), kBundleLevels[k].first,
+                                           kBundleLevels[k].second, bundles[k],
+                                           priceText(s_.priceTables.PeriodicalBundlePrices, row.row, row.col), a.t.partD));
+            a.bundleCount += bundles[k];
+        }
+        const std::vector<int32_t> containers = periodicalContainerCounts(s_);
+        for (std::size_t k = 0; k < containers.size(); ++k) {
+            if (containers[k] < 1) continue;
+            const PeriodicalChargeRow& row = kPeriodicalContainerRows[k];
+            // Containers entered at the destination FSS facility go free.
+            const std::string price =
+                row.row == 0 ? "0.000" : priceText(s_.priceTables.PeriodicalContainerPrices, row.row, row.col);
+            const int line = static_cast<int>(k) + 1;
+            a.containers.push_back(chargeLine("E" + std::to_string(line), containerLevelOfRow(line),
+                                              containerEntryColumn(row.code), containers[k], price, a.t.partE));
+            a.containerCount += containers[k];
+        }
+    }
+
+    void partC(const PeriodicalFrontAmounts& a) {
+        if (!partsByBarcoding()) down(14);
+        font(16);
+        text(54, "Outside-County Piece Prices (Part C):");
+        down(20);
+        const bool machinable = s_.settings.MailTypeSettings.machinable();
+        const std::optional<MailShape> shape = type_ ? std::optional(shapeOf(*type_)) : std::nullopt;
+        text(72, shape == MailShape::Letters   ? "Letters"
+                 : shape == MailShape::Parcels ? "Parcels"
+                 : machinable                  ? "Machinable Flats"
+                                               : "Nonmachinable Flats");
+        down(20);
+        heads({{72, "Level"}, {170, "Price Level"}, {306, "Total Copies"}, {406, "Price"}, {490, "Postage"}});
+        down(16);
+        rule();
+        font(13);
+        down(partsByBarcoding() ? 6 : 12);
+        r_.penX = u_.dotsX(54);
+        pricedLines(a.pieceLines, 170, 11);
+        font(16);
+        // The rule that closes the price lines of every class.
+        down(2);
+        rule();
+        down(6);
+    }
+
+    void partCSubtotals(const PeriodicalFrontAmounts& a) {
+        text(72, "Subtotal (Line C35)");
+        right(360, std::to_string(a.outside));
+        point(513, money4(a.pieceTotal));
+        down(16);
+        rule();
+        down(6);
+
+        text(72, "Nonadvertising Percentage (Line C36)");
+        right(360, numberText(static_cast<double>(a.percentMicros) / kMillion, 9, 2));
+        text(405, priceText(pieces(), 8, 1));
+        point(513, money4(a.adjustment));
+        down(16);
+        rule();
+        down(6);
+
+        amountLine("Subtotal Outside County Piece Prices (Line C37)", a.lessAdjustment);
+        down(16);
+
+        if (a.fullService) {
+            rule();
+            down(6);
+            amountLine("Full Service Intelligent Mail Option (Line C38)", *a.fullService);
+            down(16);
+        }
+        rule();
+        down(6);
+        amountLine("Part C Total", a.t.partC);
+        down(16);
+        rule();
+    }
+
+    void inCountyPounds(const PeriodicalFrontAmounts& a) {
+        down(16);
+        text(54, "In-County Pound Price (Part A):");
+        down(20);
+        heads({{72, "Entry"}, {133, "Total Copies"}, {229, "Total Pounds"}, {406, "Price"}, {490, "Postage"}});
+        down(16);
+        rule();
+        down(4);
+        text(72, "None");
+        right(180, std::to_string(a.inCountyCopies));
+        right(274, std::to_string(a.wholePounds));
+        text(405, a.poundPrice);
+        std::string amountText = money4(a.poundAmount);
+        point(513, amountText);
+        down(16);
+        rule();
+        down(8);
+        text(72, "Total Pound Price Postage (Line A3)");
+        if (const auto comma = amountText.find(','); comma != std::string::npos) amountText.erase(comma, 1);
+        point(513, amountText);
+    }
+
+    void inCountyPieces(const PeriodicalFrontAmounts& a) {
+        down(28);
+        text(54, "Piece Price (Presort):");
+        down(16);
+        heads({{72, "Entry"}, {162, "Presort Discount"}, {306, "Addressed Pcs."}, {406, "Price"}, {490, "Postage"}});
+        down(16);
+        rule();
+        font(13);
+        down(partsByBarcoding() ? 6 : 14);
+        pricedLines(a.inCountyLines, 162, 12);
         font(16);
     }
 
-    void inCountySubtotals() {
+    void inCountySubtotals(const PeriodicalFrontAmounts& a) {
         bool first = true;
         auto next = [&] {
             down(first ? 12 : 16);
@@ -275,150 +374,93 @@ private:
             rule();
             down(8);
         };
-        const int32_t copies = s_.prices.zoneTotals.zoneInCountyPieces;
         next();
         text(72, "Presort Subtotal (Line A16)");
-        right(360, std::to_string(copies));
-        point(513, money4(icPieces_));
+        right(360, std::to_string(a.inCountyCopies));
+        point(513, money4(a.presort));
 
         next();
         text(72, "Num. of Addr. Pcs. at DDU Prices (Line A17)");
-        const int32_t ddu = incountyddu(s_);
-        right(360, std::to_string(ddu));
+        right(360, std::to_string(a.ddu));
         text(405, priceText(pieces(), 8, 2));
-        const double dduDiscount = roundedAmount(ddu * priceValue(pieces(), 8, 2), 4);
-        point(513, money4(dduDiscount));
-        icPieces_ -= dduDiscount;
+        point(513, money4(a.dduDiscount));
 
         next();
-        amountLine("Piece Price Subtotal (Line A18)", icPieces_);
+        amountLine("Piece Price Subtotal (Line A18)", a.lessDdu);
 
-        if (fullService()) {
+        if (a.inCountyFullService) {
             next();
-            const InCountyTotals& ic = s_.prices.inCountyTotals;
-            const int32_t count = periodicalRules(type_).barcodingApart()
-                                      ? ic.inCountyBasicPieces + ic.inCounty3DigitPieces + ic.inCounty5DigitPieces
-                                      : copies;
-            const double discount = roundedAmount(count * priceValue(pounds(), 4, 2), 4);
-            amountLine("Full Service Intelligent Mail Option (Line A19)", discount);
-            icPieces_ -= discount;
+            amountLine("Full Service Intelligent Mail Option (Line A19)", *a.inCountyFullService);
         }
 
         next();
-        amountLine("Periodicals In-County Subtotal (Line A20)", icPieces_);
+        amountLine("Periodicals In-County Subtotal (Line A20)", a.inCountyPieces);
         next();
-        partA_ += icPieces_;
-        amountLine("Part A Total", partA_);
+        amountLine("Part A Total", a.partA);
     }
 
-    void chargeHeads(const char* heading, const char* third, const char* fourth, double fourthX) {
-        text(54, heading);
+    // Part D's bundle lines or Part E's container lines with their total.
+    void charges(const std::vector<PricedLine>& lines, int64_t count, Money total, bool containers) {
+        font(16);
+        text(54, containers ? "Outside-County Sack, Tray and Pallet Prices (Part E):" : "Outside-County Bundle Prices (Part D):");
         down(20);
-        heads({{72, "Line"}, {120, "Container Level"}, {220, third}, {fourthX, fourth}, {406, "Price"}, {490, "Postage"}});
+        heads({{72, "Line"},
+               {120, "Container Level"},
+               {220, containers ? "Entry" : "Bundle Level"},
+               {containers ? 306.0 : 326.0, containers ? "Sacks/Trays" : "Bundles"},
+               {406, "Price"},
+               {490, "Postage"}});
         down(20);
         rule();
         down(5);
-    }
-    // A charge line; returns its amount.
-    double chargeLine(const std::string& label, const char* level, const char* third, int32_t count,
-                      const std::string& price) {
-        text(72, label);
-        text(120, level);
-        text(220, third);
-        right(360, std::to_string(count));
-        text(406, price);
-        const double amount = count * number(price, "price of line " + label);
-        right(540, moneyText(amount, 3));
-        down(12);
-        return amount;
-    }
-    void chargeTotal(int64_t n, const char* none, const char* label, double amount) {
-        if (n == 0) {
+        font(13);
+        for (const PricedLine& l : lines) {
+            text(72, l.first);
+            text(120, l.second);
+            text(220, l.third);
+            right(360, std::to_string(l.count));
+            text(406, l.price);
+            right(540, moneyText(l.amount, 3));
+            down(12);
+        }
+        font(16);
+        if (count == 0) {
             r_.penX = u_.dotsX(54);
-            text(72, none);
+            text(72, containers ? "All containers include in-county pieces. No container charges for this mailing."
+                                : "All bundles include in-county pieces. No bundle charges for this mailing.");
             down(28);
         }
         rule();
         down(8);
-        text(72, label);
-        right(540, moneyText(amount, 3));
+        text(72, containers ? "Part E Sack and Tray Total (Line E42)" : "Part D Total");
+        right(540, moneyText(total, 3));
     }
 
-    void bundles() {
-        font(16);
-        chargeHeads("Outside-County Bundle Prices (Part D):", "Bundle Level", "Bundles", 326);
-        const std::vector<int32_t> counts = periodicalBundleCounts(s_);
-        font(13);
-        int64_t n = 0;
-        for (std::size_t k = 0; k < counts.size(); ++k) {
-            if (counts[k] < 1) continue;
-            const PeriodicalChargeRow& row = kPeriodicalBundleRows[k];
-            t_.partD += chargeLine(bundleLineLabel(static_cast<int>(k) + 1), kBundleLevels[k].first,
-                                   kBundleLevels[k].second, counts[k],
-                                   priceText(s_.priceTables.PeriodicalBundlePrices, row.row, row.col));
-            n += counts[k];
-        }
-        font(16);
-        chargeTotal(n, "All bundles include in-county pieces. No bundle charges for this mailing.", "Part D Total",
-                    t_.partD);
-    }
-
-    void containers() {
-        down(30);
-        chargeHeads("Outside-County Sack, Tray and Pallet Prices (Part E):", "Entry", "Sacks/Trays", 306);
-        const std::vector<int32_t> counts = periodicalContainerCounts(s_);
-        font(13);
-        int64_t n = 0;
-        for (std::size_t k = 0; k < counts.size(); ++k) {
-            if (counts[k] < 1) continue;
-            const PeriodicalChargeRow& row = kPeriodicalContainerRows[k];
-            // Containers entered at the destination FSS facility go free.
-            const std::string price =
-                row.row == 0 ? "0.000" : priceText(s_.priceTables.PeriodicalContainerPrices, row.row, row.col);
-            const int line = static_cast<int>(k) + 1;
-            t_.partE += chargeLine("E" + std::to_string(line), containerLevelOfRow(line),
-                                   containerEntryColumn(row.code).c_str(), counts[k], price);
-            n += counts[k];
-        }
-        font(16);
-        chargeTotal(n, "All containers include in-county pieces. No container charges for this mailing.",
-                    "Part E Sack and Tray Total (Line E42)", t_.partE);
-    }
-
-    void totals() {
+    void totals(const PeriodicalFrontAmounts& a) {
         down(30);
         text(54, "Postage Totals for Front Page of Postage Statement:");
-        auto line = [&](const char* label, double amount, int decimals, double x) {
+        auto line = [&](const char* label, Money amount, int decimals, double x) {
             down(15);
             rule();
             down(8);
             text(72, label);
             right(x, moneyText(amount, decimals));
         };
-        t_.partA = roundedAmount(partA_ + 0.000001, 2);
-        const double outside = t_.partB + t_.partC + t_.partD + t_.partE;
-        t_.preferredDiscount = preferredPriceDiscount(s_.settings.MailTypeSettings.priceCategory(), t_.partA, outsideCopies(),
-                                                      t_.nonadPounds + t_.partC + t_.partD + t_.partE);
-        t_.outsideCents = roundedAmount(outside + 0.000001 - t_.preferredDiscount, 2);
-        t_.total = t_.outsideCents + t_.partA;
-        line("Part A - In-County Prices", t_.partA, 2, 540);
-        line("Part B - Outside County Pound Prices", t_.partB, 4, 440);
-        line("Part C - Outside County Piece Prices", t_.partC, 4, 440);
-        line("Part D - Outside County Bundle Prices", t_.partD, 3, 440);
-        line("Part E - Outside County Sack/Tray/Pallet Prices", t_.partE, 3, 440);
-        line("Oustide County Postage", outside, 4, 440);
-        line("Preferred Price Discount", t_.preferredDiscount, 4, 440);
-        line("Subtract the Preferred Price Discount from ...", outside - t_.preferredDiscount, 4, 440);
-        line("Part F - Outside County Ride-Along ...", 0, 4, 440);
-        line("Total Outside County Postage", t_.outsideCents, 2, 540);
-        line("Total Postage", t_.total, 2, 540);
+        const PeriodicalFrontTotals& t = a.t;
+        line("Part A - In-County Prices", t.partA, 2, 540);
+        line("Part B - Outside County Pound Prices", t.partB, 4, 440);
+        line("Part C - Outside County Piece Prices", t.partC, 4, 440);
+        line("Part D - Outside County Bundle Prices", t.partD, 3, 440);
+        line("Part E - Outside County Sack/Tray/Pallet Prices", t.partE, 3, 440);
+        line("Oustide County Postage", t.outside, 4, 440);
+        line("Preferred Price Discount", t.preferredDiscount, 4, 440);
+        line("Subtract the Preferred Price Discount from ...", t.outside - t.preferredDiscount, 4, 440);
+        line("Part F - Outside County Ride-Along ...", Money(), 4, 440);
+        line("Total Outside County Postage", t.outsideCents, 2, 540);
+        line("Total Postage", t.total, 2, 540);
     }
 
     const std::optional<MailType> type_;
-    double total_ = 0;     // the outside-county piece postage of Part C
-    double partA_ = 0;     // in-county pound postage, then all of Part A
-    double icPieces_ = 0;  // in-county piece postage
-    PeriodicalFrontTotals t_;
 };
 
 }  // namespace
@@ -441,15 +483,6 @@ std::vector<PeriodicalPieceRow> periodicalPieceRows(const ReportsLayer& s) {
         rows.push_back(r);
     }
     return rows;
-}
-
-double nonadvertisingPercentage(const ReportsLayer& s) { return noAdvertising(s) ? 100.0 : 100.0 - advertisingPercent(s); }
-
-double preferredPriceDiscount(PriceCategory priceCategory, double partACents, int64_t outsideCopies, double base) {
-    const bool commercial =
-        priceCategory == PriceCategory::Commercial || priceCategory == PriceCategory::ScienceOfAgriculture;
-    const bool earns = !commercial || (partACents != 0 && outsideCopies < 5000);
-    return earns ? roundedAmount(0.05 * base + 0.000001, 4) : 0;
 }
 
 std::string bundleLineLabel(int k) {

@@ -7,19 +7,21 @@
 #include <string>
 #include <vector>
 
-#include "tallymark/settings/choices.h"
+#include "tallymark/prices/number_text.h"
 
 namespace tallymark {
 
 struct ReportsLayer;
 
+// The totals for the statement's front, worked out before the pages are drawn.
 struct PeriodicalFrontTotals {
-    double partA = 0;  // to the cent
-    double partB = 0, partC = 0, partD = 0, partE = 0;
-    double nonadPounds = 0;
-    double preferredDiscount = 0;
-    double outsideCents = 0;  // outside county less the discount, to the cent
-    double total = 0;
+    Money partA;  // to the cent
+    Money partB, partC, partD, partE;
+    Money nonadPounds;
+    Money outside;  // B + C + D + E
+    Money preferredDiscount;
+    Money outsideCents;  // outside county less the discount, to the cent
+    Money total;
     bool complete = false;  // false when the page range ended before the last page
 };
 
@@ -30,15 +32,6 @@ struct PeriodicalPieceRow {
     int row, col;
 };
 std::vector<PeriodicalPieceRow> periodicalPieceRows(const ReportsLayer& s);
-
-// Line C36's percentage: 100 for a nonprofit or classroom publication of at most 10 %
-// advertising, else 100 less the advertising percentage.
-double nonadvertisingPercentage(const ReportsLayer& s);
-
-// 5 % of base for a nonprofit or classroom publication, and for a commercial or science-
-// of-agriculture one with in-county postage and fewer than 5,000 outside-county copies;
-// to 4 decimals.
-double preferredPriceDiscount(PriceCategory priceCategory, double partACents, int64_t outsideCopies, double base);
 
 // "D" and the form's line number of bundle row k (1 to 15).
 std::string bundleLineLabel(int k);

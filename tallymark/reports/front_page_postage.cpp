@@ -106,29 +106,37 @@ private:
     }
 
     // Counts, prices and prints one line; returns its postage.
-    double rateLines(const std::string& levelText, const std::string& priceCode, const std::string& entryCode,
-                     const std::string& priceText, bool continued, double pieceAmount) {
+    Money rateLines(const std::string& levelText, const std::string& priceCode, const std::string& entryCode,
+                    const std::string& priceText, bool continued, Money pieceAmount) {
         const bool fullService = fullServiceLine(s_, priceCode);
         const int32_t count = countPieces(s_, priceCode, entryCode);
         const bool plusPounds = levelText == kPlusPounds;
-        double pounds = 0;
-        if (plusPounds) pounds = roundedAmount(pieceOunces(s_.settings.MailTypeSettings) / 16, 4) * count;
+        int64_t pounds = 0;  // millionths of a pound
+        if (plusPounds) pounds = poundsPerPieceMicros(pieceMicroOunces(s_.settings.MailTypeSettings)) * count;
         if (!continued) down(8);
-        const auto price = common::parseDecimal(priceText);
-        if (!price) throw NoPrice("The price \"" + priceText + "\" of the price category " + priceCode + " is not a number.");
-        const double amount = plusPounds ? *price * pounds : count * *price;
-        const std::string countText = plusPounds ? numberText(pounds, 9, 4) : std::to_string(count);
-        const std::string amountText = moneyText(amount + 0.000001, d_);
+        const auto parsed = common::parseDecimal(priceText);
+        if (!parsed) throw NoPrice("The price \"" + priceText + "\" of the price category " + priceCode + " is not a number.");
+        const Money price = Money::exact(*parsed);
+        // A pound price times pounds has more decimals than Money keeps: exact in trillionths.
+        const Money::Trillionths amount =
+            plusPounds ? static_cast<Money::Trillionths>(price.micros()) * pounds : price.times(count).trillionths();
+        const std::string countText =
+            plusPounds ? numberText(static_cast<double>(pounds) / kMillion, 9, 4) : std::to_string(count);
+        const std::string amountText = trillionthsText(amount, d_);
         std::string discountText = discount(s_, count, fullService, imprint_);
         // The discount comes off as its text shows it.
-        const double discountValue = discountText.empty() ? 0 : roundedAmount(count * discountPerPiece(s_), d_);
-        double result = amount - discountValue;
+        const Money::Trillionths discountValue =
+            discountText.empty() ? 0 : Money::exact(discountPerPiece(s_)).times(count).rounded(d_).trillionths();
+        Money::Trillionths result = amount - discountValue;
         const bool poundLayout = piecePoundStandard(s_) && imprint_;
         if (poundLayout)
             result = amount;
         else if (!discountText.empty())
             discountText = "$" + discountText;
-        const std::string postageText = moneyText(result + 0.000001, d_);
+        const std::string postageText = trillionthsText(result, d_);
+        // A pound line also shows piece and pound postage together, less the discount.
+        const Money::Trillionths combined = amount + pieceAmount.trillionths();
+        const Money::Trillionths net = combined - discountValue;
 
         if (!continued) text(54, entryCode);
         text(108, levelText);
@@ -149,15 +157,13 @@ private:
             point(513, postageText);
         }
         if (plusPounds) {
-            const double combined = amount + pieceAmount + 0.000001;
-            point(378, moneyText(combined, 4));
-            const double net = discountText.empty() ? combined : combined - discountValue;
+            point(378, trillionthsText(combined, 4));
             if (!discountText.empty()) point(437, "$" + discountText);
-            point(513, moneyText(net, 4));
-            result = roundedAmount(net - pieceAmount, 4);
+            point(513, trillionthsText(net, 4));
         }
         down(fontSize() == 13 ? 11 : 14);
-        return result;
+        if (!plusPounds) return Money::fromTrillionths(result, 6, Money::kAllDigits);
+        return Money::fromTrillionths(net - pieceAmount.trillionths(), 4);
     }
 
     void lines(char part) {
@@ -165,14 +171,14 @@ private:
             if (l.part != part) continue;
             down(l.stepBefore);
             if (l.poundPrice.empty()) {
-                linesTotal_ += exactMoney(rateLines(l.levelText, l.priceCode, l.entryCode, l.piecePrice, l.continued, 0));
+                linesTotal_ += rateLines(l.levelText, l.priceCode, l.entryCode, l.piecePrice, l.continued, Money());
             } else if (!imprint_) {
-                linesTotal_ += exactMoney(rateLines(l.levelText, l.priceCode, l.entryCode,
-                                                    pcrate(s_, l.piecePrice, l.poundPrice, true), l.continued, 0));
+                linesTotal_ += rateLines(l.levelText, l.priceCode, l.entryCode,
+                                         pcrate(s_, l.piecePrice, l.poundPrice, true), l.continued, Money());
             } else {
-                const double piece = rateLines(l.levelText, l.priceCode, l.entryCode, l.piecePrice, l.continued, 0);
-                linesTotal_ += exactMoney(piece);
-                linesTotal_ += exactMoney(rateLines(kPlusPounds, l.priceCode, l.entryCode, l.poundPrice, true, piece));
+                const Money piece = rateLines(l.levelText, l.priceCode, l.entryCode, l.piecePrice, l.continued, Money());
+                linesTotal_ += piece;
+                linesTotal_ += rateLines(kPlusPounds, l.priceCode, l.entryCode, l.poundPrice, true, piece);
             }
         }
     }
@@ -216,7 +222,7 @@ private:
         const int row = standardRowOffset(s_) + 8;
         const double price = priceValue(b, row, 1);
         const int32_t n = surchargepc(s_);
-        const double amount = n * price;
+        const Money amount = priceMoney(b, row, 1).times(n);
         const bool pp = piecePoundComputation(s_);
         if (pp && imprint_) {
             text(188, priceText(b, row, 1));
@@ -229,7 +235,7 @@ private:
             point(360, moneyText(amount, d_));
             point(513, moneyText(amount, d_));
         }
-        linesTotal_ += exactMoney(amount);
+        linesTotal_ += amount;
         down(16);
     }
 
@@ -260,7 +266,7 @@ private:
             const int row = standardRowOffset(s_) + 4;
             down(14);
             text(90, "Display Only - Number of Pieces that Comply  " + std::to_string(c) + " x" + priceText(b, row, 1));
-            point(513, moneyText(static_cast<double>(c) * priceValue(b, row, 1), d_));
+            point(513, moneyText(priceMoney(b, row, 1).times(c), d_));
             down(14);
             rule();
             down(2);
@@ -293,7 +299,7 @@ private:
         }
         const bool parcel = shape() == MailShape::Parcels;
         ExtrasRows rows;
-        const double extras = parcel ? frontPageExtrascalc(s_, false, rows) : 0;
+        const Money extras = parcel ? frontPageExtrascalc(s_, false, rows) : Money();
         const FrontPageAmounts a = amounts(parcel, extras);
         const FrontPageTotalLines t = frontPageTotals(a);
         partTotalLine(t, a);
@@ -317,21 +323,21 @@ private:
         t_.savings = t.savings.value_or(Money());
     }
 
-    FrontPageAmounts amounts(bool parcel, double extras) const {
+    FrontPageAmounts amounts(bool parcel, Money extras) const {
         FrontPageAmounts a;
         a.lines = linesTotal_;
         a.coSackedPartD = t_.coSackedPartDPostage;
         a.coSackedPartE = partsByBarcoding() && r_.statementPart == "E";
         a.decimals = d_;
-        a.extras = exactMoney(extras);
+        a.extras = extras;
         // Read by the same rule as the statement: none when empty, zero or negative.
-        a.incentive = exactMoney(incentive_);
-        a.fee = exactMoney(fee_);
+        a.incentive = Money::exact(incentive_);
+        a.fee = Money::exact(fee_);
         a.pieces = static_cast<int64_t>(s_.counters.pieceCount) - s_.counters.rejectCount;
-        a.retailPerPiece = exactMoney(retailprice(s_));
+        a.retailPerPiece = Money::exact(retailprice(s_));
         if (parcel && a.retailPerPiece != Money() && !a.coSackedPartE) {
             ExtrasRows retailRows;
-            a.retailExtras = exactMoney(frontPageExtrascalc(s_, true, retailRows));
+            a.retailExtras = frontPageExtrascalc(s_, true, retailRows);
         }
         return a;
     }
@@ -361,7 +367,7 @@ private:
                                                             : s_.priceTables.StandardLetterPrices.automation;
         const int row = cls_ == MailClass::FirstClass ? 6 : mt.commercialPrices() ? 4 : 14;
         text(kDetailLabelX, "Display Only - Number of Pieces that Comply  " + std::to_string(n) + " x" + priceText(b, row, 1));
-        point(kAmountX, moneyText(static_cast<double>(n) * priceValue(b, row, 1), d_));
+        point(kAmountX, moneyText(priceMoney(b, row, 1).times(n), d_));
         down(14);
         rule();
         down(8);

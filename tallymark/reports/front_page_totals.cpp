@@ -3,21 +3,12 @@
 
 namespace tallymark {
 
-namespace {
-
-// By the one decimal rule: 9 significant digits, then d decimals.
-Money roundedTo(Money m, int d) { return Money::rounded(m.toDouble(), d); }
-
-}  // namespace
-
-Money exactMoney(double v) { return Money::rounded(v, 6, 15); }
-
 FrontPageTotalLines frontPageTotals(const FrontPageAmounts& a) {
     FrontPageTotalLines t;
     if (a.coSackedPartE) {
         // Part E is carried to the front by itself: no rounding, incentives, fees or savings.
         t.partTotal = a.lines - a.coSackedPartD;
-        t.subtotal = a.lines + Money::fromMicros(1);
+        t.subtotal = a.lines;
         t.postage = a.lines;
         return t;
     }
@@ -27,7 +18,7 @@ FrontPageTotalLines frontPageTotals(const FrontPageAmounts& a) {
         total += a.extras;
         t.subtotal = total;
     }
-    total = roundedTo(roundedTo(total, a.decimals), 2);
+    total = total.rounded(a.decimals).rounded(2);
     if (a.incentive > Money()) total -= a.incentive;
     if (a.fee > Money()) total += a.fee;
     t.postage = total;

@@ -33,7 +33,4 @@ struct FrontPageTotalLines {
 
 FrontPageTotalLines frontPageTotals(const FrontPageAmounts& a);
 
-// The amount to the millionth: how a price line's double result is added up.
-Money exactMoney(double v);
-
 }  // namespace tallymark

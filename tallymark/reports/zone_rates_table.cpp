@@ -93,11 +93,11 @@ int drawZoneRates(Canvas& c, const common::PrintUnit& u, int y, const Periodical
     return y;
 }
 
-std::string zoneRates(ReportsLayer& s) {
+PeriodicalPounds zoneRates(ReportsLayer& s) {
     const PeriodicalPounds p = periodicalPounds(s);
     auto& r = s.reports;
     if (s.services.printer) r.penY = drawZoneRates(s.services.printer->canvas(), r.Printout, r.penY, p);
-    return poundSummary(p);
+    return p;
 }
 
 }  // namespace tallymark

@@ -16,7 +16,7 @@ int drawZoneRates(common::platform::Canvas& c, const common::PrintUnit& u, int y
 
 // The front page's call: computes the pounds (zeroing and refilling the zone and
 // in-county counts), draws the table at Printout's pen, leaves the pen on its last line
-// and returns "nonadvertising total/advertising total".
-std::string zoneRates(ReportsLayer& s);
+// and returns the figures.
+PeriodicalPounds zoneRates(ReportsLayer& s);
 
 }  // namespace tallymark

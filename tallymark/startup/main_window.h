@@ -29,7 +29,6 @@ public:
     // theirs. An item without one says it is not available yet.
     void setCommand(const std::string& item, std::function<void()> handler) { commands_[item] = std::move(handler); }
     void runMenuCommand(const std::string& item);
-    bool hasCommand(const std::string& item) const { return commands_.count(item) != 0; }
 
 public slots:
     // Edits the page format of the printer the reports print on.

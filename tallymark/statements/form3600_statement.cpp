@@ -214,7 +214,7 @@ void form3600FrontPage(StatementCopy& c) {
     const std::pair<char, const char*> parts[] = {{'A', "part_a"}, {'B', "part_b"}, {'C', "part_c"}};
     for (auto [letter, edit] : parts)
         if (c.pages.partLetter.find(letter) != std::string::npos) printFieldAt(c, edit, " x");
-    if (c.extrasTotal > 0) printFieldAt(c, "part_s", " x");
+    if (c.extrasTotal > Money()) printFieldAt(c, "part_s", " x");
     for (const char* e : {"dvd", "political_yes", "political_no", "election_yes", "election_no", "incentive_type",
                           "fee_type", "signature_name", "signature_phone"})
         field(c, e);
@@ -223,7 +223,7 @@ void form3600FrontPage(StatementCopy& c) {
 
 void firstClassCompute(StatementCopy& c) {
     StatementsLayer& s = c.s;
-    c.runningTotal = 0;
+    c.runningTotal = Money();
     c.formRows.clear();
     const PriceBlock& block = blockOf(s, c.type);
     for (const FirstClassLine& l : firstClassLines(c.type, s.settings.MailTypeSettings)) {
@@ -237,7 +237,7 @@ void firstClassCompute(StatementCopy& c) {
         c.formRows.push_back(l.formLine);
     }
     c.partTotals = {c.runningTotal};
-    c.frontSubtotal = c.runningTotal + (parcels(c) ? c.extrasTotal : 0);
+    c.frontSubtotal = c.runningTotal + (parcels(c) ? c.extrasTotal : Money());
 }
 
 void firstClassBack(StatementCopy& c) {
@@ -253,11 +253,11 @@ void firstClassBack(StatementCopy& c) {
         if (places->fullService && mt.fullService()) {
             const int n = c.s.counters.pieceCount - c.s.counters.rejectCount;
             const auto& p = c.s.priceTables.FirstClassPrices;
-            const double perPiece = shapeOf(c.type) == MailShape::Letters ? priceValue(p.lettersAutomation, 6, 1)
-                                                                          : priceValue(p.flatsAutomation, 14, 1);
+            const Money perPiece = shapeOf(c.type) == MailShape::Letters ? priceMoney(p.lettersAutomation, 6, 1)
+                                                                         : priceMoney(p.flatsAutomation, 14, 1);
             const FullServiceLine& line = fullServiceLine(c, *places);
             c.textAt(line.count, std::to_string(n));
-            c.totalAt(line.amount, currencyText(n * perPiece + 0.000001, 9, c.priceDecimals));
+            c.totalAt(line.amount, c.money(perPiece.times(n)));
         }
         c.footer(parcels(c) ? 5 : 0);
     }

@@ -63,7 +63,7 @@ void form3602FrontPage(StatementCopy& c) {
                              s.counters.pieceCount - s.counters.rejectCount,
                              c.type,
                              c.pages.partLetter,
-                             c.extrasTotal,
+                             c.extrasTotal.toDouble(),
                              statementFooter(s.programVersion, s.releaseDate)};
     printForm3602Front(c.canvas, c.g, in);
 }

@@ -158,7 +158,7 @@ void form3605FrontPage(StatementCopy& c) {
     if (statementRules(k).cassDate)
         for (const char* e : {"cass_month", "cass_day", "cass_year"}) field(c, e);
     printFieldAt(c, c.classLetter == 'B' ? "part_a" : "part_e", " x");
-    if (c.extrasTotal > 0) printFieldAt(c, "part_s", " x");
+    if (c.extrasTotal > Money()) printFieldAt(c, "part_s", " x");
     for (const char* e : {"del_con", "sig_con", "hpu", "incentive_type", "fee_type", "signature_name",
                           "signature_phone"})
         field(c, e);
@@ -171,7 +171,7 @@ void bpmCompute(StatementCopy& c) {
     const int rows = static_cast<int>(c.s.prices.statementLines.linePostage.size());
     for (int r = 0; r < rows; ++r) c.formRows.push_back(flats(c) ? bpmFlatsFormLine(r) : bpmParcelsFormLine(r));
     c.partTotals = {c.runningTotal};
-    c.frontSubtotal = c.runningTotal + (flats(c) ? 0 : c.extrasTotal);
+    c.frontSubtotal = c.runningTotal + (flats(c) ? Money() : c.extrasTotal);
 }
 
 void printZoneRows(StatementCopy& c) {
@@ -206,8 +206,8 @@ void bpmBack(StatementCopy& c) {
             if (mailTypeRow(c.type).barcoding != Barcoding::Nonbarcoded && c.s.settings.MailTypeSettings.fullService()) {
                 const int n = c.s.prices.bpmDiscountPieces;
                 c.textAt(parcelsPage.fullService->count, std::to_string(n));
-                const double perPiece = priceValue(c.s.priceTables.BoundPrintedMatterPrices.flatsPiece, 7);
-                c.totalAt(parcelsPage.fullService->amount, currencyText(n * perPiece + 0.000001, 9, 3));
+                const Money perPiece = priceMoney(c.s.priceTables.BoundPrintedMatterPrices.flatsPiece, 7);
+                c.totalAt(parcelsPage.fullService->amount, currencyText(perPiece.times(n).rounded(3), 3));
             }
             c.footer();
         }
@@ -229,7 +229,7 @@ void bpmBack(StatementCopy& c) {
 
 void lightweightCompute(StatementCopy& c) {
     StatementsLayer& s = c.s;
-    c.runningTotal = 0;
+    c.runningTotal = Money();
     c.formRows.clear();
     const int row = ounceRow(s.settings.MailTypeSettings.pieceOuncesOr0());
     for (const LightweightLine& l : lightweightLines(c.type)) {

@@ -9,27 +9,22 @@
 
 namespace tallymark {
 
-namespace {
-
-constexpr double kNudge = 0.000001;
-
-}  // namespace
-
-FrontTotals frontTotals(double subtotal, const FrontTotalsInputs& in) {
+FrontTotals frontTotals(Money subtotal, const FrontTotalsInputs& in) {
     FrontTotals t;
-    const double S = subtotal + kNudge;
     const int N = in.pieces;
-    auto money = [&](const char* edit, double v) { t.items.push_back({edit, currencyText(v, 9, 2), true, false}); };
+    auto money = [&](const char* edit, Money v) {
+        t.items.push_back({edit, currencyText(v.rounded(2), 2), true, false});
+    };
     auto plain = [&](const char* edit, const std::string& s) { t.items.push_back({edit, s, false, false}); };
     auto mark = [&](const char* edit, int field) { t.items.push_back({edit, in.fields[field], false, true}); };
 
-    t.roundedSubtotal = roundedAmount(S, 2);
-    money("subtotal", S);
+    t.roundedSubtotal = subtotal.rounded(2);
+    money("subtotal", subtotal);
     // None when empty, zero or negative, by the rule the instructions follow too.
-    t.incentiveAmount = statementIncentive(in.info);
-    t.feeAmount = statementFee(in.info);
-    if (t.incentiveAmount > 0) money("incentive_amt", t.incentiveAmount + kNudge);
-    if (t.feeAmount > 0) money("fee_amt", t.feeAmount + kNudge);
+    t.incentiveAmount = Money::exact(statementIncentive(in.info));
+    t.feeAmount = Money::exact(statementFee(in.info));
+    if (t.incentiveAmount > Money()) money("incentive_amt", t.incentiveAmount);
+    if (t.feeAmount > Money()) money("fee_amt", t.feeAmount);
     t.netBase = t.roundedSubtotal - t.incentiveAmount + t.feeAmount;
 
     if (in.info.permitImprint()) {
@@ -37,34 +32,35 @@ FrontTotals frontTotals(double subtotal, const FrontTotalsInputs& in) {
         return t;
     }
     const std::optional<AffixedPrice> affixed = in.info.affixedPrice();
-    double net = 0;
+    Money net;
     if (affixed == AffixedPrice::Correct) {
         mark("affixed_correct", 10);
-        money("affixed_total", S);
+        money("affixed_total", subtotal);
         net = t.feeAmount - t.incentiveAmount;
     } else if (affixed) {
-        double per = 0;
+        Money per;
         if (affixed == AffixedPrice::Lowest) {
             mark("affixed_lowest", 11);
             plain("affixed_pc", std::to_string(N));
             // Without any priced pieces there is no lowest price to claim.
             t.noLowestPrice = !in.lowestPriceFound;
-            per = t.noLowestPrice ? 0 : in.lowestPrice;
-            plain("affixed_per", t.noLowestPrice ? "" : fixedText(per, 9, 3));
+            per = t.noLowestPrice ? Money() : Money::exact(in.lowestPrice);
+            plain("affixed_per", t.noLowestPrice ? "" : fixedText(per.rounded(3), 3));
         } else {
             mark("affixed_neither", 12);
-            per = common::decimalOr0(in.info.affixedAmount());
+            per = Money::exact(common::decimalOr0(in.info.affixedAmount()));
             plain("affixed_pc", std::to_string(N));
-            plain("affixed_per", fixedText(per + kNudge, 9, 3));
+            plain("affixed_per", fixedText(per.rounded(3), 3));
         }
-        const double A = N * per + (affixed == AffixedPrice::Neither ? kNudge : 0);
-        money("affixed_total", A);
-        net = t.netBase - (affixed == AffixedPrice::Lowest ? A + kNudge : A);
+        // What is affixed counts as its total shows it, to the cent.
+        const Money affixedTotal = per.times(N).rounded(2);
+        money("affixed_total", affixedTotal);
+        net = t.netBase - affixedTotal;
     } else {
         return t;
     }
     money("net_due", net);
-    if (fixedText(net, 9, 2) != "0.00" && fixedText(net, 9, 2) != "-0.00") plain("permit_due", in.fields[64]);
+    if (net.rounded(2) != Money()) plain("permit_due", in.fields[64]);
     return t;
 }
 

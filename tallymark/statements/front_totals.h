@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/line_list.h"
+#include "tallymark/prices/number_text.h"
 #include "tallymark/settings/settings.h"
 #include "common/platform/printer.h"
 #include "tallymark/statements/edit_field.h"
@@ -33,12 +34,12 @@ struct FrontTotalsItem {
 
 struct FrontTotals {
     std::vector<FrontTotalsItem> items;  // in printing order
-    double roundedSubtotal = 0, incentiveAmount = 0, feeAmount = 0, netBase = 0;
+    Money roundedSubtotal, incentiveAmount, feeAmount, netBase;
     // "lowest" was chosen but no price line held pieces: the per-piece price is left empty.
     bool noLowestPrice = false;
 };
 
-FrontTotals frontTotals(double subtotal, const FrontTotalsInputs& in);
+FrontTotals frontTotals(Money subtotal, const FrontTotalsInputs& in);
 
 // Prints the items on the front page at the edits of the form's table.
 void printFrontTotals(common::platform::Canvas& canvas, const StatementGeometry& g, std::span<const EditField> edits,

@@ -120,25 +120,24 @@ void priceStandardLine(StatementCopy& c, const StandardLine& l) {
         c.runningTotal += ratecalc(s, 1, l.level, l.entry, l.pound);
         auto& L = s.prices.statementLines;
         const std::string pieceDiscount = L.lineDiscount[L.lineDiscount.size() - 2];
-        const double D = common::decimalOr0(pieceDiscount);
-        const double P = c.runningTotal - c.previousTotal;
+        const Money D = Money::exact(common::decimalOr0(pieceDiscount));
+        const Money P = c.runningTotal - c.previousTotal;
         L.lineCount.push_back("0");
-        L.lineAmount.push_back(fixedText(P + D, 9, 4));
+        L.lineAmount.push_back(fixedText((P + D).rounded(4), 4));
         L.lineDiscount.push_back(pieceDiscount);
-        L.linePostage.push_back(fixedText(P, 9, 4));
+        L.linePostage.push_back(fixedText(P.rounded(4), 4));
         c.previousTotal = c.runningTotal;
     }
 }
 
-std::pair<int, double> fullServiceDiscount(const StatementsLayer& s, int first, int last) {
+std::pair<int, Money> fullServiceDiscount(const StatementsLayer& s, int first, int last) {
     const auto& L = s.prices.statementLines;
     int pieces = 0;
     for (int r = first; r < last && r < static_cast<int>(L.lineDiscount.size()); ++r) {
         const auto i = static_cast<std::size_t>(r);
         if (!L.lineDiscount[i].empty()) pieces += static_cast<int>(common::decimalOr0(L.lineCount[i]));
     }
-    const double perPiece = priceValue(s.priceTables.StandardLetterPrices.automation, standardRowOffset(s) + 4, 1);
-    return {pieces, pieces * perPiece};
+    return {pieces, priceMoney(s.priceTables.StandardLetterPrices.automation, standardRowOffset(s) + 4, 1).times(pieces)};
 }
 
 std::vector<std::pair<int, std::string>> standardPartCaptions(const std::string& part) {

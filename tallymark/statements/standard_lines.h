@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "tallymark/prices/number_text.h"
 #include "tallymark/tables/mail_types.h"
 
 namespace tallymark {
@@ -31,7 +32,7 @@ void priceStandardLine(StatementCopy& c, const StandardLine& l);
 
 // Pieces and amount of the full-service discount: the pieces of the rows first..last-1
 // that had the discount taken off.
-std::pair<int, double> fullServiceDiscount(const StatementsLayer& s, int first, int last);
+std::pair<int, Money> fullServiceDiscount(const StatementsLayer& s, int first, int last);
 
 // Line captions of a back page's part, by form row, for its facsimile.
 std::vector<std::pair<int, std::string>> standardPartCaptions(const std::string& part);

@@ -50,7 +50,7 @@ const PartPlaces& partOf(const std::string& page, std::string_view part) {
 
 void start(StatementCopy& c) {
     c.priceRowOffset = standardRowOffset(c.s);
-    c.runningTotal = c.previousTotal = 0;
+    c.runningTotal = c.previousTotal = Money();
     c.formRows.clear();
     c.partTotals.clear();
 }
@@ -82,14 +82,14 @@ void onePartBack(StatementCopy& c) {
 void coSackedCompute(StatementCopy& c) {
     start(c);
     priceLines(c, standardLines(c.s, c.type, c.piecePoundRegime, true));
-    const double TB = c.runningTotal;
-    double TN = 0;
+    const Money TB = c.runningTotal;
+    Money TN;
     if (threeRows(c)) {
         // One running total through both sets, so the combined rows keep working.
         priceLines(c, standardLines(c.s, c.type, c.piecePoundRegime, false));
         TN = c.runningTotal - TB;
     } else {
-        c.runningTotal = 0;
+        c.runningTotal = Money();
         priceLines(c, standardLines(c.s, c.type, c.piecePoundRegime, false));
         TN = c.runningTotal;
         c.runningTotal = TB + TN;
@@ -125,12 +125,12 @@ void parcelsCompute(StatementCopy& c) {
     start(c);
     StatementsLayer& s = c.s;
     priceLines(c, standardLines(s, c.type, c.piecePoundRegime));
-    const double price = priceValue(s.priceTables.StandardPiecePoundPrices,
-                                    s.settings.MailTypeSettings.commercialPrices() ? 8 : 18, 1);
+    const Money price = priceMoney(s.priceTables.StandardPiecePoundPrices,
+                                   s.settings.MailTypeSettings.commercialPrices() ? 8 : 18, 1);
     const int N = surchargepc(s);
-    c.runningTotal += N * price;
+    c.runningTotal += price.times(N);
     const std::string n = std::to_string(N), middle = c.piecePoundRegime ? "0" : n;
-    const std::string A = numberText(N * price, 9, 3);
+    const std::string A = numberText(price.times(N).rounded(3).toDouble(), 9, 3);
     auto& L = s.prices.statementLines;
     auto row = [&](const std::string& count, const std::string& amount, int formRow) {
         L.lineCount.push_back(count);
@@ -234,7 +234,7 @@ void extrasprint(StatementCopy& c) {
         backlineExtras({r.fee, r.pieces, r.amount}, line, ctx);
     }
 
-    const std::string total = currencyText(c.extrasTotal + 0.000001, 9, c.priceDecimals);
+    const std::string total = c.money(c.extrasTotal);
     c.totalAt(*places.total, total);
     c.footer(F ? 5 : -8);
 }

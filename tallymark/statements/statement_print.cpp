@@ -77,7 +77,7 @@ void StatementCopy::zonelessLines(double y) {
     drawNotice(canvas, left, top, g.fixed(540, y).first - left, roundEven(14 * g.dotsPerPointY), warning);
 }
 
-std::string StatementCopy::money(double v) const { return currencyText(v + 0.000001, 9, priceDecimals); }
+std::string StatementCopy::money(Money v) const { return currencyText(v.rounded(priceDecimals), priceDecimals); }
 
 BackLineContext StatementCopy::lineContext() {
     BackLineContext c{canvas, g, classLetter, false, false, {}};

@@ -44,17 +44,17 @@ struct StatementCopy {
     int priceDecimals = 3;
     bool permitImprint = false;
     bool takesExtras = false;
-    double extrasTotal = 0;
+    Money extrasTotal;
     ExtrasRows statementExtrasRows{};
     bool piecePoundRegime = false;
-    double runningTotal = 0, previousTotal = 0;
+    Money runningTotal, previousTotal;
     int priceRowOffset = 0;
     // Per row of StatementLines the form row it prints on (0: not printed), and the
     // postage of each back page's part; filled by the section.
     std::vector<int> formRows{};
-    std::vector<double> partTotals{};
+    std::vector<Money> partTotals{};
     // What the section hands to the front page's money block.
-    double frontSubtotal = 0;
+    Money frontSubtotal;
     FrontTotals frontTotals{};
     // The Periodicals amounts, which that section prints on the front page itself.
     PeriodicalTotals periodicalTotals{};
@@ -79,7 +79,7 @@ struct StatementCopy {
     // 540 points, in size 10; nothing when every destination has its zone.
     void zonelessLines(double y);
     // A money total with the statement's decimals ("$1,234.500").
-    std::string money(double v) const;
+    std::string money(Money v) const;
     // backlines with this copy's canvas, layout and the statement lines.
     void backline(int row, int line, const std::string& part);
     BackLineContext lineContext();

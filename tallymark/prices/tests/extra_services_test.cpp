@@ -54,7 +54,7 @@ TEST(ExtraServices, RestrictedDeliveryFoldsSignatureAndIsListedOnce) {
     f.choose(4);
     f.choose(7);
     // Signature 2.35 + restricted 4.95 = 7.30 a piece; the signature row stays but counts once.
-    const double total = frontPageExtrascalc(f.s, false, f.rows);
+    const double total = frontPageExtrascalc(f.s, false, f.rows).toDouble();
     EXPECT_EQ(f.rows[4].amount, "235.000");
     EXPECT_EQ(f.rows[7].fee, "7.30");
     EXPECT_EQ(f.rows[7].amount, "730.000");
@@ -93,23 +93,23 @@ TEST(ExtraServices, ClassesRetailAndRounding) {
     Extras std("SMKP");
     std.choose(1);
     std.choose(9);
-    EXPECT_DOUBLE_EQ(frontPageExtrascalc(std.s, false, std.rows), 35.0);
+    EXPECT_DOUBLE_EQ(frontPageExtrascalc(std.s, false, std.rows).toDouble(), 35.0);
     EXPECT_EQ(std.rows[9].amount, "");
-    EXPECT_DOUBLE_EQ(frontPageExtrascalc(std.s, true, std.rows), 0.0);
+    EXPECT_DOUBLE_EQ(frontPageExtrascalc(std.s, true, std.rows).toDouble(), 0.0);
     EXPECT_EQ(extrasPrintOrder(std.rows), (std::vector<int>{1}));
 
     Extras lw("LMP");
     lw.s.settings.MailTypeSettings.set(11, "1");  // not barcoded: the IMpb fee
     lw.choose(4);
-    EXPECT_DOUBLE_EQ(frontPageExtrascalc(lw.s, false, lw.rows), 235.0 + 20.0);
+    EXPECT_DOUBLE_EQ(frontPageExtrascalc(lw.s, false, lw.rows).toDouble(), 235.0 + 20.0);
     EXPECT_EQ(lw.rows[11].fee, ".20");
-    EXPECT_DOUBLE_EQ(frontPageExtrascalc(lw.s, true, lw.rows), 300.0);
+    EXPECT_DOUBLE_EQ(frontPageExtrascalc(lw.s, true, lw.rows).toDouble(), 300.0);
     lw.s.settings.MailTypeSettings.set(11, "0");
     frontPageExtrascalc(lw.s, false, lw.rows);
     EXPECT_EQ(lw.rows[11].amount, "");
 
     Extras none("FIP");
-    EXPECT_DOUBLE_EQ(statementExtrascalc(none.s, 4, none.rows), 0.0);
+    EXPECT_DOUBLE_EQ(statementExtrascalc(none.s, 4, none.rows).toDouble(), 0.0);
     EXPECT_TRUE(extrasPrintOrder(none.rows).empty());
 }
 

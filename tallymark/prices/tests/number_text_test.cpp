@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 
 #include "common/text.h"
@@ -55,6 +56,46 @@ TEST(Money, RoundsAsTheTextShowsAndAddsExactly) {
     EXPECT_EQ(fixedText(Money::rounded(0.00005, 6), 4), "0.0001");
 }
 
+// The rule worked on exact amounts: halves away from zero at the decimals asked for, nine
+// significant digits first, and products kept whole until they are rounded.
+TEST(Money, ExactRoundingAndProducts) {
+    const Money halfCent = Money::fromMicros(2'046'985'000);  // 2046.985
+    EXPECT_EQ(currencyText(halfCent.rounded(2), 2), "$2,046.99");
+    EXPECT_EQ(currencyText((Money() - halfCent).rounded(2), 2), "-$2,046.99");
+    EXPECT_EQ(Money::fromMicros(2'046'984'000).rounded(2).micros(), 2'046'980'000);
+    // Nine significant digits come first: 2046.984999 is 2046.98500 and then 2046.99.
+    EXPECT_EQ(Money::fromMicros(2'046'984'999).rounded(2).micros(), 2'046'990'000);
+    // Nine significant digits: $1,234,567.895 keeps 1234567.90, and the point stays put.
+    EXPECT_EQ(Money::fromMicros(1'234'567'895'000).rounded(4).micros(), 1'234'567'900'000);
+    EXPECT_EQ(Money::fromMicros(1'234'567'894'999).rounded(2).micros(), 1'234'567'890'000);
+    EXPECT_EQ(Money::fromMicros(400).rounded(3).micros(), 0);
+    EXPECT_EQ(Money::fromMicros(500).rounded(3).micros(), 1000);
+    EXPECT_EQ(Money::fromMicros(-500).rounded(3).micros(), -1000);
+    // Ten thousand dimes are $1,000 to the cent.
+    Money dimes;
+    for (int i = 0; i < 10000; ++i) dimes += Money::exact(0.1);
+    EXPECT_EQ(dimes, Money::exact(1000));
+    // A pound price of .135 on 1.0137 pounds is 0.1368495: to 4 decimals from the exact
+    // product it is .1368, where rounding to the millionth first would make it .1369.
+    const Money price = Money::exact(0.135);
+    EXPECT_EQ(price.timesMicros(1'013'700, 6).micros(), 136'850);
+    EXPECT_EQ(price.timesMicros(1'013'700, 4).micros(), 136'800);
+    EXPECT_EQ(Money::fromTrillionths(static_cast<Money::Trillionths>(price.micros()) * 1'013'700, 4).micros(), 136'800);
+    EXPECT_EQ(price.timesMicros(7'481'500, 4).micros(), 1'010'000);  // 1.0100025 to 1.0100
+    EXPECT_EQ(Money::exact(0.05).times(3).micros(), 150'000);
+    EXPECT_THROW(Money::fromMicros(std::numeric_limits<int64_t>::max() / 2).times(3), std::overflow_error);
+}
+
+// Pounds per piece from the weight in millionths of an ounce: 3.3 oz is .20625 lb, which
+// goes up to .2063; 4.1 oz is .25625, .2563.
+TEST(Money, PoundsPerPieceByTheRule) {
+    EXPECT_EQ(poundsPerPieceMicros(3'300'000), 206'300);
+    EXPECT_EQ(poundsPerPieceMicros(4'100'000), 256'300);
+    EXPECT_EQ(poundsPerPieceMicros(16'000'000), 1'000'000);
+    EXPECT_EQ(poundsPerPieceMicros(288'000), 18'000);
+    EXPECT_EQ(poundsPerPieceMicros(0), 0);
+}
+
 // Beyond what Money holds (about 9.2 trillion dollars) the rounding refuses the amount
 // instead of overflowing; just inside it the value is kept.
 TEST(Money, RefusesAmountsItCannotHold) {
@@ -62,7 +103,7 @@ TEST(Money, RefusesAmountsItCannotHold) {
     EXPECT_THROW(Money::rounded(-1e20, 2), std::overflow_error);
     EXPECT_THROW(Money::rounded(9.3e12, 2), std::overflow_error);
     EXPECT_EQ(Money::rounded(9.2e12, 2, 15).micros(), 9'200'000'000'000'000'000);
-    EXPECT_EQ(roundedAmount(0.25625, 4), 0.2563);
+    EXPECT_EQ(Money::rounded(0.25625, 4), Money::exact(0.2563));
 }
 
 // Price cells are read with the shared decimal conversion.

@@ -22,10 +22,32 @@ struct TwoSacks : PricesFixture {
 }  // namespace
 
 TEST(PeriodicalPounds, PoundRounding) {
-    EXPECT_EQ(chargedPounds(0), 0);
-    EXPECT_EQ(chargedPounds(0.6189), 1);  // 3 copies of 3.3 oz
-    EXPECT_EQ(chargedPounds(2.063), 2);   // 10 copies
-    EXPECT_EQ(chargedPounds(2.5), 3);
+    EXPECT_EQ(chargedPounds(0, kMillion), 0);
+    EXPECT_EQ(chargedPounds(618'900, kMillion), 1);    // 3 copies of 3.3 oz
+    EXPECT_EQ(chargedPounds(2'063'000, kMillion), 2);  // 10 copies
+    EXPECT_EQ(chargedPounds(2'500'000, kMillion), 3);
+    EXPECT_EQ(chargedPounds(2'499'999, kMillion), 2);
+}
+
+// Halves the exact weight and share reach, where a double product falls just short of
+// them: 750 copies of 0.288 oz (0.018 lb) weigh 13.5 lb, and 4.6 % of 750 lb is 34.5 lb;
+// both are charged up.
+TEST(PeriodicalPounds, HalvesOfThePoundGoUpExactly) {
+    TwoSacks f("0", "4.6");
+    f.setWeight("0.288");
+    f.s.sort.zipGroupPieces[1] = 750;
+    f.s.sort.packagePieces[1] = 750;
+    f.s.sort.containerPieces[1] = 750;
+    f.s.counters.pieceCount = 760;
+    PeriodicalPounds p = periodicalPounds(f.s);
+    // Zone 4 is the fifth group (DSCF, DADC, zones 1-2, 3, 4).
+    EXPECT_EQ(p.groups[4].copies, 750);
+    EXPECT_EQ(p.groups[4].pounds, 14);
+
+    f.setWeight("16");
+    p = periodicalPounds(f.s);
+    EXPECT_EQ(p.groups[4].pounds, 750);
+    EXPECT_EQ(p.groups[4].adPounds, 35);
 }
 
 TEST(PeriodicalStatement, CommercialWithAdvertising) {

@@ -31,7 +31,7 @@ TEST(Ratecalc, CountsByLevelAndEntryAndFillsTheLists) {
     f.package(10003, 50, dndc, "AB");
     f.package(10004, 40, none, "MD");
 
-    const double ab = ratecalc(f.s, 0, "AB", "None", ".399");
+    const double ab = ratecalc(f.s, 0, "AB", "None", ".399").toDouble();
     // 500 x .399 = 199.500, less the full-service discount 500 x .003 = 1.500.
     EXPECT_DOUBLE_EQ(ab, 198.0);
     EXPECT_EQ(f.L().lineCount.back(), "500");
@@ -41,11 +41,11 @@ TEST(Ratecalc, CountsByLevelAndEntryAndFillsTheLists) {
     EXPECT_EQ(f.L().linePrice.back(), ".399");
     EXPECT_DOUBLE_EQ(f.s.prices.lowestPrice, 0.399);
 
-    EXPECT_DOUBLE_EQ(ratecalc(f.s, 0, "MD", "None", ".452"), 40 * 0.452);
+    EXPECT_DOUBLE_EQ(ratecalc(f.s, 0, "MD", "None", ".452").toDouble(), 40 * 0.452);
     EXPECT_EQ(f.L().lineDiscount.back(), "");  // the discount needs a barcoded price level
 
     // No pieces: a zero line, and the lowest price stays where it was.
-    EXPECT_DOUBLE_EQ(ratecalc(f.s, 0, "5B", "None", ".100"), 0.0);
+    EXPECT_DOUBLE_EQ(ratecalc(f.s, 0, "5B", "None", ".100").toDouble(), 0.0);
     EXPECT_EQ(f.L().lineCount.back(), "0");
     EXPECT_EQ(f.L().linePostage.back(), "0.000");
     EXPECT_DOUBLE_EQ(f.s.prices.lowestPrice, 0.399);
@@ -61,11 +61,11 @@ TEST(Ratecalc, PermitImprintPieceAndPoundLines) {
     f.s.prices.permitImprint = true;
     const int c = f.addContainer("5DG", "S", 0);
     f.package(10001, 1000, c, "5D");
-    EXPECT_DOUBLE_EQ(ratecalc(f.s, 0, "5D", "None", ".1625"), 162.5);
+    EXPECT_DOUBLE_EQ(ratecalc(f.s, 0, "5D", "None", ".1625").toDouble(), 162.5);
     EXPECT_EQ(f.L().lineAmount.back(), "162.5000");
     EXPECT_EQ(f.L().linePostage.back(), "162.5000");
     // 3.3 / 16 is 0.2063 pounds a piece (not 0.2062): 206.3 pounds x .763 = 157.4069.
-    EXPECT_DOUBLE_EQ(ratecalc(f.s, 1, "5D", "None", ".763"), 157.4069);
+    EXPECT_DOUBLE_EQ(ratecalc(f.s, 1, "5D", "None", ".763").toDouble(), 157.4069);
     EXPECT_EQ(f.L().lineCount.back(), "206.3000");
     EXPECT_EQ(f.L().lineAmount.back(), "");
     EXPECT_EQ(f.L().linePostage.back(), "157.4069");
@@ -82,7 +82,7 @@ TEST(Ratecalc, PeriodicalsCountEveryEntryLessInCountyCopies) {
     f.package(10001, 10, a, "5D", 4);
     f.package(10002, 6, b, "5D", 6);
     f.package(10003, 7, b, "5D");
-    EXPECT_DOUBLE_EQ(ratecalc(f.s, 0, "5D", "", ".311"), 13 * 0.311);
+    EXPECT_DOUBLE_EQ(ratecalc(f.s, 0, "5D", "", ".311").toDouble(), 13 * 0.311);
     EXPECT_EQ(f.L().lineCount.back(), "13");
     EXPECT_EQ(f.L().linePostage.back(), "$4.0430");
     EXPECT_TRUE(f.L().lineAmount.empty());
@@ -202,7 +202,7 @@ TEST(BpmZoneCalc, RowsPerZoneAndCentTotals) {
     f.package(20001, 10, none, "SB", 0, "5DG", "1");
     f.package(30001, 20, dscf, "PRESORT");
 
-    const double total = bpmZoneCalc(f.s);
+    const double total = bpmZoneCalc(f.s).toDouble();
     const auto& L = f.L();
     ASSERT_EQ(L.lineCount.size(), 145u);
     ASSERT_EQ(L.lineAmount.size(), 144u);
@@ -247,7 +247,7 @@ TEST(BpmZoneCalc, ParcelsHaveNoFssBlockAndNoDiscount) {
     const int c = f.addContainer("5DG", "S", 0);
     f.package(10001, 10, c, "PRESORT");
     // 10 x 1.503 + 20 lb x .182 = 15.03 + 3.64.
-    EXPECT_DOUBLE_EQ(bpmZoneCalc(f.s), 18.67);
+    EXPECT_DOUBLE_EQ(bpmZoneCalc(f.s).toDouble(), 18.67);
     EXPECT_EQ(f.L().lineCount.size(), 73u);
     EXPECT_EQ(f.L().linePostage[72], "$18.67");
     EXPECT_EQ(f.L().lineDiscount[2], "");

@@ -70,7 +70,7 @@ TEST(ExtrasBlock, WholeBlockWithTheCombinedRowInPlaceOfSignature) {
     t[4] = row("Signature Confirmation", "2.45", "10", "24.500");
     t[7] = row("Signature Conf. Restricted", "7.40", "10", "74.000");
     t[9] = row("Return Receipt", "2.80", "10", "28.000");
-    EXPECT_EQ(extraslines(b.printer, b.u, t, 500, 102.0, 3), 1083);
+    EXPECT_EQ(extraslines(b.printer, b.u, t, 500, Money::exact(102.0), 3), 1083);
     EXPECT_EQ(b.drawn(), (std::vector<std::string>{
                              "text 225,625 Additional Postage - Enter in Part S.",  // + [30 pt]
                              "text 942,683 Fee", "text 1108,683 # of Pieces", "text 1425,683 Subtotal",
@@ -104,7 +104,7 @@ TEST(ExtrasBlock, RowsListedInTheirOrderWithTheCombinedRowOnce) {
         ExtrasRows t;
         for (int r : c.filled)
             t[static_cast<size_t>(r)] = row(("r" + std::to_string(r)).c_str(), "1.00", "1", "1.000");
-        const int y = extraslines(b.printer, b.u, t, 0, 1.0, 3);
+        const int y = extraslines(b.printer, b.u, t, 0, Money::exact(1.0), 3);
         std::vector<std::string> names;
         for (const auto& l : b.logged("text 225,")) {
             const std::string last = l.substr(l.rfind(' ') + 1);
@@ -121,13 +121,13 @@ TEST(ExtrasBlock, NothingChosenLeavesThePenWherePageOutOfRangeDrawsNothing) {
     Block b;
     ExtrasRows none;
     none[4].name = "Signature Confirmation";  // named but without an amount
-    EXPECT_EQ(extraslines(b.printer, b.u, none, 700, 0.0, 3), 700);
+    EXPECT_EQ(extraslines(b.printer, b.u, none, 700, Money::exact(0.0), 3), 700);
     EXPECT_TRUE(b.printer.log.empty());
 
     ExtrasRows one;
     one[1] = row("USPS Tracking", "0.00", "5", "0.000");
     b.u.printThisPage = false;
-    EXPECT_EQ(extraslines(b.printer, b.u, one, 700, 0.0, 3), 700 + 283 + 58 + 184);
+    EXPECT_EQ(extraslines(b.printer, b.u, one, 700, Money::exact(0.0), 3), 700 + 283 + 58 + 184);
     EXPECT_TRUE(b.printer.log.empty());
 }
 

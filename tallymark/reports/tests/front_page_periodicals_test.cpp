@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 
+#include "tallymark/prices/periodical_pounds.h"
 #include "tallymark/prices/periodical_statement.h"
 #include "tallymark/prices/price_cells.h"
 #include "tallymark/reports/front_page_lines.h"
@@ -99,7 +100,7 @@ TEST(PeriodicalFrontRules, NonadvertisingPercentage) {
     for (const auto& c : cases) {
         f.s.settings.MailTypeSettings.set(2, c.category);
         f.s.settings.PeriodicalSettings.set(2, c.advertising);
-        EXPECT_DOUBLE_EQ(nonadvertisingPercentage(f.s), c.percent) << c.category << " " << c.advertising;
+        EXPECT_EQ(nonadvertisingPercentMicros(f.s), Money::exact(c.percent).micros()) << c.category << " " << c.advertising;
     }
 }
 
@@ -118,12 +119,13 @@ TEST(PeriodicalFrontRules, PreferredPriceDiscount) {
         {PriceCategory::Nonprofit, 0, 99999, 5},
         {PriceCategory::Classroom, 0, 5000, 5},
     };
+    auto m = [](double v) { return Money::exact(v); };
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(preferredPriceDiscount(c.category, c.partA, c.outside, 100), c.discount)
+        EXPECT_EQ(preferredPriceDiscount(c.category, m(c.partA), c.outside, m(100)), m(c.discount))
             << static_cast<int>(c.category) << " " << c.partA << " " << c.outside;
-    EXPECT_DOUBLE_EQ(preferredPriceDiscount(PriceCategory::Nonprofit, 0, 1, 13.904), 0.6952);
-    EXPECT_DOUBLE_EQ(preferredPriceDiscount(PriceCategory::Nonprofit, 0, 1, 0.00097), 0);  // 0.0000495 rounds down
-    EXPECT_DOUBLE_EQ(preferredPriceDiscount(PriceCategory::Nonprofit, 0, 1, 0.001), 0.0001);  // a half goes up
+    EXPECT_EQ(preferredPriceDiscount(PriceCategory::Nonprofit, Money(), 1, m(13.904)), m(0.6952));
+    EXPECT_EQ(preferredPriceDiscount(PriceCategory::Nonprofit, Money(), 1, m(0.00097)), Money());  // 0.0000485 rounds down
+    EXPECT_EQ(preferredPriceDiscount(PriceCategory::Nonprofit, Money(), 1, m(0.001)), m(0.0001));  // a half goes up
 }
 
 TEST(PeriodicalFrontRules, LineLabelsAndEntries) {
@@ -148,14 +150,15 @@ TEST(PeriodicalFront, TwoSacksByHand) {
     ASSERT_TRUE(f.ui.messages.empty()) << f.ui.messages.back().text;
     EXPECT_TRUE(t.complete);
     EXPECT_EQ(f.pages(), 2);
-    EXPECT_NEAR(t.partB, 1.676, 1e-9);
-    EXPECT_NEAR(t.nonadPounds, 0.471, 1e-9);
-    EXPECT_NEAR(t.partC, 8.76, 1e-9);
-    EXPECT_NEAR(t.partD, 0.627, 1e-9);
-    EXPECT_NEAR(t.partE, 5.195, 1e-9);
-    EXPECT_EQ(t.partA, 0);
-    EXPECT_EQ(t.preferredDiscount, 0);
-    EXPECT_NEAR(t.total, 16.26, 1e-9);
+    auto m = [](double v) { return Money::exact(v); };
+    EXPECT_EQ(t.partB, m(1.676));
+    EXPECT_EQ(t.nonadPounds, m(0.471));
+    EXPECT_EQ(t.partC, m(8.76));
+    EXPECT_EQ(t.partD, m(0.627));
+    EXPECT_EQ(t.partE, m(5.195));
+    EXPECT_EQ(t.partA, Money());
+    EXPECT_EQ(t.preferredDiscount, Money());
+    EXPECT_EQ(t.total, m(16.26));
 
     EXPECT_EQ(f.lineOf("Machinable Flats").size(), 1u);
     EXPECT_EQ(f.lineOf("3-Digit"), (std::vector<std::string>{"3-Digit", "Nonbarcoded", "10", ".416", "$4.1600"}));
@@ -197,7 +200,7 @@ TEST(PeriodicalFront, NonprofitEarnsThePreferredDiscount) {
     TwoSacks f("1", "8");
     const PeriodicalFrontTotals t = frontPagePeriodicals(f.s);
     EXPECT_EQ(f.lineOf("Nonadvertising Percentage (Line C36)")[1], "100.00");
-    EXPECT_NEAR(t.preferredDiscount, 0.6952, 1e-9);
+    EXPECT_EQ(t.preferredDiscount, Money::exact(0.6952));
     EXPECT_EQ(f.amountOn("Preferred Price Discount"), "$0.6952");
     EXPECT_EQ(f.amountOn("Subtract the Preferred Price Discount from ..."), "$13.2088");
     EXPECT_EQ(f.amountOn("Total Postage"), "$13.21");
@@ -220,8 +223,23 @@ TEST(PeriodicalFront, AllInCountyPaysNoCharges) {
     EXPECT_EQ(f.lineOf("None")[2], "6");
     EXPECT_EQ(f.lineOf("Presort Subtotal (Line A16)")[1], "30");
     // A commercial publication with in-county postage and few outside copies gets the discount.
-    EXPECT_GT(t.partA, 0);
-    EXPECT_NEAR(t.preferredDiscount, Money::rounded(0.05 * (t.nonadPounds + t.partC) + 0.000001, 4).toDouble(), 1e-9);
+    EXPECT_GT(t.partA, Money());
+    EXPECT_EQ(t.preferredDiscount, (t.nonadPounds + t.partC).timesMicros(50'000, 4));
+}
+
+// 750 in-county copies of 0.288 oz weigh 13.5 lb exactly, which is charged as 14 (a
+// double product of the two falls just short of the half).
+TEST(PeriodicalFront, InCountyHalfPoundGoesUp) {
+    TwoSacks f("0", "0");
+    f.setWeight("0.288");
+    f.s.settings.PeriodicalSettings.set(4, "t");
+    f.s.sort.zipGroupPieces[1] = f.s.sort.packagePieces[1] = f.s.sort.containerPieces[1] = 750;
+    f.s.sort.zipGroupInCountyPieces[1] = 750;
+    f.s.counters.pieceCount = 760;
+    frontPagePeriodicals(f.s);
+    ASSERT_TRUE(f.ui.messages.empty()) << f.ui.messages.back().text;
+    EXPECT_EQ(f.lineOf("None")[1], "750");
+    EXPECT_EQ(f.lineOf("None")[2], "14");
 }
 
 // Co-sacked flats with full service: line C38 counts the copies of barcoded price levels
@@ -258,7 +276,7 @@ TEST(PeriodicalFront, PageRanges) {
     first.s.reports.Printout.toPage = 1;
     const PeriodicalFrontTotals t1 = frontPagePeriodicals(first.s);
     EXPECT_FALSE(t1.complete);
-    EXPECT_EQ(t1.partC, 0);
+    EXPECT_EQ(t1.partC, Money());
     EXPECT_EQ(first.pages(), 0);
     EXPECT_TRUE(first.drawn("Outside-County Pound Prices (Part B):"));
     EXPECT_FALSE(first.drawn("Outside-County Piece Prices (Part C):"));
@@ -299,14 +317,14 @@ TEST(PeriodicalFront, SampleAgreesWithTheStatement) {
 
         f.s.prices.statementLines = {};
         const PeriodicalTotals st = perbackcalc(f.s);
-        EXPECT_NEAR(t.partB, st.poundCharges.toDouble(), 1e-9);
-        EXPECT_NEAR(t.partC, st.pieceChargesNet.toDouble(), 1e-6);
-        EXPECT_NEAR(t.partD, st.bundleCharges.toDouble(), 1e-6);
-        EXPECT_NEAR(t.partE, st.containerCharges.toDouble(), 1e-6);
-        EXPECT_NEAR(t.partA, st.inCountyCents.toDouble(), 1e-9);
-        EXPECT_NEAR(t.preferredDiscount, st.preferredDiscount.toDouble(), 1e-9);
-        EXPECT_NEAR(t.total, st.netPostageDue.toDouble(), 1e-9);
-        EXPECT_GT(t.partC, 0);
+        EXPECT_EQ(t.partB, st.poundCharges);
+        EXPECT_EQ(t.partC, st.pieceChargesNet);
+        EXPECT_EQ(t.partD, st.bundleCharges);
+        EXPECT_EQ(t.partE, st.containerCharges);
+        EXPECT_EQ(t.partA, st.inCountyCents);
+        EXPECT_EQ(t.preferredDiscount, st.preferredDiscount);
+        EXPECT_EQ(t.total, st.netPostageDue);
+        EXPECT_GT(t.partC, Money());
 
         // The piece lines between the column heads and line C35: level, price level, copies,
         // price, postage.
@@ -423,10 +441,10 @@ TEST(PeriodicalFront, PdfPagesAddUp) {
         const double cents = amount(rowStarting(rows, "Total Outside County Postage"));
         const double total = amount(rowStarting(rows, "Total Postage"));
         EXPECT_NEAR(C, amount(rowStarting(rows, "Part C Total")), 1e-9);
-        EXPECT_NEAR(A, Money::rounded(amount(rowStarting(rows, "Part A Total")) + 0.000001, 2).toDouble(), 1e-9);
+        EXPECT_NEAR(A, Money::exact(amount(rowStarting(rows, "Part A Total"))).rounded(2).toDouble(), 1e-9);
         EXPECT_NEAR(outside, B + C + D + E, 0.0002);
         EXPECT_NEAR(less, outside - discount, 0.0001);
-        EXPECT_NEAR(cents, Money::rounded(less + 0.000001, 2).toDouble(), 1e-9);
+        EXPECT_NEAR(cents, Money::exact(less).rounded(2).toDouble(), 1e-9);
         EXPECT_NEAR(total, cents + A, 1e-9);
         EXPECT_GT(total, 0);
 

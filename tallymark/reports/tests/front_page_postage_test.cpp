@@ -237,7 +237,7 @@ TEST(FrontPagePostage, IncentivesFeesAndSavings) {
 // subtotal with extra services, rounding to the statement's decimals and then to the cent
 // (a half cent of a 3-decimal total goes up), incentives, fees and the savings.
 TEST(FrontPageTotals, WorkedOutInMoney) {
-    auto m = [](double v) { return exactMoney(v); };
+    auto m = [](double v) { return Money::exact(v); };
     struct Case {
         const char* what;
         FrontPageAmounts in;
@@ -256,7 +256,7 @@ TEST(FrontPageTotals, WorkedOutInMoney) {
         {"incentive and fee", {m(500), {}, false, 3, {}, m(10), m(2.5), {}, {}, 900}, 500, {}, 492.5, {}},
         // Co-sacked flats ending in Part E: Part E alone on its line, the whole carried to
         // the front unrounded, no incentives, fees or savings.
-        {"part E", {m(300.1234), m(100.0004), true, 3, {}, m(10), {}, m(0.98), {}, 400}, 200.123, 300.123401,
+        {"part E", {m(300.1234), m(100.0004), true, 3, {}, m(10), {}, m(0.98), {}, 400}, 200.123, 300.1234,
          300.1234, {}},
     };
     for (const Case& c : cases) {

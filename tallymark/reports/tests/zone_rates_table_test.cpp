@@ -154,7 +154,9 @@ TEST(ZoneRatesTable, FrontPageCallPricesDrawsAtThePenAndHandsOverTheTotals) {
 
     // Zone 4: 20 copies, 4 lb, 2 ad lb x .291 = .582; zone 9: 2 lb, 1 x .623. Split:
     // all others 6 lb, 3 ad, 3 nonad x .157 = .471.
-    EXPECT_EQ(zoneRates(f.s), "0.471/1.205");
+    const PeriodicalPounds p = zoneRates(f.s);
+    EXPECT_EQ(p.nonadTotal, Money::exact(0.471));
+    EXPECT_EQ(p.adTotal, Money::exact(1.205));
     EXPECT_EQ(r.penY, 400 + 1542);
     std::vector<std::string> row;  // zone 4: 400 + 266 + 4 rows of 58
     for (const auto& l : printer.log)

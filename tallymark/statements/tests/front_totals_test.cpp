@@ -60,7 +60,7 @@ TEST(FrontTotals, PaymentCases) {
         info.set(50, "PERMIT 9");
         StatementFieldTexts f;
         loadStatementFields(f, info, MailType::SAL, std::nullopt);
-        const FrontTotals t = frontTotals(c.subtotal, {f, info, c.lowest, c.found, 1000});
+        const FrontTotals t = frontTotals(Money::exact(c.subtotal), {f, info, c.lowest, c.found, 1000});
         std::vector<std::pair<std::string, std::string>> got;
         for (const auto& i : t.items) got.emplace_back(i.edit, i.text);
         EXPECT_EQ(got, c.expected) << c.name;
@@ -81,7 +81,7 @@ TEST(FrontTotals, MoneyAlignsItsPointTwoDigitsLeftOfTheEditsRightEdge) {
     font.pointSize = 13;
     printer.setFont(font);
     const StatementGeometry g = statementGeometry(300.0 / 72, 300.0 / 72);
-    printFrontTotals(printer.canvas(), g, form3602Fields(), frontTotals(1234.5, {f, info, 50, false, 10}));
+    printFrontTotals(printer.canvas(), g, form3602Fields(), frontTotals(Money::exact(1234.5), {f, info, 50, false, 10}));
     // (636 + 85) x 3.1427 = 2266; "00" is 54 dots and "$1,234." 190 at 13 points.
     EXPECT_NE(std::find(printer.log.begin(), printer.log.end(), "text 2022,1321 $1,234.50"), printer.log.end());
     // The mark in size 11 at its edit's corner, then back to 13.

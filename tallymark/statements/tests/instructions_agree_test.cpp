@@ -45,6 +45,7 @@ FrontTotals statement(SampleStatement& f) {
 }
 
 std::string cents(double v) { return fixedText(Money::rounded(v, 2), 2); }
+std::string cents(Money v) { return fixedText(v.rounded(2), 2); }
 
 // Every weight from 3.4 to 9.9 ounces, and a few below, for each class and payment: the
 // pound charges of the two pages come from the same pounds per piece (4.1 oz is .25625 lb,
@@ -74,7 +75,7 @@ TEST(InstructionsAgree, TotalsEqualTheStatementsToTheCent) {
             const FrontPageTotals page = instructions(f);
             ASSERT_TRUE(f.ui.messages.empty()) << f.ui.messages.back().text;
             const FrontTotals front = statement(f);
-            EXPECT_EQ(cents(page.postageTotal.toDouble()), cents(front.netBase));
+            EXPECT_EQ(cents(page.postageTotal), cents(front.netBase));
             EXPECT_EQ(cents(page.postageTotal.toDouble() + 3.01 - 1.25), cents(front.roundedSubtotal));
         }
     }
@@ -82,10 +83,10 @@ TEST(InstructionsAgree, TotalsEqualTheStatementsToTheCent) {
 
 // A total that falls on a half cent: the instructions' rounding is the statement's.
 TEST(InstructionsAgree, HalfCentGoesUp) {
-    EXPECT_EQ(roundedAmount(roundedAmount(2046.985, 3), 2), 2046.99);
-    EXPECT_EQ(roundedAmount(2046.985 + 0.000001, 2), 2046.99);
-    EXPECT_EQ(roundedAmount(0.25625, 4), 0.2563);
-    EXPECT_EQ(roundedAmount(-0.25625, 4), -0.2563);
+    EXPECT_EQ(Money::rounded(2046.985, 3).rounded(2), Money::exact(2046.99));
+    EXPECT_EQ(Money::exact(2046.985).rounded(2), Money::exact(2046.99));
+    EXPECT_EQ(Money::rounded(0.25625, 4), Money::exact(0.2563));
+    EXPECT_EQ(Money::rounded(-0.25625, 4), Money::exact(-0.2563));
 }
 
 // The incentive and the fee: empty, zero or negative is none on both pages (nothing is
@@ -134,7 +135,7 @@ TEST(InstructionsAgree, IncentiveAndFeeByOneRule) {
         EXPECT_EQ(printedFee, c.applied < -1);
         EXPECT_EQ(f.printed("-$3.00"), false);
         const FrontTotals front = statement(f);
-        EXPECT_EQ(cents(page.postageTotal.toDouble()), cents(front.netBase));
+        EXPECT_EQ(cents(page.postageTotal), cents(front.netBase));
         EXPECT_EQ(cents(front.netBase - front.roundedSubtotal), cents(c.applied));
         bool statementIncentive = false;
         for (const FrontTotalsItem& i : front.items) statementIncentive |= i.edit == "incentive_amt" || i.edit == "fee_amt";

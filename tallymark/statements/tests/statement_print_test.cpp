@@ -232,7 +232,7 @@ TEST(StandardSections, RowsByCodeAndLayout) {
         // The sections' postage is the prices engine's, line for line.
         if (!(std::string(c.code) == "SCOF" && copy.piecePoundRegime && copy.permitImprint)) {
             f.s.prices = {};
-            EXPECT_NEAR(copy.frontSubtotal, mailingPostage(f.s), 0.00001);
+            EXPECT_NEAR(copy.frontSubtotal.toDouble(), mailingPostage(f.s), 0.00001);
         }
     }
 }
@@ -284,7 +284,7 @@ TEST(StandardSections, CombinedRowOfThePermitImprintLayout) {
         EXPECT_EQ(L.lineAmount[3 * k + 2], L.linePostage[3 * k + 2]);  // no discount on nonautomation flats
         sum += common::decimalOr0(L.linePostage[3 * k + 2]);
     }
-    EXPECT_NEAR(sum, copy.runningTotal, 0.001);
+    EXPECT_NEAR(sum, copy.runningTotal.toDouble(), 0.001);
 }
 
 // Full service: the line counts the pieces the discount was taken from.
@@ -302,8 +302,8 @@ TEST(StandardSections, FullServiceLineCountsTheDiscountedPieces) {
         ASSERT_GT(discounted, 0);
         const bool sal = std::string(code) == "SAL";
         EXPECT_EQ(f.textAt(sal ? 362 : 380, sal ? 588 : 699), std::to_string(discounted));
-        const double perPiece = priceValue(f.s.priceTables.StandardLetterPrices.automation, 4, 1);
-        const std::string amount = currencyText(discounted * perPiece + 0.000001, 9, 3);
+        const Money perPiece = priceMoney(f.s.priceTables.StandardLetterPrices.automation, 4, 1);
+        const std::string amount = currencyText(perPiece.times(discounted).rounded(3), 3);
         EXPECT_TRUE(f.printed(amount)) << amount;
     }
     SampleStatement basic("SAL", nullptr);
@@ -354,7 +354,7 @@ TEST(ExtrasPage, RowsOnTheirLines) {
         SampleStatement f("SMKP", "2");
         StatementCopy copy = statementCopy(f.s, f.printer, kForm3602, kDpp, kDpp);
         copy.classLetter = c.cls;
-        copy.extrasTotal = 12.5;
+        copy.extrasTotal = Money::exact(12.5);
         for (int r : c.rows) copy.statementExtrasRows[static_cast<std::size_t>(r)] = {"0.50", "1", std::to_string(r) + ".00", ""};
         f.s.reports.statement.fromPage = 1;
         f.s.reports.statement.toPage = 999;
