@@ -21,11 +21,18 @@ std::string numberText(double v) {
 
 }  // namespace
 
-std::string settingsDamagedMessage(const std::string& file, std::size_t line, const std::string& range) {
-    return "The settings file " + file + " is damaged: its line " + std::to_string(line + 1) +
-           " should hold a number from " + range +
+namespace {
+
+std::string formMessage(const std::string& file, std::size_t line, const std::string& form) {
+    return "The settings file " + file + " is damaged: its line " + std::to_string(line + 1) + " should hold " + form +
            ". Please choose this setting again on its screen, or remove the file to go back to the default "
            "settings.";
+}
+
+}  // namespace
+
+std::string settingsDamagedMessage(const std::string& file, std::size_t line, const std::string& range) {
+    return formMessage(file, line, "a number from " + range);
 }
 
 SettingsDamaged::SettingsDamaged(const std::string& f, std::size_t l, const std::string& range)
@@ -42,6 +49,10 @@ SettingsDamaged SettingsDamaged::choice(const std::string& f, std::size_t l, con
                            f, l);
 }
 
+SettingsDamaged SettingsDamaged::form(const std::string& f, std::size_t l, const std::string& what) {
+    return SettingsDamaged(formMessage(f, l, what), f, l);
+}
+
 SettingsDamaged SettingsDamaged::emptied(const std::string& f) {
     return SettingsDamaged("The settings file " + f +
                                " is damaged: it is empty. Please remove the file to go back to the default "
@@ -56,6 +67,15 @@ long long settingInt(const LineList& list, const std::string& file, std::size_t 
     const auto v = parseInt(text);
     if (!v || *v < lo || *v > hi) throw SettingsDamaged(file, line, std::to_string(lo) + " to " + std::to_string(hi));
     return *v;
+}
+
+long long settingDigits(const LineList& list, const std::string& file, std::size_t line, long long lo, long long hi) {
+    const std::string text = list.get(line);
+    // 18 digits always fit; more are beyond any range a setting takes.
+    const bool digits = !text.empty() && text.size() <= 18 && text.find_first_not_of("0123456789") == std::string::npos;
+    const long long v = digits ? std::stoll(text) : -1;
+    if (!digits || v < lo || v > hi) throw SettingsDamaged(file, line, std::to_string(lo) + " to " + std::to_string(hi));
+    return v;
 }
 
 double settingDecimal(const LineList& list, const std::string& file, std::size_t line, double lo, double hi,
