@@ -23,16 +23,16 @@ std::string numberText(double v) {
 
 namespace {
 
-std::string formMessage(const std::string& file, std::size_t line, const std::string& form) {
+std::string damagedLine(const std::string& file, std::size_t line, const std::string& form) {
     return "The settings file " + file + " is damaged: its line " + std::to_string(line + 1) + " should hold " + form +
-           ". Please choose this setting again on its screen, or remove the file to go back to the default "
-           "settings.";
+           ".";
 }
 
 }  // namespace
 
 std::string settingsDamagedMessage(const std::string& file, std::size_t line, const std::string& range) {
-    return formMessage(file, line, "a number from " + range);
+    return damagedLine(file, line, "a number from " + range) +
+           " Please choose this setting again on its screen, or remove the file to go back to the default settings.";
 }
 
 SettingsDamaged::SettingsDamaged(const std::string& f, std::size_t l, const std::string& range)
@@ -41,16 +41,15 @@ SettingsDamaged::SettingsDamaged(const std::string& f, std::size_t l, const std:
 SettingsDamaged::SettingsDamaged(std::string message, const std::string& f, std::size_t l)
     : platform::UserError(message), file(f), line(l) {}
 
-// Both are found as the settings are loaded, before any screen could choose them again.
+// These are found as the settings are loaded, before any screen could choose them again.
 SettingsDamaged SettingsDamaged::choice(const std::string& f, std::size_t l, const std::string& choices) {
-    return SettingsDamaged("The settings file " + f + " is damaged: its line " + std::to_string(l + 1) +
-                               " should hold one of " + choices +
-                               ". Please remove the file to go back to the default settings, or correct the line.",
-                           f, l);
+    return form(f, l, "one of " + choices);
 }
 
 SettingsDamaged SettingsDamaged::form(const std::string& f, std::size_t l, const std::string& what) {
-    return SettingsDamaged(formMessage(f, l, what), f, l);
+    return SettingsDamaged(
+        damagedLine(f, l, what) + " Please remove the file to go back to the default settings, or correct the line.", f,
+        l);
 }
 
 SettingsDamaged SettingsDamaged::emptied(const std::string& f) {
@@ -74,7 +73,8 @@ long long settingDigits(const LineList& list, const std::string& file, std::size
     // 18 digits always fit; more are beyond any range a setting takes.
     const bool digits = !text.empty() && text.size() <= 18 && text.find_first_not_of("0123456789") == std::string::npos;
     const long long v = digits ? std::stoll(text) : -1;
-    if (!digits || v < lo || v > hi) throw SettingsDamaged(file, line, std::to_string(lo) + " to " + std::to_string(hi));
+    if (!digits || v < lo || v > hi)
+        throw SettingsDamaged::form(file, line, "a number from " + std::to_string(lo) + " to " + std::to_string(hi));
     return v;
 }
 
