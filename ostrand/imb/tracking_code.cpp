@@ -90,7 +90,8 @@ constexpr ServiceTypeIdRow kServiceTypeIds[] = {
     {BoundPrinted, FullServiceAcs, Rsr2, kAny, {"621", "357", "621", "357"}},
 };
 
-// Business and qualified business, permit, courtesy and metered reply; columns plain, tracing, MID-based, MID-based + tracing.
+// Rows: business and qualified business, permit, courtesy and metered reply; columns
+// plain, tracing, MID-based, MID-based + tracing.
 constexpr std::string_view kReplyServiceTypes[3][4] = {
     {"00708", "00052", "00072", "00032"},
     {"00701", "00051", "00071", "00031"},

@@ -565,7 +565,8 @@ TEST(BarcodingRun, AFolderThatCannotBeWrittenIsNamed) {
     ::chmod(folder.c_str(), 0555);
     EXPECT_FALSE(f.runPath());
     ::chmod(folder.c_str(), 0755);
-    EXPECT_EQ(f.ui.texts(), std::vector<std::string>{couldNotSaveBarcodes(f.path, common::platform::writeCause(f.path, EACCES))});
+    const std::string cause = common::platform::writeCause(f.path, EACCES);
+    EXPECT_EQ(f.ui.texts(), std::vector<std::string>{couldNotSaveBarcodes(f.path, cause)});
 }
 
 TEST(BarcodingRun, ReportTexts) {
