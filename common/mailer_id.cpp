@@ -1,6 +1,8 @@
 // Checks a Mailer ID and builds the 24-digit tray label number and its grouped form around it.
 #include "common/mailer_id.h"
 
+#include "common/settings_number.h"
+
 namespace common {
 
 bool isMailerIdLength(std::size_t length) { return length == 6 || length == 9; }
@@ -16,6 +18,12 @@ std::string mailerIdWarning(const std::string& notSameAs) {
     return "Sorry, your mailer ID must be a 6-digit or 9-digit number. It is assigned to you by USPS. (It is NOT the "
            "same as " +
            notSameAs + ".)";
+}
+
+std::string settingMailerId(const LineList& list, const std::string& file, std::size_t line) {
+    std::string id = list.get(line);
+    if (!id.empty() && !isMailerId(id)) throw SettingsDamaged::form(file, line, "a Mailer ID of 6 or 9 digits");
+    return id;
 }
 
 std::size_t traySerialDigits(std::size_t mailerIdLength) { return mailerIdLength == 9 ? 5 : 8; }

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "common/line_list.h"
+
 namespace common {
 
 // A Mailer ID is a number of 6 or 9 digits assigned by USPS.
@@ -15,6 +17,10 @@ bool isMailerIdLength(std::size_t length);
 // The warning for a Mailer ID that breaks that rule; `notSameAs` names the numbers it is
 // mistaken for.
 std::string mailerIdWarning(const std::string& notSameAs);
+
+// A settings line that holds the Mailer ID: 6 or 9 digits as the dialogs take them, or
+// empty before one is given. Anything else throws SettingsDamaged naming the file and line.
+std::string settingMailerId(const LineList& list, const std::string& file, std::size_t line);
 
 // The tray serial after a Mailer ID of this length: 8 digits after 6, 5 after 9.
 std::size_t traySerialDigits(std::size_t mailerIdLength);

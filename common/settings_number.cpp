@@ -19,15 +19,18 @@ std::string numberText(double v) {
     return out.str();
 }
 
+std::string damagedLine(const std::string& file, std::size_t line, const std::string& form) {
+    return "The settings file " + file + " is damaged: its line " + std::to_string(line + 1) + " should hold " + form +
+           ".";
+}
+
 }  // namespace
 
 std::string numberRangeText(double lo, double hi) { return numberText(lo) + " to " + numberText(hi); }
 
 std::string settingsDamagedMessage(const std::string& file, std::size_t line, const std::string& range) {
-    return "The settings file " + file + " is damaged: its line " + std::to_string(line + 1) +
-           " should hold a number from " + range +
-           ". Please choose this setting again on its screen, or remove the file to go back to the default "
-           "settings.";
+    return damagedLine(file, line, "a number from " + range) +
+           " Please choose this setting again on its screen, or remove the file to go back to the default settings.";
 }
 
 SettingsDamaged::SettingsDamaged(const std::string& f, std::size_t l, const std::string& range)
@@ -38,10 +41,9 @@ SettingsDamaged::SettingsDamaged(std::string message, const std::string& f, std:
 
 // These are found as the settings are loaded, before any screen could choose them again.
 SettingsDamaged SettingsDamaged::form(const std::string& f, std::size_t l, const std::string& what) {
-    return SettingsDamaged("The settings file " + f + " is damaged: its line " + std::to_string(l + 1) +
-                               " should hold " + what +
-                               ". Please remove the file to go back to the default settings, or correct the line.",
-                           f, l);
+    return SettingsDamaged(
+        damagedLine(f, l, what) + " Please remove the file to go back to the default settings, or correct the line.", f,
+        l);
 }
 
 SettingsDamaged SettingsDamaged::choice(const std::string& f, std::size_t l, const std::string& choices) {
@@ -62,6 +64,16 @@ long long settingInt(const LineList& list, const std::string& file, std::size_t 
     const auto v = parseInt(text);
     if (!v || *v < lo || *v > hi) throw SettingsDamaged(file, line, std::to_string(lo) + " to " + std::to_string(hi));
     return *v;
+}
+
+long long settingDigits(const LineList& list, const std::string& file, std::size_t line, long long lo, long long hi) {
+    const std::string text = list.get(line);
+    // 18 digits always fit; more are beyond any range a setting takes.
+    const bool digits = !text.empty() && text.size() <= 18 && text.find_first_not_of("0123456789") == std::string::npos;
+    const long long v = digits ? std::stoll(text) : -1;
+    if (!digits || v < lo || v > hi)
+        throw SettingsDamaged::form(file, line, "a number from " + std::to_string(lo) + " to " + std::to_string(hi));
+    return v;
 }
 
 double settingDecimal(const LineList& list, const std::string& file, std::size_t line, double lo, double hi,

@@ -14,13 +14,13 @@ namespace common {
 class SettingsDamaged : public platform::UserError {
 public:
     SettingsDamaged(const std::string& file, std::size_t line, const std::string& range);
-    // A line not of its form, found as the settings are loaded: `what` says what it should
-    // hold ("a ZIP code of 5 digits").
-    static SettingsDamaged form(const std::string& file, std::size_t line, const std::string& what);
     // A line that holds none of its choices (`choices` as the message lists them).
     static SettingsDamaged choice(const std::string& file, std::size_t line, const std::string& choices);
     // A file of no lines at all: written over or cut short, not one of any layout.
     static SettingsDamaged emptied(const std::string& file);
+    // A line not of its form (`form` as the message words it: "a Mailer ID of 6 or 9 digits"),
+    // found as the file is loaded.
+    static SettingsDamaged form(const std::string& file, std::size_t line, const std::string& form);
     std::string file;  // name of the settings file, without its folder
     std::size_t line;  // line index (line 0 is the file's first line)
 
@@ -41,6 +41,11 @@ long long settingInt(const LineList& list, const std::string& file, std::size_t 
 // The same for a decimal number ("4.2", ".307").
 double settingDecimal(const LineList& list, const std::string& file, std::size_t line, double lo, double hi,
                       double ifEmpty = 0);
+
+// The same for a line typed into an edit that takes digits only: nothing but the digits
+// 0-9 (no sign, no blank), as a number in [lo, hi] (lo >= 0). An empty line is damaged too.
+// Checked as the file is loaded: the message says so (SettingsDamaged::form).
+long long settingDigits(const LineList& list, const std::string& file, std::size_t line, long long lo, long long hi);
 
 // The same in millionths, for exact arithmetic ("4.48" -> 4480000); lo and hi in millionths.
 long long settingMillionths(const LineList& list, const std::string& file, std::size_t line, long long lo,

@@ -1,7 +1,8 @@
 #pragma once
 // Ostrand's prefs.dat: where barcodes go, the tag mailer, the Mailer ID and serials, the
 // IMb service choices and the reply-mail choices, with the upgrade of older layouts. The
-// lines are kept whole, so the file saves byte for byte as it was loaded.
+// lines are kept whole, so the file saves byte for byte as it was loaded; each is read
+// through its member, which checks it against the form the dialog that writes it takes.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,7 +11,9 @@
 #include <utility>
 
 #include "common/line_list.h"
+#include "common/mailer_id.h"
 #include "common/settings_choice.h"
+#include "ostrand/tag_mail_type.h"
 
 namespace ostrand {
 
@@ -39,6 +42,9 @@ constexpr std::size_t kSecureDestruction = 23;
 constexpr std::size_t kMidBasedReply = 24;
 constexpr std::size_t kLineCount = 25;
 }  // namespace prefs_line
+
+// The serial counter's largest value: the serial edit takes 9 digits.
+inline constexpr long long kMaxSerialCounter = 999'999'999;
 
 // The choices, in the order of their codes ("0" first).
 enum class BarcodeDestination : uint8_t { IntoList, SeparateFile };
@@ -90,35 +96,61 @@ public:
     bool midBasedReply() const { return flag(prefs_line::kMidBasedReply); }
     void setMidBasedReply(bool on) { set(prefs_line::kMidBasedReply, common::flagText(on)); }
 
-    // Throws common::SettingsDamaged for the first choice line that holds none of its values.
-    void checkChoices() const {
-        destination();
-        askFileName();
-        mailClass();
-        imbService();
-        acsType();
-        notification();
-        serialOption();
-        replyType();
-        imbTracing();
-        oels();
-        replyTracing();
-        secureDestruction();
-        midBasedReply();
+    // The tag mail type; start-up has checked it is a radio code of the Mail Type dialog.
+    MailChoice tagMailType() const {
+        const std::string text = get(prefs_line::kTagMailType);
+        const bool digits =
+            !text.empty() && text.size() <= 3 && text.find_first_not_of("0123456789") == std::string::npos;
+        const MailChoice choice = MailChoice::fromStored(digits ? std::stoi(text) : 0);
+        if (!choice.isRadio())
+            throw common::SettingsDamaged::form(kFile, prefs_line::kTagMailType,
+                                                "a mail type code of the Mail Type screen (1 to 8, 101 to 113, 201 to "
+                                                "209, 301 to 309, 401, 402 or 501 to 505)");
+        return choice;
     }
-    std::string tagMailType() const { return get(prefs_line::kTagMailType); }
-    void setTagMailType(const std::string& v) { set(prefs_line::kTagMailType, v); }
+    void setTagMailType(MailChoice v) { set(prefs_line::kTagMailType, std::to_string(v.stored())); }
+    // The tag mailer's company and city and state, as typed.
     std::string tagCompany() const { return get(prefs_line::kTagCompany); }
     void setTagCompany(const std::string& v) { set(prefs_line::kTagCompany, v); }
     std::string tagCityState() const { return get(prefs_line::kTagCityState); }
     void setTagCityState(const std::string& v) { set(prefs_line::kTagCityState, v); }
-    std::string mailerId() const { return get(prefs_line::kMailerId); }
+    // 6 or 9 digits, or empty before the user has given one.
+    std::string mailerId() const { return common::settingMailerId(*this, kFile, prefs_line::kMailerId); }
     void setMailerId(const std::string& v) { set(prefs_line::kMailerId, v); }
-    // The next serial number as typed.
-    std::string serialCounter() const { return get(prefs_line::kSerialCounter); }
-    void setSerialCounter(const std::string& v) { set(prefs_line::kSerialCounter, v); }
+    // The next serial number, from 1.
+    long long serialCounter() const {
+        return common::settingDigits(*this, kFile, prefs_line::kSerialCounter, 1, kMaxSerialCounter);
+    }
+    void setSerialCounter(long long v) { set(prefs_line::kSerialCounter, std::to_string(v)); }
+    // The same as typed (leading zeros kept), for the setup screen.
+    std::string serialCounterText() const {
+        serialCounter();
+        return get(prefs_line::kSerialCounter);
+    }
+    void setSerialCounterText(const std::string& typed) { set(prefs_line::kSerialCounter, typed); }
     std::string lastList() const { return get(prefs_line::kLastList); }
     void setLastList(const std::string& v) { set(prefs_line::kLastList, v); }
+
+    // Throws common::SettingsDamaged for the first line that does not hold a value of its
+    // form. Lines 1, 4, 5 and 16 are read by nothing; line 20 is emptied by the upgrade.
+    void checkValues() const {
+        destination();
+        askFileName();
+        tagMailType();
+        mailerId();
+        serialCounter();
+        mailClass();
+        imbService();
+        acsType();
+        imbTracing();
+        oels();
+        replyType();
+        replyTracing();
+        serialOption();
+        notification();
+        secureDestruction();
+        midBasedReply();
+    }
 
     // The upgrade of older layouts, in three steps; each says whether it changed a line, so
     // the caller saves after each one that did.

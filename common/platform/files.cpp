@@ -187,6 +187,9 @@ std::string refusal(const struct stat& st, std::uintmax_t limit) {
     return {};
 }
 
+constexpr const char* kNotRegularCause = "It is not a regular file that can be replaced.";
+constexpr const char* kReadOnlyCause = "It is marked read-only.";
+
 // The superuser may write any file, but a file its owner marked read-only, or one that
 // nobody may write, is not the programs' to change.
 bool writable(const std::string& real, const struct stat& st) {
@@ -214,8 +217,8 @@ std::string openCause(const std::string& path, int error) {
     }
 }
 
-// Why a file could not be replaced (errno of the step that failed), as a sentence for the
-// user; "" when the system's own words are all there is to say.
+}  // namespace
+
 std::string writeCause(const std::string& path, int error) {
     switch (error) {
         case EACCES:
@@ -231,8 +234,6 @@ std::string writeCause(const std::string& path, int error) {
         default: return {};
     }
 }
-
-}  // namespace
 
 namespace {
 
@@ -289,10 +290,9 @@ void writeFileAtomic(const std::string& path, const std::string& bytes, ListHold
     struct stat original {};
     const bool replacing = ::stat(real.c_str(), &original) == 0;
     if (replacing && !S_ISREG(original.st_mode))
-        throw FileError("Cannot replace \"" + path + "\": it is not a regular file",
-                        "It is not a regular file that can be replaced.");
+        throw FileError("Cannot replace \"" + path + "\": it is not a regular file", kNotRegularCause);
     if (replacing && !writable(real, original))
-        throw FileError("Cannot replace file \"" + path + "\": it is read-only", "It is marked read-only.");
+        throw FileError("Cannot replace file \"" + path + "\": it is read-only", kReadOnlyCause);
     removeAbandonedCopies(real);
     std::string tmp;
     Descriptor fd(createCopyBeside(real, replacing, tmp));
@@ -336,14 +336,21 @@ void writeFileAtomic(const std::string& path, const std::string& bytes, ListHold
     if (hold) hold->adopt(fd.release());
 }
 
-bool mayReplace(const std::string& path) {
+std::optional<std::string> replaceRefusal(const std::string& path) {
     const std::string real = replacedFile(path);
     const fs::path folder = fs::path(real).parent_path().empty() ? fs::path(".") : fs::path(real).parent_path();
-    if (::access(folder.c_str(), W_OK) != 0) return false;
+    if (::access(folder.c_str(), W_OK) != 0) return writeCause(real, errno);
     struct stat st {};
-    if (::stat(real.c_str(), &st) != 0) return errno == ENOENT;
-    return S_ISREG(st.st_mode) && writable(real, st);
+    if (::stat(real.c_str(), &st) != 0) {
+        if (errno == ENOENT) return std::nullopt;
+        return std::string();
+    }
+    if (!S_ISREG(st.st_mode)) return std::string(kNotRegularCause);
+    if (!writable(real, st)) return std::string(kReadOnlyCause);
+    return std::nullopt;
 }
+
+bool mayReplace(const std::string& path) { return !replaceRefusal(path); }
 
 std::string readRefusal(const std::string& path, std::uintmax_t limit) {
     struct stat st {};

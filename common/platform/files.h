@@ -43,6 +43,14 @@ void writeFileAtomic(const std::string& path, const std::string& bytes, ListHold
 void copyFile(const std::string& from, const std::string& to);         // atomic; throws FileError
 // True when writeFileAtomic may replace the file (or create it, when it is missing).
 bool mayReplace(const std::string& path);
+// Nothing when it may; else why not, as a sentence for the user (its folder is locked or
+// marked read-only, it is marked read-only, it is not a regular file), or "" when the
+// system gives no reason the user can act on.
+std::optional<std::string> replaceRefusal(const std::string& path);
+// Why a write of `path` failed with the system's error number, as a sentence for the user
+// (its folder locked or read-only, a file-size limit, a full disk); "" when the system's
+// own words are all there is to say.
+std::string writeCause(const std::string& path, int error);
 // A file-size limit (ulimit -f) then fails a write with an error instead of ending the
 // program; called once at start-up.
 void ignoreFileSizeSignal();

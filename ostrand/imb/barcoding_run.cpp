@@ -60,13 +60,18 @@ void readRecordZip(const FieldViews& fields, const ImbColumns& c, std::string& z
     if (zip.size() != 9 || !allDigits(zip)) zip.clear();
 }
 
-std::string couldNotSave(const std::string& path, const std::string& cause = {}) {
+}  // namespace
+
+std::string couldNotSaveBarcodes(const std::string& path, const std::string& cause) {
     return "Sorry, Ostrand could not save the barcodes in the file " + fileName(path) + ". " +
            (cause.empty() ? "It may be open in another application, locked or marked read-only." : cause) +
            " You may correct the problem and re-run the file.";
 }
 
-}  // namespace
+std::string couldNotCreate(const std::string& cause) {
+    const std::string message = "Ostrand could not create this output file.";
+    return cause.empty() ? message : message + " " + cause;
+}
 
 std::string recordZip(const std::vector<std::string>& fields, const ImbColumns& c) {
     std::string zip;
@@ -131,8 +136,6 @@ std::string runReport(const RunCounts& k, const std::string& targetText, bool se
 
 namespace {
 
-namespace pl = prefs_line;
-
 RunChoices runChoices(const State& s) {
     const PrefsFile& prefs = s.OstrandPrefsSettings;
     RunChoices o;
@@ -140,7 +143,7 @@ RunChoices runChoices(const State& s) {
     o.textKind = common::isTextKind(o.kind);
     o.commaKind = common::isCommaKind(o.kind);
     o.columns = s.list.columns;
-    o.mailerId = prefs.get(pl::kMailerId);
+    o.mailerId = prefs.mailerId();
     o.separate = prefs.destination() == BarcodeDestination::SeparateFile;
     o.serialOption = prefs.serialOption();
     o.writeSerial = o.serialOption != SerialOption::FromList;
@@ -175,7 +178,7 @@ bool setupMakesBarcodes(State& s, const RunChoices& o) {
 // The saved serial counter; false (with the message shown) when the setting is damaged.
 bool readSerialCounter(State& s, long long& counter) {
     try {
-        counter = common::settingInt(s.OstrandPrefsSettings, "prefs.dat", pl::kSerialCounter, 0, 999'999'999);
+        counter = s.OstrandPrefsSettings.serialCounter();
         return true;
     } catch (const common::SettingsDamaged& e) {
         showWarning(s.ui(), e.what());
@@ -189,11 +192,14 @@ bool rereadSerialCounter(State& s) {
     const std::string path = s.folders.OstrandDataFolder + "prefs.dat";
     if (!common::platform::fileExists(path)) return true;
     try {
-        const common::LineList saved = common::LineList::fromText(common::platform::readFile(path));
-        if (saved.count() > pl::kSerialCounter) s.OstrandPrefsSettings.set(pl::kSerialCounter, saved.get(pl::kSerialCounter));
+        const PrefsFile saved = common::LineList::fromText(common::platform::readFile(path));
+        if (saved.count() > prefs_line::kSerialCounter) s.OstrandPrefsSettings.setSerialCounter(saved.serialCounter());
         return true;
     } catch (const common::platform::FileError& e) {
         showWarning(s.ui(), "Sorry, Ostrand could not read its settings in " + path + ". " + e.what());
+        return false;
+    } catch (const common::SettingsDamaged& e) {
+        showWarning(s.ui(), e.what());
         return false;
     }
 }
@@ -236,9 +242,9 @@ std::optional<std::string> chooseTarget(State& s, const RunChoices& o) {
     } else {
         target = s.list.path;
     }
-    if (!common::platform::mayReplace(target)) {
+    if (const auto refusal = common::platform::replaceRefusal(target)) {
         const bool newFile = o.separate || o.kind == common::kKindPave;
-        showWarning(s.ui(), newFile ? std::string("Ostrand could not create this output file.") : couldNotSave(target));
+        showWarning(s.ui(), newFile ? couldNotCreate(*refusal) : couldNotSaveBarcodes(target, *refusal));
         return std::nullopt;
     }
     return target;
@@ -423,7 +429,7 @@ void countSerial(const RunChoices& o, const RecordCode& code, long long& counter
 void saveSerialCounter(State& s, const RunChoices& o, long long counter) {
     if (o.serialOption == SerialOption::PerMailing) counter = advanceSerial(counter, o.mailerId);
     if (!o.writeSerial) return;
-    s.OstrandPrefsSettings.set(pl::kSerialCounter, std::to_string(counter));
+    s.OstrandPrefsSettings.setSerialCounter(counter);
     savePrefs(s);
 }
 
@@ -495,7 +501,7 @@ bool inputRdr(State& s) {
         d->refresh();
     }
     if (!saved) {
-        showWarning(ui, o.separate ? std::string("Ostrand could not create this output file.") : couldNotSave(target, cause));
+        showWarning(ui, o.separate ? couldNotCreate(cause) : couldNotSaveBarcodes(target, cause));
         return false;
     }
 

@@ -28,6 +28,11 @@ std::string recordZip(const std::vector<std::string>& fields, const ImbColumns& 
 // digits are taken only when the third is the check digit of the ZIP and the first two.
 std::string deliveryPointFromField(const std::string& field, const std::string& zip);
 
+// What the run says when the list cannot take the barcodes, or the separate or Pave
+// file cannot be made: with the cause as a sentence for the user when one is known.
+std::string couldNotSaveBarcodes(const std::string& path, const std::string& cause);
+std::string couldNotCreate(const std::string& cause);
+
 // The report box's text.
 std::string runReport(const RunCounts& counts, const std::string& targetText, bool separateFile,
                       const std::string& listName, const std::string& mailerId);

@@ -319,7 +319,7 @@ void finishBarcode(ImbBarcode& result, std::size_t trackingLength, std::string_v
 }  // namespace
 
 ImbListSetup imbListSetup(const PrefsFile& OstrandPrefsSettings) {
-    return {FindserviceCode(OstrandPrefsSettings), OstrandPrefsSettings.get(prefs_line::kMailerId)};
+    return {FindserviceCode(OstrandPrefsSettings), OstrandPrefsSettings.mailerId()};
 }
 
 void listIMBarcode(const ImbListSetup& setup, std::string_view zip, std::string_view deliveryPoint,
@@ -347,8 +347,8 @@ ImbBarcode createIMBarcode(const PrefsFile& OstrandPrefsSettings, const ReplyMai
                            std::string_view replyFlag) {
     if (replyFlag != "y") return listIMBarcode(imbListSetup(OstrandPrefsSettings), zip, deliveryPoint, endorsement, serial);
     ImbBarcode result;
-    result.lastImbDigits = replyTrackingCode(reply.replyType, reply.midBased, reply.tracing,
-                                             OstrandPrefsSettings.get(prefs_line::kMailerId));
+    result.lastImbDigits =
+        replyTrackingCode(reply.replyType, reply.midBased, reply.tracing, OstrandPrefsSettings.mailerId());
     finishBarcode(result, result.lastImbDigits.size(), zip, deliveryPoint);
     return result;
 }

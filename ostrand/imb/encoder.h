@@ -61,7 +61,7 @@ std::optional<ImbBarString> encodeImb(std::string_view trackingCode, std::string
 
 // What the single reply-mail dialog has chosen when a reply code is made.
 struct ReplyMailChoices {
-    int replyType = 0;  // 0 business, 1 qualified business, 2 permit, 3 courtesy, 4 metered
+    ReplyType replyType = ReplyType::BusinessReply;
     bool midBased = false;
     bool tracing = false;
 };

@@ -14,7 +14,6 @@ namespace {
 
 bool allDigits(const std::string& t) { return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos; }
 
-// A group index from a settings line; -1 (no change) when the line is not a number.
 }  // namespace
 
 bool ImbSetupModel::secureDestructionPossible() const {
@@ -51,7 +50,7 @@ void ImbSetupModel::FormShow() {
             const auto oelColumn = handoffNumber(s_, hf::kEndorsementColumn);
             oels = flats && (oelColumn ? *oelColumn != -1 : p.oels());
         }
-        serialNo = p.serialCounter();
+        serialNo = p.serialCounterText();
         acsType.set(static_cast<int>(p.acsType()));
         IMBTracing = p.imbTracing();
         serialType.set(static_cast<int>(p.serialOption()));
@@ -204,7 +203,7 @@ bool ImbSetupModel::next() {
     p.setDestination(static_cast<BarcodeDestination>(SaveMode.index));
     p.setAskFileName(FileName.index == 1);
     p.setMailerId(MailerID);
-    if (serialNoEnabled) p.setSerialCounter(serialNo);
+    if (serialNoEnabled) p.setSerialCounterText(serialNo);
     p.setMailClass(static_cast<ImbMailClass>(mailClass.index));
     p.setImbService(static_cast<ImbServiceType>(service.index));
     p.setAcsType(static_cast<AcsType>(acsType.index));

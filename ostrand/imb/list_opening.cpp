@@ -232,7 +232,7 @@ void identifyColumns(State& s) {
                           (c.addressColumn != -1 || c.deliveryPointColumn != -1) &&
                           (c.barcodeColumn != -1 || p.destination() != BarcodeDestination::IntoList) && c.serialColumn != -1);
     if (needed) {
-        const bool nineDigit = p.get(prefs_line::kMailerId).size() == 9;
+        const bool nineDigit = p.mailerId().size() == 9;
         const bool bar = L.inputKind == common::kKindBar;
         // A list of fewer than three records is judged by the records it has: a missing
         // one repeats the first one's candidates.

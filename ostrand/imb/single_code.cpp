@@ -17,6 +17,8 @@ namespace {
 
 bool allDigits(const std::string& t) { return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos; }
 int dots(double v) { return static_cast<int>(std::lround(v)); }
+// Only business reply mail is coded without a delivery point.
+bool businessReply(ReplyType t) { return t == ReplyType::BusinessReply || t == ReplyType::QualifiedBusinessReply; }
 
 }  // namespace
 
@@ -24,7 +26,7 @@ void SingleCodeModel::FormShow() {
     if (Tag == 1) {
         const PrefsFile& p = s_.OstrandPrefsSettings;
         clearFields();
-        replyType = static_cast<int>(p.replyType());
+        replyType = p.replyType();
         mailerID = p.mailerId();
         imbtracing = p.replyTracing();
         MIDbased = p.midBasedReply();
@@ -33,7 +35,7 @@ void SingleCodeModel::FormShow() {
     }
 }
 
-void SingleCodeModel::ModifyControls() { dpEnabled = replyType >= 2; }
+void SingleCodeModel::ModifyControls() { dpEnabled = !businessReply(replyType); }
 
 void SingleCodeModel::clearFields() {
     PrintBtnEnabled = false;
@@ -44,8 +46,7 @@ void SingleCodeModel::clearFields() {
     ModifyControls();
 }
 
-void SingleCodeModel::chooseReplyType(int type) {
-    if (type < 0 || type > 4) return;
+void SingleCodeModel::chooseReplyType(ReplyType type) {
     replyType = type;
     clearFields();
 }
@@ -79,9 +80,9 @@ void SingleCodeModel::setTracing(bool on) {
 }
 
 void SingleCodeModel::CreateCode() {
-    const bool businessReply = replyType == 0 || replyType == 1;
+    const bool noDeliveryPoint = businessReply(replyType);
     const bool complete = common::isMailerId(mailerID) && Zip.size() == 5 && allDigits(Zip) && zip4.size() == 4 &&
-                          allDigits(zip4) && ((dp.size() == 2 && allDigits(dp)) || businessReply);
+                          allDigits(zip4) && ((dp.size() == 2 && allDigits(dp)) || noDeliveryPoint);
     barcode.clear();
     PrintBtnEnabled = false;
     if (!complete) return;
@@ -89,7 +90,7 @@ void SingleCodeModel::CreateCode() {
     PrefsFile prefs = s_.OstrandPrefsSettings;
     prefs.setMailerId(mailerID);
     const ImbBarcode code =
-        createIMBarcode(prefs, choices(), Zip + zip4, businessReply ? std::string() : dp, "", "", "y");
+        createIMBarcode(prefs, choices(), Zip + zip4, noDeliveryPoint ? std::string() : dp, "", "", "y");
     if (!code.ok()) return;
     barcode = code.bars;
     PrintBtnEnabled = true;
@@ -98,7 +99,7 @@ void SingleCodeModel::CreateCode() {
 void SingleCodeModel::close() {
     PrefsFile& p = s_.OstrandPrefsSettings;
     if (common::isMailerId(mailerID)) p.setMailerId(mailerID);
-    p.setReplyType(static_cast<ReplyType>(replyType));
+    p.setReplyType(replyType);
     p.setReplyTracing(imbtracing);
     p.setMidBasedReply(MIDbased);
     savePrefs(s_);

@@ -19,7 +19,7 @@ public:
     int Tag = 0;
 
     // The controls.
-    int replyType = 0;  // 0 business, 1 qualified business, 2 permit, 3 courtesy, 4 metered
+    ReplyType replyType = ReplyType::BusinessReply;
     bool MIDbased = false, imbtracing = false;
     std::string mailerID, Zip, zip4, dp;
     std::string barcode;  // the 65 letters, or ""
@@ -29,7 +29,7 @@ public:
     // FormShow: with Tag 1 the choices and Mailer ID come from the settings.
     void FormShow();
     // A different reply type, or the Clear button: the address fields start again.
-    void chooseReplyType(int type);
+    void chooseReplyType(ReplyType type);
     void clearFields();
     void ModifyControls();
 

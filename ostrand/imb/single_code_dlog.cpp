@@ -80,7 +80,7 @@ QGroupBox* TsingleCodeDlog::makeReplyTypeBox() {
         replyRadios[i] = r;
         connect(r, &QRadioButton::toggled, this, [this, i](bool on) {
             if (!on || updating_) return;
-            model_.chooseReplyType(i);
+            model_.chooseReplyType(static_cast<ReplyType>(i));
             showModel();
         });
     }
@@ -202,7 +202,7 @@ void TsingleCodeDlog::connectControls() {
 void TsingleCodeDlog::showModel() {
     updating_ = true;
     const SingleCodeModel& m = model_;
-    for (int i = 0; i < 5; ++i) replyRadios[i]->setChecked(i == m.replyType);
+    for (int i = 0; i < 5; ++i) replyRadios[i]->setChecked(static_cast<ReplyType>(i) == m.replyType);
     MIDbased->setChecked(m.MIDbased);
     imbtracing->setChecked(m.imbtracing);
     auto text = [](QLineEdit* e, const std::string& t) {

@@ -7,12 +7,14 @@ namespace ostrand {
 
 namespace {
 
-constexpr int kAny = -1;
+constexpr std::nullopt_t kAny = std::nullopt;
 
-// Classes, ACS types and notification options as numbered in the settings.
-enum : int { FirstClass = 0, Standard = 1, Periodicals = 2, BoundPrinted = 3 };
-enum : int { NoAcs = 0, Manual = 1, Traditional = 2, OneCode = 3, FullServiceAcs = 4 };
-enum : int { Asr1 = 0, Asr2 = 1, Csr1 = 2, Csr2 = 3, Rsr2 = 4, Trsr2 = 5 };
+constexpr auto FirstClass = ImbMailClass::FirstClass, Standard = ImbMailClass::Standard,
+               Periodicals = ImbMailClass::Periodicals, BoundPrinted = ImbMailClass::BoundPrintedMatter;
+constexpr auto NoAcs = AcsType::None, Manual = AcsType::Manual, Traditional = AcsType::Traditional,
+               OneCode = AcsType::OneCode, FullServiceAcs = AcsType::FullService;
+constexpr auto Asr1 = Notification::AsrOption1, Asr2 = Notification::AsrOption2, Csr1 = Notification::CsrOption1,
+               Csr2 = Notification::CsrOption2, Rsr2 = Notification::RsrOption2, Trsr2 = Notification::TrsrOption2;
 
 // Rows for the ACS types that read the IMb service: basic, basic + tracing, full
 // service, full service + tracing. Rows for One-Code and full-service ACS do not read
@@ -23,26 +25,26 @@ constexpr ServiceTypeIdRow kServiceTypeIds[] = {
     {FirstClass, Manual, kAny, kAny, {"700", "040", "036", "041"}},
     {FirstClass, Traditional, Asr1, kAny, {"501", "500", "505", "503"}},
     {FirstClass, Traditional, Asr2, kAny, {"507", "506", "509", "508"}},
-    {FirstClass, Traditional, Csr1, 0, {"517", "515", "521", "519"}},
-    {FirstClass, Traditional, Csr1, 1, {"528", "527", "523", "525"}},
-    {FirstClass, Traditional, Csr2, 0, {"510", "530", "512", "511"}},
-    {FirstClass, Traditional, Csr2, 1, {"531", "526", "533", "532"}},
+    {FirstClass, Traditional, Csr1, false, {"517", "515", "521", "519"}},
+    {FirstClass, Traditional, Csr1, true, {"528", "527", "523", "525"}},
+    {FirstClass, Traditional, Csr2, false, {"510", "530", "512", "511"}},
+    {FirstClass, Traditional, Csr2, true, {"531", "526", "533", "532"}},
     {FirstClass, Traditional, Rsr2, kAny, {"535", "534", "537", "536"}},
     {FirstClass, Traditional, Trsr2, kAny, {"543", "538", "545", "544"}},
     {FirstClass, OneCode, Asr1, kAny, {"230", "220", "230", "220"}},
     {FirstClass, OneCode, Asr2, kAny, {"080", "140", "080", "140"}},
-    {FirstClass, OneCode, Csr1, 0, {"504", "502", "504", "502"}},
-    {FirstClass, OneCode, Csr1, 1, {"520", "518", "520", "518"}},
-    {FirstClass, OneCode, Csr2, 0, {"082", "240", "082", "240"}},
-    {FirstClass, OneCode, Csr2, 1, {"315", "321", "315", "321"}},
+    {FirstClass, OneCode, Csr1, false, {"504", "502", "504", "502"}},
+    {FirstClass, OneCode, Csr1, true, {"520", "518", "520", "518"}},
+    {FirstClass, OneCode, Csr2, false, {"082", "240", "082", "240"}},
+    {FirstClass, OneCode, Csr2, true, {"315", "321", "315", "321"}},
     {FirstClass, OneCode, Rsr2, kAny, {"341", "340", "341", "340"}},
     {FirstClass, OneCode, Trsr2, kAny, {"345", "344", "345", "344"}},
     {FirstClass, FullServiceAcs, Asr1, kAny, {"320", "314", "320", "314"}},
     {FirstClass, FullServiceAcs, Asr2, kAny, {"081", "141", "081", "141"}},
-    {FirstClass, FullServiceAcs, Csr1, 0, {"516", "514", "516", "514"}},
-    {FirstClass, FullServiceAcs, Csr1, 1, {"524", "522", "524", "522"}},
-    {FirstClass, FullServiceAcs, Csr2, 0, {"083", "241", "083", "241"}},
-    {FirstClass, FullServiceAcs, Csr2, 1, {"335", "331", "335", "331"}},
+    {FirstClass, FullServiceAcs, Csr1, false, {"516", "514", "516", "514"}},
+    {FirstClass, FullServiceAcs, Csr1, true, {"524", "522", "524", "522"}},
+    {FirstClass, FullServiceAcs, Csr2, false, {"083", "241", "083", "241"}},
+    {FirstClass, FullServiceAcs, Csr2, true, {"335", "331", "335", "331"}},
     {FirstClass, FullServiceAcs, Rsr2, kAny, {"343", "342", "343", "342"}},
     {FirstClass, FullServiceAcs, Trsr2, kAny, {"232", "222", "232", "222"}},
     // Standard Mail
@@ -88,7 +90,8 @@ constexpr ServiceTypeIdRow kServiceTypeIds[] = {
     {BoundPrinted, FullServiceAcs, Rsr2, kAny, {"621", "357", "621", "357"}},
 };
 
-// Reply types 0-1, 2 and 3-4; columns plain, tracing, MID-based, MID-based + tracing.
+// Rows: business and qualified business, permit, courtesy and metered reply; columns
+// plain, tracing, MID-based, MID-based + tracing.
 constexpr std::string_view kReplyServiceTypes[3][4] = {
     {"00708", "00052", "00072", "00032"},
     {"00701", "00051", "00071", "00031"},
@@ -107,36 +110,30 @@ constexpr IdentifierPrefix kIdentifierPrefixes[] = {
     {"MIXED ADC", "50"},
 };
 
-bool inRange(int v, int low, int high) { return v >= low && v <= high; }
-
 }  // namespace
 
 std::span<const ServiceTypeIdRow> ServiceTypeIdTable() { return kServiceTypeIds; }
 
 ServiceSetup serviceSetupFrom(const PrefsFile& prefs) {
     ServiceSetup s;
-    s.mailClass = static_cast<int>(prefs.mailClass());
-    s.acsType = static_cast<int>(prefs.acsType());
-    s.notification = static_cast<int>(prefs.notification());
+    s.mailClass = prefs.mailClass();
+    s.acsType = prefs.acsType();
+    s.notification = prefs.notification();
     s.secureDestruction = prefs.secureDestruction();
-    s.imbService = static_cast<int>(prefs.imbService());
+    s.imbService = prefs.imbService();
     s.tracing = prefs.imbTracing();
     return s;
 }
 
 std::string_view serviceTypeIdFor(const ServiceSetup& s) {
-    if (!inRange(s.mailClass, FirstClass, BoundPrinted) || !inRange(s.acsType, NoAcs, FullServiceAcs)) return {};
-    // Which choices this class and ACS type read; a choice that is not read may hold anything.
-    const bool readsNotification = s.acsType >= Traditional && s.mailClass != Periodicals;
+    // Only no, manual and traditional ACS tell basic and full service apart.
     const bool readsService = s.acsType <= Traditional;
-    if (readsNotification && !inRange(s.notification, Asr1, Trsr2)) return {};
-    if (readsService && !inRange(s.imbService, 0, 2)) return {};
-    const int secure = s.secureDestruction ? 1 : 0;
-    const std::size_t column = (readsService && s.imbService == 1 ? 2u : 0u) + (s.tracing ? 1u : 0u);
+    const std::size_t column =
+        (readsService && s.imbService == ImbServiceType::FullService ? 2u : 0u) + (s.tracing ? 1u : 0u);
     for (const ServiceTypeIdRow& row : kServiceTypeIds) {
         if (row.mailClass != s.mailClass || row.acsType != s.acsType) continue;
-        if (row.notification != kAny && row.notification != s.notification) continue;
-        if (row.secureDestruction != kAny && row.secureDestruction != secure) continue;
+        if (row.notification && *row.notification != s.notification) continue;
+        if (row.secureDestruction && *row.secureDestruction != s.secureDestruction) continue;
         return row.ids[column];
     }
     return {};
@@ -166,7 +163,7 @@ std::string barcodeIdentifier(std::string_view endorsement) { return std::string
 
 std::string createTracking(const PrefsFile& OstrandPrefsSettings, std::string_view endorsement,
                            std::string_view serial) {
-    return createTracking(FindserviceCode(OstrandPrefsSettings), OstrandPrefsSettings.get(prefs_line::kMailerId),
+    return createTracking(FindserviceCode(OstrandPrefsSettings), OstrandPrefsSettings.mailerId(),
                           endorsement, serial);
 }
 
@@ -179,13 +176,19 @@ std::string createTracking(std::string_view serviceCode, std::string_view mailer
     return tracking;
 }
 
-std::string_view replyServiceType(int replyType, bool midBased, bool tracing) {
-    static constexpr int kGroup[5] = {0, 0, 1, 2, 2};
-    if (!inRange(replyType, 0, 4)) return {};
-    return kReplyServiceTypes[kGroup[replyType]][(midBased ? 2 : 0) + (tracing ? 1 : 0)];
+std::string_view replyServiceType(ReplyType replyType, bool midBased, bool tracing) {
+    std::size_t group = 0;
+    switch (replyType) {
+        case ReplyType::BusinessReply:
+        case ReplyType::QualifiedBusinessReply: group = 0; break;
+        case ReplyType::PermitReply: group = 1; break;
+        case ReplyType::CourtesyReply:
+        case ReplyType::MeteredReply: group = 2; break;
+    }
+    return kReplyServiceTypes[group][(midBased ? 2 : 0) + (tracing ? 1 : 0)];
 }
 
-std::string replyTrackingCode(int replyType, bool midBased, bool tracing, std::string_view mailerId) {
+std::string replyTrackingCode(ReplyType replyType, bool midBased, bool tracing, std::string_view mailerId) {
     std::string tracking(replyServiceType(replyType, midBased, tracing));
     tracking += mailerId;
     tracking += "000001";

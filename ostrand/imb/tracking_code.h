@@ -3,6 +3,7 @@
 // service type identifier (3), Mailer ID (6 or 9) and serial number (9 or 6).
 
 #include <array>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,18 +14,17 @@
 namespace ostrand {
 
 // The setup choices that pick a service type identifier, as the IMb setup dialog
-// stores them. A value outside its range gives no identifier when it is needed.
+// stores them.
 struct ServiceSetup {
-    int mailClass = 0;     // 0 First-Class, 1 Standard, 2 Periodicals, 3 Bound Printed Matter
-    int acsType = 0;       // 0 none, 1 manual, 2 traditional, 3 One-Code, 4 full-service
-    int notification = 0;  // 0 ASR 1, 1 ASR 2, 2 CSR 1, 3 CSR 2, 4 RSR 2, 5 TRSR 2
+    ImbMailClass mailClass = ImbMailClass::FirstClass;
+    AcsType acsType = AcsType::None;
+    Notification notification = Notification::AsrOption1;
     bool secureDestruction = false;
-    int imbService = 0;  // 0 basic, 1 full service, 2 nonautomation (ids of basic)
+    ImbServiceType imbService = ImbServiceType::Basic;  // nonautomation has the ids of basic
     bool tracing = false;
 };
 
-// The choices as held in OstrandPrefsSettings; a line that is not a number reads as -1,
-// and "t"/"f" lines count as yes unless they are "f".
+// The choices as held in OstrandPrefsSettings.
 ServiceSetup serviceSetupFrom(const PrefsFile& OstrandPrefsSettings);
 
 // The 3-digit identifier of ServiceTypeIdTable for a setup, or "" when it has none.
@@ -34,12 +34,12 @@ std::string_view serviceTypeIdFor(const ServiceSetup& setup);
 std::string FindserviceCode(const PrefsFile& OstrandPrefsSettings);
 
 // One row of ServiceTypeIdTable: the identifiers of a mail class and ACS type, for a
-// notification option and secure destruction choice (-1: that choice is not read).
+// notification option and secure destruction choice (none: that choice is not read).
 struct ServiceTypeIdRow {
-    int mailClass;
-    int acsType;
-    int notification;
-    int secureDestruction;
+    ImbMailClass mailClass;
+    AcsType acsType;
+    std::optional<Notification> notification;
+    std::optional<bool> secureDestruction;
     // basic, basic with tracing, full service, full service with tracing; "" for none.
     // Rows whose ACS type does not read the IMb service repeat the pair.
     std::array<std::string_view, 4> ids;
@@ -58,13 +58,12 @@ std::string createTracking(const PrefsFile& OstrandPrefsSettings, std::string_vi
 std::string createTracking(std::string_view serviceCode, std::string_view mailerId, std::string_view endorsement,
                            std::string_view serial);
 
-// The 5-digit ReplyServiceTypeTable entry ("00" + service type id), or "" for a reply
-// type outside 0..4.
-std::string_view replyServiceType(int replyType, bool midBased, bool tracing);
+// The 5-digit ReplyServiceTypeTable entry ("00" + service type id).
+std::string_view replyServiceType(ReplyType replyType, bool midBased, bool tracing);
 
 // The tracking code of a single reply-mail code: table entry + Mailer ID + serial
 // 000001 (9-digit Mailer ID) or 000001001 (6-digit Mailer ID).
-std::string replyTrackingCode(int replyType, bool midBased, bool tracing, std::string_view mailerId);
+std::string replyTrackingCode(ReplyType replyType, bool midBased, bool tracing, std::string_view mailerId);
 
 // Serial numbers: 9 digits with a 6-digit Mailer ID, 6 digits with a 9-digit one.
 std::size_t serialLength(std::string_view mailerId);

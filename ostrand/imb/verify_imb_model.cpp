@@ -47,7 +47,7 @@ std::optional<std::string> finishRuleFailure(const State& s, const ImbColumns& c
         // Serials that Ostrand writes must fit whole, or the list would hold another
         // serial than its barcode.
         const bool written = p.serialOption() != SerialOption::FromList;
-        const std::size_t needed = written ? serialLength(p.get(prefs_line::kMailerId)) : 6;
+        const std::size_t needed = written ? serialLength(p.mailerId()) : 6;
         if (width(c.serialColumn) < static_cast<int>(needed))
             return "The field you chose for serial numbers is too short. It must be able to hold at least " +
                    std::to_string(needed) + " characters.";

@@ -116,14 +116,14 @@ void setupfiles(State& s) {
             savePrefs(s);
         }
         migratePrefsSettings(s, s.OstrandPrefsSettings.count());
-        s.OstrandPrefsSettings.checkChoices();
+        s.OstrandPrefsSettings.checkValues();
 
         s.OstrandTagFontSettings.clear();
         if (!loadSettings(s.OstrandTagFontSettings, folder + "fonts.dat"))
             s.OstrandTagFontSettings = common::LineList(kDefaultTagFonts);
         if (s.OstrandTagFontSettings.count() == 7) s.OstrandTagFontSettings.append("0");
         if (s.OstrandTagFontSettings.count() == 8) s.OstrandTagFontSettings.append("f");
-        s.OstrandTagFontSettings.checkChoices();
+        s.OstrandTagFontSettings.checkValues();
     } catch (const common::SettingsDamaged& e) {
         showError(s.ui(), e.what());
         s.startupFailed = true;

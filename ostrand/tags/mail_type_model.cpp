@@ -61,7 +61,8 @@ namespace {
 struct TagView {
     std::vector<std::string> hidden, shown;
     std::vector<std::pair<int, const char*>> captions;
-    std::vector<const char*> replaced;
+    // Stored codes of choices the view hides.
+    std::vector<int> replaced;
 };
 
 const std::vector<std::string> kAutomation = {"fla", "ffa", "ffc", "sla", "sfa", "sfc", "pla", "pfa", "pfc", "bfa", "bfc"};
@@ -78,21 +79,20 @@ const TagView& tagView(int tag) {
         {"FCMParcelsLabel", "StdParcelsLabel", "PerParcelsLabel", "BPMParcelsLabel", "fpn", "radio108", "radio109",
          "radio110", "radio111", "radio112", "ppi", "ppm", "bpi", "bpm", "sfm", "pfm", "OpenDistLabel", "dse", "dsp"},
         {{ffc, "Co-Trayed"}, {sfc, "Co-Sacked"}, {pfc, "Co-Sacked"}},
-        {"8", "113", "209", "309", "3", "5", "6", "103", "105", "106", "202", "204", "205", "302", "304", "305", "502",
-         "503"}};
+        {8, 113, 209, 309, 3, 5, 6, 103, 105, 106, 202, 204, 205, 302, 304, 305, 502, 503}};
     static const TagView intelligent = {
         {"FCMParcelsLabel", "fpn", "flam", "StdParcelsLabel", "radio108", "radio109", "radio110", "radio111",
          "radio112", "slam", "PerParcelsLabel", "ppi", "ppm", "plan", "BPMParcelsLabel", "bpi", "bpm"},
         with(with(kAutomation, {"sfm", "pfm", "OpenDistLabel", "dse", "dsp"}), kCompanyAndId),
         {{ffc, "Co-Trayed"}, {sfc, "Co-Sacked"}, {pfc, "Co-Sacked"}, {bfc, "Co-Sacked"}},
-        {"7", "8", "108", "109", "110", "111", "112", "113", "207", "208", "209", "307", "308", "309", "504", "505"}};
+        {7, 8, 108, 109, 110, 111, 112, 113, 207, 208, 209, 307, 308, 309, 504, 505}};
     static const TagView placards = {
         {"FCMParcelsLabel", "fpn", "radio110", "sfm", "ppm", "pfm", "bpm", "OpenDistLabel", "dse", "dsp"},
         with(with(kAutomation, {"flam", "slam", "plan", "StdParcelsLabel", "radio108", "radio109", "radio111",
                                 "radio112", "PerParcelsLabel", "ppi", "BPMParcelsLabel", "bpi"}),
              kCompanyAndId),
         {{ffc, "Bar/Nonbar"}, {sfc, "Bar/Nonbar"}, {pfc, "Bar/Nonbar"}, {bfc, "Bar/Nonbar"}},
-        {"7", "107", "110", "206", "208", "306", "308", "504", "401", "402"}};
+        {7, 107, 110, 206, 208, 306, 308, 504, 401, 402}};
     return tag == kTraditionalTags ? traditional : tag == kIntelligentTags ? intelligent : placards;
 }
 
@@ -118,25 +118,23 @@ void MailTypeModel::FormShow() {
         for (const std::string& c : v.shown) hidden_.erase(c);
         for (const auto& [code, text] : v.captions) captions_[code] = text;
 
-        common::LineList& p = s_.OstrandPrefsSettings;
-        namespace pl = prefs_line;
-        if (std::find(v.replaced.begin(), v.replaced.end(), p.get(pl::kTagMailType)) != v.replaced.end())
-            p.set(pl::kTagMailType, "101");
+        PrefsFile& p = s_.OstrandPrefsSettings;
+        MailChoice stored = p.tagMailType();
+        if (std::find(v.replaced.begin(), v.replaced.end(), stored.stored()) != v.replaced.end()) {
+            stored = {slm, false};
+            p.setTagMailType(stored);
+        }
         mailTypeDialogKind = Tag == kTraditionalTags ? "T" : Tag == kIntelligentTags ? "I" : "C";
 
-        int code = common::leadingInt(p.get(pl::kTagMailType)).value_or(0);
-        if (code > 200 && code < 300) news = false;
-        if (code > 300 && code < 400) {
-            code -= 100;
-            p.set(pl::kTagMailType, std::to_string(code));
-            news = true;
+        if (stored.isPeriodicals()) {
+            news = stored.news;
+            // The Periodicals code is kept without Newspaper until Next stores the choice.
+            p.setTagMailType({stored.code, false});
         }
-        checkedCode = 0;
-        for (const MailTypeRadio& r : mailTypeRadios())
-            if (r.code == code) checkedCode = code;
-        originName = p.get(pl::kTagCompany);
-        originCitystate = p.get(pl::kTagCityState);
-        mailerID = p.get(pl::kMailerId);
+        checkedCode = stored.code;
+        originName = p.tagCompany();
+        originCitystate = p.tagCityState();
+        mailerID = p.mailerId();
         Tag = 0;
     }
 }
@@ -166,17 +164,13 @@ int MailTypeModel::nextBtnClick() {
             return 0;
         }
     }
-    common::LineList& p = s_.OstrandPrefsSettings;
-    namespace pl = prefs_line;
-    int code = checkedCode != 0 ? checkedCode : common::leadingInt(p.get(pl::kTagMailType)).value_or(0);
-    if (code > 200 && code < 300 && news)
-        code += 100;
-    else if (code > 300 && code < 400 && !news)
-        code -= 100;
-    if (checkedCode != 0 || code != 0) p.set(pl::kTagMailType, std::to_string(code));
-    p.set(pl::kTagCompany, originName);
-    p.set(pl::kTagCityState, originCitystate);
-    p.set(pl::kMailerId, mailerID);
+    PrefsFile& p = s_.OstrandPrefsSettings;
+    // Nothing checked keeps the stored code, with the Periodical/Newspaper pair as it is now.
+    MailChoice chosen = checkedCode != 0 ? MailChoice{checkedCode, news} : MailChoice{p.tagMailType().code, news};
+    p.setTagMailType(chosen);
+    p.setTagCompany(originName);
+    p.setTagCityState(originCitystate);
+    p.setMailerId(mailerID);
     savePrefs(s_);
     return 1;
 }

@@ -103,10 +103,10 @@ void PlacardsModel::printBtnClick() {
     page.contents = contents;
     page.containerId = placard1;
     page.memo = Memo1;
-    const common::LineList& p = s_.OstrandPrefsSettings;
-    page.company = p.get(prefs_line::kTagCompany);
-    page.cityState = p.get(prefs_line::kTagCityState);
-    page.mailerId = p.get(prefs_line::kMailerId);
+    const PrefsFile& p = s_.OstrandPrefsSettings;
+    page.company = p.tagCompany();
+    page.cityState = p.tagCityState();
+    page.mailerId = p.mailerId();
     page.fontFamily = s_.OstrandTagFontSettings.family();
     page.dotsPerPointX = job->dpp.x;
     page.dotsPerPointY = job->dpp.y;

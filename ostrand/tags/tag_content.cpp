@@ -181,7 +181,7 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-bool isPeriodicals(int code) { return code > 200 && code < 300; }
+bool isPeriodicals(int code) { return MailChoice{code}.isPeriodicals(); }
 
 std::vector<std::string> tagContentsList(int code) {
     const Items crs = join({kCr3, {"CRs to a Single 5-Digit Zip", "CRs to a Single 3-Digit Zip"}});

@@ -6,24 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "ostrand/tag_mail_type.h"
+
 namespace ostrand {
-
-// The mail type chosen in the Mail Type dialog: the code of its checked radio button
-// (0 for none) and whether "Newspaper" is checked rather than "Periodical".
-struct MailChoice {
-    int code = 0;
-    bool news = false;
-};
-
-// Radio codes by control name.
-namespace mail_code {
-constexpr int flm = 1, fln = 2, fla = 3, ffn = 4, ffa = 5, ffc = 6, fpn = 7, flam = 8;
-constexpr int slm = 101, sln = 102, sla = 103, sfn = 104, sfa = 105, sfc = 106, sfm = 107, radio108 = 108,
-              radio109 = 109, radio110 = 110, radio111 = 111, radio112 = 112, slam = 113;
-constexpr int pln = 201, pla = 202, pfn = 203, pfa = 204, pfc = 205, pfm = 206, ppi = 207, ppm = 208, plan = 209;
-constexpr int dse = 401, dsp = 402;
-constexpr int bfn = 501, bfa = 502, bfc = 503, bpm = 504, bpi = 505;
-}  // namespace mail_code
 
 bool isPeriodicals(int code);
 

@@ -173,10 +173,10 @@ void TagsModel::printBtnClick() {
     sheet.tagKind = tagKind;
     sheet.mail = mail;
     sheet.rows = rows;
-    const common::LineList& p = s_.OstrandPrefsSettings;
-    sheet.company = p.get(prefs_line::kTagCompany);
-    sheet.cityState = p.get(prefs_line::kTagCityState);
-    sheet.mailerId = p.get(prefs_line::kMailerId);
+    const PrefsFile& p = s_.OstrandPrefsSettings;
+    sheet.company = p.tagCompany();
+    sheet.cityState = p.tagCityState();
+    sheet.mailerId = p.mailerId();
     sheet.fonts = s_.OstrandTagFontSettings;
     sheet.dotsPerPointX = dpp.x;
     sheet.dotsPerPointY = dpp.y;

@@ -3,6 +3,9 @@
 
 #include "common/settings_number.h"
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include <algorithm>
 #include <filesystem>
@@ -443,25 +446,29 @@ TEST(BarcodingRun, SetupsThatCannotMakeBarcodesStopTheRun) {
                                     "again and check your class of mail, address correction and notification options."});
         EXPECT_EQ(f.readText(f.path), list);
     }
-    // A class of mail that is none of the four is the file's damage, named as such, and the
-    // list is left as it was.
-    for (const char* mailClass : {"9", "x", "-1"}) {
+    // A class of mail that is none of the four, or a Mailer ID of another length, is the
+    // file's damage, named as such, and the list is left as it was.
+    const std::pair<std::size_t, const char*> damaged[] = {
+        {prefs_line::kMailClass, "9"}, {prefs_line::kMailClass, "x"}, {prefs_line::kMailClass, "-1"},
+        {prefs_line::kMailerId, "12345"}};
+    for (const auto& [line, value] : damaged) {
         RunFixture f;
-        f.state.OstrandPrefsSettings.set(prefs_line::kMailClass, mailClass);
+        f.state.OstrandPrefsSettings.set(line, value);
         try {
             f.run("list.txt", list);
-            ADD_FAILURE() << mailClass << " was taken for a class of mail";
+            ADD_FAILURE() << value << " was taken for line " << line;
         } catch (const common::SettingsDamaged& e) {
             EXPECT_NE(std::string(e.what()).find("The settings file prefs.dat is damaged: its line " +
-                                                 std::to_string(prefs_line::kMailClass + 1)),
+                                                 std::to_string(line + 1)),
                       std::string::npos)
                 << e.what();
         }
         EXPECT_EQ(f.readText(f.path), list);
     }
     {
+        // No Mailer ID given yet.
         RunFixture f;
-        f.state.OstrandPrefsSettings.set(prefs_line::kMailerId, "12345");
+        f.state.OstrandPrefsSettings.set(prefs_line::kMailerId, "");
         EXPECT_FALSE(f.run("list.txt", list));
         EXPECT_EQ(f.ui.texts().size(), 1u);
         EXPECT_EQ(f.readText(f.path), list);
@@ -471,7 +478,7 @@ TEST(BarcodingRun, SetupsThatCannotMakeBarcodesStopTheRun) {
 TEST(BarcodingRun, DamagedSerialCounterStopsTheRun) {
     // A counter past any serial would overflow when advanced; it is reported, not used.
     const std::string list = "A\t12 Main St\t123456789\n";
-    for (const char* counter : {"9223372036854775807", "12ab", "-4"}) {
+    for (const char* counter : {"9223372036854775807", "12ab", "-4", "0", "12 ", "12345678901234567890"}) {
         RunFixture f;
         f.setRunSettings("123456", "0", counter);
         EXPECT_FALSE(f.run("list.txt", list));
@@ -495,9 +502,8 @@ TEST(BarcodingRun, FailedWriteIsReportedAsAFailure) {
     const std::string counterBefore = f.counter();
     EXPECT_FALSE(inputRdr(f.state));
     EXPECT_EQ(f.ui.texts(), std::vector<std::string>{
-                                "Sorry, Ostrand could not save the barcodes in the file list.txt. It may be open in "
-                                "another application, locked or marked read-only. You may correct the problem and "
-                                "re-run the file."});
+                                "Sorry, Ostrand could not save the barcodes in the file list.txt. It is not a regular "
+                                "file that can be replaced. You may correct the problem and re-run the file."});
     EXPECT_TRUE(f.report().empty());
     // The serial that never reached the list is given again by the next run.
     EXPECT_EQ(f.state.OstrandPrefsSettings.get(prefs_line::kSerialCounter), "1");
@@ -529,10 +535,38 @@ TEST(BarcodingRun, ReadOnlyListsAreNotWritten) {
         EXPECT_FALSE(f.runPath());
         EXPECT_EQ(f.ui.texts(), std::vector<std::string>{"Sorry, Ostrand could not save the barcodes in the file " +
                                                          std::string(name) +
-                                                         ". It may be open in another application, locked or marked "
-                                                         "read-only. You may correct the problem and re-run the file."});
+                                                         ". It is marked read-only. You may correct the problem and "
+                                                         "re-run the file."});
         EXPECT_EQ(common::platform::readFile(f.path), before);
     }
+}
+
+// A folder no file may be saved in is named as the cause, for the list and for a separate
+// file. The superuser may write any folder, so the message is checked from the cause the
+// file layer gives for the system's refusal.
+TEST(BarcodingRun, AFolderThatCannotBeWrittenIsNamed) {
+    for (const int error : {EACCES, EROFS}) {
+        const std::string cause = common::platform::writeCause("/lists/mail/list.txt", error);
+        EXPECT_EQ(cause, "Its folder /lists/mail is locked or marked read-only, so no file can be saved in it.");
+        EXPECT_EQ(couldNotSaveBarcodes("/lists/mail/list.txt", cause),
+                  "Sorry, Ostrand could not save the barcodes in the file list.txt. Its folder /lists/mail is locked "
+                  "or marked read-only, so no file can be saved in it. You may correct the problem and re-run the "
+                  "file.");
+        EXPECT_EQ(couldNotCreate(cause), "Ostrand could not create this output file. Its folder /lists/mail is "
+                                         "locked or marked read-only, so no file can be saved in it.");
+    }
+    EXPECT_EQ(couldNotCreate(""), "Ostrand could not create this output file.");
+    if (::geteuid() == 0) return;
+    RunFixture f;
+    const std::string folder = f.documents() + "locked/";
+    std::filesystem::create_directory(folder);
+    f.path = folder + "list.txt";
+    f.writeText(f.path, "A\t12 Main St\t123456789\n");
+    ::chmod(folder.c_str(), 0555);
+    EXPECT_FALSE(f.runPath());
+    ::chmod(folder.c_str(), 0755);
+    const std::string cause = common::platform::writeCause(f.path, EACCES);
+    EXPECT_EQ(f.ui.texts(), std::vector<std::string>{couldNotSaveBarcodes(f.path, cause)});
 }
 
 TEST(BarcodingRun, ReportTexts) {

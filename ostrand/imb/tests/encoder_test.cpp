@@ -175,20 +175,20 @@ TEST(ImbEncoder, CreateIMBarcodeRefusesTrackingCodesOfTheWrongLength) {
 TEST(ImbEncoder, ReplyCodesUseTheReplyTableAndIgnoreEndorsementAndSerial) {
     // Periodicals without ACS has no id: a reply code does not need one.
     const common::LineList prefs = prefsWith("123456", "2", "0");
-    const ostrand::ReplyMailChoices permitTracing{2, false, true};
+    const ostrand::ReplyMailChoices permitTracing{ostrand::ReplyType::PermitReply, false, true};
     const auto reply = ostrand::createIMBarcode(prefs, permitTracing, "12345", "", "5-DIGIT", "77", "y");
     ASSERT_TRUE(reply.ok());
     EXPECT_EQ(reply.lastImbDigits, "00051123456000001001" "12345");
     EXPECT_EQ(reply.bars, *ostrand::encodeImb("00051123456000001001", "12345"));
 
-    const ostrand::ReplyMailChoices courtesyMid{3, true, false};
+    const ostrand::ReplyMailChoices courtesyMid{ostrand::ReplyType::CourtesyReply, true, false};
     const auto nine = ostrand::createIMBarcode(prefsWith("123456789"), courtesyMid, "123456789", "12", "", "", "y");
     ASSERT_TRUE(nine.ok());
     EXPECT_EQ(nine.lastImbDigits, "00070123456789000001" "12345678912");
 
-    // A Mailer ID of another length gives no 20-digit code.
-    EXPECT_EQ(ostrand::createIMBarcode(prefsWith("1234567"), courtesyMid, "12345", "", "", "", "y").error,
-              ImbError::TrackingLength);
+    // A stored Mailer ID of another length is a damaged setting, never a code of another length.
+    EXPECT_THROW(ostrand::createIMBarcode(prefsWith("1234567"), courtesyMid, "12345", "", "", "", "y"),
+                 common::SettingsDamaged);
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ std::string bars(const std::string& tracking, const std::string& routing) {
 TEST(SingleCode, BusinessReplyNeedsNoDeliveryPoint) {
     ReplyFixture f;
     SingleCodeModel m = f.shown();
-    EXPECT_EQ(m.replyType, 0);
+    EXPECT_EQ(m.replyType, ReplyType::BusinessReply);
     EXPECT_EQ(m.mailerID, "123456");
     EXPECT_FALSE(m.dpEnabled);
     m.setZip("12345");
@@ -69,7 +69,7 @@ TEST(SingleCode, PermitReplyNeedsTheDeliveryPoint) {
     ReplyFixture f;
     SingleCodeModel m = f.shown();
     m.setZip("12345");
-    m.chooseReplyType(2);
+    m.chooseReplyType(ReplyType::PermitReply);
     EXPECT_TRUE(m.Zip.empty());  // a new reply type starts again
     EXPECT_TRUE(m.dpEnabled);
     m.setZip("12345");
@@ -81,7 +81,7 @@ TEST(SingleCode, PermitReplyNeedsTheDeliveryPoint) {
     EXPECT_EQ(m.barcode, bars("00701123456000001001", "12345678901"));
     m.setTracing(true);
     EXPECT_EQ(m.barcode, bars("00051123456000001001", "12345678901"));
-    m.chooseReplyType(4);
+    m.chooseReplyType(ReplyType::MeteredReply);
     EXPECT_TRUE(m.barcode.empty());
     EXPECT_TRUE(m.dp.empty());
 }
@@ -99,7 +99,7 @@ TEST(SingleCode, MailerIdIsKeptOnlyWhenWhole) {
     EXPECT_EQ(m.barcode, bars("00708123456789000001", "123456789"));
     m.setMailerID("12345678");
     m.setTracing(true);
-    m.chooseReplyType(3);
+    m.chooseReplyType(ReplyType::CourtesyReply);
     m.close();
     const common::LineList saved = f.readLines(f.dataFolder() + "prefs.dat");
     EXPECT_EQ(saved.get(9), "123456789");
@@ -108,7 +108,7 @@ TEST(SingleCode, MailerIdIsKeptOnlyWhenWhole) {
     EXPECT_EQ(saved.get(24), "f");
 
     SingleCodeModel again = f.shown();
-    EXPECT_EQ(again.replyType, 3);
+    EXPECT_EQ(again.replyType, ReplyType::CourtesyReply);
     EXPECT_TRUE(again.imbtracing);
     EXPECT_EQ(again.mailerID, "123456789");
 }

@@ -38,61 +38,59 @@ TEST(BarcodeIdentifier, FromTheStartOfTheEndorsementLine) {
 }
 
 TEST(ServiceTypeId, TableLookups) {
+    using C = ostrand::ImbMailClass;
+    using A = ostrand::AcsType;
+    using N = ostrand::Notification;
+    using S = ostrand::ImbServiceType;
     struct Case {
         ServiceSetup setup;  // class, ACS, notification, secure destruction, service, tracing
         const char* id;
     };
     const Case cases[] = {
         // First-Class, traditional ACS, CSR option 2, no secure destruction.
-        {{0, 2, 3, false, 0, false}, "510"},
-        {{0, 2, 3, false, 0, true}, "530"},
-        {{0, 2, 3, false, 2, false}, "510"},  // nonautomation: the basic ids
-        {{0, 2, 3, false, 1, false}, "512"},
-        {{0, 2, 3, true, 1, true}, "532"},
-        {{0, 2, 2, true, 1, true}, "525"},
-        {{0, 2, 0, true, 0, false}, "501"},  // secure destruction only read with CSR
-        {{0, 0, 9, true, 1, true}, "270"},   // notification not read without ACS
-        {{0, 1, 5, false, 0, true}, "040"},
-        {{0, 3, 3, true, 1, false}, "315"},
-        {{0, 4, 5, false, 0, true}, "222"},
+        {{C::FirstClass, A::Traditional, N::CsrOption2, false, S::Basic, false}, "510"},
+        {{C::FirstClass, A::Traditional, N::CsrOption2, false, S::Basic, true}, "530"},
+        // Nonautomation has the basic ids.
+        {{C::FirstClass, A::Traditional, N::CsrOption2, false, S::Nonautomation, false}, "510"},
+        {{C::FirstClass, A::Traditional, N::CsrOption2, false, S::FullService, false}, "512"},
+        {{C::FirstClass, A::Traditional, N::CsrOption2, true, S::FullService, true}, "532"},
+        {{C::FirstClass, A::Traditional, N::CsrOption1, true, S::FullService, true}, "525"},
+        // Secure destruction is only read with CSR, the notification only with ACS.
+        {{C::FirstClass, A::Traditional, N::AsrOption1, true, S::Basic, false}, "501"},
+        {{C::FirstClass, A::None, N::TrsrOption2, true, S::FullService, true}, "270"},
+        {{C::FirstClass, A::Manual, N::TrsrOption2, false, S::Basic, true}, "040"},
+        {{C::FirstClass, A::OneCode, N::CsrOption2, true, S::FullService, false}, "315"},
+        {{C::FirstClass, A::FullService, N::TrsrOption2, false, S::Basic, true}, "222"},
         // Standard Mail, One-Code ACS, ASR option 1: the service is not read.
-        {{1, 3, 0, false, 0, false}, "090"},
-        {{1, 3, 0, false, 2, false}, "090"},
-        {{1, 3, 0, false, 1, false}, "090"},
-        {{1, 3, 0, false, 7, false}, "090"},
-        {{1, 3, 0, false, 0, true}, "142"},
-        {{1, 2, 2, true, 1, true}, "561"},  // secure destruction never read for Standard
-        {{1, 4, 4, false, 0, true}, "587"},
+        {{C::Standard, A::OneCode, N::AsrOption1, false, S::Basic, false}, "090"},
+        {{C::Standard, A::OneCode, N::AsrOption1, false, S::Nonautomation, false}, "090"},
+        {{C::Standard, A::OneCode, N::AsrOption1, false, S::FullService, false}, "090"},
+        {{C::Standard, A::OneCode, N::AsrOption1, false, S::Basic, true}, "142"},
+        // Secure destruction is never read for Standard Mail.
+        {{C::Standard, A::Traditional, N::CsrOption1, true, S::FullService, true}, "561"},
+        {{C::Standard, A::FullService, N::RsrOption2, false, S::Basic, true}, "587"},
         // Periodicals: the notification option is never read.
-        {{2, 4, 0, false, 0, false}, "038"},
-        {{2, 4, 5, false, 1, true}, "045"},
-        {{2, 4, -1, false, 0, true}, "045"},
-        {{2, 2, 9, false, 1, false}, "602"},
-        {{2, 3, 0, false, 1, true}, "244"},
+        {{C::Periodicals, A::FullService, N::AsrOption1, false, S::Basic, false}, "038"},
+        {{C::Periodicals, A::FullService, N::TrsrOption2, false, S::FullService, true}, "045"},
+        {{C::Periodicals, A::FullService, N::TrsrOption2, false, S::Basic, true}, "045"},
+        {{C::Periodicals, A::Traditional, N::TrsrOption2, false, S::FullService, false}, "602"},
+        {{C::Periodicals, A::OneCode, N::AsrOption1, false, S::FullService, true}, "244"},
         // Bound Printed Matter.
-        {{3, 0, 0, false, 1, true}, "351"},
-        {{3, 2, 4, false, 1, false}, "622"},
-        {{3, 4, 1, false, 0, true}, "354"},
+        {{C::BoundPrintedMatter, A::None, N::AsrOption1, false, S::FullService, true}, "351"},
+        {{C::BoundPrintedMatter, A::Traditional, N::RsrOption2, false, S::FullService, false}, "622"},
+        {{C::BoundPrintedMatter, A::FullService, N::AsrOption2, false, S::Basic, true}, "354"},
         // Combinations without an id.
-        {{2, 0, 0, false, 0, false}, ""},
-        {{1, 2, 5, false, 0, false}, ""},
-        {{1, 3, 5, false, 0, true}, ""},
-        {{3, 2, 5, false, 1, false}, ""},
-        {{3, 4, 5, false, 0, false}, ""},
-        // Values outside their ranges.
-        {{4, 0, 0, false, 0, false}, ""},
-        {{-1, 0, 0, false, 0, false}, ""},
-        {{0, 5, 0, false, 0, false}, ""},
-        {{0, 2, 6, false, 0, false}, ""},
-        {{0, 2, -1, false, 0, false}, ""},
-        {{0, 0, 0, false, 3, false}, ""},
-        {{0, 2, 0, false, -1, false}, ""},
+        {{C::Periodicals, A::None, N::AsrOption1, false, S::Basic, false}, ""},
+        {{C::Standard, A::Traditional, N::TrsrOption2, false, S::Basic, false}, ""},
+        {{C::Standard, A::OneCode, N::TrsrOption2, false, S::Basic, true}, ""},
+        {{C::BoundPrintedMatter, A::Traditional, N::TrsrOption2, false, S::FullService, false}, ""},
+        {{C::BoundPrintedMatter, A::FullService, N::TrsrOption2, false, S::Basic, false}, ""},
     };
     for (const Case& c : cases) {
         const ServiceSetup& s = c.setup;
         EXPECT_EQ(ostrand::serviceTypeIdFor(s), c.id)
-            << s.mailClass << "/" << s.acsType << "/" << s.notification << "/" << s.secureDestruction << "/"
-            << s.imbService << "/" << s.tracing;
+            << int(s.mailClass) << "/" << int(s.acsType) << "/" << int(s.notification) << "/" << s.secureDestruction
+            << "/" << int(s.imbService) << "/" << s.tracing;
     }
 }
 
@@ -136,23 +134,26 @@ TEST(TrackingCode, CreateTrackingJoinsTheParts) {
 }
 
 TEST(TrackingCode, ReplyCodes) {
+    using R = ostrand::ReplyType;
     struct Case {
-        int replyType;
+        R replyType;
         bool mid, tracing;
         const char* entry;
     };
     const Case cases[] = {
-        {0, false, false, "00708"}, {1, false, true, "00052"}, {0, true, false, "00072"}, {1, true, true, "00032"},
-        {2, false, false, "00701"}, {2, false, true, "00051"}, {2, true, false, "00071"}, {2, true, true, "00031"},
-        {3, false, false, "00703"}, {4, false, true, "00050"}, {3, true, false, "00070"}, {4, true, true, "00030"},
-        {5, false, false, ""},      {-1, true, true, ""},
+        {R::BusinessReply, false, false, "00708"},         {R::QualifiedBusinessReply, false, true, "00052"},
+        {R::BusinessReply, true, false, "00072"},          {R::QualifiedBusinessReply, true, true, "00032"},
+        {R::PermitReply, false, false, "00701"},           {R::PermitReply, false, true, "00051"},
+        {R::PermitReply, true, false, "00071"},            {R::PermitReply, true, true, "00031"},
+        {R::CourtesyReply, false, false, "00703"},         {R::MeteredReply, false, true, "00050"},
+        {R::CourtesyReply, true, false, "00070"},          {R::MeteredReply, true, true, "00030"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ostrand::replyServiceType(c.replyType, c.mid, c.tracing), c.entry)
-            << c.replyType << c.mid << c.tracing;
+            << static_cast<int>(c.replyType) << c.mid << c.tracing;
 
-    EXPECT_EQ(ostrand::replyTrackingCode(2, false, true, "123456"), "00051123456000001001");
-    EXPECT_EQ(ostrand::replyTrackingCode(3, true, true, "123456789"), "00030123456789000001");
+    EXPECT_EQ(ostrand::replyTrackingCode(R::PermitReply, false, true, "123456"), "00051123456000001001");
+    EXPECT_EQ(ostrand::replyTrackingCode(R::CourtesyReply, true, true, "123456789"), "00030123456789000001");
 }
 
 TEST(TrackingCode, SerialNumbersByMailerIdLength) {

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 
+#include "common/tag_layout.h"
 #include "ostrand/imb/delivery_point.h"
 #include "ostrand/startup/startup.h"
 #include "ostrand/startup/tests/ostrand_fixture.h"
@@ -122,10 +124,10 @@ TEST(OstrandStartup, PrefsSaveRoundTrip) {
     std::vector<std::string> lines(25);
     for (std::size_t i = 0; i < lines.size(); ++i) lines[i] = "line " + std::to_string(i);
     lines[20] = "";  // migrated
-    // The choice lines hold choices.
+    // The lines of a form hold values of it.
     for (auto [line, value] : std::vector<std::pair<std::size_t, std::string>>{
-             {2, "0"}, {3, "1"}, {11, "2"}, {12, "1"}, {13, "3"}, {14, "t"}, {15, "f"}, {17, "4"}, {18, "t"}, {19, "2"},
-             {22, "3"}, {23, "t"}, {24, "f"}})
+             {2, "0"}, {3, "1"}, {6, "305"}, {9, "987654321"}, {10, "0000042"}, {11, "2"}, {12, "1"}, {13, "3"},
+             {14, "t"}, {15, "f"}, {17, "4"}, {18, "t"}, {19, "2"}, {22, "3"}, {23, "t"}, {24, "f"}})
         lines[line] = value;
     OstrandFixture f;
     const std::string path = f.dataFolder() + "prefs.dat";
@@ -138,24 +140,27 @@ TEST(OstrandStartup, PrefsSaveRoundTrip) {
     EXPECT_EQ(bytesOf(path), before);
 
     PrefsFile& p = f.state.OstrandPrefsSettings;
-    EXPECT_EQ(p.mailerId(), "line 9");
+    EXPECT_EQ(p.mailerId(), "987654321");
+    EXPECT_EQ(p.tagMailType(), (MailChoice{mail_code::pfc, true}));
+    EXPECT_EQ(p.serialCounter(), 42);
+    EXPECT_EQ(p.serialCounterText(), "0000042");
     EXPECT_EQ(p.tagCompany(), "line 7");
     EXPECT_EQ(p.acsType(), AcsType::OneCode);
     EXPECT_EQ(p.serialOption(), SerialOption::FromList);
     p.setDestination(BarcodeDestination::SeparateFile);
     p.setAskFileName(false);
-    p.setTagMailType("12");
+    p.setTagMailType({mail_code::pla, true});
     p.setTagCityState("Columbus, OH");
     p.setMailerId("123456");
-    p.setSerialCounter("42");
+    p.setSerialCounter(43);
     p.setLastList("/lists/a.txt");
     ASSERT_TRUE(savePrefs(f.state));
     for (auto [line, value] : std::vector<std::pair<std::size_t, std::string>>{{2, "1"},
                                                                                 {3, "0"},
-                                                                                {6, "12"},
+                                                                                {6, "302"},
                                                                                 {8, "Columbus, OH"},
                                                                                 {9, "123456"},
-                                                                                {10, "42"},
+                                                                                {10, "43"},
                                                                                 {21, "/lists/a.txt"}})
         lines[line] = value;
     const std::string expectedPath = f.dataFolder() + "expected.dat";
@@ -209,6 +214,118 @@ TEST(OstrandStartup, DamagedSettingsEndTheStartNamingTheFileAndLine) {
                                                  : common::SettingsDamaged::choice(c.file, c.line, c.listed).what();
         EXPECT_EQ(f.ui.texts(), std::vector<std::string>{expected});
         EXPECT_EQ(f.readText(path), lines.toText()) << "left as it was";
+    }
+}
+
+// Every line of a form is checked at start-up as its dialog checks what is typed: x, -1, a
+// 20-digit number or a value with a trailing blank (and an empty line, where the line is
+// not one a fresh file or an upgrade leaves empty) ends the start naming the file and the
+// line; the file is left as it was.
+TEST(OstrandStartup, EveryLineOfAFormIsCheckedAtTheStart) {
+    const std::string defaults = std::string(TM_SOURCE_DIR) + "/resources/ostrand/defaultsettings/";
+    const std::string twenty = "12345678901234567890";
+    struct File {
+        const char* name;
+        std::vector<std::size_t> checked;     // lines of a form
+        std::vector<std::size_t> mayBeEmpty;  // of those, the ones that may be empty
+        std::vector<std::size_t> free;        // lines that hold any text
+    } files[] = {
+        {"prefs.dat", {2, 3, 6, 9, 10, 11, 12, 13, 14, 15, 17, 18, 19, 22, 23, 24}, {9}, {1, 4, 5, 7, 8, 16, 21}},
+        {"fonts.dat", {2, 3, 4, 5, 6, 7, 8}, {}, {1}},
+    };
+    for (const File& file : files) {
+        const common::LineList fresh = OstrandFixture::readLines(defaults + file.name);
+        for (const std::size_t line : file.checked) {
+            const bool emptyOk = std::find(file.mayBeEmpty.begin(), file.mayBeEmpty.end(), line) != file.mayBeEmpty.end();
+            std::vector<std::string> values = {"x", "-1", twenty, fresh.get(line) + " "};
+            if (!emptyOk) values.push_back("");
+            for (const std::string& value : values) {
+                SCOPED_TRACE(std::string(file.name) + " line " + std::to_string(line) + " \"" + value + "\"");
+                OstrandFixture f;
+                common::LineList lines = fresh;
+                lines.set(line, value);
+                const std::string path = f.dataFolder() + file.name;
+                f.writeText(path, lines.toText());
+                f.start();
+                EXPECT_TRUE(f.state.startupFailed);
+                ASSERT_EQ(f.ui.texts().size(), 1u);
+                EXPECT_TRUE(f.ui.texts()[0].starts_with("The settings file " + std::string(file.name) +
+                                                        " is damaged: its line " + std::to_string(line + 1) +
+                                                        " should hold "))
+                    << f.ui.texts()[0];
+                EXPECT_EQ(f.readText(path), lines.toText());
+            }
+            if (emptyOk) {
+                OstrandFixture f;
+                common::LineList lines = fresh;
+                lines.set(line, "");
+                f.writeText(f.dataFolder() + file.name, lines.toText());
+                f.start();
+                EXPECT_FALSE(f.state.startupFailed) << file.name << " line " << line << " empty";
+            }
+        }
+        // Free text, as stored.
+        for (const std::size_t line : file.free) {
+            for (const std::string& value : {std::string("x"), std::string("-1"), twenty, std::string(" a "), std::string()}) {
+                OstrandFixture f;
+                common::LineList lines = fresh;
+                lines.set(line, value);
+                f.writeText(f.dataFolder() + file.name, lines.toText());
+                f.start();
+                EXPECT_FALSE(f.state.startupFailed) << file.name << " line " << line << " \"" << value << "\"";
+                EXPECT_TRUE(f.ui.texts().empty());
+            }
+        }
+    }
+}
+
+// What the message says for a line of each form, and values at the edges of each.
+TEST(OstrandStartup, DamagedValuesAreNamedWithTheirForm) {
+    const std::string defaults = std::string(TM_SOURCE_DIR) + "/resources/ostrand/defaultsettings/";
+    const std::string kMailTypes = "a mail type code of the Mail Type screen (1 to 8, 101 to 113, 201 to 209, 301 to "
+                                   "309, 401, 402 or 501 to 505)";
+    const int largestTrayLeft = static_cast<int>(common::kLargestTagFontSizes[0]);
+    struct Case {
+        const char* file;
+        std::size_t line;
+        std::string value;
+        std::string form;  // "" when the value is one of the line's
+    } cases[] = {
+        // The serial counter: the setup's edit takes up to 9 digits and never 0.
+        {"prefs.dat", prefs_line::kSerialCounter, "12345678901234567890", "a number from 1 to 999999999"},
+        {"prefs.dat", prefs_line::kSerialCounter, "0", "a number from 1 to 999999999"},
+        {"prefs.dat", prefs_line::kSerialCounter, "", "a number from 1 to 999999999"},
+        {"prefs.dat", prefs_line::kSerialCounter, "999999999", ""},
+        {"prefs.dat", prefs_line::kSerialCounter, "0000042", ""},
+        {"prefs.dat", prefs_line::kMailerId, "12345678", "a Mailer ID of 6 or 9 digits"},
+        {"prefs.dat", prefs_line::kMailerId, "12345a", "a Mailer ID of 6 or 9 digits"},
+        {"prefs.dat", prefs_line::kMailerId, "000000000", ""},
+        {"prefs.dat", prefs_line::kTagMailType, "9", kMailTypes},
+        {"prefs.dat", prefs_line::kTagMailType, "210", kMailTypes},
+        {"prefs.dat", prefs_line::kTagMailType, "310", kMailTypes},
+        {"prefs.dat", prefs_line::kTagMailType, "0101", kMailTypes},
+        {"prefs.dat", prefs_line::kTagMailType, "", kMailTypes},
+        {"prefs.dat", prefs_line::kTagMailType, "309", ""},
+        {"prefs.dat", prefs_line::kTagMailType, "505", ""},
+        {"prefs.dat", prefs_line::kTagMailType, "402", ""},
+        // Tag font sizes: whole points the tag has room for, as the Tag Fonts screen takes them.
+        {"fonts.dat", 2, "0", "a number from 1 to " + std::to_string(largestTrayLeft)},
+        {"fonts.dat", 2, std::to_string(largestTrayLeft + 1), "a number from 1 to " + std::to_string(largestTrayLeft)},
+        {"fonts.dat", 2, "10.5", "a number from 1 to " + std::to_string(largestTrayLeft)},
+        {"fonts.dat", 2, std::to_string(largestTrayLeft), ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(c.line) + " \"" + c.value + "\"");
+        OstrandFixture f;
+        common::LineList lines = OstrandFixture::readLines(defaults + c.file);
+        lines.set(c.line, c.value);
+        f.writeText(f.dataFolder() + c.file, lines.toText());
+        f.start();
+        EXPECT_EQ(f.state.startupFailed, !c.form.empty());
+        if (c.form.empty())
+            EXPECT_TRUE(f.ui.texts().empty());
+        else
+            EXPECT_EQ(f.ui.texts(), std::vector<std::string>{common::SettingsDamaged::form(c.file, c.line, c.form).what()});
     }
 }
 

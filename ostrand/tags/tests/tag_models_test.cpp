@@ -69,6 +69,32 @@ TEST(MailType, StoredChoiceOnOpening) {
     EXPECT_EQ(f.prefs().get(prefs_line::kTagMailType), "302");
 }
 
+// The stored mail type is read through its checked member: a damaged line 6 is named, never
+// read as no choice (start-up refuses such a file; this is the same line met in memory).
+TEST(MailType, ADamagedStoredChoiceIsNamed) {
+    for (const char* line6 : {"x", "-1", "", "7 ", "12345678901234567890", "150"}) {
+        SCOPED_TRACE(line6);
+        TagsFixture f;
+        try {
+            f.openMailType(kIntelligentTags, line6);
+            ADD_FAILURE() << "opened";
+        } catch (const common::SettingsDamaged& e) {
+            EXPECT_EQ(e.file, "prefs.dat");
+            EXPECT_EQ(e.line, prefs_line::kTagMailType);
+            EXPECT_TRUE(std::string(e.what()).starts_with("The settings file prefs.dat is damaged: its line 7 "))
+                << e.what();
+        }
+        // Next with no radio checked keeps the stored code, so it reads it too.
+        MailTypeModel m = f.openMailType(kIntelligentTags, "101");
+        m.checkedCode = 0;
+        m.originCitystate = "DALLAS TX";
+        m.originName = "ACME";
+        m.mailerID = "123456";
+        f.prefs().set(prefs_line::kTagMailType, line6);
+        EXPECT_THROW(m.nextBtnClick(), common::SettingsDamaged);
+    }
+}
+
 TEST(MailType, VisibilityAndCaptions) {
     TagsFixture f;
     MailTypeModel m(f.state);
