@@ -23,6 +23,20 @@ QMenu* MainFrame::addProgramMenu(const char* program, const char* aboutName, con
 
 void MainFrame::helpReader(const std::string& page) { frameUi().openUrl(helpFolder() + page); }
 
+void MainFrame::runMenuItem(const std::string& caption, const std::function<void()>& command) {
+    if (platform::ProgramEdge* edge = programEdge())
+        edge->guard("carrying out \"" + caption + "\"", command);
+    else
+        command();
+}
+
+QAction* MainFrame::addCommand(QMenu* menu, const char* name, const char* caption, std::function<void()> command) {
+    QAction* a = addItem(menu, name, caption);
+    const std::string shown = caption;
+    connect(a, &QAction::triggered, this, [this, shown, command = std::move(command)] { runMenuItem(shown, command); });
+    return a;
+}
+
 void MainFrame::aboutClick() {
     markAboutBox();
     emit aboutRequested();

@@ -3,6 +3,7 @@
 // with its About and Quit items, help pages, and a close that waits for a running
 // command. Each program adds its menus and says how it ends.
 
+#include <functional>
 #include <string>
 
 #include "common/platform/ui.h"
@@ -20,6 +21,10 @@ public:
 
     // Opens the help folder's page with the system's default handler.
     void helpReader(const std::string& page);
+    // Runs the command of the menu item captioned `caption`: with the program's edge set,
+    // an exception it lets out is a fault in carrying it out. Commands that pump events
+    // run inside it through runCommand, which names what they do.
+    void runMenuItem(const std::string& caption, const std::function<void()>& command);
 
 signals:
     void aboutRequested();
@@ -33,6 +38,8 @@ public slots:
 protected:
     // The program's menu: "About <program>" and Quit, with the item names given.
     QMenu* addProgramMenu(const char* program, const char* aboutName, const char* quitName);
+    // A menu item whose command runs through runMenuItem.
+    QAction* addCommand(QMenu* menu, const char* name, const char* caption, std::function<void()> command);
     void closeEvent(QCloseEvent* e) override;
 
     virtual platform::Ui& frameUi() = 0;

@@ -69,11 +69,14 @@ QAction* ProgressWindow::addItem(QMenu* menu, const char* objectName, const char
 
 QAction* ProgressWindow::action(const QString& objectName) const { return findChild<QAction*>(objectName); }
 
-void ProgressWindow::runCommand(const std::function<void()>& command) {
+void ProgressWindow::runCommand(const std::string& doing, const std::function<void()>& command) {
     if (running_) return;
     running_ = true;
     try {
-        command();
+        if (edge_)
+            edge_->guard(doing, command);
+        else
+            command();
     } catch (...) {
         running_ = false;
         throw;

@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <functional>
+#include <string>
 
+#include "common/platform/program_edge.h"
 #include "common/progress_display.h"
 
 class QAction;
@@ -41,10 +43,14 @@ public:
         display_.drawsPictures = onScreen;
     }
 
-    // Runs a command that pumps events while it works (a sort, a barcoding run). A second
-    // command chosen meanwhile is ignored; a quit asked meanwhile waits for its end, so
-    // nothing is freed under a running command.
-    void runCommand(const std::function<void()>& command);
+    // Runs a command that pumps events while it works (a sort, a barcoding run); `doing`
+    // says what the program does meanwhile ("sorting the list"). A second command chosen
+    // meanwhile is ignored; a quit asked meanwhile waits for its end, so nothing is freed
+    // under a running command. With the program's edge set, an exception the command lets
+    // out is reported there as a fault in what it was doing.
+    void runCommand(const std::string& doing, const std::function<void()>& command);
+    void setProgramEdge(platform::ProgramEdge& edge) { edge_ = &edge; }
+    platform::ProgramEdge* programEdge() const { return edge_; }
     bool commandRunning() const { return running_; }
     // Quit or close: `end` runs now, or once the running command has ended.
     void quitWhenIdle(std::function<void()> end);
@@ -71,6 +77,7 @@ private:
     QWidget* layout1_ = nullptr;
     bool onScreen_ = true;
     bool running_ = false;
+    platform::ProgramEdge* edge_ = nullptr;
     std::function<void()> pendingQuit_;
     Display display_{*this};
 };

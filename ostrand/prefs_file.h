@@ -62,6 +62,9 @@ public:
     PrefsFile(LineList l) : LineList(std::move(l)) {}
 
     static constexpr const char* kFile = "prefs.dat";
+    // Other runs advance the serial counter: the file is saved only through savePrefs, under
+    // the data folder's hold with the counter on disk.
+    void save(const std::string&) const = delete;
 
     BarcodeDestination destination() const { return digit<BarcodeDestination>(prefs_line::kSaveMode, 2); }
     void setDestination(BarcodeDestination v) { set(prefs_line::kSaveMode, common::digitCode(v)); }

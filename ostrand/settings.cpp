@@ -12,16 +12,31 @@ std::optional<int> handoffNumber(const State& s, int field) {
     return static_cast<int>(*n);
 }
 
-bool savePrefs(State& s) {
-    const std::string path = s.folders.OstrandDataFolder + "prefs.dat";
+common::CounterFile serialCounterFile(const Folders& f) {
+    return {f.OstrandDataFolder + PrefsFile::kFile, f.OstrandDataFolder, prefs_line::kSerialCounter,
+            prefs_line::kLineCount};
+}
+
+bool savePrefs(State& s, const common::CounterHold& hold, const std::optional<std::string>& counter) {
     try {
-        s.OstrandPrefsSettings.save(path);
+        hold.save(s.OstrandPrefsSettings, counter);
         return true;
     } catch (const common::platform::FileError&) {
-        common::platform::showWarning(s.ui(), "Sorry, Ostrand could not save its settings in " + path +
-                                ". The folder may be locked or marked read-only.");
         return false;
     }
+}
+
+void tellPrefsNotSaved(State& s) {
+    common::platform::showWarning(s.ui(), "Sorry, Ostrand could not save its settings in " +
+                                              serialCounterFile(s.folders).path +
+                                              ". The folder may be locked or marked read-only.");
+}
+
+bool savePrefs(State& s, const std::optional<std::string>& counter) {
+    // The hold ends before a box waits for the user.
+    const bool saved = savePrefs(s, common::CounterHold(serialCounterFile(s.folders)), counter);
+    if (!saved) tellPrefsNotSaved(s);
+    return saved;
 }
 
 }  // namespace ostrand

@@ -4,7 +4,9 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 
+#include "common/counter_file.h"
 #include "ostrand/prefs_file.h"
 #include "ostrand/state.h"
 
@@ -29,7 +31,15 @@ constexpr int kCount = 12;
 // A hand-off field as a whole number; nothing when it is not one (a hand-edited file).
 std::optional<int> handoffNumber(const State& s, int field);
 
-// Saves OstrandPrefsSettings; a failure is reported and the settings stay in memory.
-bool savePrefs(State& s);
+// prefs.dat, whose serial counter every run on the data folder advances.
+common::CounterFile serialCounterFile(const Folders& f);
+// Saves OstrandPrefsSettings under the data folder's hold, its serial counter the one on
+// disk now unless `counter` sets it (advanced by a run, typed by the user); a failure is
+// reported and the settings stay in memory.
+bool savePrefs(State& s, const std::optional<std::string>& counter = std::nullopt);
+// The same under a hold the caller has taken already; a failure is not told here, so that
+// no box waits while the folder is held: the caller tells it with tellPrefsNotSaved.
+bool savePrefs(State& s, const common::CounterHold& hold, const std::optional<std::string>& counter);
+void tellPrefsNotSaved(State& s);
 
 }  // namespace ostrand

@@ -47,13 +47,31 @@ std::vector<std::string> commandLine(int argc, char** argv, int pathArgument, co
 
 // The arguments are read once the application has taken out its own options (-platform ...).
 QtProgram::QtProgram(const char* name, int& argc, char** argv, const char* unattendedVariable, int pathArgument)
-    : app(namedFirst(name, argc), argv),
+    : edge(name),
+      app(namedFirst(name, argc), argv, edge),
       run(settingsOfRun(name, unattendedVariable)),
       arguments(commandLine(argc, argv, pathArgument, startingFolder())),
       qtUi(name),
-      unattended(qtUi, std::cerr) {}
+      unattended(qtUi, std::cerr) {
+    edge.setUi(run.unattended ? static_cast<Ui*>(&unattended) : &qtUi);
+}
 
-int QtProgram::finish(int code) { return run.unattended ? endProcessNow(code) : code; }
+int QtProgram::finish(int code) {
+    if (edge.faulted()) code = 1;
+    return run.unattended ? endProcessNow(code) : code;
+}
+
+int QtProgram::guarded(const std::function<int()>& body) {
+    edge.setOutside("starting up");
+    return edge.run(body);
+}
+
+int QtProgram::exec() {
+    edge.setOutside("");
+    const int code = app.exec();
+    edge.setOutside("ending");
+    return code;
+}
 
 int endProcessNow(int code) {
 #if defined(TM_LEAK_CHECKED)

@@ -4,10 +4,12 @@
 // system clock.
 
 #include <QApplication>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "common/platform/clock.h"
+#include "common/platform/program_edge.h"
 #include "common/platform/qt_ui.h"
 #include "common/platform/run_settings.h"
 #include "common/platform/unattended_ui.h"
@@ -36,7 +38,14 @@ public:
     // load the whole font configuration only to drop it.
     int finish(int code);
 
-    QApplication app;
+    // The run from start-up to the end: nothing it throws goes past the edge (start-up,
+    // the event loop and its handlers, the end); a fault gives exit code 1.
+    int guarded(const std::function<int()>& body);
+    // The event loop.
+    int exec();
+
+    ProgramEdge edge;
+    ProgramApplication app;
     const RunSettings run;
     // The command line after the program path; see commandLine below.
     const std::vector<std::string> arguments;

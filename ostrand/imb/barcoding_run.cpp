@@ -9,7 +9,7 @@
 
 #include "common/envelope.h"
 #include "common/mailer_id.h"
-#include "common/platform/file_holds.h"
+#include "common/counter_file.h"
 #include "common/platform/files.h"
 #include "common/settings_number.h"
 #include "common/text.h"
@@ -186,22 +186,22 @@ bool readSerialCounter(State& s, long long& counter) {
     }
 }
 
-// The serial counter as prefs.dat holds it now; false, with the message shown, when the file
-// cannot be read.
-bool rereadSerialCounter(State& s) {
-    const std::string path = s.folders.OstrandDataFolder + "prefs.dat";
-    if (!common::platform::fileExists(path)) return true;
+// The serial counter as prefs.dat holds it now, under the hold; false, with the hold let go
+// and the message shown, when the file cannot be read or the counter is damaged.
+bool rereadSerialCounter(State& s, std::optional<common::CounterHold>& hold, long long& counter) {
+    std::string problem;
     try {
-        const PrefsFile saved = common::LineList::fromText(common::platform::readFile(path));
-        if (saved.count() > prefs_line::kSerialCounter) s.OstrandPrefsSettings.setSerialCounter(saved.serialCounter());
+        if (const auto saved = hold->onDisk()) s.OstrandPrefsSettings.setSerialCounterText(*saved);
+        counter = s.OstrandPrefsSettings.serialCounter();
         return true;
     } catch (const common::platform::FileError& e) {
-        showWarning(s.ui(), "Sorry, Ostrand could not read its settings in " + path + ". " + e.what());
-        return false;
+        problem = "Sorry, Ostrand could not read its settings in " + hold->file().path + ". " + e.what();
     } catch (const common::SettingsDamaged& e) {
-        showWarning(s.ui(), e.what());
-        return false;
+        problem = e.what();
     }
+    hold.reset();
+    showWarning(s.ui(), problem);
+    return false;
 }
 
 // A separate file of barcodes: the one the user names ("" when cancelled), or
@@ -425,12 +425,12 @@ void countSerial(const RunChoices& o, const RecordCode& code, long long& counter
     if (o.serialOption == SerialOption::PerPiece && !code.bars.empty()) counter = advanceSerial(counter, o.mailerId);
 }
 
-// The counter the next run starts from; with a serial per run it moves on once.
-void saveSerialCounter(State& s, const RunChoices& o, long long counter) {
+// The counter the next run starts from; with a serial per run it moves on once. False when
+// prefs.dat could not be written.
+bool saveSerialCounter(State& s, const common::CounterHold& hold, const RunChoices& o, long long counter) {
     if (o.serialOption == SerialOption::PerMailing) counter = advanceSerial(counter, o.mailerId);
-    if (!o.writeSerial) return;
-    s.OstrandPrefsSettings.setSerialCounter(counter);
-    savePrefs(s);
+    if (!o.writeSerial) return true;
+    return savePrefs(s, hold, std::to_string(counter));
 }
 
 // Every record read, given its barcode and written, the envelope moving on as it goes.
@@ -484,8 +484,9 @@ bool inputRdr(State& s) {
     const std::string& target = *chosen;
     // Another run on the same data folder may have given serials since this one loaded
     // prefs.dat: the counter is read again, and advanced and saved, while the folder is held.
-    const common::platform::FolderHold hold(s.folders.OstrandDataFolder);
-    if (o.writeSerial && !(rereadSerialCounter(s) && readSerialCounter(s, counter))) return false;
+    // The hold ends before a box waits for the user.
+    std::optional<common::CounterHold> hold(std::in_place, serialCounterFile(s.folders));
+    if (o.writeSerial && !rereadSerialCounter(s, hold, counter)) return false;
     common::ProgressDisplay* d = showRunProgress(s);
     const std::unique_ptr<RunWriter> writer = makeWriter(L, o);
     const RunCounts k = barcodeRecords(s, o, d, *writer, counter);
@@ -494,7 +495,9 @@ bool inputRdr(State& s) {
     const bool saved = saveTarget(*writer, target, cause);
     // Only serials that reached the list are used up; after a failed save the next run
     // gives the same ones again.
-    if (saved) saveSerialCounter(s, o, counter);
+    const bool counted = !saved || saveSerialCounter(s, *hold, o, counter);
+    hold.reset();
+    if (!counted) tellPrefsNotSaved(s);
     if (o.kind == common::kKindExcel) L.inputWorkbook.reset();
     if (d) {
         d->busyCursor = false;

@@ -24,6 +24,8 @@ bool ImbSetupModel::secureDestructionPossible() const {
 void ImbSetupModel::FormShow() {
     if (Tag == 1) {
         Tag = 0;
+        // The serial another run left, not the one this run loaded at its start.
+        common::showCurrentCounter(serialCounterFile(s_.folders), s_.OstrandPrefsSettings);
         const PrefsFile& p = s_.OstrandPrefsSettings;
         // The stored choices first; a hand-off overrides those it carries as numbers.
         MailerID = p.mailerId();
@@ -203,7 +205,10 @@ bool ImbSetupModel::next() {
     p.setDestination(static_cast<BarcodeDestination>(SaveMode.index));
     p.setAskFileName(FileName.index == 1);
     p.setMailerId(MailerID);
-    if (serialNoEnabled) p.setSerialCounterText(serialNo);
+    // A serial left as shown is the one on disk now, which another run may have advanced
+    // since; one the user changed is theirs.
+    std::optional<std::string> typed;
+    if (serialNoEnabled && serialNo != p.serialCounterText()) typed = serialNo;
     p.setMailClass(static_cast<ImbMailClass>(mailClass.index));
     p.setImbService(static_cast<ImbServiceType>(service.index));
     p.setAcsType(static_cast<AcsType>(acsType.index));
@@ -212,7 +217,7 @@ bool ImbSetupModel::next() {
     p.setSerialOption(static_cast<SerialOption>(serialType.index));
     p.setNotification(static_cast<Notification>(notification.index));
     p.setSecureDestruction(SecureDestruction);
-    savePrefs(s_);
+    savePrefs(s_, typed);
     return true;
 }
 

@@ -60,11 +60,13 @@ int runOn(QtProgram& program) {
     const bool batch = program.run.unattended;
     QtPrintService print(program.run);
     state.services.ui = batch ? static_cast<Ui*>(&program.unattended) : &qtUi;
+    program.edge.setUi(state.services.ui);
     state.services.clock = &program.clock;
     state.services.print = &print;
 
     TMainWindow mainWindow(state);
     mainWindow.setOnScreen(qtUi.watched());
+    mainWindow.setProgramEdge(program.edge);
     state.services.shell = &mainWindow;
     state.services.progress = &mainWindow.progress();
     qtUi.setParentWindow(&mainWindow);
@@ -77,7 +79,7 @@ int runOn(QtProgram& program) {
 
     QObject::connect(&mainWindow, &TMainWindow::aboutRequested, &welcome, &TwelcomeDlog::FormShow);
     QObject::connect(&welcome, &TwelcomeDlog::splashTimedOut, [&] {
-        mainWindow.runCommand([&] { Timer1Timer(state); });
+        mainWindow.runCommand("barcoding the list Tallymark handed over", [&] { Timer1Timer(state); });
         // Unattended, nothing may wait for a menu command that no one will give.
         if (batch && !state.handoffMode) {
             std::cerr << "Ostrand was started unattended without a list handed over from Tallymark; there is "
@@ -88,7 +90,7 @@ int runOn(QtProgram& program) {
     });
     state.welcomeTag = 0;
     welcome.FormShow();
-    const int rc = program.app.exec();
+    const int rc = program.exec();
     return rc != 0 ? rc : state.exitCode;
 }
 
@@ -96,7 +98,7 @@ int runOn(QtProgram& program) {
 
 int runOstrand(int argc, char** argv) {
     QtProgram program("Ostrand", argc, argv, kUnattendedVariable);
-    return program.finish(runOn(program));
+    return program.finish(program.guarded([&] { return runOn(program); }));
 }
 
 }  // namespace ostrand

@@ -24,23 +24,25 @@ void TMainWindow::buildMenus() {
     addProgramMenu("Ostrand", "About2", "Quit1");
 
     QMenu* file = bar->addMenu("File");
-    connect(addItem(file, "pagesetup", "Page Setup"), &QAction::triggered, this, &TMainWindow::pagesetupClick);
+    addCommand(file, "pagesetup", "Page Setup", [this] { pagesetupClick(); });
 
     QMenu* barcodes = bar->addMenu("Barcodes For Addresses");
-    connect(addItem(barcodes, "AddBarcodestoaFile1", "Add Barcodes to a File of Addresses"), &QAction::triggered,
-            this, &TMainWindow::AddBarcodestoaFile1Click);
-    connect(addItem(barcodes, "OneAddressataTime1", "Create a Single Reply Mail Barcode"), &QAction::triggered, this,
-            &TMainWindow::OneAddressataTime1Click);
+    addCommand(barcodes, "AddBarcodestoaFile1", "Add Barcodes to a File of Addresses",
+               [this] { AddBarcodestoaFile1Click(); });
+    addCommand(barcodes, "OneAddressataTime1", "Create a Single Reply Mail Barcode",
+               [this] { OneAddressataTime1Click(); });
 
     QMenu* tags = bar->addMenu("Barcoded Tags/Placards");
-    connect(addItem(tags, "StandardTags1", "Create and Print Traditional Tags"), &QAction::triggered, this,
-            [this] { StandardTags1Click(state_); });
-    connect(addItem(tags, "IntelligentTags1", "Create and Print Intelligent Mail Tags"), &QAction::triggered, this,
-            [this] { IntelligentTags1Click(state_); });
-    connect(addItem(tags, "ContainerPlacards1", "Create and Print Container Placards"), &QAction::triggered, this,
-            [this] { ContainerPlacards1Click(state_); });
-    connect(addItem(tags, "SetTagFonts1", "Set Tag Size and Fonts"), &QAction::triggered, this,
-            [this] { SetTagFonts1Click(state_); });
+    // The tag commands save prefs.dat, which a barcoding run holds while it works: they
+    // wait for its end like every other command.
+    addCommand(tags, "StandardTags1", "Create and Print Traditional Tags",
+               [this] { runCommand("printing the traditional tags", [this] { StandardTags1Click(state_); }); });
+    addCommand(tags, "IntelligentTags1", "Create and Print Intelligent Mail Tags", [this] {
+        runCommand("printing the Intelligent Mail tags", [this] { IntelligentTags1Click(state_); });
+    });
+    addCommand(tags, "ContainerPlacards1", "Create and Print Container Placards",
+               [this] { runCommand("printing the container placards", [this] { ContainerPlacards1Click(state_); }); });
+    addCommand(tags, "SetTagFonts1", "Set Tag Size and Fonts", [this] { SetTagFonts1Click(state_); });
 
     QMenu* help = bar->addMenu("Instructions/Help");
     auto page = [this](QAction* a, const char* name) {
@@ -61,11 +63,11 @@ void TMainWindow::buildMenus() {
 void TMainWindow::endApplication() { EndApplication(state_); }
 
 void TMainWindow::AddBarcodestoaFile1Click() {
-    runCommand([this] { ostrand::AddBarcodestoaFile1Click(state_); });
+    runCommand("barcoding a list", [this] { ostrand::AddBarcodestoaFile1Click(state_); });
 }
 
 void TMainWindow::OneAddressataTime1Click() {
-    runCommand([this] { ostrand::OneAddressataTime1Click(state_); });
+    runCommand("making a single reply mail barcode", [this] { ostrand::OneAddressataTime1Click(state_); });
 }
 
 }  // namespace ostrand

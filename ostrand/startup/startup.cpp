@@ -42,7 +42,13 @@ void copyDefault(State& s, const char* name) {
     try {
         common::LineList lines;
         lines.load(source);
-        lines.save(target);
+        // Another run starting at the same time may have made prefs.dat and given serials
+        // from it: it is looked for again under the data folder's hold.
+        const common::CounterFile serials = serialCounterFile(s.folders);
+        if (target == serials.path)
+            common::CounterHold(serials).install(lines);
+        else
+            lines.save(target);
     } catch (const FileError&) {
         // The start-up below then works from built-in values.
     }

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "common/platform/file_holds.h"
+#include "common/counter_file.h"
 #include "common/platform/files.h"
 #include "common/text.h"
 #include "tallymark/presort/sort_tables.h"
@@ -172,12 +172,8 @@ void saveTables(PresortLayer& s) {
 
     // Another run on the same data folder may have given serials since this one loaded
     // fonts.dat: the counter is read again, advanced and saved while the folder is held.
-    const common::platform::FolderHold hold(s.folders.DataFolder);
-    const std::string fontsPath = s.folders.SettingsFolder + "fonts.dat";
-    if (common::platform::fileExists(fontsPath)) {
-        const common::LineList saved = common::LineList::fromText(common::platform::readFile(fontsPath));
-        if (saved.count() > 8) fonts.setNextTraySerialText(saved.get(8));
-    }
+    const common::CounterHold hold(traySerialFile(s.folders));
+    if (const auto saved = hold.onDisk()) fonts.setNextTraySerialText(*saved);
 
     // An empty line counts as the first serial; a damaged one is reported (SettingsDamaged)
     // rather than starting again at 1, which would repeat serials already on tags.
@@ -236,8 +232,7 @@ void saveTables(PresortLayer& s) {
     common::platform::writeFileAtomic(s.folders.DataFolder + kPrintFile, w.text());
     s.presort.firstTrayNumber = *first;
 
-    fonts.setNextTraySerial(traySerialAfter(*first, ps.nextContainer - 1));
-    fonts.save(fontsPath);
+    hold.save(fonts, std::to_string(traySerialAfter(*first, ps.nextContainer - 1)));
 }
 
 bool readTables(PresortLayer& s, const std::string& mode) {

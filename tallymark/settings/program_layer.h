@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "common/counter_file.h"
 #include "common/platform/clock.h"
 #include "common/platform/http.h"
 #include "common/platform/printer.h"
@@ -26,6 +27,11 @@ struct Folders {
     std::string ResourcesFolder, HelpFolder, BitmapsFolder, DefaultsFolder, TableFolder;
     std::string DataFolder, SettingsFolder, MailersFolder, DocumentsFolder;
 };
+
+// fonts.dat, whose tray serial every run on the data folder advances.
+inline common::CounterFile traySerialFile(const Folders& f) {
+    return {f.SettingsFolder + "fonts.dat", f.DataFolder, TagFontFile::kTraySerialLine, TagFontFile::kTraySerialLine + 1};
+}
 
 // The outside world as the logic sees it; tests supply scripted or fake ones.
 struct Services {

@@ -385,6 +385,10 @@ private:
 class TagFontFile : public common::TagFontLines {
 public:
     using TagFontLines::TagFontLines;
+    // Other runs advance the tray serial: the file is saved only through common::CounterHold
+    // (traySerialFile), which keeps the serial on disk.
+    static constexpr std::size_t kTraySerialLine = 8;
+    void save(const std::string&) const = delete;
 
     TagStyle tagStyle() const { return common::settingDigit<TagStyle>(*this, "fonts.dat", 7, 3); }
     bool traditionalTags() const { return tagStyle() == TagStyle::Traditional; }

@@ -57,6 +57,7 @@ int runOn(common::platform::QtProgram& program) {
     // Unattended, or in "NOWARN": nobody answers, so no box may wait.
     const bool noWait = batch || commandLineMode(state) == "NOWARN";
     state.services.ui = noWait ? static_cast<common::platform::Ui*>(&program.unattended) : &ui;
+    program.edge.setUi(state.services.ui);
     state.services.clock = &program.clock;
     state.services.http = &http;
     common::platform::SystemProgramLauncher launcher;
@@ -68,6 +69,7 @@ int runOn(common::platform::QtProgram& program) {
 
     TMainWindow mainWindow(state);
     mainWindow.setOnScreen(ui.watched());
+    mainWindow.setProgramEdge(program.edge);
     SortHooks hooks;
     hooks.MasterPrint = [](State& s) { MasterPrint(s, batchReports(s)); };
     hooks.PrintReport = [](State& s, int kind) { PrintReport(s, kind); };
@@ -84,10 +86,12 @@ int runOn(common::platform::QtProgram& program) {
     mainWindow.progress().hideAll();
 
     StartupCommands commands;
-    commands.versionCheck = [&] { versionCheck(state); };
+    commands.versionCheck = [&] { program.edge.guard("checking for a new version", [&] { versionCheck(state); }); };
     SetupDialogSet setupDialogs(state, mainWindow);
     // The sort driver ends the program itself in the unattended modes.
-    commands.sortWizard = [&] { setupDialogs.SortWizard1Click(); };
+    commands.sortWizard = [&] {
+        program.edge.guard("going through the Sort Wizard", [&] { setupDialogs.SortWizard1Click(); });
+    };
     commands.sortDriver = [&] { mainWindow.SortOneFileClick(); };
 
     QObject::connect(&mainWindow, &TMainWindow::aboutRequested, &welcome, &TWelcomeDlog::FormShow);
@@ -108,7 +112,7 @@ int runOn(common::platform::QtProgram& program) {
         const bool wizard = action == StartupAction::SortWizard;
         QTimer::singleShot(0, [&, wizard] { modeActions(state, commands, wizard); });
     }
-    const int rc = program.app.exec();
+    const int rc = program.exec();
     FreeTables(state);
     if (rc != 0) return rc;
     const int code = state.startupFailed ? 1 : state.exitCode;
@@ -130,7 +134,7 @@ int runOn(common::platform::QtProgram& program) {
 int runTallymark(int argc, char** argv) {
     // Argument 1 is the list to read.
     common::platform::QtProgram program("Tallymark", argc, argv, kUnattendedVariable, 1);
-    return program.finish(runOn(program));
+    return program.finish(program.guarded([&] { return runOn(program); }));
 }
 
 }  // namespace tallymark

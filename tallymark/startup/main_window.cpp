@@ -41,15 +41,20 @@ void TMainWindow::buildMenus() {
 
     QMenu* file = bar->addMenu("File");
     commandItem(file, "PrintPostageStatement1", "Print Postage Statement");
-    setCommand("PrintPostageStatement1", [this] { runCommand([this] { PrintPostageStatement1Click(state_); }); });
+    setCommand("PrintPostageStatement1",
+               [this] { runCommand("printing the postage statement", [this] { PrintPostageStatement1Click(state_); }); });
     commandItem(file, "PrintInstructions1", "Print Mail Preparation Instructions");
     commandItem(file, "PrintQualificationReport1", "Print Price Qualification Report");
     commandItem(file, "PntTags1", "Print Tray/Sack Tags");
-    setCommand("PrintInstructions1", [this] { runCommand([this] { PrintInstructions1Click(state_); }); });
-    setCommand("PntTags1", [this] { runCommand([this] { PntTags1Click(state_); }); });
-    setCommand("PrintQualificationReport1", [this] { runCommand([this] { PrintQualificationReport1Click(state_); }); });
+    setCommand("PrintInstructions1", [this] {
+        runCommand("printing the Mail Preparation Instructions", [this] { PrintInstructions1Click(state_); });
+    });
+    setCommand("PntTags1", [this] { runCommand("printing the tray and sack tags", [this] { PntTags1Click(state_); }); });
+    setCommand("PrintQualificationReport1", [this] {
+        runCommand("printing the Price Qualification Report", [this] { PrintQualificationReport1Click(state_); });
+    });
     file->addSeparator();
-    connect(addItem(file, "pagesetup", "Page Setup"), &QAction::triggered, this, &TMainWindow::pagesetupClick);
+    addCommand(file, "pagesetup", "Page Setup", [this] { pagesetupClick(); });
 
     QMenu* sort = bar->addMenu("Sort Your File");
     commandItem(sort, "SortWizard1", "Sort Wizard");
@@ -114,13 +119,13 @@ QAction* TMainWindow::commandItem(QMenu* menu, const char* name, const char* cap
 }
 
 void TMainWindow::runMenuCommand(const std::string& item) {
-    auto it = commands_.find(item);
-    if (it != commands_.end() && it->second) {
-        it->second();
-        return;
-    }
     QAction* a = action(item.c_str());
     const std::string caption = a ? a->text().toStdString() : item;
+    auto it = commands_.find(item);
+    if (it != commands_.end() && it->second) {
+        runMenuItem(caption, it->second);
+        return;
+    }
     common::platform::showInformation(state_.ui(),
                                       "\"" + caption + "\" is not available yet in this version of Tallymark.");
 }
@@ -128,7 +133,7 @@ void TMainWindow::runMenuCommand(const std::string& item) {
 void TMainWindow::pagesetupClick() { state_.ui().pageSetup(); }
 
 void TMainWindow::PrintListsClick(int kind) {
-    runCommand([this, kind] {
+    runCommand("printing a postal sorting list", [this, kind] {
         state_.freshSortFlag = 0;
         PrintLists(state_, kind);
     });
@@ -137,11 +142,11 @@ void TMainWindow::PrintListsClick(int kind) {
 void TMainWindow::endApplication() { EndApplication(state_); }
 
 void TMainWindow::SortOneFileClick() {
-    ProgressWindow::runCommand([this] { tallymark::SortOneFileClick(state_, sortHooks_); });
+    runCommand("sorting the list", [this] { tallymark::SortOneFileClick(state_, sortHooks_); });
 }
 
 void TMainWindow::VerifyWOSortingClick() {
-    ProgressWindow::runCommand([this] { tallymark::VerifyWOSortingClick(state_, sortHooks_); });
+    runCommand("verifying the list", [this] { tallymark::VerifyWOSortingClick(state_, sortHooks_); });
 }
 
 }  // namespace tallymark

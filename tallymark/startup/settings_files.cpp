@@ -30,6 +30,14 @@ LineList loadResource(const std::string& path) {
 
 void installdefaults(State& s, const std::string& name) {
     const std::string target = s.folders.SettingsFolder + name;
+    // Another run starting at the same time may have made the file of the tray serials and
+    // given serials from it: it is looked for again under the data folder's hold.
+    const common::CounterFile serials = traySerialFile(s.folders);
+    if (target == serials.path) {
+        if (!common::platform::fileExists(target))
+            common::CounterHold(serials).install(loadResource(s.folders.DefaultsFolder + name));
+        return;
+    }
     if (common::platform::fileExists(target)) return;
     loadResource(s.folders.DefaultsFolder + name).save(target);
 }
@@ -92,7 +100,9 @@ void migrateOtherSettings(State& s) {
     upgradePrefsLayout(s.settings.PrefsSettings);
     s.settings.PrefsSettings.save(folder + "prefs.dat");
     upgradeTagFontLayout(s.settings.TagFontSettings);
-    s.settings.TagFontSettings.save(folder + "fonts.dat");
+    // With the tray serial as it is on disk: another run may have given serials since this
+    // one loaded the file.
+    common::saveCounterFile(traySerialFile(s.folders), s.settings.TagFontSettings);
 
     const std::size_t loaded = st.count();
     upgradeStatementLayout(st);

@@ -25,14 +25,30 @@ bool SetupDialog::askNoOk(const std::string& text) const {
     return state.ui().message(MsgKind::Warning, text, Buttons::NoOk) == Answer::Ok;
 }
 
-bool SetupDialog::saveSettings(const common::LineList& list, const std::string& name) const {
+namespace {
+
+// Runs a save; false when it failed, with the failure told.
+bool savedOrTold(const SetupDialog& d, const std::string& name, const std::function<void()>& save) {
     try {
-        list.save(state.folders.SettingsFolder + name);
+        save();
     } catch (const FileError& e) {
-        warn("Sorry, Tallymark could not save your settings in " + name + ": " + e.what());
+        showWarning(d.state.ui(), "Sorry, Tallymark could not save your settings in " + name + ": " + e.what());
         return false;
     }
     return true;
+}
+
+}  // namespace
+
+bool SetupDialog::saveSettings(const common::LineList& list, const common::LineList&, const std::string& name) const {
+    return savedOrTold(*this, name, [&] { list.save(state.folders.SettingsFolder + name); });
+}
+
+bool SetupDialog::saveSettings(TagFontFile& fonts, const TagFontFile& before, const std::string& name) const {
+    const std::size_t line = TagFontFile::kTraySerialLine;
+    std::optional<std::string> typed;
+    if (fonts.get(line) != before.get(line)) typed = fonts.get(line);
+    return savedOrTold(*this, name, [&] { common::saveCounterFile(traySerialFile(state.folders), fonts, typed); });
 }
 
 bool allDigits(const std::string& s) {

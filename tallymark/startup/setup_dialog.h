@@ -125,12 +125,17 @@ protected:
         File updated = list;
         updated.padTo(lines);
         write(updated);
-        if (!saveSettings(updated, name)) return false;
+        if (!saveSettings(updated, list, name)) return false;
         list = std::move(updated);
         return true;
     }
-    // Saves a settings file in SettingsFolder; false (and told) when it cannot.
-    bool saveSettings(const common::LineList& list, const std::string& name) const;
+    // Saves a settings file in SettingsFolder; false (and told) when it cannot. `before` is
+    // the list as the dialog loaded it.
+    bool saveSettings(const common::LineList& list, const common::LineList& before, const std::string& name) const;
+    // fonts.dat, under the data folder's hold: a tray serial the dialog left as it showed it
+    // is the one on disk now, which another run may have advanced since; one the user
+    // changed is theirs.
+    bool saveSettings(TagFontFile& fonts, const TagFontFile& before, const std::string& name) const;
 
 private:
     std::string className_, helpPage_;

@@ -6,7 +6,9 @@
 namespace tallymark {
 
 void TagFontsModel::load() {
-    const auto& f = state.settings.TagFontSettings;
+    auto& f = state.settings.TagFontSettings;
+    // The serial another run left, not the one this run loaded at its start.
+    common::showCurrentCounter(traySerialFile(state.folders), f);
     GroupBox1.visible = false;
     FontSelect = printerFonts ? printerFonts() : std::vector<std::string>{};
     fontIndex = FontSelect.empty() ? -1 : 0;

@@ -74,30 +74,60 @@ TEST(HandoffRun, BarcodesTheNamedListAndQuits) {
 }
 
 // Two runs on one data folder: the serials the other run gave after this one started are
-// not given again.
+// not given again, whatever this run saved of prefs.dat meanwhile: its start-up save landing
+// late, or the IMb setup's Next with the serial left as shown. A serial the user typed in
+// the setup is theirs.
 TEST(HandoffRun, SerialsGivenByAnotherRunAreNotGivenAgain) {
-    OstrandFixture f;
-    const std::string list = f.documents() + "sorted list.txt";
-    f.writeText(list, kList);
-    f.writeHandoff("\t654321\tFAL\t0\t0\t0\t-1\t2\t3\t-1\t" + list + "\t");
-    f.start();
-    f.setRunSettings("654321");
-    const std::string prefs = f.dataFolder() + "prefs.dat";
-    f.ui.onModal("TImbSetUpDlog", [](ModalDialog& d) {
-        return dynamic_cast<TImbSetUpDlog&>(d).model().next() ? int(mrOk) : int(common::platform::mrCancel);
-    });
-    f.ui.onModal("TVerifyIMBDlog", [&](ModalDialog& d) {
-        // Meanwhile the other run gives serials 1 to 40.
-        common::LineList other = OstrandFixture::readLines(prefs);
-        other.set(prefs_line::kSerialCounter, "41");
-        other.save(prefs);
-        return dynamic_cast<TVerifyIMBDlog&>(d).model().finish() ? int(mrOk) : int(common::platform::mrCancel);
-    });
-    Timer1Timer(f.state);
-    const std::string written = f.readText(list);
-    EXPECT_NE(written.find(",\"000000041\"\n"), std::string::npos) << written;
-    EXPECT_NE(written.find(",\"000000042\"\n"), std::string::npos) << written;
-    EXPECT_EQ(OstrandFixture::readLines(prefs).get(prefs_line::kSerialCounter), "43");
+    enum Meanwhile { WhileFieldsAreChecked, BeforeStartupSave, WhileSetupIsOpen, WhileSetupIsOpenUserTypes };
+    struct Case {
+        Meanwhile when;
+        long long first;
+    };
+    for (const Case c : {Case{WhileFieldsAreChecked, 41}, Case{BeforeStartupSave, 41}, Case{WhileSetupIsOpen, 41},
+                         Case{WhileSetupIsOpenUserTypes, 500}}) {
+        SCOPED_TRACE(c.when);
+        OstrandFixture f;
+        const std::string list = f.documents() + "sorted list.txt";
+        f.writeText(list, kList);
+        f.writeHandoff("\t654321\tFAL\t0\t0\t0\t-1\t2\t3\t-1\t" + list + "\t");
+        f.start();
+        f.setRunSettings("654321");
+        const std::string prefs = f.dataFolder() + "prefs.dat";
+        // The other run gives serials 1 to 40.
+        auto otherRun = [&] {
+            common::LineList other = OstrandFixture::readLines(prefs);
+            other.set(prefs_line::kSerialCounter, "41");
+            other.save(prefs);
+        };
+        if (c.when == BeforeStartupSave) {
+            // This run read a file whose serial options were still to be swapped; its
+            // upgrade is saved after the other run's serials.
+            f.state.OstrandPrefsSettings.set(prefs_line::kMigrationMarker, "1");
+            otherRun();
+            migratePrefsSettings(f.state, prefs_line::kLineCount);
+            EXPECT_EQ(OstrandFixture::readLines(prefs).get(prefs_line::kMigrationMarker), "");
+            EXPECT_EQ(OstrandFixture::readLines(prefs).get(prefs_line::kSerialCounter), "41");
+        }
+        f.ui.onModal("TImbSetUpDlog", [&](ModalDialog& d) {
+            auto& m = dynamic_cast<TImbSetUpDlog&>(d).model();
+            if (c.when == WhileSetupIsOpen || c.when == WhileSetupIsOpenUserTypes) otherRun();
+            if (c.when == WhileSetupIsOpenUserTypes) m.serialNo = "500";
+            return m.next() ? int(mrOk) : int(common::platform::mrCancel);
+        });
+        f.ui.onModal("TVerifyIMBDlog", [&](ModalDialog& d) {
+            if (c.when == WhileFieldsAreChecked) otherRun();
+            return dynamic_cast<TVerifyIMBDlog&>(d).model().finish() ? int(mrOk) : int(common::platform::mrCancel);
+        });
+        Timer1Timer(f.state);
+        const std::string written = f.readText(list);
+        auto serial = [](long long n) {
+            const std::string digits = std::to_string(n);
+            return ",\"" + std::string(9 - digits.size(), '0') + digits + "\"\n";
+        };
+        EXPECT_NE(written.find(serial(c.first)), std::string::npos) << written;
+        EXPECT_NE(written.find(serial(c.first + 1)), std::string::npos) << written;
+        EXPECT_EQ(OstrandFixture::readLines(prefs).get(prefs_line::kSerialCounter), std::to_string(c.first + 2));
+    }
 }
 
 TEST(HandoffRun, StaleHandoffStartsNothing) {

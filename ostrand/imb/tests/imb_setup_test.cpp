@@ -37,7 +37,10 @@ TEST(ImbSetup, FormShowLoadsTheSettings) {
     SetupFixture f;
     common::LineList& p = f.state.OstrandPrefsSettings;
     p.set(9, "987654321");
-    p.set(10, "4711");
+    // The serial counter is shown as prefs.dat holds it now: another run may have advanced it.
+    common::LineList onDisk = OstrandFixture::readLines(f.dataFolder() + "prefs.dat");
+    onDisk.set(10, "4711");
+    onDisk.save(f.dataFolder() + "prefs.dat");
     p.set(11, "1");
     p.set(12, "1");
     p.set(13, "2");

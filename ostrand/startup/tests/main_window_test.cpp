@@ -5,6 +5,9 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <stdexcept>
+
+#include "common/platform/program_edge.h"
 #include "ostrand/startup/main_window.h"
 #include "ostrand/startup/tests/ostrand_fixture.h"
 
@@ -75,4 +78,30 @@ TEST(OstrandMainWindow, ProgressDisplayShowsTheModel) {
     EXPECT_EQ(w.isVisible(), !TMainWindow::globalMenuBar());
     EXPECT_FALSE(w.Image2->isVisibleTo(&w));
     EXPECT_FALSE(w.BottomLabel->isVisibleTo(&w));
+}
+
+// An exception a command lets out (here from a dialog's handler; of a kind that is no
+// std::exception too) is reported with what the program was doing, and the run ends with 1.
+TEST(OstrandMainWindow, AnExceptionInACommandEndsTheRunWithItsReport) {
+    OstrandFixture f;
+    f.start();
+    TMainWindow w(f.state);
+    common::platform::ProgramEdge edge("Ostrand", &f.ui);
+    std::vector<int> ends;
+    edge.setEnd([&](int code) { ends.push_back(code); });
+    w.setProgramEdge(edge);
+    f.ui.onModal("TImbSetUpDlog", [](common::platform::ModalDialog&) -> int {
+        throw std::overflow_error("The amount -41688000000000000000.0000 is too large.");
+    });
+    f.ui.onModal("TTagFontsDlg", [](common::platform::ModalDialog&) -> int { throw 42; });
+    w.action("AddBarcodestoaFile1")->trigger();
+    EXPECT_FALSE(w.commandRunning());
+    w.action("SetTagFonts1")->trigger();
+    EXPECT_EQ(f.ui.texts(),
+              (std::vector<std::string>{
+                  "Sorry, Ostrand stopped while barcoding a list because of an error it did not expect: The amount "
+                  "-41688000000000000000.0000 is too large. Please contact us for help resolving this.",
+                  "Sorry, Ostrand stopped while carrying out \"Set Tag Size and Fonts\" because of an error of a kind "
+                  "it did not expect. Please contact us for help resolving this."}));
+    EXPECT_EQ(ends, (std::vector<int>{1, 1}));
 }

@@ -154,16 +154,21 @@ TEST(OstrandStartup, PrefsSaveRoundTrip) {
     p.setMailerId("123456");
     p.setSerialCounter(43);
     p.setLastList("/lists/a.txt");
+    // The serial counter is written only by a save that sets it: others keep the one on disk.
     ASSERT_TRUE(savePrefs(f.state));
     for (auto [line, value] : std::vector<std::pair<std::size_t, std::string>>{{2, "1"},
                                                                                 {3, "0"},
                                                                                 {6, "302"},
                                                                                 {8, "Columbus, OH"},
                                                                                 {9, "123456"},
-                                                                                {10, "43"},
                                                                                 {21, "/lists/a.txt"}})
         lines[line] = value;
     const std::string expectedPath = f.dataFolder() + "expected.dat";
+    f.writeLines(expectedPath, lines);
+    EXPECT_EQ(bytesOf(path), bytesOf(expectedPath));
+    EXPECT_EQ(p.serialCounterText(), "0000042");
+    ASSERT_TRUE(savePrefs(f.state, "42"));
+    lines[prefs_line::kSerialCounter] = "42";
     f.writeLines(expectedPath, lines);
     EXPECT_EQ(bytesOf(path), bytesOf(expectedPath));
 }

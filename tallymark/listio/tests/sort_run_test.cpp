@@ -18,6 +18,8 @@
 #include "common/platform/programs.h"
 #include "common/text_records.h"
 #include "tallymark/listio/tests/sort_run_fixture.h"
+#include "tallymark/startup/settings_files.h"
+#include "tallymark/startup/tag_fonts_model.h"
 
 namespace tallymark::testing {
 namespace {
@@ -162,23 +164,50 @@ TEST(SortWriteBack, AListInUseOrChangedMeanwhileIsNotReplaced) {
 }
 
 // Two runs on one data folder: the serials the other run gave after this one started are
-// not given again; this sort's trays follow them.
+// not given again, whatever this run saved of fonts.dat meanwhile: its start-up save
+// landing late, or the Tag Fonts dialog's OK with the serial left as shown. This sort's
+// trays follow them. A serial the user typed in Tag Fonts is theirs.
 TEST(SortWriteBack, TraySerialsGivenByAnotherRunAreNotGivenAgain) {
-    SortRun g;
-    const std::string fonts = g.s.folders.SettingsFolder + "fonts.dat";
-    ASSERT_EQ(g.s.settings.TagFontSettings.nextTraySerial(), 1);
-    common::LineList onDisk = common::LineList::fromText(readFile(fonts));
-    onDisk.set(8, "546");  // the other run's 545 trays
-    onDisk.save(fonts);
-    const std::string path = g.documents() + "list.txt";
-    std::ofstream(path, std::ios::binary) << twelveRecords();
-    g.sortQuietly(path);
-    ASSERT_TRUE(g.wrote);
-    const auto print = common::splitLines(readFile(g.s.folders.DataFolder + "tmprint"));
-    EXPECT_EQ(print.at(0), "First tray 546");
-    const int containers = std::stoi(print.at(6)) - 1;
-    ASSERT_GE(containers, 1);
-    EXPECT_EQ(common::LineList::fromText(readFile(fonts)).get(8), std::to_string(546 + containers));
+    enum Meanwhile { Nothing, StartupSave, TagFontsOk, TagFontsTyped };
+    struct Case {
+        Meanwhile late;
+        long long first;
+    };
+    for (const Case c : {Case{Nothing, 546}, Case{StartupSave, 546}, Case{TagFontsOk, 546}, Case{TagFontsTyped, 700}}) {
+        SCOPED_TRACE(c.late);
+        SortRun g;
+        const std::string fonts = g.s.folders.SettingsFolder + "fonts.dat";
+        auto serialOnDisk = [&] { return common::LineList::fromText(readFile(fonts)).get(8); };
+        ASSERT_EQ(g.s.settings.TagFontSettings.nextTraySerial(), 1);
+        TagFontsModel dialog(g.s);
+        dialog.Tag = 1;
+        dialog.FormShow();  // opened before the other run's sort
+        EXPECT_EQ(dialog.firsttray.text, "1");
+        common::LineList onDisk = common::LineList::fromText(readFile(fonts));
+        onDisk.set(8, "546");  // the other run's 545 trays
+        onDisk.save(fonts);
+        if (c.late == Nothing) {
+            // Opened now, the dialog shows the serial the other run left.
+            TagFontsModel reopened(g.s);
+            reopened.Tag = 1;
+            reopened.FormShow();
+            EXPECT_EQ(reopened.firsttray.text, "546");
+        }
+        if (c.late == StartupSave) migrateOtherSettings(g.s);
+        if (c.late == TagFontsTyped) dialog.firsttray.text = "700";
+        if (c.late == TagFontsOk || c.late == TagFontsTyped) ASSERT_EQ(dialog.press(common::platform::mrOk), common::platform::mrOk);
+        EXPECT_EQ(serialOnDisk(), std::to_string(c.first));
+
+        const std::string path = g.documents() + "list.txt";
+        std::ofstream(path, std::ios::binary) << twelveRecords();
+        g.sortQuietly(path);
+        ASSERT_TRUE(g.wrote);
+        const auto print = common::splitLines(readFile(g.s.folders.DataFolder + "tmprint"));
+        EXPECT_EQ(print.at(0), "First tray " + std::to_string(c.first));
+        const int containers = std::stoi(print.at(6)) - 1;
+        ASSERT_GE(containers, 1);
+        EXPECT_EQ(serialOnDisk(), std::to_string(c.first + containers));
+    }
 }
 
 // The list holds barcodes once every data line carries a 65-letter bar string.

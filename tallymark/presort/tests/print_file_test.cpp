@@ -79,7 +79,7 @@ TEST_F(PrintFile, TraySerialsStartAgainAtOneAfterTheHighest) {
         SCOPED_TRACE(c.first);
         tables(3);
         s.settings.TagFontSettings.set(8, c.first);
-        s.settings.TagFontSettings.save(s.folders.SettingsFolder + "fonts.dat");  // the counter is read from the file
+        common::LineList(s.settings.TagFontSettings.lines()).save(s.folders.SettingsFolder + "fonts.dat");  // the counter is read from the file
         saveTables(s);
         EXPECT_EQ(file().get(0), std::string("First tray ") + c.first);
         EXPECT_EQ(s.settings.TagFontSettings.get(8), c.saved);

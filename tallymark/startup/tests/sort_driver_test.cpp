@@ -15,6 +15,7 @@
 #include "common/line_list.h"
 #include "common/platform/files.h"
 #include "common/platform/fresh_home.h"
+#include "common/platform/program_edge.h"
 #include "common/platform/scripted_ui.h"
 #include "tallymark/listio/tests/list_fixture.h"
 #include "tallymark/startup/app.h"
@@ -459,6 +460,36 @@ TEST(SortRun, OwnErrorsAreReportedAndFaultsAreNot) {
         if (!c.verify) EXPECT_EQ(f.s.exitCode, 1);
         f.expectCleared();
     }
+}
+
+// At the program's edge (the window's commands): an exception the sort lets out (an amount
+// beyond what the money rule takes, in the print batch) is reported with what the program
+// was doing and the run ends with 1; a menu command's, of a kind that is no std::exception,
+// likewise.
+TEST(SortRun, AFaultEndsTheRunWithItsReport) {
+    DriverRun f;
+    f.mailing(kStandardLetters);
+    f.s.arguments = {f.list(10, 0), "NOWARN"};
+    f.hooks.MasterPrint = [](State&) {
+        throw std::overflow_error("The amount -41688000000000000000.0000 is too large.");
+    };
+    TMainWindow w(f.s);
+    w.setSortHooks(f.hooks);
+    common::platform::ProgramEdge edge("Tallymark", &f.ui);
+    std::vector<int> ends;
+    edge.setEnd([&](int code) { ends.push_back(code); });
+    w.setProgramEdge(edge);
+    w.SortOneFileClick();
+    EXPECT_FALSE(w.commandRunning());
+    w.setCommand("Preferences", [] { throw 42; });
+    w.runMenuCommand("Preferences");
+    EXPECT_EQ(f.ui.texts(),
+              (std::vector<std::string>{
+                  "Sorry, Tallymark stopped while sorting the list because of an error it did not expect: The amount "
+                  "-41688000000000000000.0000 is too large. Please contact us for help resolving this.",
+                  "Sorry, Tallymark stopped while carrying out \"Preferences\" because of an error of a kind it did "
+                  "not expect. Please contact us for help resolving this."}));
+    EXPECT_EQ(ends, (std::vector<int>{1, 1}));
 }
 
 // ---- The menu ----------------------------------------------------------------------------

@@ -406,3 +406,28 @@ TEST(TallymarkProgram, UnattendedRunThatCannotPrintFails) {
     EXPECT_EQ(printFile.get(1), "12");
     EXPECT_NE(common::platform::readFile(list), original);  // written back with its trays
 }
+
+// A Periodicals mailing whose advertising percentage no postage amount can carry ends the
+// run with exit code 1 and a message that says so, never with an abort.
+TEST(TallymarkProgram, AnAmountBeyondTheMoneyRuleEndsWithAMessage) {
+    const common::platform::testing::FreshHome home;
+    ASSERT_NO_FATAL_FAILURE(makeMainJobHome(home));
+    const std::string settings = home.paths.appDataRoot + "/Tallymark/tables/";
+    const std::string defaults = QFileInfo(TALLYMARK_EXECUTABLE).dir().filePath("resources/defaultsettings/").toStdString();
+    common::LineList mailType, per;
+    mailType.load(defaults + "mailtype.dat");
+    per.load(defaults + "per.dat");
+    mailType.set(1, "2");  // Periodicals
+    mailType.set(3, "2");  // flats
+    mailType.set(4, "1");  // a weight entered,
+    mailType.set(5, "4");  // 4 ounces
+    per.set(2, "99999999999999999999");
+    mailType.save(settings + "mailtype.dat");
+    per.save(settings + "per.dat");
+    const ProgramRun run =
+        runUnattended(home, {QString::fromStdString(home.paths.documents + "/Tallymark Sample.xls"), "NOWARN"});
+    EXPECT_EQ(run.exitCode, 1);
+    // Refused where the setting is read, or stopped where the amount is worked out.
+    EXPECT_TRUE(run.errors.find("per.dat") != std::string::npos || run.errors.find("is too large") != std::string::npos)
+        << run.errors;
+}
