@@ -52,7 +52,8 @@ void FormPageDrawing::before(double x, double y, const std::string& s) {
     text(x - 4.5, y + 1.5, kCaption, s, false, Align::Right);
 }
 
-void FormPageDrawing::after(double x, double y, const std::string& s) { text(x + 12, y + 1.5, kLabel, s); }
+// Clear of the check box's right edge (x + 11.3) by two pixels.
+void FormPageDrawing::after(double x, double y, const std::string& s) { text(x + 13.5, y + 1.5, kLabel, s); }
 
 double FormPageDrawing::lead(const EditField& e, const std::string& figures) {
     const double right = e.x - 4;

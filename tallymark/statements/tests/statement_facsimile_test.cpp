@@ -27,14 +27,16 @@ std::string shortText(const std::string& s) { return s.size() > 40 ? s.substr(0,
 
 bool isMark(const std::string& s) { return s == " X" || s == " x" || s == "X"; }
 
-// Every text clear of every rule, and of every other text: no rule touches a mark, and
-// none crosses a digit or a letter (a hairline's worth of their ink, a quarter point,
-// may lie on a box's edge).
+// Every text clear of every rule, and of every other text: no rule touches a mark or a
+// caption, and none crosses a value's digit or letter (a hairline's worth of their ink,
+// a quarter point, may lie on a box's edge).
 constexpr double kHairline = 1;
+// The form's own captions and labels are smaller than any value it prints on one line.
+constexpr double kValueSize = 7;
 void expectClear(const InkPage& page, const std::string& where) {
     for (const InkItem& t : page.texts) {
         for (const InkItem& r : page.rules)
-            if (gapBetween(t.box, r.box) <= (isMark(t.text) ? 0 : -kHairline))
+            if (gapBetween(t.box, r.box) <= (isMark(t.text) || t.size < kValueSize ? 0 : -kHairline))
                 ADD_FAILURE() << where << ": a rule at (" << r.box.left() << ", " << r.box.top() << ")-("
                               << r.box.right() << ", " << r.box.bottom() << ") touches \"" << shortText(t.text)
                               << "\" (" << t.box.left() << ", " << t.box.top() << ")-(" << t.box.right() << ", "
