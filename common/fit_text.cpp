@@ -1,8 +1,10 @@
-// Shrinks a too-wide value in quarter steps down to a floor, then cuts it with "...", and draws it.
+// Shrinks a too-wide value in quarter steps down to a floor, then cuts it with "..." or sets it on two lines, and draws it.
 #include "common/fit_text.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace common {
 
@@ -36,7 +38,67 @@ std::string cutToWidth(platform::Canvas& canvas, const std::string& text, double
     return width <= maxWidth ? "..." : "";
 }
 
+// The break of a text into two lines whose wider line is narrowest: at a space (the space
+// dropped) when it has one, else after any whole character.
+std::pair<std::string, std::string> bestBreak(platform::Canvas& canvas, const std::string& text) {
+    std::vector<std::size_t> at;
+    for (std::size_t i = 1; i + 1 < text.size(); ++i)
+        if (text[i] == ' ') at.push_back(i);
+    const bool spaces = !at.empty();
+    if (!spaces)
+        for (std::size_t i = 1; i < text.size(); ++i)
+            if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) at.push_back(i);
+    std::pair<std::string, std::string> best{text, ""};
+    double widest = -1;
+    for (std::size_t i : at) {
+        std::string a = text.substr(0, i), b = text.substr(spaces ? i + 1 : i);
+        while (!a.empty() && a.back() == ' ') a.pop_back();
+        while (!b.empty() && b.front() == ' ') b.erase(b.begin());
+        const double w = std::max(canvas.textWidth(a), canvas.textWidth(b));
+        if (widest < 0 || w < widest) {
+            widest = w;
+            best = {a, b};
+        }
+    }
+    return best;
+}
+
 }  // namespace
+
+FittedLines fitLines(platform::Canvas& canvas, const std::string& text, double maxWidth, double maxHeight,
+                     double minSize) {
+    const platform::FontStyle base = canvas.font();
+    // One line, shrunk no further than the floor.
+    if (const FittedText one = fitText(canvas, text, maxWidth, minSize); one.text == text) {
+        widthAt(canvas, base, one.size, text);
+        const FittedLines fitted{{text}, one.size, canvas.textHeight(text)};
+        canvas.setFont(base);
+        return fitted;
+    }
+    // Two lines at the largest size they fit, broken where the wider of them is narrowest;
+    // even below the floor, since a value is never dropped.
+    FittedLines two;
+    for (double size = base.pointSize; size >= kSizeStep; size -= kSizeStep) {
+        widthAt(canvas, base, size, text);
+        auto [a, b] = bestBreak(canvas, text);
+        two = {{a, b}, size, canvas.textHeight(a)};
+        if (std::max(canvas.textWidth(a), canvas.textWidth(b)) <= maxWidth && two.height() <= maxHeight) break;
+    }
+    canvas.setFont(base);
+    return two;
+}
+
+void drawLines(platform::Canvas& canvas, double x, double y, const FittedLines& fitted) {
+    const platform::FontStyle base = canvas.font();
+    platform::FontStyle f = base;
+    f.pointSize = fitted.size;
+    if (!(f == base)) canvas.setFont(f);
+    for (const std::string& line : fitted.lines) {
+        canvas.drawText(x, y, line);
+        y += fitted.pitch();
+    }
+    if (!(f == base)) canvas.setFont(base);
+}
 
 FittedText fitText(platform::Canvas& canvas, const std::string& text, double maxWidth, double minSize) {
     const platform::FontStyle base = canvas.font();

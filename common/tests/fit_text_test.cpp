@@ -71,3 +71,34 @@ TEST(FitText, DrawsAlignedInsideItsPlace) {
     common::drawFitted(q, 500, 10, "ABCD", 200, FitAlign::Center);
     ASSERT_EQ(q.log, std::vector<std::string>{"text 450,10 ABCD"});
 }
+
+TEST(FitLines, ShrinksThenSetsTwoLinesNeverCutting) {
+    struct Case {
+        std::string text;
+        double maxWidth, maxHeight;
+        std::vector<std::string> lines;
+        double size;
+    } cases[] = {
+        {"ABCD EFGH", 300, 100, {"ABCD EFGH"}, 12},          // fits as it is
+        {"ABCD EFGH", 160, 100, {"ABCD EFGH"}, 8.5},         // smaller, on one line
+        {"ABCD EFGH", 100, 100, {"ABCD", "EFGH"}, 10.5},     // past the floor: two lines as the box allows
+        {"ABCD EFGH", 100, 60, {"ABCD", "EFGH"}, 6.25},      // a low box: below the floor, but whole
+        {"ABCDEFGHIJ", 130, 200, {"ABCDE", "FGHIJ"}, 12},    // no space: broken between characters
+        {"ABC DEFGH IJ", 150, 200, {"ABC", "DEFGH IJ"}, 9},  // the break whose wider line is narrowest
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text + " in " + std::to_string(c.maxWidth) + " x " + std::to_string(c.maxHeight));
+        RecordingPrinter p = atSize12();
+        const common::FittedLines f = common::fitLines(p, c.text, c.maxWidth, c.maxHeight);
+        EXPECT_EQ(f.lines, c.lines);
+        EXPECT_DOUBLE_EQ(f.size, c.size);
+        EXPECT_LE(f.height(), c.maxHeight);
+        EXPECT_EQ(p.font().pointSize, 12);
+    }
+    RecordingPrinter p = atSize12();
+    // Set solid: 11.5 gives lines 57.5 dots high, one em (50 dots) apart.
+    const common::FittedLines two = common::fitLines(p, "ABCD EFGH", 96, 120);
+    p.log.clear();
+    common::drawLines(p, 10, 20, two);
+    EXPECT_EQ(p.log, (std::vector<std::string>{"font Arial 11.5", "text 10,20 ABCD", "text 10,70 EFGH", "font Arial 12"}));
+}

@@ -31,6 +31,7 @@ struct FullServiceLine {
 struct PartPlaces {
     std::string_view page;   // "3602r_p2"
     std::string_view part;   // part code of the line tables ("A", "BA")
+    std::string_view letter; // the part of the form it is, as its heading and check box name it
     std::string_view title;  // page heading; empty for a second part on a page
     PagePoint mark;          // top left of the "x" in the part's check box
     std::optional<PartTotal> total = {};

@@ -6,11 +6,11 @@ namespace tallymark {
 namespace {
 
 constexpr PartPlaces kParts[] = {
-    {"3541_p2", "PA", "Part A: In-County Prices", {30, 60}},
-    {"3541_p3", "", "Part B: Outside-County Pound Prices", {30, 60}},
-    {"3541_p4", "P", "Part B: Outside-County Piece Prices", {30, 59}},
-    {"3541_p5", "", "Part B: Outside-County Bundle Charges", {30, 52}, PartTotal{550, 518, "Total Bundle Charges"}},
-    {"3541_p6", "", "Part B: Outside-County Container Charges", {30, 60},
+    {"3541_p2", "PA", "A", "Part A: In-County Prices", {30, 60}},
+    {"3541_p3", "", "B", "Part B: Outside-County Pound Prices", {30, 60}},
+    {"3541_p4", "P", "C", "Part C: Outside-County Piece Prices", {30, 59}},
+    {"3541_p5", "", "D", "Part D: Outside-County Bundle Charges", {30, 52}, PartTotal{550, 518, "Total Bundle Charges"}},
+    {"3541_p6", "", "E", "Part E: Outside-County Container Charges", {30, 60},
      PartTotal{550, 682, "Total Container Charges"}},
 };
 

@@ -49,7 +49,8 @@ void drawPricesAndParts(FormPageDrawing& p) {
     p.box(44, 218, 700, 40, 0.8);
     p.text(48, 222, kCaption, "Parts of this form used:");
     p.after(at("part_a"), "A");
-    p.after(at("part_b"), "B");
+    // One mark for the outside-county parts, pound to container prices.
+    p.after(at("part_b"), "B\xE2\x80\x93" "E");
     p.text(255, 222, kLabel, "Prices", true);
     p.after(at("price_regular"), "Regular");
     p.after(at("price_nonprofit"), "Nonprofit");

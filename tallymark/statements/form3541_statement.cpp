@@ -100,9 +100,7 @@ void form3541DrawPage(StatementCopy& c, const std::string& name) {
         drawForm3541Back(c.canvas, c.g, c.dpi, name);
         return;
     }
-    const QRect& r = c.g.formPageRect;
-    FormPageDrawing page(c.canvas, r.left(), r.top(), (r.right() - r.left()) / 765.0, (r.bottom() - r.top()) / 990.0,
-                         c.dpi);
+    FormPageDrawing page = frontPageDrawing(c.canvas, c.g, c.dpi);
     drawForm3541Front(page);
 }
 

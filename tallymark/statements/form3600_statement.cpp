@@ -146,9 +146,7 @@ bool form3600DrawsPage(const std::string& name) { return name == "3600fcm_p1" ||
 
 void form3600DrawPage(StatementCopy& c, const std::string& name) {
     if (name == "3600fcm_p1") {
-        const QRect& r = c.g.formPageRect;
-        FormPageDrawing page(c.canvas, r.left(), r.top(), (r.right() - r.left()) / 765.0,
-                             (r.bottom() - r.top()) / 990.0, c.dpi);
+        FormPageDrawing page = frontPageDrawing(c.canvas, c.g, c.dpi);
         drawForm3600Front(page);
         return;
     }

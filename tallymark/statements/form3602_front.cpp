@@ -40,9 +40,7 @@ std::string totalWeightText(double ounces, int pieces) {
 }
 
 void drawForm3602FrontImage(common::platform::Canvas& canvas, const StatementGeometry& g, bool nonprofit, double dpi) {
-    const QRect& r = g.formPageRect;
-    FormPageDrawing page(canvas, r.left(), r.top(), (r.right() - r.left()) / 765.0, (r.bottom() - r.top()) / 990.0,
-                         dpi);
+    FormPageDrawing page = frontPageDrawing(canvas, g, dpi);
     drawForm3602Front(page, nonprofit);
 }
 

@@ -53,7 +53,8 @@ void drawMailing(FormPageDrawing& p) {
     p.box(44, 196, kWidth, 136, 0.8);
     p.text(48, 203, kCaption, "Post Office of Mailing");
     p.line(180, 196, 180, 270);
-    p.line(325, 196, 325, 332);
+    // The column rule stops above the row of the DC and SC boxes, which straddle it.
+    p.line(325, 196, 325, 304);
     p.line(640, 196, 640, 240);
     p.text(331, 203, kCaption, "Mailing Date");
     p.text(442, 203, kCaption, "Federal Agency Cost Code");

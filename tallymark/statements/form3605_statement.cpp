@@ -108,9 +108,7 @@ bool form3605DrawsPage(const std::string& name) { return name == "3605_p1" || ba
 
 void form3605DrawPage(StatementCopy& c, const std::string& name) {
     if (name == "3605_p1") {
-        const QRect& r = c.g.formPageRect;
-        FormPageDrawing page(c.canvas, r.left(), r.top(), (r.right() - r.left()) / 765.0,
-                             (r.bottom() - r.top()) / 990.0, c.dpi);
+        FormPageDrawing page = frontPageDrawing(c.canvas, c.g, c.dpi);
         drawForm3605Front(page);
         return;
     }

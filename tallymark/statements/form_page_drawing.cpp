@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "tallymark/statements/statement_geometry.h"
+
 namespace tallymark {
 
 FormPageDrawing::FormPageDrawing(common::platform::Canvas& canvas, double x0, double y0, double scaleX,
@@ -50,7 +52,8 @@ void FormPageDrawing::before(double x, double y, const std::string& s) {
     text(x - 4.5, y + 1.5, kCaption, s, false, Align::Right);
 }
 
-void FormPageDrawing::after(double x, double y, const std::string& s) { text(x + 12, y + 1.5, kLabel, s); }
+// Clear of the check box's right edge (x + 11.3) by two pixels.
+void FormPageDrawing::after(double x, double y, const std::string& s) { text(x + 13.5, y + 1.5, kLabel, s); }
 
 double FormPageDrawing::lead(const EditField& e, const std::string& figures) {
     const double right = e.x - 4;
@@ -58,7 +61,41 @@ double FormPageDrawing::lead(const EditField& e, const std::string& figures) {
     return right - c_.textWidth(figures) / sx_;
 }
 
-void FormPageDrawing::fieldBoxes(std::span<const EditField> fields, std::initializer_list<std::string_view> unused) {
+namespace {
+
+// Two boxes that share an edge, as the rows of a stacked block or the cells of a row do,
+// rather than meet at a corner or cross: they overlap by no more than a pixel one way and
+// along half the shorter side the other.
+bool shareAnEdge(const QRectF& a, const QRectF& b) {
+    const double overlapX = std::min(a.right(), b.right()) - std::max(a.left(), b.left());
+    const double overlapY = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+    return (overlapY <= 1 && overlapX >= std::min(a.width(), b.width()) / 2) ||
+           (overlapX <= 1 && overlapY >= std::min(a.height(), b.height()) / 2);
+}
+
+// Parts two boxes that meet otherwise where they overlap least, a gap between them.
+void part(QRectF& a, QRectF& b) {
+    constexpr double kGap = 1.5;
+    const double overlapX = std::min(a.right(), b.right()) - std::max(a.left(), b.left());
+    const double overlapY = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+    QRectF& first = overlapX <= overlapY ? (a.left() <= b.left() ? a : b) : (a.top() <= b.top() ? a : b);
+    QRectF& second = &first == &a ? b : a;
+    if (overlapX <= overlapY) {
+        const double mid = (first.right() + second.left()) / 2;
+        first.setRight(mid - kGap / 2);
+        second.setLeft(mid + kGap / 2);
+    } else {
+        const double mid = (first.bottom() + second.top()) / 2;
+        first.setBottom(mid - kGap / 2);
+        second.setTop(mid + kGap / 2);
+    }
+}
+
+}  // namespace
+
+std::vector<EditBox> editBoxes(std::span<const EditField> fields, std::initializer_list<std::string_view> unused) {
+    std::vector<EditBox> boxes;
+    const EditField* previous = nullptr;
     for (const EditField& f : fields) {
         if (f.name == "version") continue;  // the footer line has no box
         if (std::find(unused.begin(), unused.end(), f.name) != unused.end()) continue;
@@ -68,13 +105,46 @@ void FormPageDrawing::fieldBoxes(std::span<const EditField> fields, std::initial
         // Money is printed a size larger and aligned on the edit's right edge.
         const bool money = f.name == "subtotal" || f.name == "incentive_amt" || f.name == "fee_amt" ||
                            f.name == "affixed_total" || f.name == "net_due";
+        EditBox box;
         if (f.w <= 10 && f.h <= 8)
-            box(f.x - 0.5, f.y + 0.8, 10, 10, 0.5);  // the processing categories, ten apart
+            box = {QRectF(f.x - 0.5, f.y + 0.8, 10, 10), 0.5};  // the processing categories, ten apart
         else if (f.w <= 10 && f.h <= 11)
-            box(f.x - 2.7, f.y - 1.55, 14, 13, 0.5);
+            box = {QRectF(f.x - 2.7, f.y - 1.55, 14, 13), 0.5};
         else
-            box(f.x - 2.2, f.y - 0.5, f.w + 3.7, f.h + (money ? 4.5 : 2.5), 0.4);
+            box = {QRectF(f.x - 2.2, f.y + kEditBoxTop, f.w + 3.7, editBoxHeight(f, money)), 0.4};
+        // Edits that abut on a line (a ZIP and its +4) are one field in one box.
+        if (previous && f.w > 10 && previous->y == f.y && previous->h == f.h && previous->x + previous->w == f.x) {
+            boxes.back().box.setRight(box.box.right());
+        } else {
+            boxes.push_back(box);
+        }
+        previous = f.w > 10 ? &f : nullptr;
     }
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+            const QRectF& a = boxes[i].box;
+            const QRectF& b = boxes[j].box;
+            const bool meet = a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+            if (meet && !shareAnEdge(a, b)) part(boxes[i].box, boxes[j].box);
+        }
+    return boxes;
+}
+
+void FormPageDrawing::fieldBoxes(std::span<const EditField> fields, std::initializer_list<std::string_view> unused) {
+    for (const EditBox& b : editBoxes(fields, unused)) {
+        if (vx_ <= 0) {
+            box(b.box.x(), b.box.y(), b.box.width(), b.box.height(), b.stroke);
+            continue;
+        }
+        c_.setStroke(Qt::black, b.stroke * sy_);
+        c_.drawRect(QRectF(b.box.x() * vx_, b.box.y() * vy_, b.box.width() * vx_, b.box.height() * vy_));
+    }
+}
+
+FormPageDrawing frontPageDrawing(common::platform::Canvas& canvas, const StatementGeometry& g, double dpi) {
+    const QRect& r = g.formPageRect;
+    FormPageDrawing page(canvas, r.left(), g.pictureY(0), (r.right() - r.left()) / 765.0, (r.bottom() - r.top()) / 990.0, dpi);
+    return page;
 }
 
 void drawCertificationText(FormPageDrawing& p, double y) {

@@ -6,9 +6,13 @@
 #include <initializer_list>
 #include <span>
 #include <string>
+#include <vector>
+
+#include <QRectF>
 
 #include "common/platform/printer.h"
 #include "tallymark/statements/edit_field.h"
+#include "tallymark/statements/statement_geometry.h"
 
 namespace tallymark {
 
@@ -45,13 +49,31 @@ public:
     void fieldBoxes(std::span<const EditField> fields, std::initializer_list<std::string_view> unused = {});
 
     common::platform::Canvas& canvas() { return c_; }
+    // The values at the edits land at (x * scaleX, y * scaleY) dots, a little apart from the
+    // page's own units on a printed page; the edits' outlines follow the values.
+    void placeValuesAt(double scaleX, double scaleY) {
+        vx_ = scaleX;
+        vy_ = scaleY;
+    }
 
 private:
     double px(double x) const { return x0_ + x * sx_; }
     double py(double y) const { return y0_ + y * sy_; }
     common::platform::Canvas& c_;
     double x0_, y0_, sx_, sy_, dpi_;
+    double vx_ = 0, vy_ = 0;  // none: the values are placed in the page's units
 };
+
+// The outlines fieldBoxes draws, in page units: edits that abut on a line share one, and
+// outlines that would meet at a corner or cross are parted.
+struct EditBox {
+    QRectF box;
+    double stroke;
+};
+std::vector<EditBox> editBoxes(std::span<const EditField> fields, std::initializer_list<std::string_view> unused = {});
+
+// A front page in a statement copy's page box, its edits' outlines round the values.
+FormPageDrawing frontPageDrawing(common::platform::Canvas& canvas, const StatementGeometry& g, double dpi);
 
 // The signer's certification of the permit statements, from y down.
 void drawCertificationText(FormPageDrawing& p, double y);

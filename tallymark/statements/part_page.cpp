@@ -23,6 +23,7 @@ void addTotal(PartPageLayout& l, const PartTotal& t, double captionRight) {
 }
 
 void placePart(PartPageLayout& l, const PartPlaces& p) {
+    l.letter = p.letter;
     l.marks.emplace_back(p.mark.x, p.mark.y);
     if (p.total) addTotal(l, *p.total);
     if (p.partTotal) addTotal(l, *p.partTotal);
@@ -50,7 +51,7 @@ void drawPartPage(common::platform::Canvas& canvas, const StatementGeometry& g, 
     for (const auto& m : s.marks) {
         const auto [x, y] = markBox(m);
         p.box(px(x), px(y), px(side), px(side), 0.8);
-        p.text(px(x + side + 3), px(y + 2.5), 6, "Check if Part " + s.part + " is used", true);
+        p.text(px(x + side + 3), px(y + 2.5), 6, "Check if Part " + s.letter + " is used", true);
     }
     for (const PartPageLayout::Total& t : s.totals) {
         p.box(px(t.right - 90), px(t.top - 2), px(92), px(14), 0.8);
@@ -108,7 +109,7 @@ void drawPartPage(common::platform::Canvas& canvas, const StatementGeometry& g, 
     const double top = lines.front().second - 14;
     p.shade(px(left), px(top - 12), px(rightEdge - left), px(12), QColor(0xd8, 0xd8, 0xd8));
     p.box(px(left), px(top - 12), px(rightEdge - left), px(12), 0.8);
-    p.text(px(left + 3), px(top - 10), 7, "Part " + s.part, true);
+    p.text(px(left + 3), px(top - 10), 7, "Part " + s.letter, true);
     for (const auto& [x, t] : heads) p.text(px(x - 2), px(top - 8), 5, t, false, Align::Right);
 
     double previous = -1;

@@ -16,6 +16,7 @@ struct PartPageLayout {
     std::string formNumber;  // "PS Form 3602-R"
     std::string title;       // "Part A: Letters"
     std::string part;        // part code of the line tables
+    std::string letter;      // the form's part, as the heading and the check box name it
     char classLetter = 'S';
     bool piecePound = false;
     // Piece/pound lines print their piece charge, pounds and pound charge (permit imprint);

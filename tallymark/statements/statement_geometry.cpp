@@ -6,6 +6,7 @@
 
 #include "common/fit_text.h"
 #include "common/print_text.h"
+#include "tallymark/statements/form_page_drawing.h"
 
 namespace tallymark {
 
@@ -38,13 +39,28 @@ void drawAtEdit(common::platform::Canvas& canvas, const StatementGeometry& g, co
         common::textOut(canvas, x, y, text);
         return;
     }
+    const common::FittedLines fit = fitAtEdit(canvas, g, e, text);
+    if (fit.lines.size() == 1 && fit.size == canvas.font().pointSize) {
+        common::textOut(canvas, x, y, text);
+    } else if (fit.lines.size() == 1) {
+        drawFittedOnLine(canvas, x, y, common::FittedText{text, fit.size, 0}, common::FitAlign::Left);
+    } else {
+        // Two lines share the box the page draws round the edit, centred in it.
+        const double top = g.pictureY(e.y + kEditBoxTop + k), bottom = g.pictureY(e.y + kEditBoxTop + k + editBoxHeight(e));
+        common::drawLines(canvas, x, (top + bottom - fit.height()) / 2, fit);
+    }
+}
+
+common::FittedLines fitAtEdit(common::platform::Canvas& canvas, const StatementGeometry& g, const EditField& e,
+                              const std::string& text) {
     // A pixel of the edit is kept clear, so the value never touches its box's right edge.
     const double room = (e.w - 1) * static_cast<double>(g.fieldScaleX);
-    const common::FittedText fit = common::fitText(canvas, text, room);
-    if (fit.size == canvas.font().pointSize)
-        common::textOut(canvas, x, y, text);
-    else
-        drawFittedOnLine(canvas, x, y, fit, common::FitAlign::Left);
+    // Two lines keep half a pixel from the box's top and bottom edges.
+    return common::fitLines(canvas, text, room, (editBoxHeight(e) - 1) * static_cast<double>(g.fieldScaleY));
+}
+
+double twoLineFloor(const StatementGeometry& g) {
+    return kCaption * static_cast<double>(g.fieldScaleY) * 90.0 / (g.dotsPerPointY * 72.0);
 }
 
 void drawFittedOnLine(common::platform::Canvas& canvas, double x, double top, const common::FittedText& fit,

@@ -23,6 +23,11 @@ struct StatementGeometry {
     std::pair<int, int> at(const EditField& e, double k = 0) const;
     // A fixed point given in points.
     std::pair<int, int> fixed(double x, double y) const;
+    // Where a front page's picture puts a height of its dialog units, in dots: the
+    // picture fills the page box, a little apart from the values placed at the edits.
+    double pictureY(double y) const {
+        return formPageRect.top() + y * (formPageRect.bottom() - formPageRect.top()) / 990.0;
+    }
 };
 
 StatementGeometry statementGeometry(double dotsPerPointX, double dotsPerPointY);
@@ -35,10 +40,21 @@ int roundEven(double v);
 void drawFittedOnLine(common::platform::Canvas& canvas, double x, double top, const common::FittedText& fit,
                       common::FitAlign align);
 
+// The box drawn round a text edit on a form page, in dialog pixels: from kEditBoxTop
+// above the edit's top, editBoxHeight high (money a little higher for its larger type).
+inline constexpr double kEditBoxTop = -0.5;
+inline double editBoxHeight(const EditField& e, bool money = false) { return e.h + (money ? 4.5 : 2.5); }
+
 // A value at an edit (k dialog pixels lower). A value wider than the edit is drawn
-// smaller, then cut, so it never runs over the next field; check marks, whose edits are
-// smaller than the mark, print as they are.
+// smaller, then on two lines in the edit's box, so it is printed whole and never runs
+// over the next field; check marks, whose edits are smaller than the mark, print as they are.
 void drawAtEdit(common::platform::Canvas& canvas, const StatementGeometry& g, const EditField& e,
                 const std::string& text, double k = 0);
+// How drawAtEdit sets a text edit's value: on one line, or on two in the edit's box.
+common::FittedLines fitAtEdit(common::platform::Canvas& canvas, const StatementGeometry& g, const EditField& e,
+                              const std::string& text);
+// The smallest size a value set on two lines stays readable at: that of the form's own
+// captions on the page, which the clerk reads too.
+double twoLineFloor(const StatementGeometry& g);
 
 }  // namespace tallymark

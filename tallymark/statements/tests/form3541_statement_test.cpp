@@ -153,7 +153,7 @@ TEST(PeriodicalStatementPrint, PagesWithoutInCountyCopies) {
     f.printFromMenu(2, 2);
     EXPECT_EQ(f.count("page"), 0);
     EXPECT_TRUE(f.printed("Part B: Outside-County Pound Prices"));
-    EXPECT_FALSE(f.printed("Part B: Outside-County Piece Prices"));
+    EXPECT_FALSE(f.printed("Part C: Outside-County Piece Prices"));
     EXPECT_FALSE(f.printed("Farm News"));
 }
 
@@ -177,7 +177,7 @@ TEST(PeriodicalStatementPrint, InCountyPageComesSecond) {
     EXPECT_FALSE(f.printed("Farm News"));
     const auto t = f.texts();
     const auto pound = std::find(t.begin(), t.end(), "Part B: Outside-County Pound Prices");
-    const auto piece = std::find(t.begin(), t.end(), "Part B: Outside-County Piece Prices");
+    const auto piece = std::find(t.begin(), t.end(), "Part C: Outside-County Piece Prices");
     EXPECT_TRUE(pound < piece && piece != t.end());
 
     f.s.settings.MailTypeSettings.set(12, "0");

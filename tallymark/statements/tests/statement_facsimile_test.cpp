@@ -1,0 +1,283 @@
+// The statement forms drawn whole: with every mark set and the longest values, no rule or
+// box edge crosses or touches a mark, a digit or a caption on any page of any form, each
+// back page is captioned with its own part of the form, and no value is cut short.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+#include <regex>
+#include <set>
+
+#include "common/fit_text.h"
+#include "tallymark/statements/statement_geometry.h"
+#include "tallymark/statements/tests/ink_printer.h"
+#include "tallymark/statements/tests/sample_statement.h"
+
+namespace tallymark::testing {
+namespace {
+
+std::string withoutSpaces(std::string s) {
+    s.erase(std::remove(s.begin(), s.end(), ' '), s.end());
+    return s;
+}
+
+std::string shortText(const std::string& s) { return s.size() > 40 ? s.substr(0, 40) + "~" : s; }
+
+bool isMark(const std::string& s) { return s == " X" || s == " x" || s == "X"; }
+
+// Every text clear of every rule, and of every other text: no rule touches a mark or a
+// caption, and none crosses a value's digit or letter (a hairline's worth of their ink,
+// a quarter point, may lie on a box's edge).
+constexpr double kHairline = 1;
+// The form's own captions and labels are smaller than any value it prints on one line.
+constexpr double kValueSize = 7;
+void expectClear(const InkPage& page, const std::string& where) {
+    for (const InkItem& t : page.texts) {
+        for (const InkItem& r : page.rules)
+            if (gapBetween(t.box, r.box) <= (isMark(t.text) || t.size < kValueSize ? 0 : -kHairline))
+                ADD_FAILURE() << where << ": a rule at (" << r.box.left() << ", " << r.box.top() << ")-("
+                              << r.box.right() << ", " << r.box.bottom() << ") touches \"" << shortText(t.text)
+                              << "\" (" << t.box.left() << ", " << t.box.top() << ")-(" << t.box.right() << ", "
+                              << t.box.bottom() << ")";
+        EXPECT_EQ(t.text.find("..."), std::string::npos) << where << ": \"" << t.text << "\" is cut";
+    }
+    for (std::size_t i = 0; i < page.texts.size(); ++i)
+        for (std::size_t j = i + 1; j < page.texts.size(); ++j)
+            if (gapBetween(page.texts[i].box, page.texts[j].box) < 0)
+                ADD_FAILURE() << where << ": \"" << shortText(page.texts[i].text) << "\" overprints \""
+                              << shortText(page.texts[j].text) << "\"";
+}
+
+// The mailings that between them print every page of the five forms, with every
+// payment, every affixed-postage choice, every extra service and amounts in the
+// thousands.
+struct Mailing {
+    const char* code;
+    const char* ounces;
+    const char* category;
+    const char* payment;
+    const char* affixed = "correct";
+    bool inCounty = false;
+};
+
+const Mailing kMailings[] = {
+    {"SAL", "4.1", "0", "imprint"},          {"SML", "3", "0", "meter", "lowest"},
+    {"SAF", "9.9", "0", "precancel", "neither"}, {"SNAF", "4.1", "0", "imprint"},
+    {"SMP", "9.9", "0", "meter"},            {"SAL", "4.1", "1", "meter", "neither"},
+    {"SML", "3", "1", "imprint"},            {"SAF", "9.9", "1", "imprint"},
+    {"SNAF", "4.1", "1", "precancel", "lowest"}, {"SIP", "9.9", "1", "imprint"},
+    {"SMP", "9.9", "1", "meter"},            {"FAL", nullptr, "0", "imprint"},
+    {"FNAF", "4", "0", "meter", "neither"},  {"FIP", "10.5", "0", "precancel", "lowest"},
+    {"BNAF", "12", "0", "imprint"},          {"BIP", "40", "0", "meter", "neither"},
+    {"LIP", "3", "0", "imprint"},            {"PAF", "4", "0", "imprint", "correct", true},
+    {"PNAF", "4", "1", "imprint", "correct", true},
+};
+
+void prepare(SampleStatement& f, const Mailing& m) {
+    longEntries(f.s.settings.StatementInfo);
+    f.s.settings.StatementInfo.set(6, m.payment);
+    f.s.settings.StatementInfo.set(8, m.affixed);
+    f.s.settings.StatementInfo.set(15, "1234.567");
+    f.s.settings.StatementInfo.set(51, "9998");
+    for (int line : {1, 2, 4, 5, 6, 7, 8, 9, 10}) f.s.settings.ExtrasSettings.set(static_cast<std::size_t>(line), "t");
+    f.s.settings.ExtrasSettings.set(11, "250");
+    f.s.settings.ExtrasSettings.set(12, "300");
+    for (auto& n : f.s.sort.packagePieces) n *= 10;
+    f.s.counters.pieceCount = (f.s.counters.pieceCount - f.s.counters.rejectCount) * 10 + f.s.counters.rejectCount;
+    if (m.inCounty) {
+        f.s.settings.PeriodicalSettings.set(4, "t");
+        f.s.sort.zipGroupInCountyPieces[1] = f.s.sort.zipGroupPieces[1];
+    }
+}
+
+// Every page of the statement, drawn on the ink printer.
+std::vector<InkPage> inkPages(SampleStatement& f) {
+    InkPrinter ink;
+    f.s.services.printer = &ink;
+    f.ui.onPrintDialog(PrintDialogResult::Ok, PrintRequest{1, 999, 1});
+    f.s.freshSortFlag = 0;
+    pstate(f.s);
+    f.s.services.printer = &f.printer;
+    return ink.pages;
+}
+
+TEST(StatementFacsimile, NoRuleTouchesAMarkADigitOrACaptionOnAnyPage) {
+    std::set<std::string> pagesSeen;
+    for (const Mailing& m : kMailings) {
+        const std::string name = std::string(m.code) + " " + m.category + " " + m.payment + " " + m.affixed;
+        SCOPED_TRACE(name);
+        SampleStatement f(m.code, m.ounces, m.category, m.payment);
+        prepare(f, m);
+        const std::vector<InkPage> pages = inkPages(f);
+        ASSERT_TRUE(f.ui.messages.empty()) << f.ui.messages.back().text;
+        ASSERT_GT(pages.size(), 1u);
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            expectClear(pages[p], "page " + std::to_string(p + 1));
+            for (const InkItem& t : pages[p].texts)
+                if (t.text.rfind("PS Form ", 0) == 0) pagesSeen.insert(t.text + " page " + std::to_string(p + 1));
+        }
+    }
+    EXPECT_GE(pagesSeen.size(), 20u);
+}
+
+// A text of n characters in the mix of a name or an address.
+std::string valueOf(std::size_t n) {
+    const std::string words = "Buckeye Mailing Services 4321 Central Ohio Parkway ";
+    std::string s;
+    while (s.size() < n) s += words[s.size() % words.size()];
+    while (!s.empty() && s.back() == ' ') s.back() = 'x';
+    return s;
+}
+
+// The longest value of that mix the edit takes whole at a readable size.
+std::string longestValue(common::platform::Canvas& canvas, const StatementGeometry& g, const EditField& e) {
+    std::size_t n = 1;
+    while (n < 400 && fitAtEdit(canvas, g, e, valueOf(n + 1)).size >= twoLineFloor(g)) ++n;
+    return valueOf(n);
+}
+
+// Each form's front page with every edit filled: check edits marked, the others with the
+// longest value they take, each printed whole inside its box and clear of every rule.
+TEST(StatementFacsimile, FrontPagesWithEveryEditFilledKeepTheirValuesWhole) {
+    for (const char* code : {"SAL", "FAL", "BNAF", "PAF"}) {
+        for (const char* category : {"0", "1"}) {
+            if (category[0] == '1' && code[0] != 'S') continue;
+            SCOPED_TRACE(std::string(code) + " " + category);
+            SampleStatement f(code, code[0] == 'B' ? "12" : "4", category);
+            InkPrinter ink;
+            const StatementForm& form = statementFormFor(f.s.presort.type());
+            StatementCopy c = statementCopy(f.s, ink, form, kDpp, kDpp);
+            std::string front;
+            for (const char* name : {"3602r_p1", "3602n_p1", "3600fcm_p1", "3605_p1", "3541_p1"})
+                if (form.drawsPage(name) && (std::string(name) != "3602r_p1" || category[0] == '0') &&
+                    (std::string(name) != "3602n_p1" || category[0] == '1'))
+                    front = name;
+            ASSERT_FALSE(front.empty());
+            form.drawPage(c, front);
+            common::platform::FontStyle font;
+            font.pointSize = 11;
+            ink.setFont(font);
+            for (const EditField& e : form.fields()) {
+                if (e.name == "version" || e.name == (category[0] == '1' ? "holder_email_long" : "holder_email_short"))
+                    continue;
+                if (category[0] == '0' && (e.name == "holder_nonprofit" || e.name == "owner_nonprofit")) continue;
+                // The Periodicals amounts print at fixed points of their own, not at these edits.
+                if (front == "3541_p1" && e.y > 400 && e.y < 700) continue;
+                // The processing categories take a small mark, the other check boxes a capital.
+                const std::string value = e.w <= 12 ? (e.h <= 8 ? " x" : " X") : longestValue(ink, c.g, e);
+                const std::size_t before = ink.pages.back().texts.size();
+                drawAtEdit(ink, c.g, e, value);
+                std::string whole;
+                for (std::size_t i = before; i < ink.pages.back().texts.size(); ++i)
+                    whole += ink.pages.back().texts[i].text;
+                EXPECT_EQ(withoutSpaces(whole), withoutSpaces(value)) << e.name;
+            }
+            expectClear(ink.pages.back(), front);
+        }
+    }
+}
+
+// The values the issue of a cut name showed: a publisher's name and a holder's e-mail
+// longer than their boxes print whole, on two lines where one does not take them.
+TEST(StatementFacsimile, LongNamesAndAddressesPrintWhole) {
+    struct Case {
+        const char* code;
+        const char* category;
+        int line;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"PAF", "0", 1, "Buckeye Mailing Services Incorporated of Central Ohio Region"},
+        {"SAL", "1", 18, "mailroom@buckeye-mailing-services-of-central-ohio.com"},
+        {"SAL", "0", 18, "mailroom.department.of.accounts@buckeye-mailing-services-of-central-ohio.com"},
+        {"FAL", "0", 2, "12345 North Westmoreland Boulevard, Building C, Suite 1200, Mail Stop 4"},
+        {"BNAF", "0", 21, "Metropolitan Direct Mail Services Incorporated of Greater Saint Louis"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " line " + std::to_string(c.line));
+        SampleStatement f(c.code, c.code[0] == 'B' ? "12" : "4", c.category);
+        f.s.settings.StatementInfo.set(static_cast<std::size_t>(c.line), c.value);
+        f.s.settings.PeriodicalSettings.set(7, "weekly");
+        const std::vector<InkPage> pages = inkPages(f);
+        ASSERT_TRUE(f.ui.messages.empty()) << f.ui.messages.back().text;
+        // Its words in order on the front page, on one line or two.
+        std::string joined;
+        double smallest = 99;
+        for (const InkItem& t : pages.front().texts) {
+            const std::string v = c.value;
+            if (v.find(t.text) == std::string::npos || t.text.size() < 8) continue;
+            joined += t.text;
+            smallest = std::min(smallest, t.size);
+        }
+        EXPECT_EQ(withoutSpaces(joined), withoutSpaces(c.value));
+        EXPECT_GE(smallest, twoLineFloor(statementGeometry(kDpp, kDpp))) << joined;
+        expectClear(pages.front(), "front page");
+    }
+}
+
+// Each back page heads and captions its check box with the part of the form it is, the
+// letter of its title, which the front page and the instructions use too.
+TEST(StatementFacsimile, BackPagesNameTheirPartsOfTheForm) {
+    struct Case {
+        const char* code;
+        const char* category;
+        bool inCounty;
+        std::vector<std::string> parts;  // the back pages' parts in order
+    };
+    const Case cases[] = {
+        {"PAF", "0", true, {"A", "B", "C", "D", "E"}},
+        {"PNAF", "0", false, {"B", "C", "D", "E"}},
+        {"BNAF", "0", false, {"A"}},
+        {"BIP", "0", false, {"A"}},
+        {"LIP", "0", false, {"E", "S"}},
+        {"SAL", "0", false, {"A"}},
+        {"SMP", "1", false, {"I", "J", "S"}},
+        {"FIP", "0", false, {"C", "S"}},
+    };
+    const std::regex title("Part ([A-Z]): [^:]*");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        SampleStatement f(c.code, c.code[0] == 'B' ? "12" : c.code[0] == 'P' || c.code[0] == 'L' ? "4" : "9.9",
+                          c.category, "imprint");
+        f.s.settings.PeriodicalSettings.set(7, "weekly");
+        for (int line : {1, 2}) f.s.settings.ExtrasSettings.set(static_cast<std::size_t>(line), "t");
+        if (c.inCounty) {
+            f.s.settings.PeriodicalSettings.set(4, "t");
+            f.s.sort.zipGroupInCountyPieces[1] = f.s.sort.zipGroupPieces[1];
+        }
+        const std::vector<InkPage> pages = inkPages(f);
+        ASSERT_TRUE(f.ui.messages.empty()) << f.ui.messages.back().text;
+        std::vector<std::string> parts;
+        for (std::size_t p = 1; p < pages.size(); ++p) {
+            std::set<std::string> heads, checks, titles;
+            for (const InkItem& t : pages[p].texts) {
+                std::smatch m;
+                if (std::regex_match(t.text, m, title)) titles.insert(m[1]);
+                if (t.text.rfind("Check if Part ", 0) == 0) checks.insert(t.text.substr(14, t.text.size() - 14 - 8));
+                if (t.text.size() == 6 && t.text.rfind("Part ", 0) == 0) heads.insert(t.text.substr(5));
+            }
+            // A page's parts: its title's and its line blocks' heads, each with its check box.
+            std::set<std::string> named = titles;
+            named.insert(heads.begin(), heads.end());
+            EXPECT_EQ(checks, named) << "page " << p + 1;
+            parts.insert(parts.end(), named.begin(), named.end());
+        }
+        const auto end = std::unique(parts.begin(), parts.end());
+        parts.erase(end, parts.end());
+        EXPECT_EQ(parts, c.parts);
+        // The front page names each of them beside its parts' marks, alone or in a range.
+        std::set<char> front;
+        for (const InkItem& t : pages.front().texts) {
+            const bool letter = std::isupper(static_cast<unsigned char>(t.text[0])) != 0;
+            if (letter && (t.text.size() == 1 || t.text[1] == ' ')) front.insert(t.text[0]);  // "A", "S Comm."
+            if (t.text.size() == 5 && t.text.substr(1, 3) == "\xE2\x80\x93")
+                for (char l = t.text[0]; l <= t.text[4]; ++l) front.insert(l);
+        }
+        for (const std::string& p : parts) EXPECT_TRUE(front.count(p[0])) << "the front page has no part " << p;
+    }
+}
+
+}  // namespace
+}  // namespace tallymark::testing
