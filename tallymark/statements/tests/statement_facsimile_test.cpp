@@ -230,7 +230,7 @@ TEST(StatementFacsimile, BackPagesNameTheirPartsOfTheForm) {
         {"PAF", "0", true, {"A", "B", "C", "D", "E"}},
         {"PNAF", "0", false, {"B", "C", "D", "E"}},
         {"BNAF", "0", false, {"A"}},
-        {"BIP", "0", false, {"A"}},
+        {"BIP", "0", false, {"A", "S"}},
         {"LIP", "0", false, {"E", "S"}},
         {"SAL", "0", false, {"A"}},
         {"SMP", "1", false, {"I", "J", "S"}},
@@ -243,6 +243,7 @@ TEST(StatementFacsimile, BackPagesNameTheirPartsOfTheForm) {
                           c.category, "imprint");
         f.s.settings.PeriodicalSettings.set(7, "weekly");
         for (int line : {1, 2}) f.s.settings.ExtrasSettings.set(static_cast<std::size_t>(line), "t");
+        f.s.settings.ExtrasSettings.set(11, "250");  // insurance up to $500 is chosen: its value
         if (c.inCounty) {
             f.s.settings.PeriodicalSettings.set(4, "t");
             f.s.sort.zipGroupInCountyPieces[1] = f.s.sort.zipGroupPieces[1];
