@@ -122,6 +122,40 @@ TEST(StatementFacsimile, NoRuleTouchesAMarkADigitOrACaptionOnAnyPage) {
     EXPECT_GE(pagesSeen.size(), 20u);
 }
 
+// The check marks are drawn alike: each of a page kind (the front page's, the back pages'
+// part marks) about as tall as the others, none squashed by its box or set in a smaller
+// type (the front page's marks print a size apart at most, 11 and 13).
+TEST(StatementFacsimile, EveryMarkIsAsTallAsTheOthers) {
+    struct Drawn {
+        double height;
+        std::string where;
+    };
+    // By front or back page and by the mark's letter, a capital or a small x.
+    std::map<std::pair<bool, char>, std::vector<Drawn>> marks;
+    for (const Mailing& m : kMailings) {
+        SampleStatement f(m.code, m.ounces, m.category, m.payment);
+        prepare(f, m);
+        const std::vector<InkPage> pages = inkPages(f);
+        ASSERT_TRUE(f.ui.messages.empty()) << f.ui.messages.back().text;
+        for (std::size_t p = 0; p < pages.size(); ++p)
+            for (const InkItem& t : pages[p].texts) {
+                // The front page's own "x" is the form's multiplication sign.
+                if (!isMark(t.text) && (p == 0 || t.text != "x")) continue;
+                const std::string where = std::string(m.code) + " " + m.category + " page " + std::to_string(p + 1) +
+                                          " \"" + t.text + "\" at (" + std::to_string(t.box.left()) + ", " +
+                                          std::to_string(t.box.top()) + ")";
+                marks[{p == 0, t.text.back()}].push_back({t.box.height(), where});
+            }
+    }
+    EXPECT_EQ(marks.size(), 4u);
+    for (const auto& [kind, drawn] : marks) {
+        double tallest = 0;
+        for (const Drawn& d : drawn) tallest = std::max(tallest, d.height);
+        for (const Drawn& d : drawn)
+            EXPECT_GE(d.height, 0.8 * tallest) << d.where << " is " << d.height << " dots high, others " << tallest;
+    }
+}
+
 // A text of n characters in the mix of a name or an address.
 std::string valueOf(std::size_t n) {
     const std::string words = "Buckeye Mailing Services 4321 Central Ohio Parkway ";
