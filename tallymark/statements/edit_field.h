@@ -31,6 +31,9 @@ struct EditField {
     int line;  // StatementInfo line; 0 for computed values
     EditKind kind = EditKind::Text;
     std::string_view word = {};
+    // Dialog pixels free above the edit on the form that its printed box takes, so that a
+    // long value set on two lines stays readable there.
+    int roomAbove = 0;
 
     bool hasLine() const { return line > 0; }
     StatementLine infoLine() const { return static_cast<StatementLine>(line); }

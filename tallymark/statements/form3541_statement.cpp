@@ -157,8 +157,7 @@ const std::string& postageOf(const StatementCopy& c, int row) {
 const PartPlaces& pageOf(const std::string& name) { return *form3541BackPage(name); }
 
 void mark(StatementCopy& c, const std::string& page) {
-    c.setFontSize(16);
-    c.textAt(pageOf(page).mark, "X");
+    c.partMark(pageOf(page).mark, "X");
     c.setFontSize(12);
 }
 

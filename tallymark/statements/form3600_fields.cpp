@@ -10,12 +10,12 @@ constexpr EditKind T = EditKind::Text, M = EditKind::Mark, Y = EditKind::YesNo, 
                    C = EditKind::Computed;
 
 constexpr EditField kFields[] = {
-    {"holder_phone", 243, 124, 89, 11, P, 10, 6, 4, T},
-    {"agent_phone", 443, 124, 89, 11, B, 10, 11, 25, T},
+    {"holder_phone", 243, 124, 89, 11, P, 10, 6, 4, T, {}, 5},
+    {"agent_phone", 443, 124, 89, 11, B, 10, 11, 25, T, {}, 5},
     {"holder_name", 72, 141, 260, 11, P, 10, 0, 1, T},
     {"holder_address", 72, 154, 260, 11, P, 10, 1, 2, T},
-    {"agent_name", 344, 154, 190, 11, B, 10, 7, 21, T},
-    {"owner_name", 544, 154, 176, 11, B, 10, 12, 26, T},
+    {"agent_name", 344, 154, 190, 11, B, 10, 7, 21, T, {}, 5},
+    {"owner_name", 544, 154, 176, 11, B, 10, 12, 26, T, {}, 5},
     {"holder_citystzip", 72, 167, 260, 11, P, 10, 2, 3, T},
     {"agent_address", 344, 167, 190, 11, B, 10, 8, 22, T},
     {"owner_address", 544, 167, 176, 11, B, 10, 13, 27, T},

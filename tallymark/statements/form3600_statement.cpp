@@ -242,8 +242,7 @@ void firstClassBack(StatementCopy& c) {
     const std::string part = automation(c) ? "A" : parcels(c) ? "C" : "B";
     const PartPlaces* places = findPart(form3600Parts(), c.pages.part, part);
     if (places && c.beginPage(2, c.pages.part)) {
-        c.setFontSize(parcels(c) ? 16 : 12);
-        c.textAt(places->mark, "x");
+        c.partMark(places->mark);
         c.setFontSize(12);
         for (std::size_t r = 0; r < c.formRows.size(); ++r) c.backline(static_cast<int>(r), c.formRows[r], part);
         c.totalAt(*places->total, c.money(c.runningTotal));

@@ -10,11 +10,11 @@ constexpr EditKind T = EditKind::Text, M = EditKind::Mark, Y = EditKind::YesNo, 
                    C = EditKind::Computed;
 
 constexpr EditField kFields[] = {
-    {"holder_phone", 244, 87, 89, 11, P, 10, 8, 4, T},
-    {"agent_phone", 456, 90, 89, 11, B, 10, 13, 25, T},
+    {"holder_phone", 244, 87, 89, 11, P, 10, 8, 4, T, {}, 5},
+    {"agent_phone", 456, 90, 89, 11, B, 10, 13, 25, T, {}, 5},
     {"holder_name", 56, 101, 277, 11, P, 10, 0, 1, T},
     {"agent_name", 344, 109, 206, 11, B, 10, 9, 21, T},
-    {"owner_name", 562, 109, 175, 11, B, 10, 14, 26, T},
+    {"owner_name", 562, 109, 175, 11, B, 10, 14, 26, T, {}, 5},
     {"holder_address", 56, 114, 277, 11, P, 10, 1, 2, T},
     {"agent_address", 344, 122, 206, 11, B, 10, 10, 22, T},
     {"owner_address", 562, 122, 175, 11, B, 10, 15, 27, T},

@@ -10,11 +10,11 @@ constexpr EditKind T = EditKind::Text, M = EditKind::Mark, Y = EditKind::YesNo, 
                    C = EditKind::Computed;
 
 constexpr EditField kFields[] = {
-    {"holder_phone", 229, 106, 89, 11, P, 10, 6, 4, T},
-    {"agent_phone", 443, 106, 89, 11, B, 10, 11, 25, T},
+    {"holder_phone", 229, 106, 89, 11, P, 10, 6, 4, T, {}, 5},
+    {"agent_phone", 443, 106, 89, 11, B, 10, 11, 25, T, {}, 5},
     {"holder_name", 50, 119, 260, 11, P, 10, 0, 1, T},
-    {"agent_name", 331, 131, 203, 11, B, 10, 7, 21, T},
-    {"owner_name", 553, 131, 176, 11, B, 10, 12, 26, T},
+    {"agent_name", 331, 131, 203, 11, B, 10, 7, 21, T, {}, 5},
+    {"owner_name", 553, 131, 176, 11, B, 10, 12, 26, T, {}, 5},
     {"holder_address", 50, 132, 260, 11, P, 10, 1, 2, T},
     {"holder_citystzip", 50, 145, 260, 11, P, 10, 2, 3, T},
     {"agent_address", 331, 145, 203, 11, B, 10, 8, 22, T},

@@ -189,8 +189,7 @@ void bpmBack(StatementCopy& c) {
         // Both pages go through the page range like every other statement page.
         const PartPlaces& flatsPage = partPage(c.pages.part);
         if (c.beginPage(2, c.pages.part)) {
-            c.setFontSize(16);
-            c.textAt(flatsPage.mark, "x");
+            c.partMark(flatsPage.mark);
             c.setFontSize(11);
             printZoneRows(c);
             c.totalAt(*flatsPage.total, closingTotal(c));
@@ -213,8 +212,7 @@ void bpmBack(StatementCopy& c) {
     }
     const PartPlaces& parcelsPage = partPage(c.pages.part);
     if (c.beginPage(2, c.pages.part)) {
-        c.setFontSize(16);
-        c.textAt(parcelsPage.mark, "x");
+        c.partMark(parcelsPage.mark);
         c.setFontSize(11);
         printZoneRows(c);
         c.totalAt(*parcelsPage.total, closingTotal(c));
@@ -241,8 +239,8 @@ void lightweightCompute(StatementCopy& c) {
 void lightweightBack(StatementCopy& c) {
     const PartPlaces& page = partPage(c.pages.part);
     if (c.beginPage(2, c.pages.part)) {
+        c.partMark(page.mark);
         c.setFontSize(12);
-        c.textAt(page.mark, "x");
         for (std::size_t r = 0; r < c.formRows.size(); ++r) c.backline(static_cast<int>(r), c.formRows[r], "E");
         c.totalAt(*page.total, c.money(c.runningTotal));
         c.footer(5);

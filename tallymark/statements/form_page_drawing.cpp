@@ -111,7 +111,7 @@ std::vector<EditBox> editBoxes(std::span<const EditField> fields, std::initializ
         else if (f.w <= 10 && f.h <= 11)
             box = {QRectF(f.x - 2.7, f.y - 1.55, 14, 13), 0.5};
         else
-            box = {QRectF(f.x - 2.2, f.y + kEditBoxTop, f.w + 3.7, editBoxHeight(f, money)), 0.4};
+            box = {QRectF(f.x - 2.2, f.y + editBoxTop(f), f.w + 3.7, editBoxHeight(f, money)), 0.4};
         // Edits that abut on a line (a ZIP and its +4) are one field in one box.
         if (previous && f.w > 10 && previous->y == f.y && previous->h == f.h && previous->x + previous->w == f.x) {
             boxes.back().box.setRight(box.box.right());

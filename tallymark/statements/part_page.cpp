@@ -33,7 +33,7 @@ void placePart(PartPageLayout& l, const PartPlaces& p) {
 void drawPartPage(common::platform::Canvas& canvas, const StatementGeometry& g, double dpi, const PartPageLayout& s) {
     FormPageDrawing p(canvas, -g.lineOffsetX, -g.lineOffsetY, g.dotsPerPointX * 0.8, g.dotsPerPointY * 0.8, dpi);
     // Everything below is in points, shifted like the values printed on the page. The
-    // part's check box is centred on the printed "x" (drawn in 12 or 16), and the frame
+    // part's check box is centred on the printed mark (drawn in 16), and the frame
     // reaches left far enough to hold it.
     const double side = 11;
     auto markBox = [&](std::pair<double, double> m) { return std::pair{m.first + s.markMiddle.first - side / 2, m.second + s.markMiddle.second - side / 2}; };

@@ -29,7 +29,7 @@ struct PartPageLayout {
     std::vector<std::pair<int, std::string>> captions;
     // Check boxes at the points where the statement marks the part ("x" top left).
     std::vector<std::pair<double, double>> marks;
-    // Where the middle of the printed mark lies from its top left: a small "x" in 12 or 16,
+    // Where the middle of the printed mark lies from its top left: a small "x" in 16,
     // or the Periodicals' capital "X".
     std::pair<double, double> markMiddle{2.6, 6.8};
     // Boxes of the part's totals: the right edge and top of the printed amount.

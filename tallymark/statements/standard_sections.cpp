@@ -33,11 +33,6 @@ void printRows(StatementCopy& c, int first, int last, const std::string& part) {
         if (const int line = c.formRows[static_cast<std::size_t>(r)]; line > 0) c.backline(r, line, part);
 }
 
-void mark(StatementCopy& c, double size, double x, double y) {
-    c.setFontSize(size);
-    c.textAt(x, y, "x");
-}
-
 void printFullServiceLine(StatementCopy& c, int first, int last, const FullServiceLine& line) {
     const auto [pieces, amount] = fullServiceDiscount(c.s, first, last);
     c.textAt(line.count, std::to_string(pieces));
@@ -69,7 +64,7 @@ void onePartBack(StatementCopy& c) {
     const OnePartMark* m = onePartMark(c.type);
     const PartPlaces* p = m ? findPart(form3602Parts(), c.pages.part, m->part) : nullptr;
     if (!p || !c.beginPage(2, c.pages.part)) return;
-    mark(c, m->size, p->mark.x + m->shift.x, p->mark.y + m->shift.y);
+    c.partMark(p->mark.x + m->shift.x, p->mark.y + m->shift.y);
     c.setFontSize(c.piecePoundRegime ? 11 : 12);
     const int rows = static_cast<int>(c.formRows.size());
     printRows(c, 0, rows, std::string(m->part));
@@ -104,7 +99,7 @@ void coSackedBack(StatementCopy& c) {
     auto page = [&](int n, const std::string& name, const std::string& part, int first, int last) {
         const PartPlaces& p = partOf(name, part);
         if (!c.beginPage(n, name)) return;
-        mark(c, c.piecePoundRegime ? 16 : 12, p.mark.x, p.mark.y);
+        c.partMark(p.mark);
         c.setFontSize(c.piecePoundRegime ? 11 : 12);
         printRows(c, first, last, part);
         c.totalAt(*p.total, c.money(c.partTotals[part == "D" ? 0 : 1]));
@@ -150,9 +145,8 @@ void parcelsBack(StatementCopy& c) {
     const StandardParcelPart& own = statementRules(c.type).parcelPart;
     const std::string& page = c.pages.part;
     if (c.beginPage(2, page)) {
-        c.setFontSize(16);
-        if (c.piecePoundRegime && own.marksPartIWhenPiecePound) c.textAt(partOf(page, "I").mark, "x");
-        if (own.marksOwnPart) c.textAt(partOf(page, own.part).mark, "x");
+        if (c.piecePoundRegime && own.marksPartIWhenPiecePound) c.partMark(partOf(page, "I").mark);
+        if (own.marksOwnPart) c.partMark(partOf(page, own.part).mark);
         c.setFontSize(c.piecePoundRegime ? 11 : 12);
         printRows(c, 0, static_cast<int>(c.formRows.size()), own.part);
         PartTotal total = *partOf(page, own.part).total;
@@ -224,8 +218,7 @@ void extrasprint(StatementCopy& c) {
     const char cls = c.classLetter;
     const bool F = cls == 'F';
     const PartPlaces& places = *findPart(c.form.parts(), c.pages.extras, "S");
-    c.setFontSize(16);
-    c.textAt(places.mark, "x");
+    c.partMark(places.mark);
 
     c.setFontSize(12);
     const BackLineContext ctx = c.lineContext();

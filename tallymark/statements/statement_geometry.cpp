@@ -46,7 +46,7 @@ void drawAtEdit(common::platform::Canvas& canvas, const StatementGeometry& g, co
         drawFittedOnLine(canvas, x, y, common::FittedText{text, fit.size, 0}, common::FitAlign::Left);
     } else {
         // Two lines share the box the page draws round the edit, centred in it.
-        const double top = g.pictureY(e.y + kEditBoxTop + k), bottom = g.pictureY(e.y + kEditBoxTop + k + editBoxHeight(e));
+        const double top = g.pictureY(e.y + editBoxTop(e) + k), bottom = g.pictureY(e.y + editBoxTop(e) + k + editBoxHeight(e));
         common::drawLines(canvas, x, (top + bottom - fit.height()) / 2, fit);
     }
 }

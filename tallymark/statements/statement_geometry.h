@@ -40,10 +40,11 @@ int roundEven(double v);
 void drawFittedOnLine(common::platform::Canvas& canvas, double x, double top, const common::FittedText& fit,
                       common::FitAlign align);
 
-// The box drawn round a text edit on a form page, in dialog pixels: from kEditBoxTop
-// above the edit's top, editBoxHeight high (money a little higher for its larger type).
-inline constexpr double kEditBoxTop = -0.5;
-inline double editBoxHeight(const EditField& e, bool money = false) { return e.h + (money ? 4.5 : 2.5); }
+// The box drawn round a text edit on a form page, in dialog pixels: from editBoxTop below
+// the edit's top (above it: a negative), editBoxHeight high (money a little higher for its
+// larger type), with the room the form leaves it above.
+inline double editBoxTop(const EditField& e) { return -0.5 - e.roomAbove; }
+inline double editBoxHeight(const EditField& e, bool money = false) { return e.h + e.roomAbove + (money ? 4.5 : 2.5); }
 
 // A value at an edit (k dialog pixels lower). A value wider than the edit is drawn
 // smaller, then on two lines in the edit's box, so it is printed whole and never runs

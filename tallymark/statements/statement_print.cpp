@@ -58,6 +58,11 @@ void StatementCopy::textAt(double x, double y, const std::string& text) {
     common::textOut(canvas, px, py, text);
 }
 
+void StatementCopy::partMark(double x, double y, const std::string& mark) {
+    setFontSize(16);
+    textAt(x, y, mark);
+}
+
 void StatementCopy::rightAt(double x, double y, const std::string& text) {
     const auto [px, py] = g.fixed(x, y);
     common::textOut(canvas, px - common::RndTextWidth(canvas, text), py, text);

@@ -71,6 +71,10 @@ struct StatementCopy {
     void textAt(double x, double y, const std::string& text);
     void rightAt(double x, double y, const std::string& text);
     void textAt(PagePoint at, const std::string& text) { textAt(at.x, at.y, text); }
+    // A back page's part mark: every part's check box takes the same mark, in size 16
+    // (the size the box is centred for), which stays the font afterwards.
+    void partMark(double x, double y, const std::string& mark = "x");
+    void partMark(PagePoint at, const std::string& mark = "x") { partMark(at.x, at.y, mark); }
     // A total ending at the right edge of its box.
     void totalAt(const PartTotal& box, const std::string& text) { rightAt(box.right, box.top, text); }
     // The footer line at the form's `version` edit, k dialog pixels lower, in size 11.

@@ -27,18 +27,18 @@ constexpr std::array<StatementRules, kMailTypeCount> kRows = {{
     // type, barcoded set, nonbarcoded set, parcel lines, first per-piece and piece/pound form rows,
     // gap between entries, AADC levels, parcel part, second part pages, First-Class lines,
     // category mark, price basis, CASS date, first Lightweight form row, outside-county lines,
-    // in-county column, one-part mark, caption parts. Machinable letters mark in the smaller size, a point
-    // below the box; nonautomation flats a point above it.
+    // in-county column, one-part mark, caption parts. Nonautomation flats mark a point
+    // above the box.
     {T::SAL, {"5B 3B AB MB", B::AutomationLetters, Pp::AutomationLetterPiece, 0, 0}, kNone, P::None, 1, 12, false,
-     true, kNoParcelPart, kNoSecondPart, kNoFirstClass, "cat_flat", kNoBasis, true, 0, kNoLines, 0, {"A", 16, {0, 0}}, "A"},
+     true, kNoParcelPart, kNoSecondPart, kNoFirstClass, "cat_flat", kNoBasis, true, 0, kNoLines, 0, {"A", {0, 0}}, "A"},
     {T::SML, kNone, {"AB MB", B::MachinableLetters, Pp::LetterPieces, 3, 3}, P::None, 1, 0, false, true,
-     kNoParcelPart, kNoSecondPart, kNoFirstClass, "cat_flat", kNoBasis, true, 0, kNoLines, 0, {"B", 12, {0, 1}}, "B"},
+     kNoParcelPart, kNoSecondPart, kNoFirstClass, "cat_flat", kNoBasis, true, 0, kNoLines, 0, {"B", {0, 0}}, "B"},
     {T::SNML, kNone, {"5D 3D AD MD", B::NonmachinableLetters, Pp::LetterPieces, 3, 3}, P::None, 6, 17, false, false,
-     kNoParcelPart, kNoSecondPart, kNoFirstClass, "cat_flat", kNoBasis, true, 0, kNoLines, 0, {"B", 16, {0, 0}}, "B"},
+     kNoParcelPart, kNoSecondPart, kNoFirstClass, "cat_flat", kNoBasis, true, 0, kNoLines, 0, {"B", {0, 0}}, "B"},
     {T::SAF, kBarcodedFlats, kNonbarcodedFlats, P::None, 2, 21, true, false, kNoParcelPart, kNoSecondPart,
-     kNoFirstClass, "cat_flat", kNoBasis, true, 0, kNoLines, 0, {"D", 16, {0, 0}}, ""},
+     kNoFirstClass, "cat_flat", kNoBasis, true, 0, kNoLines, 0, {"D", {0, 0}}, ""},
     {T::SNAF, kBarcodedFlats, kNonbarcodedFlats, P::None, 2, 21, true, false, kNoParcelPart, kNoSecondPart,
-     kNoFirstClass, "cat_flat", kNoBasis, true, 0, kNoLines, 0, {"E", 16, {0, -1}}, ""},
+     kNoFirstClass, "cat_flat", kNoBasis, true, 0, kNoLines, 0, {"E", {0, -1}}, ""},
     {T::SCOF, kBarcodedFlats, kNonbarcodedFlats, P::None, 2, 21, true, false, kNoParcelPart,
      {"3602r_p8", "3602n_p8"}, kNoFirstClass, "cat_flat", kNoBasis, true, 0, kNoLines, 0, kNoOnePart, "DE"},
     {T::SMKP, kNone, {"", B::MarketingParcels, Pp::ParcelPieces, 5, 15}, P::WithScf, 1, 10, false, false,

@@ -77,14 +77,13 @@ struct SecondPartPages {
     const char* nonprofit = nullptr;
 };
 
-// How a type that fills one part alone (letters, flats) marks it: the size of its "x" and
-// how far the printed mark stands from the part's box.
+// How a type that fills one part alone (letters, flats) marks it: how far the printed mark
+// stands from the part's box.
 struct MarkShift {
     double x = 0, y = 0;
 };
 struct OnePartMark {
     const char* part = nullptr;  // nullptr: not printed on one part alone
-    double size = 0;
     MarkShift shift;
 };
 

@@ -122,6 +122,40 @@ TEST(StatementFacsimile, NoRuleTouchesAMarkADigitOrACaptionOnAnyPage) {
     EXPECT_GE(pagesSeen.size(), 20u);
 }
 
+// The check marks are drawn alike: each of a page kind (the front page's, the back pages'
+// part marks) about as tall as the others, none squashed by its box or set in a smaller
+// type (the front page's marks print a size apart at most, 11 and 13).
+TEST(StatementFacsimile, EveryMarkIsAsTallAsTheOthers) {
+    struct Drawn {
+        double height;
+        std::string where;
+    };
+    // By front or back page and by the mark's letter, a capital or a small x.
+    std::map<std::pair<bool, char>, std::vector<Drawn>> marks;
+    for (const Mailing& m : kMailings) {
+        SampleStatement f(m.code, m.ounces, m.category, m.payment);
+        prepare(f, m);
+        const std::vector<InkPage> pages = inkPages(f);
+        ASSERT_TRUE(f.ui.messages.empty()) << f.ui.messages.back().text;
+        for (std::size_t p = 0; p < pages.size(); ++p)
+            for (const InkItem& t : pages[p].texts) {
+                // The front page's own "x" is the form's multiplication sign.
+                if (!isMark(t.text) && (p == 0 || t.text != "x")) continue;
+                const std::string where = std::string(m.code) + " " + m.category + " page " + std::to_string(p + 1) +
+                                          " \"" + t.text + "\" at (" + std::to_string(t.box.left()) + ", " +
+                                          std::to_string(t.box.top()) + ")";
+                marks[{p == 0, t.text.back()}].push_back({t.box.height(), where});
+            }
+    }
+    EXPECT_EQ(marks.size(), 4u);
+    for (const auto& [kind, drawn] : marks) {
+        double tallest = 0;
+        for (const Drawn& d : drawn) tallest = std::max(tallest, d.height);
+        for (const Drawn& d : drawn)
+            EXPECT_GE(d.height, 0.8 * tallest) << d.where << " is " << d.height << " dots high, others " << tallest;
+    }
+}
+
 // A text of n characters in the mix of a name or an address.
 std::string valueOf(std::size_t n) {
     const std::string words = "Buckeye Mailing Services 4321 Central Ohio Parkway ";
@@ -131,10 +165,16 @@ std::string valueOf(std::size_t n) {
     return s;
 }
 
-// The longest value of that mix the edit takes whole at a readable size.
+// The smallest size a value of an edit may print at: where the form leaves its box room
+// for two lines, the readable floor; elsewhere that of the form's own captions.
+double floorOf(const StatementGeometry& g, const EditField& e) {
+    return e.roomAbove > 0 ? common::kReadableFontFloor : twoLineFloor(g);
+}
+
+// The longest value of that mix the edit takes whole at its floor.
 std::string longestValue(common::platform::Canvas& canvas, const StatementGeometry& g, const EditField& e) {
     std::size_t n = 1;
-    while (n < 400 && fitAtEdit(canvas, g, e, valueOf(n + 1)).size >= twoLineFloor(g)) ++n;
+    while (n < 400 && fitAtEdit(canvas, g, e, valueOf(n + 1)).size >= floorOf(g, e)) ++n;
     return valueOf(n);
 }
 
@@ -170,34 +210,52 @@ TEST(StatementFacsimile, FrontPagesWithEveryEditFilledKeepTheirValuesWhole) {
                 const std::size_t before = ink.pages.back().texts.size();
                 drawAtEdit(ink, c.g, e, value);
                 std::string whole;
-                for (std::size_t i = before; i < ink.pages.back().texts.size(); ++i)
+                for (std::size_t i = before; i < ink.pages.back().texts.size(); ++i) {
                     whole += ink.pages.back().texts[i].text;
+                    EXPECT_GE(ink.pages.back().texts[i].size, floorOf(c.g, e)) << e.name;
+                }
                 EXPECT_EQ(withoutSpaces(whole), withoutSpaces(value)) << e.name;
+                // A box with room for two lines holds them at the readable floor.
+                if (e.roomAbove > 0) EXPECT_EQ(ink.pages.back().texts.size() - before, 2u) << e.name;
             }
             expectClear(ink.pages.back(), front);
         }
     }
 }
 
-// The values the issue of a cut name showed: a publisher's name and a holder's e-mail
-// longer than their boxes print whole, on two lines where one does not take them.
+// A publisher's name and a holder's e-mail longer than their boxes print whole, on two
+// lines where one does not take them; where the form leaves a box room above, its two
+// lines print at a readable size.
 TEST(StatementFacsimile, LongNamesAndAddressesPrintWhole) {
     struct Case {
         const char* code;
         const char* category;
         int line;
         const char* value;
+        bool roomForTwoLines = false;
     };
+    const char* longName = "Metropolitan Direct Mail Services Incorporated of Greater Saint Louis";
+    const char* longPhone = "(727) 555-0123 ext. 4567 or 555-0199";
     const Case cases[] = {
         {"PAF", "0", 1, "Buckeye Mailing Services Incorporated of Central Ohio Region"},
         {"SAL", "1", 18, "mailroom@buckeye-mailing-services-of-central-ohio.com"},
         {"SAL", "0", 18, "mailroom.department.of.accounts@buckeye-mailing-services-of-central-ohio.com"},
         {"FAL", "0", 2, "12345 North Westmoreland Boulevard, Building C, Suite 1200, Mail Stop 4"},
-        {"BNAF", "0", 21, "Metropolitan Direct Mail Services Incorporated of Greater Saint Louis"},
+        {"BNAF", "0", 21, longName, true},
+        {"LIP", "0", 26, longName, true},
+        {"BNAF", "0", 4, longPhone, true},
+        {"LIP", "0", 25, longPhone, true},
+        {"FAL", "0", 21, longName, true},
+        {"FAL", "0", 26, longName, true},
+        {"FAL", "0", 4, longPhone, true},
+        {"FAL", "0", 25, longPhone, true},
+        {"SAL", "0", 26, longName, true},
+        {"SAL", "1", 25, longPhone, true},
+        {"SAL", "0", 4, longPhone, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.code) + " line " + std::to_string(c.line));
-        SampleStatement f(c.code, c.code[0] == 'B' ? "12" : "4", c.category);
+        SampleStatement f(c.code, c.code[0] == 'B' ? "12" : c.code[0] == 'L' ? "3" : "4", c.category);
         f.s.settings.StatementInfo.set(static_cast<std::size_t>(c.line), c.value);
         f.s.settings.PeriodicalSettings.set(7, "weekly");
         const std::vector<InkPage> pages = inkPages(f);
@@ -212,7 +270,8 @@ TEST(StatementFacsimile, LongNamesAndAddressesPrintWhole) {
             smallest = std::min(smallest, t.size);
         }
         EXPECT_EQ(withoutSpaces(joined), withoutSpaces(c.value));
-        EXPECT_GE(smallest, twoLineFloor(statementGeometry(kDpp, kDpp))) << joined;
+        EXPECT_GE(smallest, c.roomForTwoLines ? common::kReadableFontFloor : twoLineFloor(statementGeometry(kDpp, kDpp)))
+            << joined;
         expectClear(pages.front(), "front page");
     }
 }
