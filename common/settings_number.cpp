@@ -69,7 +69,7 @@ long long settingInt(const LineList& list, const std::string& file, std::size_t 
 long long settingDigits(const LineList& list, const std::string& file, std::size_t line, long long lo, long long hi) {
     const std::string text = list.get(line);
     // 18 digits always fit; more are beyond any range a setting takes.
-    const bool digits = !text.empty() && text.size() <= 18 && text.find_first_not_of("0123456789") == std::string::npos;
+    const bool digits = text.size() <= 18 && digitsOnly(text);
     const long long v = digits ? std::stoll(text) : -1;
     if (!digits || v < lo || v > hi)
         throw SettingsDamaged::form(file, line, "a number from " + std::to_string(lo) + " to " + std::to_string(hi));

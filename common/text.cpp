@@ -131,6 +131,10 @@ std::optional<int> leadingInt(std::string_view s) {
     return static_cast<int>(v);
 }
 
+bool digitsOnly(std::string_view s) {
+    return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 long long intOr0(std::string_view s) { return parseInt(s).value_or(0); }
 double decimalOr0(std::string_view s) { return parseDecimal(s).value_or(0.0); }
 

@@ -20,6 +20,8 @@ char upperChar(char c);
 std::string_view trimmedView(std::string_view s);
 bool startsWith(std::string_view s, std::string_view prefix);
 bool endsWith(std::string_view s, std::string_view suffix);
+// At least one character, each an ASCII digit: no sign, blank or point.
+bool digitsOnly(std::string_view s);
 
 // A whole decimal integer ("-12", "+7", surrounding blanks allowed); nothing otherwise.
 std::optional<long long> parseInt(std::string_view s);

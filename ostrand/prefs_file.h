@@ -13,6 +13,7 @@
 #include "common/line_list.h"
 #include "common/mailer_id.h"
 #include "common/settings_choice.h"
+#include "common/text.h"
 #include "ostrand/tag_mail_type.h"
 
 namespace ostrand {
@@ -102,8 +103,7 @@ public:
     // The tag mail type; start-up has checked it is a radio code of the Mail Type dialog.
     MailChoice tagMailType() const {
         const std::string text = get(prefs_line::kTagMailType);
-        const bool digits =
-            !text.empty() && text.size() <= 3 && text.find_first_not_of("0123456789") == std::string::npos;
+        const bool digits = text.size() <= 3 && common::digitsOnly(text);
         const MailChoice choice = MailChoice::fromStored(digits ? std::stoi(text) : 0);
         if (!choice.isRadio())
             throw common::SettingsDamaged::form(kFile, prefs_line::kTagMailType,

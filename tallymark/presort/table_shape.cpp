@@ -63,13 +63,6 @@ Label labelKind(ST t) {
     }
 }
 
-bool allDigits(std::string_view s) {
-    if (s.empty()) return false;
-    for (char c : s)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
-
 // Nothing but white space, as common::trim takes it off.
 bool isBlank(std::string_view s) {
     for (char c : s)
@@ -105,7 +98,7 @@ std::string destinationLineProblem(std::string_view s, Label kind) {
     const char* what = kind == Label::Prefix ? "a 3-digit prefix" : "a 5-digit ZIP code";
     // The whole last word is the destination, of the width the list's readers take:
     // anything after it would be read in its place.
-    if (destination.size() != width || !allDigits(destination) || lastWord(s) != destination ||
+    if (destination.size() != width || !common::digitsOnly(destination) || lastWord(s) != destination ||
         lastWord(s).size() == body.size())
         return std::string(" does not end in a blank and ") + what;
     if (!nameWithState(body.substr(0, body.size() - width - 1)))
@@ -120,8 +113,8 @@ std::optional<std::string> unreadablePrefix(std::string_view list) {
     for (std::size_t start = 0;;) {
         const std::size_t comma = list.find(',', start);
         const std::string_view item = list.substr(start, comma == std::string_view::npos ? comma : comma - start);
-        const bool ok = (item.size() == 3 && allDigits(item)) || (item.size() == 7 && item[3] == '-' &&
-                                                                  allDigits(item.substr(0, 3)) && allDigits(item.substr(4)));
+        const bool ok = (item.size() == 3 && common::digitsOnly(item)) || (item.size() == 7 && item[3] == '-' &&
+                                                                  common::digitsOnly(item.substr(0, 3)) && common::digitsOnly(item.substr(4)));
         if (!ok) return std::string(item);
         if (comma == std::string_view::npos) return std::nullopt;
         start = comma + 1;
@@ -133,7 +126,7 @@ std::optional<std::string> unreadablePrefix(std::string_view list) {
 std::string starLineProblem(std::string_view s) {
     const std::size_t star = s.find('*');
     const std::string_view head = s.substr(0, star);
-    const bool keyed = head.size() >= 4 && head[head.size() - 4] == ' ' && allDigits(head.substr(head.size() - 3));
+    const bool keyed = head.size() >= 4 && head[head.size() - 4] == ' ' && common::digitsOnly(head.substr(head.size() - 3));
     if (!keyed)
         return star == std::string_view::npos ? " does not end in a blank and a 3-digit scheme key"
                                               : " has no 3-digit scheme key before its \"*\"";
@@ -200,9 +193,9 @@ private:
             const std::string& s = l[i];
             if (s.empty()) continue;
             any = true;
-            const bool ok = s.size() >= 6 + keyLength && allDigits(std::string_view(s).substr(0, 5)) && s[5] == ' ' &&
+            const bool ok = s.size() >= 6 + keyLength && common::digitsOnly(std::string_view(s).substr(0, 5)) && s[5] == ' ' &&
                             !isBlank(std::string_view(s).substr(6)) &&
-                            allDigits(std::string_view(s).substr(s.size() - keyLength));
+                            common::digitsOnly(std::string_view(s).substr(s.size() - keyLength));
             if (!ok)
                 fail(t, lineNo(i) + " " + quoted(s) + " is not a 5-digit ZIP code, a blank and a name ending in " +
                             (facility ? "the 3-digit facility number" : "the 5-digit scheme key"));

@@ -10,13 +10,6 @@ namespace tallymark {
 
 namespace {
 
-bool digitsOnly(std::string_view s) {
-    if (s.empty()) return false;
-    for (char c : s)
-        if (c < '0' || c > '9') return false;
-    return true;
-}
-
 // Characters of a UTF-8 text, as an edit counts them.
 std::size_t characters(std::string_view s) {
     std::size_t n = 0;
@@ -51,15 +44,14 @@ std::optional<double> plainDecimalValue(std::string_view s) {
 std::string numberForm(double lo, double hi) { return "a number from " + common::numberRangeText(lo, hi); }
 
 std::optional<long long> WholeForm::read(std::string_view text) const {
-    if (!digitsOnly(text)) return std::nullopt;
+    if (!common::digitsOnly(text)) return std::nullopt;
     const auto v = common::parseInt(text);
     if (!v || *v < lo || *v > hi) return std::nullopt;
     return v;
 }
 
 long long WholeForm::line(const common::LineList& l, const char* file, std::size_t line) const {
-    if (const auto v = read(l.get(line))) return *v;
-    throw common::SettingsDamaged::form(file, line, numberForm(static_cast<double>(lo), static_cast<double>(hi)));
+    return common::settingDigits(l, file, line, lo, hi);
 }
 
 std::optional<double> DecimalForm::read(std::string_view text) const {
@@ -107,10 +99,10 @@ bool weightMustBeEntered(MailClass cls, std::optional<SizeCategory> size, bool m
 
 bool stateText(std::string_view text) { return characters(text) <= kStateLength; }
 
-bool zipCodeText(std::string_view text) { return text.size() == 5 && digitsOnly(text); }
+bool zipCodeText(std::string_view text) { return text.size() == 5 && common::digitsOnly(text); }
 
 bool mailerIdText(std::string_view text) {
-    return text.empty() || (text.size() <= kMailerIdLength && digitsOnly(text));
+    return text.empty() || (text.size() <= kMailerIdLength && common::digitsOnly(text));
 }
 
 bool weeklyFrequency(Frequency f) { return f <= Frequency::Weekly || f == Frequency::OtherWeekly; }

@@ -1,9 +1,8 @@
 // Checks the lines of statement.dat that have a form against the forms the statement dialogs keep.
 #include "tallymark/settings/statement_file.h"
 
-#include <algorithm>
-
 #include "common/text.h"
+#include "tallymark/settings/line_forms.h"
 
 namespace tallymark {
 
@@ -30,10 +29,6 @@ constexpr InfoLineForm kForms[] = {
     {L::DelCon, InfoForm::Mark, 0, "the delivery confirmation check mark"},
     {L::SigCon, InfoForm::Mark, 0, "the signature confirmation check mark"},
 };
-
-bool allDigits(std::string_view t) {
-    return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
 
 // The whole damaged-file sentence after "should hold".
 std::string expected(const InfoLineForm& f) {
@@ -62,8 +57,9 @@ const InfoLineForm* infoLineForm(StatementLine line) {
 
 bool amountRuleOk(std::string_view text) {
     const std::size_t point = text.find('.');
-    return point != std::string_view::npos && allDigits(text.substr(0, point)) &&
-           text.size() - point - 1 >= 2 && allDigits(text.substr(point + 1));
+    if (point == std::string_view::npos || text.size() - point - 1 < 2) return false;
+    const std::string_view whole = text.substr(0, point);
+    return (whole.empty() || common::digitsOnly(whole)) && common::digitsOnly(text.substr(point + 1));
 }
 
 bool amountInRange(std::string_view text) {
@@ -73,10 +69,7 @@ bool amountInRange(std::string_view text) {
 }
 
 bool percentOk(std::string_view text) {
-    const std::size_t point = text.find('.');
-    const std::string_view whole = text.substr(0, point);
-    const std::string_view decimals = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
-    if (!allDigits(whole) || !allDigits(decimals) || whole.size() + decimals.size() == 0) return false;
+    if (!plainDecimal(text)) return false;
     const std::optional<long long> micros = common::parseMillionths(text);
     return micros && *micros <= 100'000'000;
 }
@@ -85,7 +78,7 @@ bool infoLineOk(StatementLine line, std::string_view text) {
     const InfoLineForm* f = infoLineForm(line);
     if (!f || text.empty()) return true;
     switch (f->form) {
-    case InfoForm::Digits: return text.size() <= f->digits && allDigits(text);
+    case InfoForm::Digits: return text.size() <= f->digits && common::digitsOnly(text);
     case InfoForm::Amount: return amountInRange(text);
     case InfoForm::Percent: return percentOk(text);
     case InfoForm::Mark: return text == "X";
