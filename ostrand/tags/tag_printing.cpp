@@ -3,6 +3,7 @@
 
 #include "common/print_text.h"
 #include "common/tag_drawing.h"
+#include "common/tag_sheet.h"
 
 namespace ostrand {
 
@@ -62,18 +63,12 @@ common::TagFace tagFace(const TagSheet& s, const TagRow& row) {
 
 }  // namespace
 
-bool tagsMoveOneCardDown(const common::platform::Printer& printer, double dotsPerPointY) {
-    const int offY = common::pointsToDots(common::getoffsets(printer).y, dotsPerPointY);
-    return offY > common::kTagPositions.firstRowY * dotsPerPointY;
-}
-
 void printtags(common::platform::Printer& printer, const TagSheet& s) {
     Canvas& c = printer.canvas();
     const Units u{s.dotsPerPointX, s.dotsPerPointY};
-    const common::PrintOffsets off = common::getoffsets(printer);
-    const int offX = u.X(off.x), offY = u.Y(off.y);
+    const int offX = u.X(common::getoffsets(printer).x);
     const auto& sheet = common::kTagPositions;
-    const int top = u.Y(tagsMoveOneCardDown(printer, u.y) ? sheet.lowerFirstRowY : sheet.firstRowY) - offY;
+    const int top = common::firstTagRowTop(printer, u.y);
     for (int n = 1; n <= kTagRows; ++n) {
         const TagRow& row = s.rows[n - 1];
         const int x0 = u.X(n % 2 == 1 ? sheet.leftColumnX : sheet.rightColumnX) - offX;

@@ -22,8 +22,4 @@ struct TagSheet {
 // Draws every printable row on the current page of the open print job.
 void printtags(common::platform::Printer& printer, const TagSheet& sheet);
 
-// The first card row's top in dots: one card lower when the printer cannot print
-// within 36 points of the paper's top.
-bool tagsMoveOneCardDown(const common::platform::Printer& printer, double dotsPerPointY);
-
 }  // namespace ostrand

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "common/tag_sheet.h"
 #include "common/text.h"
 #include "ostrand/imb/single_code.h"
 #include "ostrand/imb/tracking_code.h"
@@ -184,7 +185,7 @@ void TagsModel::printBtnClick() {
     // Tags 9 and 10 would fall below the sheet when every tag moves one card down.
     const bool lastRowFilled = std::any_of(rows.begin() + 8, rows.end(),
                                            [](const TagRow& r) { return !r.dest.empty() && !r.contents.empty(); });
-    if (lastRowFilled && tagsMoveOneCardDown(*printer, dpp.y)) {
+    if (lastRowFilled && common::tagsMoveOneCardDown(*printer, dpp.y)) {
         const auto answer = s_.ui().message(
             common::platform::MsgKind::Warning,
             "Your printer cannot print near the top of the sheet, so every tag moves down one card and tags 9 and 10 "

@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "common/platform/ui.h"
-#include "common/tag_layout.h"
+#include "common/tag_sheet.h"
 #include "tallymark/reports/mailing_type.h"
 
 namespace tallymark {
@@ -70,14 +70,8 @@ void header(ReportsLayer& s, const std::string& title, bool first) {
         r.penY += u.dotsY(30);
         f.pointSize = std::nearbyint(remembered);
     } else {
-        // The first tag row sits 36 pt below the paper's top, or a 144 pt row lower when
-        // the printer cannot print that high.
-        const double offsetY = common::getoffsets(printer).y;
-        const int t = u.dotsY(offsetY);
-        const double dpp = u.dotsPerPointY;
-        const auto& sheet = common::kTagPositions;
-        r.penY = static_cast<int>(
-            std::nearbyint((t > sheet.firstRowY * dpp ? sheet.lowerFirstRowY : sheet.firstRowY) * dpp - t));
+        // Tags have no header line: the page starts at the first row of cards.
+        r.penY = common::firstTagRowTop(printer, u.dotsPerPointY);
     }
     f.italic = false;
     c.setFont(f);

@@ -103,13 +103,21 @@ TEST(TagPrinting, TraditionalLayoutsAndRowPositions) {
 }
 
 TEST(TagPrinting, HighTopOffsetMovesTagsOneCardDown) {
-    RecordingPrinter p;
-    p.selectResolution({300, 300});
-    p.pageRect = QRectF(0, 40, 612, 752);
-    TagRow row{"DALLAS TX 75201", "5-Digit", "", ""};
-    printtags(p, sheetOf("T", {sfn}, {row}, "", "0"));
-    // Top = 750 - 167: tag 1 in the second row of cards.
-    EXPECT_TRUE(logged(p, "rect 225,583 1050x288"));
+    const struct {
+        double top;
+        std::string box;
+    } cases[] = {
+        {36, "rect 225,0 1050x288"},    // printable from the first row's top: tag 1 on it
+        {40, "rect 225,583 1050x288"},  // Top = 750 - 167: tag 1 in the second row of cards
+    };
+    for (const auto& c : cases) {
+        RecordingPrinter p;
+        p.selectResolution({300, 300});
+        p.pageRect = QRectF(0, c.top, 612, 792 - c.top);
+        TagRow row{"DALLAS TX 75201", "5-Digit", "", ""};
+        printtags(p, sheetOf("T", {sfn}, {row}, "", "0"));
+        EXPECT_TRUE(logged(p, c.box)) << c.top;
+    }
 }
 
 // Printed to PDF and read back at 300 dpi, the symbols carry the tray labels.

@@ -115,16 +115,27 @@ TEST(PrintFrame, AJobThePrintSystemRefusesIsReportedAndEndsTheJob) {
 
 TEST(PrintFrame, TagRowsStartFromThePaperTop) {
     struct Case {
+        int dpi;
         double topMargin;
         int penY;
-    } cases[] = {{18, 75}, {43.2, 570}, {0, 150}};  // 18 pt; 136.8 pt; 36 pt
+    } cases[] = {
+        {300, 18, 75},      // 18 pt
+        {300, 43.2, 570},   // 136.8 pt
+        {300, 0, 150},      // 36 pt
+        // A printable area that starts exactly at the first row's top keeps the row.
+        {300, 36, 0},
+        {600, 36, 0},
+        {1200, 36, 0},
+        {600, 35.88, 1},    // one dot higher
+        {600, 36.12, 1199}, // one dot lower: the row cannot be printed, the next one is used
+    };
     for (const auto& c : cases) {
         ReportsFixture f;
         f.printer.pageRect = QRectF(18, c.topMargin, 576, 700);
         auto& u = f.state.reports.Printout;
-        u.dotsPerPointX = u.dotsPerPointY = 300.0f / 72;
+        u.dotsPerPointX = u.dotsPerPointY = static_cast<float>(c.dpi) / 72;
         header(f.state, "sacks", true);
-        EXPECT_EQ(f.state.reports.penY, c.penY) << c.topMargin;
+        EXPECT_EQ(f.state.reports.penY, c.penY) << c.dpi << " dpi, top " << c.topMargin;
         EXPECT_TRUE(f.logged("text").empty());
     }
 }

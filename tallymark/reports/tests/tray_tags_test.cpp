@@ -257,6 +257,27 @@ TEST(TrayTags, PagesAndRange) {
     EXPECT_EQ(two.at("Tray # 11   11 pc"), "231,615");
 }
 
+// A Letter queue printable from 18 points in from the left and 36 below the top: ten tags
+// fill one sheet from its first row of cards, at each resolution the printer may offer.
+TEST(TrayTags, TenTraysFillOneSheetFromItsFirstRow) {
+    const struct {
+        int dpi;
+        std::string destination;  // 58 - 18 + 14.4 and 7 + 4 points, each length rounded by itself
+    } cases[] = {{300, "227,46"}, {600, "453,91"}, {1200, "907,184"}};
+    for (const auto& c : cases) {
+        TagFixture f;
+        f.printer = common::platform::RecordingPrinter({{c.dpi, c.dpi}}, 8.0, 10.0);
+        f.printer.pageRect = QRectF(18, 36, 576, 720);
+        for (int j = 1; j <= 10; ++j) f.container("2", "5DG", "COLUMBUS OH 43215", j);
+        f.ui.answer(Answer::Ok);
+        f.ui.onPrintDialog(PrintDialogResult::Ok);
+        f.reprint();
+        EXPECT_EQ(f.count("page"), 0u) << c.dpi << " dpi";
+        EXPECT_EQ(f.at("COLUMBUS OH"), c.destination) << c.dpi << " dpi";
+        EXPECT_NE(f.at("Tray # 10   10 pc"), "missing") << c.dpi << " dpi";
+    }
+}
+
 TEST(TrayTags, IntelligentMailTagsNeedAMailerId) {
     TagFixture f;
     f.state.presort.mailType = MailType::SAF;
