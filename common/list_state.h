@@ -10,7 +10,6 @@
 
 #include "common/dbase.h"
 #include "common/line_list.h"
-#include "common/platform/file_holds.h"
 #include "common/platform/workbook.h"
 #include "common/text_records.h"
 
@@ -58,9 +57,6 @@ struct ListState {
     bool inputByteOrderMark = false;
     // The text list's first line break, kept when the list is written back.
     std::string inputLineEnd = "\n";
-
-    // The list held from reading it until it is replaced (or the run ends).
-    std::unique_ptr<platform::ListHold> inputHold;
 
     // A workbook list: the open workbook and its chosen sheet (from 1; "" for none).
     std::unique_ptr<platform::Workbook> inputWorkbook;

@@ -81,7 +81,9 @@ inline constexpr int kTransferLineCount = 12;
 using WorkbookOpener = std::function<std::unique_ptr<common::platform::Workbook>(const std::string& path)>;
 
 // The mailing list of the current barcoding run: the list both programs read, with the
-// whole dBase table as read once at opening and the barcoding run's columns.
+// whole dBase table as read once at opening and the barcoding run's columns. The hold on
+// the list is not kept here but by the run itself (fileReader), so that clearing the list
+// state never lets the list go.
 struct ListState : common::ListState {
     ListState() : common::ListState(common::TextEncoding::Utf8) {}
 
@@ -97,7 +99,6 @@ struct ListState : common::ListState {
 
     void release() {
         inputWorkbook.reset();
-        inputHold.reset();
         dbfBytes.clear();
         dbfBytes.shrink_to_fit();
         textLines.clear();

@@ -82,13 +82,14 @@ public:
     // UTF-8 is written from the buffer itself (its byte-order mark is put there first).
     void save(const std::string& target) override {
         if (L_.inputEncoding == common::TextEncoding::Ansi)
-            common::platform::writeFileAtomic(target, common::utf8ToAnsi(out_), L_.inputHold.get());
+            common::platform::writeFileAtomic(target, common::utf8ToAnsi(out_), hold_);
         else
-            common::platform::writeFileAtomic(target, out_, L_.inputHold.get());
+            common::platform::writeFileAtomic(target, out_, hold_);
     }
 
 protected:
-    explicit EncodedTextWriter(const ListState& L) : L_(L) {
+    // `hold` is the list's when the target is the list itself, else null.
+    EncodedTextWriter(const ListState& L, common::platform::ListHold* hold) : L_(L), hold_(hold) {
         out_.reserve(textRoom(L));
         if (L.inputEncoding != common::TextEncoding::Ansi && L.inputByteOrderMark) out_ = "\xEF\xBB\xBF";
     }
@@ -99,6 +100,7 @@ protected:
     void endLine() { out_ += L_.inputLineEnd; }
 
     const ListState& L_;
+    common::platform::ListHold* hold_;
     std::string out_;
 };
 
@@ -143,7 +145,8 @@ private:
 // their identified fields, else appended, with names added to the header.
 class TextListWriter : public EncodedTextWriter {
 public:
-    TextListWriter(const ListState& L, const RunChoices& o) : EncodedTextWriter(L), o_(o), format_(o.kind) {
+    TextListWriter(const ListState& L, const RunChoices& o, common::platform::ListHold& hold)
+        : EncodedTextWriter(L, &hold), o_(o), format_(o.kind) {
         if (!common::hasHeaderLine(o.kind) || L.textLines.empty()) return;
         const ImbColumns& c = o.columns;
         const bool merge = o.kind == common::kKindMerge;
@@ -185,7 +188,8 @@ private:
 // cut or padded with blanks to the field's width.
 class DbaseWriter : public RunWriter {
 public:
-    DbaseWriter(const ListState& L, const RunChoices& o) : L_(L), o_(o), dbf_(L.dbfBytes) {
+    DbaseWriter(const ListState& L, const RunChoices& o, common::platform::ListHold& hold)
+        : L_(L), o_(o), hold_(hold), dbf_(L.dbfBytes) {
         const ImbColumns& c = o.columns;
         barcodeOffset_ = dbfFieldOffset(L, c.barcodeColumn);
         serialOffset_ = dbfFieldOffset(L, c.serialColumn);
@@ -205,7 +209,7 @@ public:
         if (o_.writeSerial && o_.columns.serialColumn >= 0) put(serialOffset_, serialWidth_, code.serial);
     }
     void save(const std::string& target) override {
-        common::platform::writeFileAtomic(target, dbf_, L_.inputHold.get());
+        common::platform::writeFileAtomic(target, dbf_, &hold_);
     }
 
 private:
@@ -217,6 +221,7 @@ private:
 
     const ListState& L_;
     const RunChoices& o_;
+    common::platform::ListHold& hold_;
     std::string dbf_;
     std::size_t barcodeOffset_ = 0, serialOffset_ = 0;
     std::size_t barcodeWidth_ = 0, serialWidth_ = 0;
@@ -226,24 +231,26 @@ private:
 // stays as it is.
 class WorkbookWriter : public RunWriter {
 public:
-    WorkbookWriter(ListState& L, const RunChoices& o) : L_(L), o_(o) {}
+    WorkbookWriter(ListState& L, const RunChoices& o, common::platform::ListHold& hold) : L_(L), o_(o), hold_(hold) {}
     void write(int n, const RecordRead&, const RecordCode& code) override {
         if (n == 1 && code.zip.empty()) return;
         const ImbColumns& c = o_.columns;
         if (c.barcodeColumn >= 0) L_.inputWorkbook->setCellText(n, c.barcodeColumn + 1, code.bars);
         if (o_.writeSerial && c.serialColumn >= 0) L_.inputWorkbook->setCellText(n, c.serialColumn + 1, code.serial);
     }
-    void save(const std::string& target) override { L_.inputWorkbook->save(target, L_.inputHold.get()); }
+    void save(const std::string& target) override { L_.inputWorkbook->save(target, &hold_); }
 
 private:
     ListState& L_;
     const RunChoices& o_;
+    common::platform::ListHold& hold_;
 };
 
 // A Pave list's ".tst" file: the header record as it is, then each record.
 class PaveWriter : public EncodedTextWriter {
 public:
-    explicit PaveWriter(const ListState& L) : EncodedTextWriter(L) {
+    // Its file is one of its own, never the list.
+    explicit PaveWriter(const ListState& L) : EncodedTextWriter(L, nullptr) {
         if (!L.textLines.empty()) line(L.textLines.front());
     }
     // The record keeps its first 108 characters, then the barcode's digits in a field of
@@ -264,11 +271,11 @@ public:
 
 }  // namespace
 
-std::unique_ptr<RunWriter> makeWriter(ListState& L, const RunChoices& o) {
+std::unique_ptr<RunWriter> makeWriter(ListState& L, const RunChoices& o, common::platform::ListHold& hold) {
     if (o.separate) return std::make_unique<SeparateFileWriter>(L, o);
-    if (common::isTextKind(o.kind)) return std::make_unique<TextListWriter>(L, o);
-    if (o.kind == common::kKindDbase) return std::make_unique<DbaseWriter>(L, o);
-    if (o.kind == common::kKindExcel) return std::make_unique<WorkbookWriter>(L, o);
+    if (common::isTextKind(o.kind)) return std::make_unique<TextListWriter>(L, o, hold);
+    if (o.kind == common::kKindDbase) return std::make_unique<DbaseWriter>(L, o, hold);
+    if (o.kind == common::kKindExcel) return std::make_unique<WorkbookWriter>(L, o, hold);
     return std::make_unique<PaveWriter>(L);
 }
 

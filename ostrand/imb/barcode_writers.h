@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/platform/file_holds.h"
 #include "ostrand/imb/encoder.h"
 #include "ostrand/imb/list_records.h"
 #include "ostrand/settings.h"
@@ -54,7 +55,8 @@ public:
     virtual void save(const std::string& target) = 0;
 };
 
-// The writer for the run's target.
-std::unique_ptr<RunWriter> makeWriter(ListState& L, const RunChoices& o);
+// The writer for the run's target; a write of the list itself checks `hold`, the run's
+// hold on it, and refuses a list that changed since it was read.
+std::unique_ptr<RunWriter> makeWriter(ListState& L, const RunChoices& o, common::platform::ListHold& hold);
 
 }  // namespace ostrand

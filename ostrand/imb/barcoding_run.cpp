@@ -469,7 +469,7 @@ bool saveTarget(RunWriter& writer, const std::string& target, std::string& cause
 
 }  // namespace
 
-bool inputRdr(State& s) {
+bool inputRdr(State& s, common::platform::ListHold& listHold) {
     ListState& L = s.list;
     common::platform::Ui& ui = s.ui();
     const RunChoices o = runChoices(s);
@@ -488,7 +488,7 @@ bool inputRdr(State& s) {
     std::optional<common::CounterHold> hold(std::in_place, serialCounterFile(s.folders));
     if (o.writeSerial && !rereadSerialCounter(s, hold, counter)) return false;
     common::ProgressDisplay* d = showRunProgress(s);
-    const std::unique_ptr<RunWriter> writer = makeWriter(L, o);
+    const std::unique_ptr<RunWriter> writer = makeWriter(L, o, listHold);
     const RunCounts k = barcodeRecords(s, o, d, *writer, counter);
 
     std::string cause;

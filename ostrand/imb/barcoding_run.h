@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/platform/file_holds.h"
 #include "ostrand/state.h"
 
 namespace ostrand {
@@ -17,9 +18,10 @@ struct RunCounts {
     long long lowest = 999999999, highest = 0;  // serials given to barcodes
 };
 
-// Runs over s.list as the list opening left it (kind, counts, columns). Shows the
-// report, or the message of what stopped the run. True when barcodes were written.
-bool inputRdr(State& s);
+// Runs over s.list as the list opening left it (kind, counts, columns), the list held by
+// `listHold` since before it was read: the list is replaced only while it is the file read.
+// Shows the report, or the message of what stopped the run. True when barcodes were written.
+bool inputRdr(State& s, common::platform::ListHold& listHold);
 
 // The 9-digit ZIP of a record, or "": from the ZIP5 and +4 fields, or from the full-ZIP
 // field (9 digits, or 10 characters with "-" in the sixth place).

@@ -3,9 +3,11 @@
 
 #include <array>
 #include <filesystem>
+#include <optional>
 
 #include "common/list_opening.h"
 #include "common/list_records.h"
+#include "common/platform/file_holds.h"
 #include "common/platform/files.h"
 #include "common/text.h"
 #include "ostrand/imb/barcoding_run.h"
@@ -289,11 +291,11 @@ void measureList(State& s, const std::string& path) {
 
 namespace {
 
-// Holds the list from now until the run ends, so that no other run works on it
-// meanwhile; false, with the message shown, when another run holds it.
-bool holdList(State& s, const std::string& path) {
+// Holds the list in `hold`, so that no other run works on it while `hold` lasts; false,
+// with the message shown, when another run holds it.
+bool holdList(State& s, const std::string& path, std::optional<common::platform::ListHold>& hold) {
     try {
-        s.list.inputHold = std::make_unique<common::platform::ListHold>(path);
+        hold.emplace(path);
         return true;
     } catch (const common::platform::FileError& e) {
         couldNotRead(s, path, e.cause());
@@ -333,7 +335,10 @@ bool fileReader(State& s) {
         }
     }
 
-    if (!path.empty() && holdList(s, path)) {
+    // The run's hold on its list: taken before the list is first read, kept through the
+    // write-back and let go when the run ends.
+    std::optional<common::platform::ListHold> hold;
+    if (!path.empty() && holdList(s, path, hold)) {
         setBusy(s, true);
         measureList(s, path);
         if (measuredWithoutRecords(L)) {
@@ -373,7 +378,7 @@ bool fileReader(State& s) {
             L.columns.zip4Column = 2;
             L.columns.deliveryPointColumn = 3;
         }
-        if (L.recordCount >= 1) wrote = inputRdr(s);
+        if (L.recordCount >= 1) wrote = inputRdr(s, *hold);
     }
 
     setBusy(s, false);

@@ -3,10 +3,12 @@
 // Tallymark's eleven columns and the transfer lines it shares with the Field
 // Identification dialog.
 
+#include <memory>
 #include <string>
 
 #include "common/line_list.h"
 #include "common/list_state.h"
+#include "common/platform/file_holds.h"
 
 namespace tallymark {
 
@@ -44,6 +46,8 @@ struct ListState : common::ListState {
     int inputSheetRows = 0;
 
     std::string inputFilePath;
+    // The list held from reading it until it is replaced (or the run ends).
+    std::unique_ptr<common::platform::ListHold> inputHold;
     // Line 1 of a text list with a header line.
     std::string mergeHeaderLine;
 

@@ -9,9 +9,11 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 
 #include "common/tests/dbf_table.h"
+#include "common/platform/file_holds.h"
 #include "common/platform/workbook.h"
 #include <QAction>
 #include <QApplication>
@@ -494,13 +496,14 @@ TEST(BarcodingRun, FailedWriteIsReportedAsAFailure) {
     RunFixture f;
     f.path = f.documents() + "list.txt";
     f.writeText(f.path, "A\t12 Main St\t123456789\n");
+    common::platform::ListHold hold(f.path);
     measureList(f.state, f.path);
     identifyColumns(f.state);
     // Something takes the list's place before the barcodes are saved.
     std::filesystem::remove(f.path);
     std::filesystem::create_directory(f.path);
     const std::string counterBefore = f.counter();
-    EXPECT_FALSE(inputRdr(f.state));
+    EXPECT_FALSE(inputRdr(f.state, hold));
     EXPECT_EQ(f.ui.texts(), std::vector<std::string>{
                                 "Sorry, Ostrand could not save the barcodes in the file list.txt. It is not a regular "
                                 "file that can be replaced. You may correct the problem and re-run the file."});
@@ -510,26 +513,39 @@ TEST(BarcodingRun, FailedWriteIsReportedAsAFailure) {
     EXPECT_EQ(f.counter(), counterBefore);
     std::filesystem::remove(f.path);
     f.writeText(f.path, "A\t12 Main St\t123456789\n");
+    common::platform::ListHold again(f.path);
     measureList(f.state, f.path);
     identifyColumns(f.state);
-    EXPECT_TRUE(inputRdr(f.state));
+    EXPECT_TRUE(inputRdr(f.state, again));
     EXPECT_EQ(f.counter(), "2");
 }
+
+namespace {
+
+// One list of each kind the run writes barcodes into.
+constexpr const char* kWrittenKinds[] = {"list.txt", "list.dbf", "list.xlsx"};
+
+// The list `name` (one of kWrittenKinds) in Documents, as f.path.
+void placeList(RunFixture& f, const std::string& name) {
+    f.path = f.documents() + name;
+    if (name == "list.xlsx")
+        std::filesystem::copy_file(std::string(TM_TEST_DATA_DIR) + "/list.xlsx", f.path);
+    else if (name == "list.dbf")
+        f.writeText(f.path, dbfTable({{"ADDRESS", 20}, {"ZIP", 9}, {"BARCODE", 65}},
+                                     {" " + padded("12 Main St", 20) + "123456789" + std::string(65, ' ')}));
+    else
+        f.writeText(f.path, "A\t12 Main St\t123456789\n");
+}
+
+}  // namespace
 
 // A list its owner marked read-only is refused before the run, whatever its kind, also
 // for the superuser.
 TEST(BarcodingRun, ReadOnlyListsAreNotWritten) {
-    for (const char* name : {"list.txt", "list.dbf", "list.xlsx"}) {
+    for (const char* name : kWrittenKinds) {
         SCOPED_TRACE(name);
         RunFixture f;
-        f.path = f.documents() + name;
-        if (std::string(name) == "list.xlsx")
-            std::filesystem::copy_file(std::string(TM_TEST_DATA_DIR) + "/list.xlsx", f.path);
-        else if (std::string(name) == "list.dbf")
-            f.writeText(f.path, dbfTable({{"ADDRESS", 20}, {"ZIP", 9}, {"BARCODE", 65}},
-                                         {padded("12 Main St", 20) + "123456789" + std::string(65, ' ')}));
-        else
-            f.writeText(f.path, "A\t12 Main St\t123456789\n");
+        placeList(f, name);
         const std::string before = common::platform::readFile(f.path);
         ::chmod(f.path.c_str(), 0444);
         EXPECT_FALSE(f.runPath());
@@ -539,6 +555,60 @@ TEST(BarcodingRun, ReadOnlyListsAreNotWritten) {
                                                          "re-run the file."});
         EXPECT_EQ(common::platform::readFile(f.path), before);
     }
+}
+
+// The run holds its list from before reading it until it has written it back, whatever
+// its kind: a second run started meanwhile (here while the first has its columns
+// confirmed) says which list is in use and reads nothing, the first's barcodes reach the
+// list, and the list is let go when the run ends.
+TEST(BarcodingRun, TheListIsHeldUntilItIsWrittenBack) {
+    for (const char* name : kWrittenKinds) {
+        SCOPED_TRACE(name);
+        RunFixture f;
+        placeList(f, name);
+        const std::string before = common::platform::readFile(f.path);
+        const std::string held = std::filesystem::canonical(f.path).string();
+        bool refused = false;
+        EXPECT_TRUE(f.runPath([&](VerifyImbModel&) {
+            RunFixture second;
+            second.ui.openWith(f.path);
+            refused = !fileReader(second.state);
+            EXPECT_EQ(second.ui.texts(),
+                      std::vector<std::string>{"Ostrand could not read " + std::string(name) + ". The list \"" + held +
+                                               "\" is in use by another program, which may be changing it. Please "
+                                               "wait until that program has finished with it, then try again."});
+            EXPECT_EQ(common::platform::readFile(f.path), before);
+        }));
+        EXPECT_TRUE(refused);
+        EXPECT_NE(f.report().find("barcodes have been added to " + std::string(name)), std::string::npos);
+        EXPECT_NE(common::platform::readFile(f.path), before);
+        EXPECT_NO_THROW(common::platform::ListHold{f.path}) << "the run did not let the list go";
+    }
+}
+
+// A list another program wrote after the run read it, in place or by putting a new file
+// in its place, is not replaced, whatever its kind: the run says so and gives no serial.
+TEST(BarcodingRun, AListChangedSinceItWasReadIsKept) {
+    enum Writer { InPlace, Replacing };
+    const std::string theirs = "Name,Zip\nTheirs,12345\n";
+    for (const char* name : kWrittenKinds)
+        for (const Writer writer : {InPlace, Replacing}) {
+            SCOPED_TRACE(std::string(name) + (writer == InPlace ? " in place" : " replaced"));
+            RunFixture f;
+            placeList(f, name);
+            EXPECT_FALSE(f.runPath([&](VerifyImbModel&) {
+                if (writer == InPlace)
+                    std::ofstream(f.path, std::ios::binary | std::ios::trunc) << theirs;
+                else
+                    common::platform::writeFileAtomic(f.path, theirs);
+            }));
+            EXPECT_EQ(f.ui.texts(), std::vector<std::string>{
+                                        "Sorry, Ostrand could not save the barcodes in the file " + std::string(name) +
+                                        ". It was changed by another program since it was read, so it is kept as that "
+                                        "program left it. You may correct the problem and re-run the file."});
+            EXPECT_EQ(common::platform::readFile(f.path), theirs);
+            EXPECT_EQ(f.counter(), "1");
+        }
 }
 
 // A folder no file may be saved in is named as the cause, for the list and for a separate

@@ -5,12 +5,20 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <memory>
+#include <regex>
 
 #include <sys/resource.h>
 
 #include "common/handoff_fields.h"
 #include "common/platform/file_holds.h"
+#include "common/platform/files.h"
+#include "common/text_records.h"
 #include "ostrand/startup/app.h"
 #include "ostrand/startup/commands.h"
 #include "ostrand/imb/encoder.h"
@@ -146,25 +154,46 @@ struct ProgramRun {
     std::string errors;
 };
 
-// The real program, unattended, in a fresh home; `handoff` is Tallymark's hand-off file
-// (none when empty).
-// `inChild` runs in the started process before the program (a file-size limit, say).
-ProgramRun runProgram(const FreshHome& home, const std::string& handoff, const std::function<void()>& inChild = {}) {
-    if (!handoff.empty()) OstrandFixture::writeText(home.paths.appDataRoot + "/Tallymark/tmostr", handoff);
-    QProcess program;
+// A real program started unattended in a fresh home with `arguments`; `variable` is the
+// one that makes it unattended. `inChild` runs in the started process before the program
+// (a file-size limit, say).
+std::unique_ptr<QProcess> startUnattended(const FreshHome& home, const char* executable, const char* variable,
+                                          const QStringList& arguments, const std::function<void()>& inChild = {}) {
+    auto program = std::make_unique<QProcess>();
     QProcessEnvironment env = home.environment();
-    env.insert(kUnattendedVariable, "1");
-    program.setProcessEnvironment(env);
-    if (inChild) program.setChildProcessModifier(inChild);
-    program.start(OSTRAND_EXECUTABLE, {});
-    EXPECT_TRUE(program.waitForStarted(10000));
+    env.insert(variable, "1");
+    env.insert("PDF_PRINTER_FOLDER", QString::fromStdString(home.paths.home + "/print"));
+    program->setProcessEnvironment(env);
+    if (inChild) program->setChildProcessModifier(inChild);
+    program->start(executable, arguments);
+    EXPECT_TRUE(program->waitForStarted(10000));
+    return program;
+}
+
+// Ostrand on `handoff`, Tallymark's hand-off file (none when empty).
+std::unique_ptr<QProcess> startOstrand(const FreshHome& home, const std::string& handoff,
+                                       const std::function<void()>& inChild = {}) {
+    if (!handoff.empty()) OstrandFixture::writeText(home.paths.appDataRoot + "/Tallymark/tmostr", handoff);
+    return startUnattended(home, OSTRAND_EXECUTABLE, kUnattendedVariable, {}, inChild);
+}
+
+// Tallymark sorting `list` without asking.
+std::unique_ptr<QProcess> startTallymark(const FreshHome& home, const std::string& list) {
+    return startUnattended(home, TALLYMARK_EXECUTABLE, "TALLYMARK_UNATTENDED", {QString::fromStdString(list), "NOWARN"});
+}
+
+// The started program must end by itself.
+ProgramRun finish(QProcess& program) {
     const bool ended = program.waitForFinished(60000);
     if (!ended) program.kill();
-    EXPECT_TRUE(ended) << "Ostrand did not end by itself";
+    EXPECT_TRUE(ended) << "the program did not end by itself";
     EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
     return {program.exitCode(), program.readAllStandardError().toStdString()};
 }
 
+ProgramRun runProgram(const FreshHome& home, const std::string& handoff, const std::function<void()>& inChild = {}) {
+    return finish(*startOstrand(home, handoff, inChild));
+}
 }  // namespace
 
 TEST(HandoffRun, TheProgramRunsAHandoffUnattendedAndEnds) {
@@ -240,6 +269,133 @@ TEST(HandoffRun, AListInUseByAnotherRunIsLeftAlone) {
     EXPECT_NE(run.errors.find("The list \"" + tallymark.file() + "\" is in use by another program"), std::string::npos)
         << run.errors;
     EXPECT_EQ(OstrandFixture::readText(list), kList);
+}
+
+namespace {
+
+// A comma list of `records` records, the ZIP+4 in field 5 and an empty barcode field;
+// `extra` more records make another program's version of it.
+std::string manyRecords(int records, int extra = 0) {
+    std::string text = "ID,Name,Address,City,State,Zip,Barcode\n";
+    for (int i = 0; i < records + extra; ++i) {
+        const std::string n = std::to_string(i);
+        const std::string plus4 = std::to_string(1000 + i % 9000);
+        text += n + ",N" + n + "," + std::to_string(100 + i % 9000) + " Main St,Columbus,OH,432" +
+                (i % 35 + 1 < 10 ? "0" : "") + std::to_string(i % 35 + 1) + "-" + plus4 + ",\n";
+    }
+    return text;
+}
+
+std::string handoffOf(const std::string& list) { return "\t654321\tFAL\t0\t0\t0\t5\t-1\t-1\t-1\t" + list + "\t\n"; }
+
+// The data lines that carry a bar string.
+int barcodedLines(const std::string& list) {
+    static const std::regex bars("\"[ADFT]{65}\"");
+    int n = 0;
+    for (const std::string& line : common::splitLines(list)) n += std::regex_search(line, bars) ? 1 : 0;
+    return n;
+}
+
+std::string procFile(qint64 pid, const std::string& name) { return "/proc/" + std::to_string(pid) + "/" + name; }
+
+// The state letter of process `pid` ("R", "S", "T" stopped, "Z" ended); "" when it is gone.
+std::string processState(qint64 pid) {
+    std::ifstream stat(procFile(pid, "stat"));
+    std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    const std::size_t name = all.rfind(") ");
+    return name == std::string::npos ? "" : all.substr(name + 2, 1);
+}
+
+// Process `pid` has `file` open with an advisory lock on it: it holds the list.
+bool holds(qint64 pid, const std::string& file) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    for (fs::directory_iterator e(procFile(pid, "fd"), ec), end; !ec && e != end; e.increment(ec)) {
+        std::error_code linkError;
+        if (fs::read_symlink(e->path(), linkError).string() != file) continue;
+        std::ifstream info(procFile(pid, "fdinfo/" + e->path().filename().string()));
+        for (std::string line; std::getline(info, line);)
+            if (line.starts_with("lock:") && line.find("FLOCK") != std::string::npos) return true;
+    }
+    return false;
+}
+
+// Stops `program` (SIGSTOP) once it holds `file`: true when it is stopped holding it,
+// false when it ended first. The bound only keeps a broken program from hanging the test.
+bool pauseHolding(QProcess& program, const std::string& file) {
+    const qint64 pid = program.processId();
+    const auto bound = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    auto going = [&] {
+        const std::string state = processState(pid);
+        return !state.empty() && state != "Z" && std::chrono::steady_clock::now() < bound;
+    };
+    while (!holds(pid, file))
+        if (!going()) return false;
+    ::kill(pid, SIGSTOP);
+    while (processState(pid) != "T")
+        if (!going()) return false;
+    return holds(pid, file);
+}
+
+constexpr int kManyRecords = 20000;
+
+}  // namespace
+
+// Two programs meet on one list without timing: an Ostrand run is paused once it holds
+// the list, and a second run, Ostrand or Tallymark (each with its own data folder), is
+// started on the list meanwhile. The second says which list is in use and fails without
+// touching it; the first, let go on, writes its barcodes into the list.
+TEST(HandoffRun, ARunHoldingTheListKeepsASecondRunOff) {
+    enum Second { SecondOstrand, Tallymark };
+    for (const Second second : {SecondOstrand, Tallymark}) {
+        SCOPED_TRACE(second == Tallymark ? "Tallymark second" : "Ostrand second");
+        const FreshHome firstHome, secondHome;
+        const std::string list = firstHome.paths.documents + "/list.csv";
+        const std::string original = manyRecords(kManyRecords);
+        OstrandFixture::writeText(list, original);
+        const std::string held = std::filesystem::canonical(list).string();
+
+        const std::unique_ptr<QProcess> first = startOstrand(firstHome, handoffOf(list));
+        ASSERT_TRUE(pauseHolding(*first, held)) << "the first run ended without holding the list";
+        const ProgramRun refused = finish(
+            second == Tallymark ? *startTallymark(secondHome, list) : *startOstrand(secondHome, handoffOf(list)));
+        EXPECT_EQ(OstrandFixture::readText(list), original);
+        ::kill(first->processId(), SIGCONT);
+        const ProgramRun done = finish(*first);
+
+        EXPECT_EQ(refused.exitCode, 1) << refused.errors;
+        EXPECT_NE(refused.errors.find(std::string(second == Tallymark ? "Tallymark" : "Ostrand") +
+                                      " could not read list.csv. The list \"" + held +
+                                      "\" is in use by another program, which may be changing it."),
+                  std::string::npos)
+            << refused.errors;
+        EXPECT_EQ(done.exitCode, 0) << done.errors;
+        EXPECT_NE(done.errors.find(std::to_string(kManyRecords) + " barcodes have been added to list.csv."),
+                  std::string::npos)
+            << done.errors;
+        EXPECT_EQ(barcodedLines(OstrandFixture::readText(list)), kManyRecords);
+    }
+}
+
+// A list another program replaces while the run holds it (paused) is kept as that program
+// left it: the run says so and fails.
+TEST(HandoffRun, AListChangedWhileTheRunHoldsItIsKept) {
+    const FreshHome home;
+    const std::string list = home.paths.documents + "/list.csv";
+    OstrandFixture::writeText(list, manyRecords(kManyRecords));
+    const std::unique_ptr<QProcess> run = startOstrand(home, handoffOf(list));
+    ASSERT_TRUE(pauseHolding(*run, std::filesystem::canonical(list).string()))
+        << "the run ended without holding the list";
+    const std::string theirs = manyRecords(kManyRecords, 1);
+    common::platform::writeFileAtomic(list, theirs);
+    ::kill(run->processId(), SIGCONT);
+    const ProgramRun done = finish(*run);
+    EXPECT_EQ(done.exitCode, 1) << done.errors;
+    EXPECT_NE(done.errors.find("Sorry, Ostrand could not save the barcodes in the file list.csv. It was changed by "
+                               "another program since it was read, so it is kept as that program left it."),
+              std::string::npos)
+        << done.errors;
+    EXPECT_EQ(OstrandFixture::readText(list), theirs);
 }
 
 // A list whose name holds a line break or a TAB is handed over whole.
