@@ -31,6 +31,51 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 };
 
+// A choice box of a field dialog. Closed, it asks room for its longest entry (see
+// closedBoxWidth); open, its list is as wide as its longest entry up to the dialog's width.
+// An entry cut in the box or in the list shows whole in its tip.
+class ChoiceBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit ChoiceBox(QWidget* parent = nullptr);
+
+    // Fits the box, its list and their tips to the entries and widths as they are now. The
+    // box asks for a new width only while it is hidden, so that it stands still while the
+    // user steps through the records.
+    void fitEntries();
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    void showPopup() override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // The room for the chosen entry in a box `width` wide, and a box's width beside it.
+    int textRoom(int width) const;
+    int chrome() const;
+
+    int askedWidth_ = 0;
+};
+
+// Keeps a dialog's caption naming its list, cut again to the dialog's width whenever that
+// changes; the dialog's width comes from its contents, never from the caption.
+class ListCaption : public QObject {
+    Q_OBJECT
+public:
+    explicit ListCaption(platform::FormDialog& dialog);
+    void show(const std::string& path);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void fit();
+
+    platform::FormDialog& dialog_;
+    std::string path_;
+};
+
 // A push button with its object name; a focused button is the default button while it
 // has the focus.
 QPushButton* namedButton(QWidget* parent, const char* name, const char* text);
@@ -39,22 +84,22 @@ QPushButton* namedButton(QWidget* parent, const char* name, const char* text);
 QLabel* namedLabel(QWidget* parent, const char* name, const char* text);
 
 // Shows the list at `path` in the dialog's caption: its name whole, and its folder as far
-// as it fits the dialog's width, so a deep folder never widens the dialog.
+// as whole folders fit the dialog's width, so a deep folder or a long name never widens it.
 void showListCaption(platform::FormDialog& dialog, const std::string& path);
 
 // Refills a choice box with the model's items and selection; no signal reaches the model.
-void showChoiceBox(QComboBox& combo, const std::vector<std::string>& items, int selected, bool enabled);
+void showChoiceBox(ChoiceBox& combo, const std::vector<std::string>& items, int selected, bool enabled);
 
 // The caption and the choice box of model box `box`, named: the user's choice of an item
 // goes to model.choose, a double-click on the caption to model.clearBox; `refresh` then
 // shows the model again.
 template <class Model>
-std::pair<ClearLabel*, QComboBox*> fieldChoiceBox(QDialog& dialog, Model& model, int box, QWidget* parent,
+std::pair<ClearLabel*, ChoiceBox*> fieldChoiceBox(QDialog& dialog, Model& model, int box, QWidget* parent,
                                                   const char* name, const char* labelName, const char* caption,
                                                   std::function<void()> refresh) {
     auto* label = new ClearLabel(QString::fromUtf8(caption), parent);
     label->setObjectName(labelName);
-    auto* combo = new QComboBox(parent);
+    auto* combo = new ChoiceBox(parent);
     combo->setObjectName(name);
     combo->setMaxVisibleItems(20);
     // activated fires only for the user's own choices.
@@ -82,14 +127,14 @@ struct FieldBoxDef {
 template <std::size_t N>
 class FieldChoiceBoxes {
 public:
-    std::array<QComboBox*, N> boxes{};
+    std::array<ChoiceBox*, N> boxes{};
     std::array<ClearLabel*, N> labels{};
 
 protected:
     // Makes the box of `def` and its caption in `parent` and keeps them; the caller
     // places them.
     template <class Model>
-    std::pair<ClearLabel*, QComboBox*> makeBox(QDialog& dialog, Model& model, const FieldBoxDef& def,
+    std::pair<ClearLabel*, ChoiceBox*> makeBox(QDialog& dialog, Model& model, const FieldBoxDef& def,
                                                QWidget* parent, std::function<void()> refresh) {
         auto made = fieldChoiceBox(dialog, model, def.box, parent, def.name, def.labelName, def.caption,
                                    std::move(refresh));

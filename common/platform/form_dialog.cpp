@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <algorithm>
+#include <vector>
 
 #include "common/platform/ui.h"
 
@@ -69,10 +70,11 @@ QString FormDialog::shownTitle(const QString& caption) {
 #endif
 }
 
-int FormDialog::captionWidth(const QString& caption) {
-    // The wider of the window manager's title font, as the platform reports it, and ours.
+int FormDialog::captionWidth(const QString& caption, TitleFonts fonts) {
+    std::vector<QFont> measured = {QApplication::font()};
+    if (fonts == TitleFonts::Widest) measured.push_back(QFontDatabase::systemFont(QFontDatabase::TitleFont));
     int text = 0;
-    for (QFont font : {QFontDatabase::systemFont(QFontDatabase::TitleFont), QApplication::font()}) {
+    for (QFont font : measured) {
         font.setBold(true);
         text = std::max(text, QFontMetrics(font).horizontalAdvance(shownTitle(caption)));
     }
@@ -82,22 +84,8 @@ int FormDialog::captionWidth(const QString& caption) {
     return text + kTitleBarChrome;
 }
 
-QString FormDialog::pathCaption(const QString& path, int width) {
-    if (captionWidth(path) <= width) return path;
-    const int slash = static_cast<int>(path.lastIndexOf('/'));
-    const QString name = path.mid(slash + 1);
-    const QString folder = path.left(slash + 1);
-    // The longest tail of the folder that fits, found by halving.
-    qsizetype lo = 0, hi = folder.size();
-    while (lo < hi) {
-        const qsizetype mid = (lo + hi + 1) / 2;
-        if (captionWidth(QStringLiteral("\u2026") + folder.right(mid) + name) <= width) lo = mid;
-        else hi = mid - 1;
-    }
-    return lo > 0 ? QStringLiteral("\u2026") + folder.right(lo) + name : name;
-}
-
 void FormDialog::fitCaption() {
+    if (captionFitsWidth_) return;
     int needed = captionWidth(windowTitle());
     // A caption longer than the screen (a deep path) cannot show whole; the window stays on the screen.
     if (const QScreen* s = screen()) needed = std::min(needed, s->availableGeometry().width());

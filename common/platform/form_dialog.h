@@ -2,7 +2,8 @@
 // The base of every dialog of both programs. Escape and the window's close box act as
 // the dialog's Cancel button (so the caller sees modal result 2 and the dialog does what
 // its Cancel does), Return presses the dialog's default button as its form names it, the
-// window is never narrower than its caption, and never shorter than its wrapped texts need.
+// window is never narrower than its caption (unless the caption is cut to the window), and
+// never shorter than its wrapped texts need.
 
 #include <QDialog>
 #include <vector>
@@ -31,12 +32,17 @@ public:
     // The title bar's text for a caption: Qt adds " — " and the program's name after it
     // everywhere but on macOS, unless the caption already ends with that name.
     static QString shownTitle(const QString& caption);
+    // The fonts a title is measured in: the wider of the window manager's title font, as
+    // the platform reports it, and ours, for a window that must hold its whole title; ours
+    // alone for a caption cut to its window, which the reported font (often larger than
+    // the one the bar really uses) would cut while the bar has room.
+    enum class TitleFonts { Widest, Ours };
     // The width a window needs for its whole title, as the title bar shows it, with room
     // for the bar's own buttons.
-    static int captionWidth(const QString& caption);
-    // A path as a caption whose title fits a window `width` wide: the whole path when it
-    // fits, else the file's name whole after as much of its folder as fits, cut at the front.
-    static QString pathCaption(const QString& path, int width);
+    static int captionWidth(const QString& caption, TitleFonts fonts = TitleFonts::Widest);
+    // For a caption cut to the window's width (a list's path): the window keeps the width
+    // its contents give it, whatever the caption.
+    void fitCaptionToWidth() { captionFitsWidth_ = true; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,6 +60,7 @@ private:
 
     QAbstractButton* cancelButton_ = nullptr;
     bool rejecting_ = false;
+    bool captionFitsWidth_ = false;
     std::vector<FocusDefault> focusDefaults_;
 };
 

@@ -1,9 +1,12 @@
 #pragma once
 // For dialog tests: the word-wrapped labels of a shown dialog that are too short for their
-// text at the width they got.
+// text at the width they got, and the other texts and choice-box entries cut by their room.
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QLabel>
 #include <QWidget>
 #include <string>
@@ -32,6 +35,25 @@ inline std::vector<std::string> clippedTexts(const QWidget& dialog) {
     for (const QGroupBox* g : dialog.findChildren<QGroupBox*>())
         if (g->isVisible() && !g->title().isEmpty() && g->width() < g->minimumSizeHint().width())
             out.push_back(g->title().toStdString());
+    return out;
+}
+
+// The entries of the visible choice boxes of a shown dialog that their box, closed, would
+// cut: the box draws its chosen entry one pixel inside its edit field on either side.
+inline std::vector<std::string> cutEntries(const QWidget& dialog) {
+    std::vector<std::string> out;
+    for (const QComboBox* box : dialog.findChildren<QComboBox*>()) {
+        if (!box->isVisible()) continue;
+        QStyleOptionComboBox opt;
+        opt.initFrom(box);
+        opt.frame = box->hasFrame();
+        opt.subControls = QStyle::SC_All;
+        const int room =
+            box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box).width() - 2;
+        for (int i = 0; i < box->count(); ++i)
+            if (box->fontMetrics().horizontalAdvance(box->itemText(i)) > room)
+                out.push_back(box->objectName().toStdString() + ": " + box->itemText(i).toStdString());
+    }
     return out;
 }
 

@@ -100,9 +100,6 @@ void TVerifyIMBDlog::placeBox(const common::FieldBoxDef& def, int row, bool capt
                               QGridLayout* grid) {
     auto [label, combo] = makeBox(*this, model_, def, group, [this] { showModel(); });
     label->setWordWrap(true);
-    // Long field names widen the list, not the dialog.
-    combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    combo->setMinimumContentsLength(12);
     if (captionAbove) {
         grid->addWidget(label, row, 0, 1, 2);
         grid->addWidget(combo, row + 1, 1);
@@ -186,12 +183,10 @@ void TVerifyIMBDlog::showModel() {
 }
 
 int TVerifyIMBDlog::execModal() {
-    // Measuring the text loads the fonts: a run that only confirms the dialog never does.
-    if (!fitted_) {
-        fitted_ = true;
-        common::fitToText(*this);
-    }
+    // Sized to the list's entries on view, as each showing starts. Measuring the text loads
+    // the fonts: a run that only confirms the dialog never does.
     showModel();
+    common::fitToText(*this);
     boxes[fbZip9]->setFocus();
     return exec();
 }

@@ -58,7 +58,6 @@ private:
     void placeBox(const common::FieldBoxDef& def, int row, bool captionAbove, QWidget* group, QGridLayout* grid);
 
     VerifyImbModel& model_;
-    bool fitted_ = false;  // sized to its text, which is done when it is first shown
 };
 
 }  // namespace ostrand

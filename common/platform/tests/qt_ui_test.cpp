@@ -87,18 +87,3 @@ TEST(QtUiWindows, FileNotFoundBoxShowsTheOpenDialogsTitleWhole) {
     EXPECT_GE(seen->width, FormDialog::captionWidth(seen->title));
     QGuiApplication::setApplicationDisplayName(QString());
 }
-
-// A path as a caption keeps the file's name whole and gives up its folder from the front.
-TEST(QtUiWindows, PathCaptionKeepsTheNameAndAsMuchOfTheFolderAsFits) {
-    const QString name = "Spring Appeal 2026.csv";
-    const QString path = "/home/office/Documents/Mailing Lists/Buckeye Mailing Services/Customers/" + name;
-    EXPECT_EQ(FormDialog::pathCaption(path, FormDialog::captionWidth(path)), path);
-    const int narrow = FormDialog::captionWidth(name) + 80;
-    const QString cut = FormDialog::pathCaption(path, narrow);
-    EXPECT_TRUE(cut.startsWith(QChar(0x2026))) << cut.toStdString();
-    EXPECT_TRUE(cut.endsWith("/" + name)) << cut.toStdString();
-    EXPECT_TRUE(path.endsWith(cut.mid(1)));
-    EXPECT_LE(FormDialog::captionWidth(cut), narrow);
-    // Narrower than the name itself: the name alone.
-    EXPECT_EQ(FormDialog::pathCaption(path, 10), name);
-}

@@ -12,12 +12,15 @@
 #include <functional>
 #include <memory>
 #include <regex>
+#include <string>
+#include <vector>
 
 #include <sys/resource.h>
 
 #include "common/handoff_fields.h"
 #include "common/platform/file_holds.h"
 #include "common/platform/files.h"
+#include "common/platform/workbook.h"
 #include "common/text_records.h"
 #include "ostrand/startup/app.h"
 #include "ostrand/startup/commands.h"
@@ -407,4 +410,48 @@ TEST(HandoffRun, AListNameWithALineBreakIsHandedOverWhole) {
     const ProgramRun run = runProgram(home, common::joinHandoffFields(fields) + "\n");
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_EQ(OstrandFixture::readText(list), expectedList("654321", "300"));
+}
+
+// The bundled sample list, handed over as Tallymark hands it after a sort of Standard
+// barcoded letters (its ZIP column, no endorsement), is barcoded into its own empty
+// Barcode and Serial columns, which Ostrand finds by their names; nothing else in it changes.
+TEST(HandoffRun, TheBundledSampleIsBarcodedIntoItsOwnColumns) {
+    const FreshHome home;
+    const std::string list = home.paths.documents + "/Tallymark Sample.xls";
+    common::platform::copyFile(std::string(TM_SOURCE_DIR) + "/resources/Tallymark Sample.xls", list);
+    using Rows = std::vector<std::vector<std::string>>;
+    const auto cells = [&list] {
+        const auto book = common::platform::Workbook::open(list);
+        Rows rows(static_cast<std::size_t>(book->rowCount()));
+        for (int r = 1; r <= book->rowCount(); ++r)
+            for (int c = 1; c <= book->colCount(); ++c) rows[static_cast<std::size_t>(r - 1)].push_back(book->cellText(r, c));
+        return rows;
+    };
+    const Rows before = cells();
+
+    const ProgramRun run = runProgram(home, "\t654321\tSAL\t0\t0\t0\t5\t-1\t-1\t-1\t" + list + "\tTallymark Sample\n");
+    EXPECT_EQ(run.errors.find("cannot proceed"), std::string::npos) << run.errors;
+    ASSERT_EQ(run.exitCode, 0) << run.errors;
+
+    const Rows after = cells();
+    ASSERT_EQ(after.size(), before.size());
+    ASSERT_EQ(before.at(0).size(), 11u);
+    EXPECT_EQ(before[0][9], "Barcode");
+    EXPECT_EQ(before[0][10], "Serial");
+    EXPECT_EQ(after[0], before[0]);
+    std::size_t barcoded = 0;
+    for (std::size_t r = 1; r < after.size(); ++r) {
+        ASSERT_EQ(after[r].size(), 11u) << "row " << r + 1;
+        EXPECT_EQ(std::vector<std::string>(after[r].begin(), after[r].begin() + 9),
+                  std::vector<std::string>(before[r].begin(), before[r].begin() + 9))
+            << "row " << r + 1;
+        EXPECT_TRUE(before[r][9].empty() && before[r][10].empty()) << "row " << r + 1;
+        if (after[r][9].empty()) continue;
+        ++barcoded;
+        EXPECT_EQ(after[r][9].find_first_not_of("ADTF"), std::string::npos) << after[r][9];
+        EXPECT_EQ(after[r][9].size(), 65u);
+        EXPECT_EQ(after[r][10], std::string(9 - std::to_string(barcoded).size(), '0') + std::to_string(barcoded));
+    }
+    EXPECT_NE(run.errors.find(std::to_string(barcoded) + " barcodes have been added"), std::string::npos) << run.errors;
+    EXPECT_GT(barcoded, after.size() * 9 / 10);
 }

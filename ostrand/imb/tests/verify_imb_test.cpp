@@ -4,10 +4,12 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <functional>
 
 #include "common/tests/clipped_labels.h"
+#include "common/tests/dialog_checks.h"
 #include "ostrand/imb/list_opening.h"
 #include "ostrand/imb/verify_imb_dlog.h"
 #include "ostrand/imb/verify_imb_model.h"
@@ -294,7 +296,55 @@ TEST(FieldIdentificationDialog, ShownWithEveryTextWhole) {
     QTimer::singleShot(0, &dlg, [&] {
         EXPECT_TRUE(dlg.OutfieldsLabel->isVisible());
         EXPECT_EQ(common::testing::clippedTexts(dlg), std::vector<std::string>{});
+        // The boxes hold their entries whole, the "* not needed *" mark too.
+        EXPECT_EQ(dlg.boxes[fbOel]->currentText(), "* not needed *");
+        EXPECT_EQ(common::testing::cutEntries(dlg), std::vector<std::string>{});
         dlg.done(common::platform::mrCancel);
     });
     dlg.execModal();
+}
+
+namespace {
+
+// The dialog on the text list `bytes` named `name`, shown; `check` runs on it before
+// Escape closes it.
+common::testing::KeyedDialog onShownDialog(const std::string& name, const std::string& bytes,
+                                           const std::function<void(TVerifyIMBDlog&)>& check = {}) {
+    FieldsFixture f;
+    f.open(name, bytes);
+    VerifyImbModel m = f.shown();
+    TVerifyIMBDlog dlg(m);
+    return common::testing::pressOnceShown(dlg, [&] { return dlg.execModal(); }, Qt::Key_Escape, [&] {
+        if (check) check(dlg);
+    });
+}
+
+}  // namespace
+
+// A list's name longer than any title bar leaves the dialog the width of its contents; the
+// caption shows the name whole after "…/".
+TEST(FieldIdentificationDialog, ALongListNameLeavesTheDialogItsWidth) {
+    const int plain = onShownDialog("list.txt", kMerge).size.width();
+    const std::string name = std::string(173, 'N') + ".txt";
+    const common::testing::KeyedDialog named = onShownDialog(name, kMerge);
+    EXPECT_EQ(named.size.width(), plain);
+    EXPECT_EQ(named.caption, QString::fromUtf8("\u2026/") + QString::fromStdString(name));
+}
+
+// An entry too long for its box shows whole in the box's tip and in its list's.
+TEST(FieldIdentificationDialog, AnEntryTooLongForItsBoxShowsWholeInItsTips) {
+    const std::string longest(400, 'W');
+    onShownDialog("list.txt", "Name,Street,Zip,Zip4\n" + longest + ",1 Main St,12345,6789\nBo,2 Oak St,23456,7890\n",
+                  [&](TVerifyIMBDlog& dlg) {
+                      const QScreen* screen = dlg.screen();
+                      ASSERT_TRUE(screen);
+                      EXPECT_LE(dlg.width(), screen->availableGeometry().width());
+                      dlg.nextbtn->click();
+                      emit dlg.boxes[fbAddress]->activated(0);  // the user chooses the long entry
+                      QComboBox* address = dlg.boxes[fbAddress];
+                      ASSERT_EQ(address->currentText().toStdString(), longest);
+                      EXPECT_EQ(address->toolTip().toStdString(), longest);
+                      EXPECT_EQ(address->itemData(0, Qt::ToolTipRole).toString().toStdString(), longest);
+                      EXPECT_FALSE(address->itemData(2, Qt::ToolTipRole).isValid());
+                  });
 }

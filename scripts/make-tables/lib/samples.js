@@ -160,26 +160,30 @@ const COLUMNS = [
     ['ZIP', 'zip'], ['Tray', null], ['Group', null], ['Endorsement', null],
 ];
 
+// The empty columns Ostrand fills with its barcodes and serial numbers, under names its
+// column guess knows, so that the letters workbook can be barcoded after its sort.
+const BARCODE_COLUMNS = [['Barcode', null], ['Serial', null]];
+
 function assertPlain(text) {
     if (/[,"\r\n\t|]/.test(text)) throw new Error('sample field would need quoting: ' + text);
     return text;
 }
 
-function csvText(records) {
-    const rows = [COLUMNS.map(([h]) => h)];
-    for (const rec of records) rows.push(COLUMNS.map(([, k]) => (k ? assertPlain(rec[k]) : '')));
+function csvText(records, columns = COLUMNS) {
+    const rows = [columns.map(([h]) => h)];
+    for (const rec of records) rows.push(columns.map(([, k]) => (k ? assertPlain(rec[k]) : '')));
     return rows.map((row) => row.join(',')).join('\n') + '\n';
 }
 
 // A workbook: the CSV read by LibreOffice with every column as text (so ZIPs keep their
 // leading zeros) and saved in the Excel 97 format.
-function writeWorkbook(records, target) {
+function writeWorkbook(records, target, columns = COLUMNS) {
     const tmp = fs.mkdtempSync(path.join(os.tmpdir(), 'tm-samples-'));
     try {
         const base = path.basename(target, '.xls');
         const csv = path.join(tmp, base + '.csv');
-        fs.writeFileSync(csv, csvText(records), 'latin1');
-        const textColumns = COLUMNS.map((_, i) => i + 1 + '/2').join('/');
+        fs.writeFileSync(csv, csvText(records, columns), 'latin1');
+        const textColumns = columns.map((_, i) => i + 1 + '/2').join('/');
         execFileSync('soffice', [
             '-env:UserInstallation=file://' + path.join(tmp, 'profile'),
             '--headless', '--infilter=CSV:44,34,76,1,' + textColumns,
@@ -215,7 +219,8 @@ function writeSamples(geo, resources) {
     // Ohio and the remainder across the country.
     const letters = { core: CORE_ZIPS, busy: 0.1, home: 0.25, ohio: 0.25, firms: 0.15 };
     const parcels = { busy: 0.15, home: 0.2, ohio: 0.15, firms: 0.45 };
-    writeWorkbook(makeList(geo, 1601, 1500, letters), path.join(resources, 'Tallymark Sample.xls'));
+    writeWorkbook(makeList(geo, 1601, 1500, letters), path.join(resources, 'Tallymark Sample.xls'),
+                  COLUMNS.concat(BARCODE_COLUMNS));
     writeWorkbook(makeList(geo, 1602, 400, parcels), path.join(resources, 'Harrowgate Sample.xls'));
     fs.writeFileSync(path.join(resources, 'Tallymark Sample.txt'), csvText(makeList(geo, 1603, 1500, letters)), 'latin1');
     writeDbase(makeList(geo, 1604, 600, letters), path.join(resources, 'Tallymark Sample.dbf'));

@@ -1,16 +1,20 @@
 // Tests of the Field Identification dialog's widgets, Finish, Cancel, Escape and height.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 
 #include "common/platform/scripted_ui.h"
 #include "common/tests/clipped_labels.h"
 #include "common/tests/dialog_checks.h"
 #include "common/text_records.h"
 #include "tallymark/listio/tests/fake_records.h"
+#include "tallymark/listio/tests/letter_settings.h"
 #include "tallymark/listio/verify_dlog.h"
 
 namespace tallymark::testing {
@@ -23,14 +27,7 @@ protected:
     VerifyDialog() : records({"NAME", "CITY", "ZIP"}, {{"Ann", "Boston", "02134"}, {"Bob", "Salem", "01970"}}) {
         transfer = common::LineList({common::kKindMerge, "/lists/m.txt", "2", "3", "2", "-1", "-1", "1", "-1", "-1",
                                      "-1", "-1", "-1", "-1", "-1", "sort"});
-        VerifySettings v;
-        v.mailClass = MailClass::Standard;
-        v.sizeCategory = SizeCategory::Letters;
-        v.machinability = Machinability::Machinable;
-        v.barcoding = Barcoding::Nonbarcoded;
-        v.resultsGo = SortOutput::ListItself;
-        v.inCountyPrices = false;
-        model = std::make_unique<VerifyModel>(ui, transfer, &records, std::vector<int>{}, v);
+        model = std::make_unique<VerifyModel>(ui, transfer, &records, std::vector<int>{}, letterSettings());
         model->formShow();
         dlg = std::make_unique<TVerifyDlog>(*model);
         dlg->showModel();
@@ -136,8 +133,83 @@ TEST_F(VerifyDialog, ADeepPathNeitherWidensTheDialogNorHidesTheListsName) {
     EXPECT_EQ(shownWidth(deep), plain);
     const QString title = deep.windowTitle();
     EXPECT_TRUE(title.endsWith("/Spring Appeal 2026.csv")) << title.toStdString();
+    // Cut at a folder: "…/" and whole folder names.
+    EXPECT_TRUE(title.startsWith(QString::fromUtf8("\u2026/"))) << title.toStdString();
     EXPECT_TRUE(QString::fromStdString(path).endsWith(title.mid(1))) << title.toStdString();
     EXPECT_LE(common::testing::captionRoom(title), plain);
+
+    // A name longer than any title bar is shown whole after "…/", and the dialog keeps the
+    // width of its contents.
+    const std::string name = std::string(173, 'N') + ".xls";
+    model->caption = "/home/office/Documents/" + name;
+    TVerifyDlog named(*model);
+    EXPECT_EQ(shownWidth(named), plain);
+    EXPECT_EQ(named.windowTitle(), QString::fromUtf8("\u2026/") + QString::fromStdString(name));
+}
+
+namespace {
+
+// The dialog on a list of the given names and records, shown; `check` runs on it before
+// Escape closes it.
+void onShownDialog(const std::string& kind, std::vector<std::string> names, std::vector<std::vector<std::string>> rows,
+                   const std::vector<std::string>& columns, const std::function<void(TVerifyDlog&)>& check) {
+    common::platform::ScriptedUi ui;
+    FakeRecords records(names, rows);
+    std::vector<std::string> lines = {kind, "/lists/l.txt", std::to_string(rows.size()), std::to_string(names.size())};
+    lines.insert(lines.end(), columns.begin(), columns.end());
+    lines.push_back("sort");
+    common::LineList transfer(lines);
+    VerifyModel model(ui, transfer, &records, std::vector<int>{}, letterSettings());
+    model.formShow();
+    TVerifyDlog dlg(model);
+    common::testing::pressOnceShown(dlg, [&] { return dlg.execModal(); }, Qt::Key_Escape, [&] { check(dlg); });
+}
+
+}  // namespace
+
+// Shown, every box holds each of its entries whole: the field names, the "* not needed *"
+// mark of a box whose column is not needed, and a ZIP+4.
+TEST(VerifyDialogEntries, EveryBoxHoldsItsEntriesWhole) {
+    const std::vector<std::string> names = {"Name", "Company", "Address", "City", "State", "ZIP", "Tray", "Group",
+                                            "Endorsement"};
+    // Columns: ZIP, ZIP5, ZIP4, city, state, city-state, sort, tray, group, endorsement, county.
+    const std::vector<std::string> columns = {"5", "-1", "-1", "3", "4", "-1", "-1", "6", "7", "8", "-1"};
+    onShownDialog(common::kKindMerge, names, {{"Ann", "", "5 Elm St", "Cincinnati", "OH", "45274-1126", "", "", ""}},
+                  columns, [](TVerifyDlog& dlg) {
+                      EXPECT_EQ(dlg.boxes[vbSort]->currentText(), "* not needed *");
+                      EXPECT_EQ(common::testing::cutEntries(dlg), std::vector<std::string>{});
+                  });
+    onShownDialog(common::kKindComma, {"", "", ""}, {{"Ann", "45274-1126", "Endorsement"}},
+                  {"1", "-1", "-1", "-1", "-1", "-1", "-1", "-1", "-1", "2", "-1"}, [](TVerifyDlog& dlg) {
+                      EXPECT_EQ(dlg.boxes[vbZip]->currentText(), "45274-1126");
+                      EXPECT_EQ(common::testing::cutEntries(dlg), std::vector<std::string>{});
+                  });
+}
+
+// An entry too long for its box shows whole in the box's tip, and its drop-down list opens
+// as wide as its longest entry, up to the dialog's width; an entry the list cuts has a tip.
+TEST(VerifyDialogEntries, AnEntryTooLongForItsBoxShowsWholeInItsTips) {
+    const std::string longer = "Richardson Veterinary Clinic and Garden Center";
+    const std::string longest(400, 'W');
+    onShownDialog(common::kKindComma, {"", "", "", ""}, {{longer, "Cincinnati", "45274-1126", longest}},
+                  {"2", "-1", "-1", "1", "-1", "-1", "-1", "-1", "-1", "-1", "-1"}, [&](TVerifyDlog& dlg) {
+                      const QScreen* screen = dlg.screen();
+                      ASSERT_TRUE(screen);
+                      EXPECT_LE(dlg.width(), screen->availableGeometry().width());
+                      QComboBox* city = dlg.boxes[vbCity];
+                      emit city->activated(0);  // the user chooses the long entry
+                      city = dlg.boxes[vbCity];
+                      ASSERT_EQ(city->currentText().toStdString(), longer);
+                      ASSERT_GT(city->fontMetrics().horizontalAdvance(city->currentText()), city->width());
+                      EXPECT_EQ(city->toolTip().toStdString(), longer);
+                      EXPECT_EQ(city->itemData(3, Qt::ToolTipRole).toString().toStdString(), longest);
+                      EXPECT_FALSE(city->itemData(2, Qt::ToolTipRole).isValid());
+                      city->showPopup();
+                      const QWidget* list = city->view()->parentWidget();
+                      EXPECT_LE(list->width(), dlg.width());
+                      EXPECT_GE(city->view()->width(), city->fontMetrics().horizontalAdvance(QString::fromStdString(longer)));
+                      city->hidePopup();
+                  });
 }
 
 TEST_F(VerifyDialog, ShownAtAHeightThatFitsEveryWrappedText) {

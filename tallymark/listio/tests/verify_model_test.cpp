@@ -4,6 +4,7 @@
 #include "common/platform/scripted_ui.h"
 #include "common/text_records.h"
 #include "tallymark/listio/tests/fake_records.h"
+#include "tallymark/listio/tests/letter_settings.h"
 #include "tallymark/listio/verify_model.h"
 
 namespace tallymark::testing {
@@ -15,15 +16,8 @@ const V kNames = {"NAME", "CITY", "STATE", "ZIP", "SORTKEY", "TRAY", "COUNTY"};
 const std::vector<V> kRows = {{"Ann", "Boston", "MA", "02134", "", "", "Suffolk"},
                               {"Bob", "Salem", "MA", "01970", "", "", "Essex"}};
 
-// Letters, not barcoded, results into the list, no in-county prices.
 VerifySettings defaults() {
-    VerifySettings v;
-    v.mailClass = MailClass::Standard;
-    v.sizeCategory = SizeCategory::Letters;
-    v.machinability = Machinability::Machinable;
-    v.barcoding = Barcoding::Nonbarcoded;
-    v.resultsGo = SortOutput::ListItself;
-    v.inCountyPrices = false;
+    VerifySettings v = letterSettings();
     v.helpFolder = "/help/";
     return v;
 }
