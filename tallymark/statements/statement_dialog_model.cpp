@@ -77,6 +77,7 @@ void StatementDialogModel::formShow() {
                     "with the correct information for your organization.");
     }
     setUp();
+    defaultButton = standingDefault();
 }
 
 void StatementDialogModel::dataload() {
@@ -368,8 +369,12 @@ void StatementDialogModel::focusButton(DialogButton focused) {
     case B::Help: defaultButton = everyButtonTakesDefault() ? focused : B::None; break;
     case B::SaveInfo:
     case B::RetrieveInfo: defaultButton = everyButtonTakesDefault() ? B::Help : B::None; break;
-    case B::None: defaultButton = B::None; break;
+    case B::None: defaultButton = standingDefault(); break;
     }
+}
+
+DialogButton StatementDialogModel::standingDefault() const {
+    return okVisible ? DialogButton::OK : DialogButton::Next;
 }
 
 }  // namespace tallymark

@@ -66,9 +66,11 @@ public:
     MailerSetupChooser* chooser = nullptr;
     // The focus moved to a button (None: away from the buttons). A button that takes
     // part makes itself or, for Save Info and Retrieve Info, Help the default button,
-    // which Return presses; the default goes when the focus leaves.
+    // which Return presses; once the focus leaves the buttons, OK or Next is again.
     void focusButton(DialogButton focused);
-    DialogButton defaultButton = DialogButton::None;
+    DialogButton defaultButton = DialogButton::OK;
+    // The default while the focus is off the buttons: OK from the menu, Next in the wizard.
+    DialogButton standingDefault() const;
 
     // Edits to StatementInfo without checks.
     virtual void refillInfoList() = 0;

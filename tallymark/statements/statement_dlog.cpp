@@ -258,6 +258,7 @@ void StatementDlog::prepareShow() {
     model_.formShow();
     refreshPage();
     showModel();
+    showDefaultButton();
     auto it = edits.find(model_.focusEdit);
     if (it != edits.end()) it->second->setFocus();
 }
