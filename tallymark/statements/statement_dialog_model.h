@@ -52,6 +52,9 @@ public:
     std::string focusEdit;
 
     void formShow();
+    // The dialog of this showing is on screen: the notice about the demo company, when the
+    // showing loaded it, is given now, over the dialog.
+    void shownOnScreen();
     // A click on a check edit; other edits ignore it.
     void click(std::string_view name);
     // Typing into an edit (the view calls it for every change).
@@ -119,6 +122,7 @@ protected:
 
 private:
     std::span<const EditField> fields_;
+    bool demoNoticeDue_ = false;
     std::map<std::string, EditState, std::less<>> edits_;
     std::map<std::string, EditFilter, std::less<>> filters_;
 };
