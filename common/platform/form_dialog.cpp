@@ -1,4 +1,4 @@
-// Gives every dialog its Escape, close-box and Return behaviour and fits its caption and wrapped text.
+// Gives every dialog its Escape, close-box, Return and Enter behaviour and fits its caption and wrapped text.
 #include "common/platform/form_dialog.h"
 
 #include <QAbstractButton>
@@ -36,15 +36,24 @@ void FormDialog::defaultWhileFocused(QPushButton* button, std::vector<QWidget*> 
     focusDefaults_.push_back({button, std::move(companions)});
 }
 
+void FormDialog::setStandingDefault(QPushButton* button) {
+    standingDefault_ = button;
+    applyFocusDefault();
+}
+
+bool FormDialog::choosesDefault() const { return !focusDefaults_.empty() || standingDefault_; }
+
 void FormDialog::applyFocusDefault() {
     QWidget* focus = QApplication::focusWidget();
     if (!focus || focus->window() != this) focus = focusWidget();
-    QPushButton* chosen = nullptr;
+    QPushButton* chosen = standingDefault_;
     for (const FocusDefault& rule : focusDefaults_)
         if (std::find(rule.holders.begin(), rule.holders.end(), focus) != rule.holders.end()) chosen = rule.button;
     for (QPushButton* b : findChildren<QPushButton*>()) {
+        // A box opened over this dialog is a child of it: its buttons keep their own defaults.
+        if (b->window() != this) continue;
         // A focused button must not press itself on Return unless the rule says so, and
-        // Qt must not fall back on a standing default when the focus moves on.
+        // Qt must not fall back on a default of its own when the focus moves on.
         b->setAutoDefault(false);
         if (b != chosen) b->setDefault(false);
     }
@@ -52,7 +61,7 @@ void FormDialog::applyFocusDefault() {
 }
 
 bool FormDialog::eventFilter(QObject* watched, QEvent* event) {
-    if (!focusDefaults_.empty() && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
+    if (choosesDefault() && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)) {
         // The focus widget is already the new one when FocusOut arrives.
         applyFocusDefault();
     }
@@ -115,13 +124,13 @@ void FormDialog::fitWrappedText() {
 void FormDialog::keyPressEvent(QKeyEvent* event) {
     // The default follows the focus as it is now, also where no focus event came (a
     // window that was never activated).
-    if (!focusDefaults_.empty() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
+    if (choosesDefault() && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter))
         applyFocusDefault();
     QDialog::keyPressEvent(event);
 }
 
 void FormDialog::showEvent(QShowEvent* event) {
-    if (!focusDefaults_.empty()) applyFocusDefault();
+    if (choosesDefault()) applyFocusDefault();
     fitCaption();
     fitWrappedText();
     QDialog::showEvent(event);

@@ -1,9 +1,9 @@
 #pragma once
 // The base of every dialog of both programs. Escape and the window's close box act as
 // the dialog's Cancel button (so the caller sees modal result 2 and the dialog does what
-// its Cancel does), Return presses the dialog's default button as its form names it, the
-// window is never narrower than its caption (unless the caption is cut to the window), and
-// never shorter than its wrapped texts need.
+// its Cancel does), Return and keypad Enter press the dialog's default button as its form
+// names it, the window is never narrower than its caption (unless the caption is cut to
+// the window), and never shorter than its wrapped texts need.
 
 #include <QDialog>
 #include <vector>
@@ -22,10 +22,12 @@ public:
     // modal result 2; while it is disabled they do nothing.
     void setCancelButton(QAbstractButton* button) { cancelButton_ = button; }
 
-    // Makes `button` the default button (the one Return presses) only while it or one of
-    // `companions` has the focus. Once a dialog names any such button, no other button is
-    // ever default: Return with the focus elsewhere presses nothing.
+    // Makes `button` the default button (the one Return and keypad Enter press) while it or
+    // one of `companions` has the focus.
     void defaultWhileFocused(QPushButton* button, std::vector<QWidget*> companions = {});
+    // The button Return presses while the focus is on none of the buttons named above (in
+    // an edit, say): the form's OK or Next. Without one, Return there presses nothing.
+    void setStandingDefault(QPushButton* button);
 
     void reject() override;
 
@@ -54,6 +56,7 @@ private:
         QPushButton* button;
         std::vector<QWidget*> holders;  // the button and its companions
     };
+    bool choosesDefault() const;
     void applyFocusDefault();
     void fitCaption();
     void fitWrappedText();
@@ -62,6 +65,7 @@ private:
     bool rejecting_ = false;
     bool captionFitsWidth_ = false;
     std::vector<FocusDefault> focusDefaults_;
+    QPushButton* standingDefault_ = nullptr;
 };
 
 }  // namespace common::platform

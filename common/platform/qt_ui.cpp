@@ -102,6 +102,7 @@ Answer QtUi::message(MsgKind kind, const std::string& text, Buttons buttons) {
         case Buttons::NoOk: box.setStandardButtons(QMessageBox::No | QMessageBox::Ok); break;
         case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
     }
+    box.setDefaultButton(defaultAnswer(buttons) == Answer::Yes ? QMessageBox::Yes : QMessageBox::Ok);
     switch (box.exec()) {
         case QMessageBox::Yes: return Answer::Yes;
         case QMessageBox::No: return Answer::No;

@@ -19,6 +19,10 @@ enum class MsgKind { Warning, Error, Information };
 enum class Buttons { Ok, YesNo, NoOk, OkCancel };
 enum class Answer { Ok, Cancel, Yes, No };
 
+// The answer of a box's default button, the one Return presses: the accepting one of each
+// pair. An unattended run answers every box with it.
+inline Answer defaultAnswer(Buttons buttons) { return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok; }
+
 // Modal results as the dialogs return them.
 enum ModalResult : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrBack = 4 };
 

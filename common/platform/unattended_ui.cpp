@@ -7,11 +7,6 @@
 
 namespace common::platform {
 
-Answer UnattendedUi::defaultAnswer(Buttons buttons) {
-    // The boxes' default buttons: the accepting one of each pair.
-    return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
-}
-
 Answer UnattendedUi::message(MsgKind, const std::string& text, Buttons buttons) {
     log_ << QtUi::displayText(text) << "\n" << std::flush;
     return defaultAnswer(buttons);

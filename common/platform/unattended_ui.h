@@ -24,9 +24,6 @@ public:
     bool openUrl(const std::string&) override { return false; }
     bool watched() const override { return false; }
 
-    // The answer of a box's default button.
-    static Answer defaultAnswer(Buttons buttons);
-
 private:
     Ui& screen_;
     std::ostream& log_;

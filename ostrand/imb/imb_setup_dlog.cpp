@@ -244,6 +244,7 @@ void TImbSetUpDlog::connectControls() {
     setCancelButton(cancelBtn);
     defaultWhileFocused(nextBtn, {HelpBtn});
     defaultWhileFocused(cancelBtn);
+    setStandingDefault(nextBtn);
 }
 
 void TImbSetUpDlog::showModel() {

@@ -45,7 +45,8 @@ QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons) {
 }
 
 // Tag and placard dialogs end through Close only: Escape presses it, and each of the four
-// buttons is the default button while it has the focus.
+// buttons is the default button while it has the focus. They have no standing default:
+// Return in a field must neither print nor close what is being typed.
 void closesOnEscape(common::platform::FormDialog& d, std::initializer_list<QPushButton*> buttons) {
     for (QPushButton* b : buttons) d.defaultWhileFocused(b);
     d.setCancelButton(*(buttons.end() - 1));
@@ -185,6 +186,7 @@ void TmailclassDlog::connectControls(QPushButton* help, QPushButton* cancel) {
     connect(cancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
     setCancelButton(cancel);
     for (QPushButton* b : {help, cancel, nextBtn}) defaultWhileFocused(b);
+    setStandingDefault(nextBtn);
     connect(nextBtn, &QPushButton::clicked, this, [this] {
         readBack();
         if (model_.nextBtnClick() == mrOk) done(mrOk);
@@ -522,6 +524,7 @@ TTagFontsDlg::TTagFontsDlg(TagFontsModel& model, QWidget* parent) : FormDialog(p
     connect(cancel, &QPushButton::clicked, this, [this] { done(mrCancel); });
     setCancelButton(cancel);
     for (QPushButton* b : {cancel, okBtn}) defaultWhileFocused(b);
+    setStandingDefault(okBtn);
     connect(okBtn, &QPushButton::clicked, this, [this] {
         readBack();
         if (model_.OKBtnClick() == mrOk) done(mrOk);

@@ -10,10 +10,14 @@
 
 namespace tallymark {
 
+// Whether the print batch before the write-back printed any report: the closing message
+// says the labels match the reports just printed only when it did.
+enum class ReportsPrinted { Yes, No };
+
 // After the print batch: writes the results as PrefsSettings line 2 asks, tells the user
 // and offers the hand-offs (silent with two or more command-line arguments). False when a
 // list or file that was due could not be written (the user has been told).
-bool OutFile(ListLayer& s);
+bool OutFile(ListLayer& s, ReportsPrinted printed);
 
 // How a writer ended, for the closing message.
 enum class WriteOutcome {

@@ -20,9 +20,15 @@ using common::platform::MsgKind;
 
 enum class ListSort { Text, WorkbookReordered, WorkbookNotReordered, Dbase };
 
-const char* const kPrintedInOrder =
-    "print your labels or cards or envelopes. They will be printed in the correct order for bulk mailing and will "
-    "match the reports Tallymark just printed.";
+// The end of the body. The labels match the reports of this sort, which the batch printed
+// just now or, when it printed none (Skip Printing), the File menu prints.
+std::string printLabels(ReportsPrinted printed) {
+    return std::string("print your labels or cards or envelopes. They will be printed in the correct order for bulk "
+                       "mailing and will match ") +
+           (printed == ReportsPrinted::Yes
+                ? "the reports Tallymark just printed."
+                : "the reports of this sort. No reports were printed; you can print them from the File menu.");
+}
 
 std::string inQuotes(const std::string& t) { return "\"" + t + "\""; }
 
@@ -32,7 +38,7 @@ bool parcelCode(std::optional<MailType> type) {
 }
 
 // The message after the list itself was written, and the offer of barcodes or labels.
-void closingMessage(ListLayer& s, ListSort sort, const std::string& sortFieldName) {
+void closingMessage(ListLayer& s, ListSort sort, const std::string& sortFieldName, ReportsPrinted printed) {
     const std::optional<MailType> code = s.presort.mailType;
     const std::string file = inQuotes(common::platform::fileName(s.list.inputFilePath));
     const std::string sheet = inQuotes(s.list.inputSheetName);
@@ -69,27 +75,27 @@ void closingMessage(ListLayer& s, ListSort sort, const std::string& sortFieldNam
     }
 
     m += CRCR;
+    const std::string printedInOrder = printLabels(printed);
     std::string question;
     switch (sort) {
         case ListSort::Text:
-            m += std::string("You can now use that file for a mail merge in Word to ") + kPrintedInOrder;
+            m += "You can now use that file for a mail merge in Word to " + printedInOrder;
             question = "Before you do, would you like to add barcodes to the file?";
             break;
         case ListSort::WorkbookReordered:
-            m += std::string("You can now use that worksheet for a mail merge in Word to ") + kPrintedInOrder;
+            m += "You can now use that worksheet for a mail merge in Word to " + printedInOrder;
             question = "Before you do that, would you like to add barcodes to this worksheet?";
             break;
         case ListSort::WorkbookNotReordered:
             m += "Using Excel, you should now sort the table in ascending order based on the field named " +
                  inQuotes(sortFieldName) + "." + " You can then use that file for a mail merge in Word to " +
-                 kPrintedInOrder;
+                 printedInOrder;
             question = "Before you do that, would you like to add barcodes to this worksheet?";
             break;
         case ListSort::Dbase:
             m += "Using your mailing list software, you should now sort " + file +
                  " in ascending order based on the field named " + inQuotes(sortFieldName) + "." +
-                 " Use that same software to print your labels or cards or envelopes. They will be printed in the "
-                 "correct order for bulk mailing and will match the reports Tallymark just printed.";
+                 " Use that same software to " + printedInOrder;
             question = "Before you do, would you like to add barcodes to this file?";
             break;
     }
@@ -115,7 +121,7 @@ void startWriterProgress(ListLayer& s, const std::string& caption) {
 
 void writerEnvelope(ListLayer& s, int stage) { readerEnvelope(s, stage); }
 
-bool OutFile(ListLayer& s) {
+bool OutFile(ListLayer& s, ReportsPrinted printed) {
     if (auto* d = s.services.progress) {
         d->TopLabel.text.clear();
         showDocumentIcon(*d);
@@ -170,7 +176,7 @@ bool OutFile(ListLayer& s) {
     if (outcome == WriteOutcome::Failed) return false;
     if (outcome == WriteOutcome::Skipped || quiet) return true;
     try {
-        closingMessage(s, sort, sortFieldName);
+        closingMessage(s, sort, sortFieldName, printed);
     } catch (const common::platform::FileError& e) {
         // The list is written; only a hand-off file could not be.
         common::platform::showWarning(s.ui(), std::string("Sorry, Tallymark could not prepare the other program: ") +

@@ -129,7 +129,10 @@ bool beginPrintout(ReportsLayer& s, const std::string& title) {
 
 bool endPrintout(ReportsLayer& s, const std::string& title) {
     const std::string failure = common::platform::finishDocument(*s.services.printer, title);
-    if (failure.empty()) return true;
+    if (failure.empty()) {
+        ++s.reports.documentsPrinted;
+        return true;
+    }
     setBusyCursor(s, false);
     s.reports.printFailed = true;
     common::platform::showError(s.ui(), failure);

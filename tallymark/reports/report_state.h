@@ -24,6 +24,8 @@ struct ReportsState {
     // A report or statement was refused or cut short (damaged settings, a missing price);
     // the batch goes on with the others, but an unattended run fails.
     bool reportRefused = false;
+    // Documents the printer took whole since the program started.
+    int documentsPrinted = 0;
 
     int penX = 0, penY = 0;  // Printout's print position, dots
     bool instructionsMode = false;

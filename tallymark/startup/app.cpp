@@ -73,7 +73,7 @@ int runOn(common::platform::QtProgram& program) {
     SortHooks hooks;
     hooks.MasterPrint = [](State& s) { MasterPrint(s, batchReports(s)); };
     hooks.PrintReport = [](State& s, int kind) { PrintReport(s, kind); };
-    hooks.OutFile = [](State& s) { return OutFile(s); };
+    hooks.OutFile = [](State& s, ReportsPrinted printed) { return OutFile(s, printed); };
     mainWindow.setSortHooks(hooks);
     state.services.shell = &mainWindow;
     state.services.progress = &mainWindow.progress();

@@ -73,8 +73,12 @@ bool sortWhatWasRead(State& s, const SortHooks& hooks, bool quiet) {
     if (!SortSequence(s)) return false;
     s.lastSort.sorted = true;
     s.freshSortFlag = 1;
+    const int documents = s.reports.documentsPrinted;
     if (hooks.MasterPrint) hooks.MasterPrint(s);
-    if (s.settings.PrefsSettings.output() != SortOutput::Nothing && hooks.OutFile && !hooks.OutFile(s)) {
+    // Skip Printing (or Escape), no report chosen, or the print dialog cancelled: nothing printed.
+    const ReportsPrinted printed =
+        s.reports.documentsPrinted > documents ? ReportsPrinted::Yes : ReportsPrinted::No;
+    if (s.settings.PrefsSettings.output() != SortOutput::Nothing && hooks.OutFile && !hooks.OutFile(s, printed)) {
         s.lastSort.writeFailed = true;
         s.lastSort.writeCause = s.list.writeFailure;
         return false;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "tallymark/listio/list_writers.h"
 #include "tallymark/state.h"
 
 namespace tallymark {
@@ -13,7 +14,8 @@ namespace tallymark {
 struct SortHooks {
     std::function<void(State&)> MasterPrint;             // the after-sort print batch
     std::function<void(State&, int kind)> PrintReport;  // 0: the Verification Report
-    std::function<bool(State&)> OutFile;                 // writes the results back; false when it could not
+    // Writes the results back, saying whether the batch printed any report; false when it could not.
+    std::function<bool(State&, ReportsPrinted)> OutFile;
 };
 
 // Menu "Sort But Skip Mailing Setup Screens", the wizard's last step and the unattended

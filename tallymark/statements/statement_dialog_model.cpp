@@ -57,6 +57,7 @@ bool StatementDialogModel::requiredLook(std::string_view name) const {
 }
 
 void StatementDialogModel::formShow() {
+    demoNoticeDue_ = false;
     if (tag == 1 || tag == 2) {
         showRules();
         focusEdit = firstEdit();
@@ -67,16 +68,23 @@ void StatementDialogModel::formShow() {
         edit("mailing_date").text = shownMailingDate(info_.mailingDate(), today);
         dataload();
         tag = 0;
-        if (info_.holderName() == "My Company")
-            common::platform::showInformation(
-                state_.ui(),
-                std::string("When you first run this software, this screen starts out with demo information for a "
-                            "make-believe company.") +
-                    CRCR +
-                    "To use this software for a real mailing, please be sure to replace all of the demo information "
-                    "with the correct information for your organization.");
+        // The notice speaks of this screen: it waits until the screen is there.
+        demoNoticeDue_ = info_.holderName() == "My Company";
     }
     setUp();
+    defaultButton = standingDefault();
+}
+
+void StatementDialogModel::shownOnScreen() {
+    if (!demoNoticeDue_) return;
+    demoNoticeDue_ = false;
+    common::platform::showInformation(
+        state_.ui(),
+        std::string("When you first run this software, this screen starts out with demo information for a "
+                    "make-believe company.") +
+            CRCR +
+            "To use this software for a real mailing, please be sure to replace all of the demo information with the "
+            "correct information for your organization.");
 }
 
 void StatementDialogModel::dataload() {
@@ -368,8 +376,12 @@ void StatementDialogModel::focusButton(DialogButton focused) {
     case B::Help: defaultButton = everyButtonTakesDefault() ? focused : B::None; break;
     case B::SaveInfo:
     case B::RetrieveInfo: defaultButton = everyButtonTakesDefault() ? B::Help : B::None; break;
-    case B::None: defaultButton = B::None; break;
+    case B::None: defaultButton = standingDefault(); break;
     }
+}
+
+DialogButton StatementDialogModel::standingDefault() const {
+    return okVisible ? DialogButton::OK : DialogButton::Next;
 }
 
 }  // namespace tallymark

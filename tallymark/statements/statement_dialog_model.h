@@ -52,6 +52,9 @@ public:
     std::string focusEdit;
 
     void formShow();
+    // The dialog of this showing is on screen: the notice about the demo company, when the
+    // showing loaded it, is given now, over the dialog.
+    void shownOnScreen();
     // A click on a check edit; other edits ignore it.
     void click(std::string_view name);
     // Typing into an edit (the view calls it for every change).
@@ -66,9 +69,11 @@ public:
     MailerSetupChooser* chooser = nullptr;
     // The focus moved to a button (None: away from the buttons). A button that takes
     // part makes itself or, for Save Info and Retrieve Info, Help the default button,
-    // which Return presses; the default goes when the focus leaves.
+    // which Return presses; once the focus leaves the buttons, OK or Next is again.
     void focusButton(DialogButton focused);
-    DialogButton defaultButton = DialogButton::None;
+    DialogButton defaultButton = DialogButton::OK;
+    // The default while the focus is off the buttons: OK from the menu, Next in the wizard.
+    DialogButton standingDefault() const;
 
     // Edits to StatementInfo without checks.
     virtual void refillInfoList() = 0;
@@ -117,6 +122,7 @@ protected:
 
 private:
     std::span<const EditField> fields_;
+    bool demoNoticeDue_ = false;
     std::map<std::string, EditState, std::less<>> edits_;
     std::map<std::string, EditFilter, std::less<>> filters_;
 };

@@ -9,7 +9,9 @@
 #include <QRegularExpressionValidator>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 #include "tallymark/statements/form_page_drawing.h"
@@ -224,7 +226,19 @@ void StatementDlog::connectButtons() {
     connect(OKBtn, &QPushButton::clicked, this, [this] { confirm(common::platform::mrOk); });
 }
 
+void StatementDlog::showEvent(QShowEvent* event) {
+    FormDialog::showEvent(event);
+    if (QWindow* w = windowHandle()) w->installEventFilter(this);
+}
+
 bool StatementDlog::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+        // A box of this showing opens over the dialog once the dialog is on screen; from
+        // the loop, not from inside the window system's event.
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible()) model_.shownOnScreen();
+        });
+    }
     if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
         auto it = buttonIds_.find(watched);
         if (it != buttonIds_.end()) {
@@ -258,6 +272,7 @@ void StatementDlog::prepareShow() {
     model_.formShow();
     refreshPage();
     showModel();
+    showDefaultButton();
     auto it = edits.find(model_.focusEdit);
     if (it != edits.end()) it->second->setFocus();
 }

@@ -60,8 +60,10 @@ public:
 
 protected:
     virtual void refreshPage() {}
-    // Focus entering or leaving a button moves the default button as the model says.
+    // Focus entering or leaving a button moves the default button as the model says; the
+    // window's first appearance on screen brings the model's boxes of the showing.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // The constructor's steps, top to bottom.

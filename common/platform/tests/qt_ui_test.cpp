@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -59,6 +60,31 @@ TEST(QtUiWindows, ABoxOpensOverTheDialogThatRaisedIt) {
     showWarning(ui, "No dialog is up.");
     ASSERT_TRUE(seen.has_value());
     EXPECT_EQ(seen->parent, &main);
+}
+
+// Return and keypad Enter answer a box with its default button, the answer an unattended
+// run gives: Yes of Yes and No, OK beside No or Cancel.
+TEST(QtUiWindows, ReturnAndEnterAnswerABoxWithItsDefaultButton) {
+    QtUi ui("Ostrand");
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Return, Qt::NoModifier},
+                                                              {Qt::Key_Enter, Qt::KeypadModifier}};
+    const std::pair<Buttons, Answer> boxes[] = {{Buttons::Ok, Answer::Ok},
+                                                {Buttons::YesNo, Answer::Yes},
+                                                {Buttons::NoOk, Answer::Ok},
+                                                {Buttons::OkCancel, Answer::Ok}};
+    for (const auto& [buttons, answer] : boxes) {
+        EXPECT_EQ(defaultAnswer(buttons), answer) << "unattended, " << static_cast<int>(buttons);
+        for (const auto& [key, modifiers] : keys) {
+            QTimer::singleShot(0, [key, modifiers] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                ASSERT_NE(box, nullptr);
+                QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, key, modifiers);
+                if (box->isVisible()) box->done(-1);
+            });
+            EXPECT_EQ(ui.message(MsgKind::Information, "Sort anyway?", buttons), answer)
+                << static_cast<int>(buttons) << " " << key;
+        }
+    }
 }
 
 // The open dialog's own box for a name that names no file shows the dialog's title whole.

@@ -84,15 +84,15 @@ TEST(DialogKeys, EscapeInImbSetupEndsAHandoffRun) {
     common::testing::expectFitsScreen(seen[0], "TImbSetUpDlog");
 }
 
-// One dialog shown round after round, as the program keeps it: Return in an edit presses
-// nothing, with the focus on Help or Next it presses Next, on Cancel it presses Cancel.
+// One dialog shown round after round, as the program keeps it: Return in an edit or with
+// the focus on Help or Next presses Next, on Cancel it presses Cancel.
 TEST(DialogKeys, ReturnInImbSetup) {
     KeysFixture f;
     ImbSetupModel m(f.state);
     TImbSetUpDlog dlg(m);
     const std::pair<QWidget*, int> rounds[] = {
-        {dlg.MailerID, -1}, {dlg.HelpBtn, mrOk},      {dlg.cancelBtn, mrCancel}, {dlg.serialNo, -1},
-        {dlg.nextBtn, mrOk}, {dlg.cancelBtn, mrCancel}, {dlg.HelpBtn, mrOk},
+        {dlg.MailerID, mrOk}, {dlg.HelpBtn, mrOk},      {dlg.cancelBtn, mrCancel}, {dlg.serialNo, mrOk},
+        {dlg.nextBtn, mrOk},  {dlg.cancelBtn, mrCancel}, {dlg.HelpBtn, mrOk},
     };
     for (const auto& [focus, result] : rounds) {
         m.Tag = 1;

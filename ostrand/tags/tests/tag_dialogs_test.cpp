@@ -114,7 +114,8 @@ TEST(TagDialogs, TagFontsOkSaves) {
 }
 
 // Escape is Cancel where the form has one and Close where it has not; Return in an edit
-// presses no button (neither Help nor Clear); each dialog fits a small screen.
+// presses Next or OK where the form has one, and no button (neither Help nor Clear) in the
+// tag and placard dialogs; each dialog fits a small screen.
 TEST(TagDialogs, EscapeAndReturn) {
     const common::testing::ProgramName program("Ostrand");
     using common::testing::pressOnceShown;
@@ -127,8 +128,11 @@ TEST(TagDialogs, EscapeAndReturn) {
     mailType.Tag = kPlacards;
     mailType.FormShow();
     TmailclassDlog mailTypeDlg(mailType);
+    // Next checks the empty city and keeps the dialog open.
     auto typed = pressOnceShown(mailTypeDlg, [&] { return mailTypeDlg.execModal(); }, Qt::Key_Return);
     EXPECT_EQ(typed.result, -1);
+    ASSERT_EQ(f.ui.messages.size(), 1u);
+    EXPECT_EQ(f.ui.messages[0].text, "Sorry, your mailer city and state must be filled in before you leave this screen.");
     auto escaped = pressOnceShown(mailTypeDlg, [&] { return mailTypeDlg.execModal(); });
     EXPECT_EQ(escaped.result, common::platform::mrCancel);
     common::testing::expectFitsScreen(escaped, "TmailclassDlog");
@@ -160,7 +164,7 @@ TEST(TagDialogs, EscapeAndReturn) {
     fonts.FormShow();
     TTagFontsDlg fontsDlg(fonts);
     auto inSize = pressOnceShown(fontsDlg, [&] { return fontsDlg.execModal(); }, Qt::Key_Return);
-    EXPECT_EQ(inSize.result, -1);
+    EXPECT_EQ(inSize.result, common::platform::mrOk);
     auto fontsEscaped = pressOnceShown(fontsDlg, [&] { return fontsDlg.execModal(); });
     EXPECT_EQ(fontsEscaped.result, common::platform::mrCancel);
     common::testing::expectFitsScreen(fontsEscaped, "TTagFontsDlg");

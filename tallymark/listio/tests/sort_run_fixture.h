@@ -35,7 +35,7 @@ struct SortRun : common::platform::testing::FreshHome {
         s.settings.MailerSettings.set(3, "43215");
         s.settings.MailerSettings.set(7, "654321");
         mailing("0", "1");  // Standard letters, not barcoded
-        hooks.OutFile = [this](State& st) {
+        hooks.OutFile = [this](State& st, ReportsPrinted printed) {
             expected.clear();
             std::vector<char> placed;
             presortWalk(st, WalkRules::from(st), placed, [&](const Placement& p) {
@@ -48,7 +48,7 @@ struct SortRun : common::platform::testing::FreshHome {
             columns = st.list.columns;
             kind = st.list.inputKind;
             mailTypeCode = st.presort.mailTypeCode();
-            wrote = OutFile(st);
+            wrote = OutFile(st, printed);
             return wrote;
         };
     }

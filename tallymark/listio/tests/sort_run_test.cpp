@@ -15,11 +15,14 @@
 #include <unistd.h>
 
 #include "common/platform/file_holds.h"
+#include "common/platform/printer.h"
 #include "common/platform/programs.h"
 #include "common/text_records.h"
 #include "tallymark/listio/tests/sort_run_fixture.h"
+#include "tallymark/reports/master_print.h"
 #include "tallymark/startup/settings_files.h"
 #include "tallymark/startup/tag_fonts_model.h"
+#include "tallymark/statements/batch_rows.h"
 
 namespace tallymark::testing {
 namespace {
@@ -207,6 +210,54 @@ TEST(SortWriteBack, TraySerialsGivenByAnotherRunAreNotGivenAgain) {
         const int containers = std::stoi(print.at(6)) - 1;
         ASSERT_GE(containers, 1);
         EXPECT_EQ(serialOnDisk(), std::to_string(c.first + containers));
+    }
+}
+
+// "Sorting is complete" as the user leaves it: Skip Printing (which Escape presses), Print
+// with the print dialog cancelled, or Print. The closing message speaks of the reports
+// Tallymark just printed only when it printed some.
+TEST(SortWriteBack, TheClosingMessageSaysWhetherReportsWerePrinted) {
+    using common::platform::ModalDialog;
+    using common::platform::PrintDialogResult;
+    const std::string lead =
+        "Tallymark has sorted the file named \"list.txt\".\r\rYou can now use that file for a mail merge in Word to "
+        "print your labels or cards or envelopes. They will be printed in the correct order for bulk mailing and "
+        "will match ";
+    struct Case {
+        const char* how;
+        int selection;
+        std::optional<PrintDialogResult> printDialog;
+        const char* ending;
+    };
+    const Case cases[] = {
+        {"Skip Printing", common::platform::mrCancel, std::nullopt,
+         "the reports of this sort. No reports were printed; you can print them from the File menu."},
+        {"print dialog cancelled", common::platform::mrOk, PrintDialogResult::Cancelled,
+         "the reports of this sort. No reports were printed; you can print them from the File menu."},
+        {"printed", common::platform::mrOk, PrintDialogResult::Ok, "the reports Tallymark just printed."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.how);
+        SortRun f;
+        common::platform::RecordingPrinter printer;
+        f.s.services.printer = &printer;
+        f.hooks.MasterPrint = [](State& st) { MasterPrint(st, batchReports(st)); };
+        // The instructions alone: no other report asks anything.
+        for (int line = 6; line <= 9; ++line) f.s.settings.PrefsSettings.set(line, line == 7 ? "t" : "f");
+        const std::string path = f.documents() + "list.txt";
+        std::ofstream(path, std::ios::binary) << twelveRecords();
+        f.s.arguments = {path};
+        f.ui.openWith(path);
+        f.ui.onModal("TVerifyDlog", [](ModalDialog&) { return common::platform::mrOk; });
+        f.ui.answer(Answer::Yes);  // below the minimum: sort anyway
+        f.ui.onModal("TPrintSelectDlog", [&c](ModalDialog&) { return c.selection; });
+        if (c.printDialog) f.ui.onPrintDialog(*c.printDialog);
+        SortOneFileClick(f.s, f.hooks);
+        ASSERT_TRUE(f.wrote);
+        EXPECT_TRUE(f.ui.allUsed());
+        EXPECT_EQ(printer.log.empty(), c.printDialog != PrintDialogResult::Ok);
+        ASSERT_FALSE(f.ui.messages.empty());
+        EXPECT_EQ(f.ui.messages.back().text, lead + c.ending);
     }
 }
 

@@ -472,7 +472,7 @@ TEST_F(Closing, MessagesAndOffersByMailType) {
         ui.messages.clear();
         launcher.started.clear();
         if (c.buttons != Buttons::Ok) ui.answer(c.answer);
-        EXPECT_TRUE(OutFile(s)) << c.code;
+        EXPECT_TRUE(OutFile(s, ReportsPrinted::Yes)) << c.code;
         ASSERT_EQ(ui.messages.size(), 1u) << c.code;
         EXPECT_EQ(ui.messages[0].text, c.text) << c.code;
         EXPECT_EQ(ui.messages[0].kind, MsgKind::Information) << c.code;
@@ -484,13 +484,13 @@ TEST_F(Closing, MessagesAndOffersByMailType) {
 TEST_F(Closing, SilentWithTwoArgumentsAndNothingForOtherChoices) {
     sortedList("SAL");
     s.arguments.push_back("NOWARN");
-    EXPECT_TRUE(OutFile(s));
+    EXPECT_TRUE(OutFile(s, ReportsPrinted::Yes));
     EXPECT_TRUE(ui.messages.empty());
     EXPECT_NE(readFile(path("my list.txt")).find("00001"), std::string::npos);
 
     sortedList("SAL");
     s.settings.PrefsSettings.set(2, "2");
-    EXPECT_TRUE(OutFile(s));
+    EXPECT_TRUE(OutFile(s, ReportsPrinted::Yes));
     EXPECT_EQ(readFile(path("my list.txt")), "Ann\t02134\nCy\t01970\n");
     EXPECT_TRUE(ui.messages.empty());
 }
@@ -501,7 +501,7 @@ TEST_F(Closing, AMissingProgramIsReportedAndTheRunGoesOn) {
     launcher.present = false;
     savetransaction(s);
     ui.answer(Answer::Ok);
-    EXPECT_TRUE(OutFile(s));
+    EXPECT_TRUE(OutFile(s, ReportsPrinted::Yes));
     ASSERT_EQ(ui.messages.size(), 2u);
     EXPECT_EQ(ui.messages[1].text,
               "Sorry, Tallymark could not find Harrowgate in your Applications folder. If you have Harrowgate on your "

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
 #include "common/platform/cancel_print.h"
 #include "common/platform/open_warn_dlog.h"
+#include "common/platform/qt_ui.h"
 #include "common/tests/dialog_checks.h"
 #include "startup_fixture.h"
 #include "tallymark/prices/price_dialogs.h"
@@ -16,6 +18,7 @@
 #include "tallymark/statements/cust_select_dlog.h"
 #include "tallymark/startup/main_window.h"
 #include "tallymark/startup/setup_dialog_set.h"
+#include "tallymark/startup/setup_dlog_view.h"
 #include "tallymark/startup/startup.h"
 
 using namespace tallymark;
@@ -61,6 +64,119 @@ TEST(DialogKeys, SetupAndStatementDialogsCancelOnEscapeAndFitTheScreen) {
         const auto shown = pressOnceShown(*view, [m = model] { return m->execModal(); });
         EXPECT_EQ(shown.result, mrCancel) << name;
         expectFitsScreen(shown, name);
+    }
+}
+
+// Return and keypad Enter from where each setup and statement dialog puts the focus press
+// OK from the Settings menu and Next in the wizard.
+TEST(DialogKeys, ReturnAndEnterPressOkOrNextInEverySetupAndStatementDialog) {
+    const common::testing::ProgramName program("Tallymark");
+    DialogsFixture f;
+    SetupDialogSet& s = *f.set;
+    struct Row {
+        SetupDialog* model;
+        QDialog* view;
+        QAbstractButton *ok, *next;
+    };
+    auto setup = [](SetupDialog& m, SetupDlogView& v) { return Row{&m, &v, v.okBtn, v.nextBtn}; };
+    auto statement = [](SetupDialog* m, StatementDlog& v) { return Row{m, &v, v.OKBtn, v.nextBtn}; };
+    const Row rows[] = {
+        setup(s.mailType, s.MailTypeDlog.window()),
+        setup(s.mailer, s.MlrInfoDlog.window()),
+        setup(s.periodicals, s.PeriodicalDlog.window()),
+        setup(s.extras, s.ExtrasDlog.window()),
+        setup(s.prefs, s.PrefDlog.window()),
+        setup(s.tagFonts, s.TagFontsDlg.window()),
+        statement(s.statement3602Setup.get(), s.statement3602dlog.window()),
+        statement(s.statement3600Setup.get(), s.statement3600dlog.window()),
+        statement(s.statement3605Setup.get(), s.statement3605dlog.window()),
+        statement(s.statement3541Setup.get(), s.statement3541dlog.window()),
+    };
+    for (const Row& r : rows) {
+        // Tag Fonts opens from the menu only.
+        const bool wizardStep = r.model != &s.tagFonts;
+        for (const int tag : {1, 2}) {
+            if (tag == 2 && !wizardStep) continue;
+            for (const auto& key : common::testing::kDefaultKeys) {
+                QAbstractButton* pressed = common::testing::buttonPressedBy(
+                    *r.view,
+                    [&r, tag] {
+                        r.model->Tag = tag;
+                        return r.model->execModal();
+                    },
+                    nullptr, key);
+                EXPECT_EQ(pressed, tag == 1 ? r.ok : r.next)
+                    << r.model->dialogName() << " Tag " << tag << ", " << key.name << ": pressed "
+                    << (pressed ? pressed->objectName().toStdString() : "nothing");
+            }
+        }
+    }
+}
+
+// The price pages, the print selection after a sort and the mailer setup chooser: Return
+// and keypad Enter press the button the showing makes default.
+TEST(DialogKeys, ReturnAndEnterPressTheDefaultOfTheOtherDialogs) {
+    const common::testing::ProgramName program("Tallymark");
+    DialogsFixture f;
+    const auto pages = priceRunPages(f.state.priceTables, PriceRun::Standard);
+    TrateDlog prices(f.state, pages.front());
+    PrintSelectModel selection;
+    selection.caption = "Sorting is complete. Ready to print reports.";
+    selection.ReportSelectVisible = true;
+    TPrintSelectDlog printSelect(selection);
+    common::LineList(std::vector<std::string>(58, "x")).save(f.state.folders.MailersFolder + "Acme.dat");
+    MailerSetupChooser& chooser = f.set->mailerSetups;
+    TCustSelectDlog& custSelect = f.set->CustSelectDlog.window();
+    struct Row {
+        const char* dialog;
+        QDialog& window;
+        std::function<int()> show;
+        QAbstractButton* pressed;
+    };
+    const Row rows[] = {
+        {"price page", prices, [&] { return prices.execModal(); }, prices.OKBtn},
+        {"print selection", printSelect, [&] { return printSelect.execModal(); }, printSelect.OKBtn},
+        {"mailer setup chooser", custSelect,
+         [&] {
+             chooser.Tag = 1;
+             return chooser.execModal();
+         },
+         custSelect.okBtn},
+    };
+    for (const Row& r : rows) {
+        for (const auto& key : common::testing::kDefaultKeys) {
+            QAbstractButton* pressed = common::testing::buttonPressedBy(r.window, r.show, nullptr, key);
+            EXPECT_EQ(pressed, r.pressed) << r.dialog << ", " << key.name << ": pressed "
+                                          << (pressed ? pressed->objectName().toStdString() : "nothing");
+        }
+    }
+}
+
+// A box raised from a dialog (Tag Fonts' warning after OK was clicked) answers Return and
+// Enter with its default button.
+TEST(DialogKeys, ReturnAndEnterCloseABoxOverADialog) {
+    const common::testing::ProgramName program("Tallymark");
+    DialogsFixture f;
+    common::platform::QtUi ui("Tallymark");
+    f.state.services.ui = &ui;
+    SetupDlogView& view = f.set->TagFontsDlg.window();
+    auto* size = view.findChild<QLineEdit*>("trayleftfont");
+    ASSERT_NE(size, nullptr);
+    for (const auto& key : common::testing::kDefaultKeys) {
+        const bool closed = common::testing::keyClosesBoxOver(
+            view,
+            [&] {
+                f.set->tagFonts.Tag = 1;
+                return f.set->tagFonts.execModal();
+            },
+            [&] {
+                // Typed away, as the model hears of it.
+                size->selectAll();
+                QTest::keyClick(size, Qt::Key_Delete);
+                QTest::mouseClick(view.okBtn, Qt::LeftButton);
+            },
+            key);
+        EXPECT_TRUE(closed) << key.name;
     }
 }
 

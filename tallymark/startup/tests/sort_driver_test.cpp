@@ -178,7 +178,7 @@ struct DriverRun : common::platform::testing::FreshHome {
         EXPECT_EQ(firstRoutine(s, paths), StartupAction::Splash);
         s.settings.MailerSettings.set(3, "43215");
         hooks.MasterPrint = [this](State& st) { record("MasterPrint", st); };
-        hooks.OutFile = [this](State& st) {
+        hooks.OutFile = [this](State& st, ReportsPrinted) {
             record("OutFile", st);
             return writeBackSucceeds;
         };

@@ -243,7 +243,7 @@ TEST_F(OtherStatementDialogsTest, DialogsShowTheirFormPage) {
 
 // Which button Return presses while each button has the focus: in the 3602 dialog only
 // Next and OK take part; in the other three every button does, Save Info and Retrieve
-// Info handing the default to Help.
+// Info handing the default to Help. With the focus in an edit it presses OK (or Next).
 TEST_F(OtherStatementDialogsTest, FocusedButtonChoosesTheDefaultButton) {
     using B = DialogButton;
     Statement3600Model fc(s);
@@ -251,8 +251,9 @@ TEST_F(OtherStatementDialogsTest, FocusedButtonChoosesTheDefaultButton) {
     Statement3541Model per(s);
     Statement3602Model std3602(s);
     const B focus[] = {B::SaveInfo, B::RetrieveInfo, B::Help, B::Cancel, B::Back, B::Next, B::OK, B::None};
-    const B others[] = {B::Help, B::Help, B::Help, B::Cancel, B::Back, B::Next, B::OK, B::None};
-    const B standard[] = {B::None, B::None, B::None, B::None, B::None, B::Next, B::OK, B::None};
+    // Focus off the buttons (None) leaves the standing default: OK, as from the menu.
+    const B others[] = {B::Help, B::Help, B::Help, B::Cancel, B::Back, B::Next, B::OK, B::OK};
+    const B standard[] = {B::None, B::None, B::None, B::None, B::None, B::Next, B::OK, B::OK};
     for (StatementDialogModel* m : std::initializer_list<StatementDialogModel*>{&fc, &bpm, &per, &std3602}) {
         const B* expected = m == &std3602 ? standard : others;
         for (std::size_t i = 0; i < std::size(focus); ++i) {
@@ -281,6 +282,7 @@ TEST_F(OtherStatementDialogsTest, FocusedButtonChoosesTheDefaultButton) {
     EXPECT_FALSE(dlg.saveBtn->isDefault());
     focusOut(dlg.saveBtn);
     EXPECT_FALSE(dlg.HelpBtn->isDefault());
+    EXPECT_TRUE(dlg.OKBtn->isDefault());
     focusIn(dlg.CancelBtn);
     EXPECT_TRUE(dlg.CancelBtn->isDefault());
     focusOut(dlg.CancelBtn);

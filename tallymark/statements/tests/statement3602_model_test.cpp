@@ -294,15 +294,24 @@ TEST_F(Statement3602Test, FailedSaveKeepsTheDialogOpen) {
     EXPECT_NE(lastMessage().find("could not save the statement information"), std::string::npos);
 }
 
-TEST_F(Statement3602Test, DemoCompanyNoticeOnEveryShowing) {
+// The notice speaks of the dialog: it waits until the dialog is on screen, once a showing.
+TEST_F(Statement3602Test, DemoCompanyNoticeOnEveryShowingOnceItIsOnScreen) {
     s.settings.StatementInfo.set(1, "My Company");
-    open();
-    open();
-    ASSERT_EQ(ui.messages.size(), 2u);
+    for (int showing = 1; showing <= 2; ++showing) {
+        auto& m = open();
+        EXPECT_EQ(ui.messages.size(), static_cast<std::size_t>(showing - 1)) << "before the dialog is up";
+        m.shownOnScreen();
+        m.shownOnScreen();
+        ASSERT_EQ(ui.messages.size(), static_cast<std::size_t>(showing));
+    }
     EXPECT_EQ(ui.messages[0].text,
               "When you first run this software, this screen starts out with demo information for a make-believe "
               "company.\r\rTo use this software for a real mailing, please be sure to replace all of the demo "
               "information with the correct information for your organization.");
+    // A showing that keeps what was typed (no Tag) loads nothing and says nothing.
+    model->formShow();
+    model->shownOnScreen();
+    EXPECT_EQ(ui.messages.size(), 2u);
 }
 
 TEST_F(Statement3602Test, ShowingWithoutTagKeepsWhatWasTyped) {
