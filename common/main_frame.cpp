@@ -6,6 +6,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "common/help_page.h"
+
 namespace common {
 
 QMenu* MainFrame::addProgramMenu(const char* program, const char* aboutName, const char* quitName) {
@@ -21,7 +23,7 @@ QMenu* MainFrame::addProgramMenu(const char* program, const char* aboutName, con
     return app;
 }
 
-void MainFrame::helpReader(const std::string& page) { frameUi().openUrl(helpFolder() + page); }
+void MainFrame::helpReader(const std::string& page) { openHelpPage(frameUi(), helpFolder() + page); }
 
 void MainFrame::runMenuItem(const std::string& caption, const std::function<void()>& command) {
     if (platform::ProgramEdge* edge = programEdge())

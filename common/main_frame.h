@@ -19,7 +19,8 @@ public:
 
     void quitApplication() override { requestQuit(); }
 
-    // Opens the help folder's page with the system's default handler.
+    // Opens the help folder's page with the system's default handler; says where it is
+    // when nothing can show it.
     void helpReader(const std::string& page);
     // Runs the command of the menu item captioned `caption`: with the program's edge set,
     // an exception it lets out is a fault in carrying it out. Commands that pump events

@@ -74,5 +74,7 @@ bool removeFile(const std::string& path);
 
 // The file name of a path (after the last "/").
 std::string fileName(const std::string& path);
+// The folder of a path, up to and with its last "/"; empty when it names none.
+std::string folderOf(const std::string& path);
 
 }  // namespace common::platform

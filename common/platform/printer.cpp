@@ -80,19 +80,12 @@ public:
         qp().setDocName(QString::fromStdString(title));
     }
     bool beginDocument() override {
-        if (!pdfFolder_.empty()) {
-            if (!makeFolders(pdfFolder_)) {
-                failure_ = "the folder \"" + pdfFolder_ + "\" for its PDF file cannot be made";
-                return false;
-            }
-            std::string name = title_.empty() ? "print" : title_;
-            for (char& c : name)
-                if (c == '/' || c == '\\' || c == ':') c = '-';
-            std::string path;
-            for (int n = 1;; ++n) {
-                path = pdfFolder_ + "/" + name + (n > 1 ? " " + std::to_string(n) : "") + ".pdf";
-                if (!fileExists(path)) break;
-            }
+        if (!pdfFolder_.empty() && !makeFolders(pdfFolder_)) {
+            failure_ = "the folder \"" + pdfFolder_ + "\" for its PDF file cannot be made";
+            return false;
+        }
+        if (const std::string folder = fileFolder(); !folder.empty()) {
+            const std::string path = jobFilePath(folder, title_);
             qp().setOutputFileName(QString::fromStdString(path));
             failure_ = "the PDF file \"" + path + "\" cannot be written";
         } else {
@@ -145,6 +138,17 @@ public:
     bool printsToFolder() const override { return !pdfFolder_.empty(); }
 
 private:
+    // The folder a job's PDF file goes into: the run's PDF folder, else the folder of the
+    // file the print dialog chose to print to, so that every job of that dialog (each
+    // report of a batch, each copy) gets a file of its own; empty for a printer.
+    std::string fileFolder() const {
+        if (!pdfFolder_.empty()) return pdfFolder_;
+        if (qp().outputFormat() != QPrinter::PdfFormat) return {};
+        // A file named without a folder is the current folder's, as Qt would write it.
+        const std::string folder = folderOf(qp().outputFileName().toStdString());
+        return folder.empty() ? "./" : folder;
+    }
+
     // The system's printer is looked up when a run first prints, not at start-up.
     QPrinter& qp() const {
         if (!printer_) {
@@ -246,6 +250,17 @@ ImageCanvas::~ImageCanvas() = default;
 Canvas& ImageCanvas::canvas() { return impl_->canvas; }
 
 std::unique_ptr<Printer> pdfFolderPrinter(const std::string& folder) { return std::make_unique<QtPrinter>(folder); }
+
+std::string jobFilePath(const std::string& folder, const std::string& title) {
+    std::string name = title.empty() ? "print" : title;
+    for (char& c : name)
+        if (c == '/' || c == '\\' || c == ':') c = '-';
+    const std::string base = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    for (int n = 1;; ++n) {
+        const std::string path = base + name + (n > 1 ? " " + std::to_string(n) : "") + ".pdf";
+        if (!fileExists(path)) return path;
+    }
+}
 
 QPageSize::PageSizeId paperForJob(const std::vector<QPageSize::PageSizeId>& offered, QPageSize::PageSizeId dialogPaper,
                                   bool userPicked) {

@@ -95,6 +95,13 @@ std::string defaultPrinterName();
 // the job title.
 std::unique_ptr<Printer> pdfFolderPrinter(const std::string& folder);
 
+// The PDF file a job titled `title` is written to in `folder`: named after the title, and
+// never one that is there already ("Title.pdf", else "Title 2.pdf" ...). A job the print
+// dialog sent to a file goes the same way into the folder of the file chosen there.
+std::string jobFilePath(const std::string& folder, const std::string& title);
+// How this platform's print dialog captions its choice to print to a PDF file.
+std::string printToFileChoice();
+
 // A canvas on an image, with point sizes at the given dots per inch: how the dialogs
 // show the pages the printers draw.
 class ImageCanvas {

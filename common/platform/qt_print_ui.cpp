@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -11,6 +12,7 @@
 #include <set>
 
 #include "common/platform/cancel_print.h"
+#include "common/platform/files.h"
 #include "common/platform/printer.h"
 #include "common/platform/qt_ui.h"
 
@@ -91,7 +93,19 @@ private:
     bool picked_ = false;
 };
 
+// Printing to a file offers a file named after the job, in the folder the dialog would
+// offer: the one printed to last, else its own choice; never the last job's file.
+void offerJobFile(QPrintDialog& dlg, const std::string& title) {
+    auto* file = dlg.findChild<QLineEdit*>("filename");
+    if (!file) return;
+    file->setText(QString::fromStdString(jobFilePath(folderOf(file->text().toStdString()), title)));
+}
+
 }  // namespace
+
+std::string printToFileChoice() {
+    return QCoreApplication::translate("QPrintDialog", "Print to File (PDF)").toStdString();
+}
 
 PrintDialogResult QtUi::printDialog(Printer& printer, PrintRequest& request) {
     QPrinter* qp = printer.qtPrinter();
@@ -104,6 +118,7 @@ PrintDialogResult QtUi::printDialog(Printer& printer, PrintRequest& request) {
     dlg.setFromTo(request.fromPage, request.toPage);
     qp->setCopyCount(request.copies);
     qp->setPrintRange(QPrinter::AllPages);
+    offerJobFile(dlg, request.jobTitle);
     PaperWatch paper(qp->pageLayout().pageSize().id());
     if (dlg.exec() != QDialog::Accepted) return PrintDialogResult::Cancelled;
     std::vector<QPageSize::PageSizeId> offered;

@@ -58,7 +58,7 @@ public:
     std::string systemVersionText() const override { return systemVersion; }
     bool openUrl(const std::string& urlOrPath) override {
         openedUrls.push_back(urlOrPath);
-        return true;
+        return opensUrls;
     }
 
     PrintDialogResult printDialog(Printer& printer, PrintRequest& request) override;
@@ -79,6 +79,8 @@ public:
     // Whether a person is taken to watch the windows.
     bool watchedScreen = true;
     std::string systemVersion = "14.5";
+    // False: the system has no program to open what openUrl is given.
+    bool opensUrls = true;
     // Runs where the real seam would dispatch events: what a user does meanwhile.
     std::function<void()> duringWait;
     std::vector<PrintRequest> printDialogs;  // the presets, in order

@@ -12,6 +12,9 @@ class Printer;
 // Pages and copies of a print job, as the print dialog is preset and read back.
 struct PrintRequest {
     int fromPage = 1, toPage = 9999, copies = 1;
+    // The job the dialog is for (a batch's first): printed to a file, it is offered a file
+    // named after it.
+    std::string jobTitle = {};
 };
 enum class PrintDialogResult { Ok, Cancelled, NoPrinter };
 

@@ -1,6 +1,7 @@
 // Keeps the barcode setup choices consistent, enables controls, and checks and saves on Next.
 #include "ostrand/imb/imb_setup_model.h"
 
+#include "common/help_page.h"
 #include "common/mailer_id.h"
 #include "common/text.h"
 #include "ostrand/imb/tracking_code.h"
@@ -221,6 +222,6 @@ bool ImbSetupModel::next() {
     return true;
 }
 
-void ImbSetupModel::help() { s_.ui().openUrl(s_.folders.HelpFolder + "imbsetup.html"); }
+void ImbSetupModel::help() { common::openHelpPage(s_.ui(), s_.folders.HelpFolder + "imbsetup.html"); }
 
 }  // namespace ostrand

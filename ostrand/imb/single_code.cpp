@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "common/help_page.h"
 #include "common/mailer_id.h"
 #include "common/text.h"
 #include "ostrand/imb/tracking_code.h"
@@ -105,7 +106,7 @@ void SingleCodeModel::close() {
     savePrefs(s_);
 }
 
-void SingleCodeModel::help() { s_.ui().openUrl(s_.folders.HelpFolder + "reply.html"); }
+void SingleCodeModel::help() { common::openHelpPage(s_.ui(), s_.folders.HelpFolder + "reply.html"); }
 
 void SingleCodeModel::printCode() {
     const auto job = confirmPrint(s_);

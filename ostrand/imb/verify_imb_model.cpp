@@ -1,6 +1,7 @@
 // Shows the right field boxes, browses records, clears choices and checks Finish for barcoding.
 #include "ostrand/imb/verify_imb_model.h"
 
+#include "common/help_page.h"
 #include "common/text.h"
 #include "ostrand/imb/list_records.h"
 #include "ostrand/imb/tracking_code.h"
@@ -218,6 +219,6 @@ bool VerifyImbModel::finish() {
 
 void VerifyImbModel::cancel() { fieldTexts.clear(); }
 
-void VerifyImbModel::help() { s_.ui().openUrl(s_.folders.HelpFolder + "fields.html"); }
+void VerifyImbModel::help() { common::openHelpPage(s_.ui(), s_.folders.HelpFolder + "fields.html"); }
 
 }  // namespace ostrand

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "common/help_page.h"
 #include "common/mailer_id.h"
 #include "common/text.h"
 #include "ostrand/imb/tracking_code.h"
@@ -176,7 +177,8 @@ int MailTypeModel::nextBtnClick() {
 }
 
 void MailTypeModel::HelpBtnClick() {
-    s_.ui().openUrl(s_.folders.HelpFolder + (mailTypeDialogKind == "C" ? "createplacards.html" : "createtags.html"));
+    const char* page = mailTypeDialogKind == "C" ? "createplacards.html" : "createtags.html";
+    common::openHelpPage(s_.ui(), s_.folders.HelpFolder + page);
 }
 
 }  // namespace ostrand

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/fit_text.h"
+#include "common/help_page.h"
 #include "common/print_text.h"
 #include "common/tag_barcodes.h"
 #include "common/text.h"
@@ -65,7 +66,7 @@ void PlacardsModel::clearBtnClick() {
     printBtnEnabled = false;
 }
 
-void PlacardsModel::HelpBtnClick() { s_.ui().openUrl(s_.folders.HelpFolder + "createplacards.html"); }
+void PlacardsModel::HelpBtnClick() { common::openHelpPage(s_.ui(), s_.folders.HelpFolder + "createplacards.html"); }
 
 bool PlacardsModel::CheckTags() {
     auto& ui = s_.ui();

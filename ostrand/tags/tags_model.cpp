@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "common/tag_sheet.h"
+#include "common/help_page.h"
 #include "common/text.h"
 #include "ostrand/imb/single_code.h"
 #include "ostrand/imb/tracking_code.h"
@@ -109,7 +110,7 @@ void TagsModel::clearBtnClick() {
     printBtnEnabled = false;
 }
 
-void TagsModel::HelpBtnClick() { s_.ui().openUrl(s_.folders.HelpFolder + "createtags.html"); }
+void TagsModel::HelpBtnClick() { common::openHelpPage(s_.ui(), s_.folders.HelpFolder + "createtags.html"); }
 
 bool TagsModel::CheckTags() {
     auto& ui = s_.ui();

@@ -32,11 +32,6 @@ std::string upperExtension(const std::string& path) {
     return dot == std::string::npos ? std::string() : common::upper(name.substr(dot));
 }
 
-std::string folderOf(const std::string& path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
 // A ".DBT" file is a table's memo file: the table is the ".DBF" beside it.
 std::string tableOfMemoFile(const std::string& path) {
     const std::string stem = path.substr(0, path.size() - 3);
@@ -109,7 +104,7 @@ std::string chooseList(ListLayer& s, const std::string& mode) {
     req.filter = kOpenListFilter;
     if (common::platform::openNoticeNeeded(s.ui().systemVersionText())) req.notice = "Macintosh User Notice";
     const std::string last = s.settings.PrefsSettings.lastList();
-    req.directory = last.empty() ? s.folders.DocumentsFolder : folderOf(last);
+    req.directory = last.empty() ? s.folders.DocumentsFolder : common::platform::folderOf(last);
     std::string path = s.ui().openFileName(req).value_or("");
     if (path == "*.*") path.clear();
     if (!path.empty() && path != last) {

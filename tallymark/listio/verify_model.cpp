@@ -1,6 +1,7 @@
 // Offers the field choice boxes, browses records, clears choices, warns on sort order, checks Finish.
 #include "tallymark/listio/verify_model.h"
 
+#include "common/help_page.h"
 #include "common/text.h"
 #include "common/text_records.h"
 
@@ -229,7 +230,7 @@ void VerifyModel::clearBox(int b) {
     if (b >= 0 && b < kVerifyBoxCount) setClear(b);
 }
 
-void VerifyModel::help() { ui_.openUrl(settings_.helpFolder + "fields.html"); }
+void VerifyModel::help() { common::openHelpPage(ui_, settings_.helpFolder + "fields.html"); }
 
 bool VerifyModel::finish() {
     const auto& v = settings_;

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "common/help_page.h"
 #include "tallymark/prices/prices_layer.h"
 
 namespace tallymark {
@@ -118,7 +119,7 @@ int TrateDlog::execModal() {
     return r == common::platform::mrOk ? r : common::platform::mrCancel;
 }
 
-void TrateDlog::HelpBtnClick() { state_.ui().openUrl(state_.folders.HelpFolder + "ratecharts.html"); }
+void TrateDlog::HelpBtnClick() { common::openHelpPage(state_.ui(), state_.folders.HelpFolder + "ratecharts.html"); }
 
 void showPriceRun(PricesLayer& s, PriceRun run, QWidget* parent) {
     for (const PricePage& page : priceRunPages(s.priceTables, run)) {

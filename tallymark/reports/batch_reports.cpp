@@ -10,9 +10,10 @@ namespace tallymark {
 
 const std::vector<BatchReport>& reportRows() {
     static const std::vector<BatchReport> rows = {
-        {BatchReportKind::Instructions, printPrepInstructions},
-        {BatchReportKind::Qualification, &qualification},
-        {BatchReportKind::Tags, [](ReportsLayer& s, int) { SackLabels(s); }},
+        {BatchReportKind::Instructions, printPrepInstructions, [](const ReportsLayer&) { return prepJobTitle(1); }},
+        {BatchReportKind::Qualification, &qualification,
+         [](const ReportsLayer&) { return std::string(kQualJobTitle); }},
+        {BatchReportKind::Tags, [](ReportsLayer& s, int) { SackLabels(s); }, tagJobTitle},
     };
     return rows;
 }

@@ -4,6 +4,7 @@
 // postage statement's row where the statements are (batchReports()).
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "tallymark/reports/reports_layer.h"
@@ -17,6 +18,9 @@ struct BatchReport {
     // The report entry; kind 1 in the batch (the instructions also take 0, the
     // Verification Report). A row from a folder above binds the layer it needs.
     std::function<void(ReportsLayer& s, int kind)> print;
+    // Its print job's title in the batch, which the batch's print dialog offers as the
+    // file name when this report prints first.
+    std::function<std::string(const ReportsLayer& s)> jobTitle = nullptr;
 };
 
 // The rows of the reports of this folder: the instructions, the qualification report and the tags.

@@ -1,6 +1,8 @@
 // Runs the after-sort print batch: the report selection, one print dialog, each report per copy.
 #include "tallymark/reports/master_print.h"
 
+#include <algorithm>
+
 #include "common/platform/files.h"
 #include "common/platform/printer.h"
 #include "common/text.h"
@@ -84,18 +86,24 @@ void MasterPrint(ReportsLayer& s, const std::vector<BatchReport>& rows) {
     // Postage left out for want of a zone is said before the reports that show it.
     if (m.statement || m.SortReport || m.QualReport) zonelessPrintWarning(s);
 
-    // The batch's one print dialog; its first page is not used.
+    const bool parcels = firstClassParcels(s.presort.mailType);
+    auto chosen = [&](const BatchReport& row) {
+        // First-Class parcels take no qualification report and no tags.
+        return prefs.printChoice(row.kind) &&
+               !(parcels && (row.kind == BatchReportKind::Qualification || row.kind == BatchReportKind::Tags));
+    };
+    // The batch's one print dialog, for the report that prints first; its first page is
+    // not used.
+    const auto first = std::find_if(rows.begin(), rows.end(), chosen);
+    const std::string firstTitle = first != rows.end() && first->jobTitle ? first->jobTitle(s) : std::string();
     common::PrintUnit batch;
-    if (!runPrintDialog(s, batch)) return;
+    if (!runPrintDialog(s, batch, firstTitle)) return;
     r.batchLastPage = batch.toPage;
     r.batchCopies = batch.copies;
 
-    const bool parcels = firstClassParcels(s.presort.mailType);
     for (int copy = 1; copy <= r.batchCopies; ++copy) {
         for (const BatchReport& row : rows) {
-            if (!prefs.printChoice(row.kind)) continue;
-            // First-Class parcels take no qualification report and no tags.
-            if (parcels && (row.kind == BatchReportKind::Qualification || row.kind == BatchReportKind::Tags)) continue;
+            if (!chosen(row)) continue;
             // The statement always starts a copy; the rest only while pages remain.
             if (row.kind != BatchReportKind::Statement && r.pageNumber >= r.batchLastPage) continue;
             row.print(s, 1);

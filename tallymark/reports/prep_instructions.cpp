@@ -378,18 +378,18 @@ void printPrepInstructions(ReportsLayer& s, int kind) {
         r.reportRefused = true;
         return;
     }
-    if (!reportStart(s, u, s.freshSortFlag == 1)) return;
+    const std::string title = prepJobTitle(kind);
+    if (!reportStart(s, u, s.freshSortFlag == 1, title)) return;
     if (kind == 1)
         if (const std::string m = notComputedMessage(s); !m.empty()) common::platform::showWarning(s.ui(), m);
     r.packageStack = common::LineList();
     r.packageStack.padTo(static_cast<std::size_t>(std::max(1, s.presort.nextPackage)));
-    printJob(
-        s, u, DpiVariant::Printout,
-        [&] {
-            return std::string(kind == 1 ? "Tallymark Mail Prep Instructions" : "Tallymark Verification Report");
-        },
-        [&] { layout(s, kind); });
+    printJob(s, u, DpiVariant::Printout, [&] { return title; }, [&] { layout(s, kind); });
     r.packageStack = common::LineList();
+}
+
+std::string prepJobTitle(int kind) {
+    return kind == 1 ? "Tallymark Mail Prep Instructions" : "Tallymark Verification Report";
 }
 
 }  // namespace tallymark

@@ -18,6 +18,8 @@ std::string instructionsSettingsProblem(const ReportsLayer& s, int kind);
 
 // The report entry the batch, the File menu and the verify driver call.
 void printPrepInstructions(ReportsLayer& s, int kind);
+// Its print job's title.
+std::string prepJobTitle(int kind);
 
 // The package paragraph of package k.
 void pkgHeader(ReportsLayer& s, int k, const std::string& word);

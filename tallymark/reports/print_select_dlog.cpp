@@ -93,9 +93,12 @@ void TPrintSelectDlog::makeCopiesGroup() {
 
 // The PDF warning and the Cancel and Print buttons, Print the default.
 void TPrintSelectDlog::makeButtons() {
+    // Printed to a file, each report of the batch goes into a file of its own.
     pdfwarninglabel = new QLabel(
-        "If you choose more than one report and want to create pdfs, please use \"open pdf in preview\" rather than "
-        "\"save to pdf\" when the next print screen appears. ",
+        QString::fromStdString("If you choose more than one report and want to create pdfs, please use \"" +
+                               common::platform::printToFileChoice() +
+                               "\" when the next print screen appears: each report is saved in a file of its own, "
+                               "named after the report, in the folder you choose. "),
         this);
     pdfwarninglabel->setObjectName("pdfwarninglabel");
     pdfwarninglabel->setWordWrap(true);

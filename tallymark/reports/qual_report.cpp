@@ -11,13 +11,13 @@ namespace tallymark {
 
 void qualification(ReportsLayer& s, int /*kind*/) {
     if (!s.presort.mailType || firstClassParcels(s.presort.mailType)) return;
-    if (!reportStart(s, s.reports.Qual, true)) return;
+    if (!reportStart(s, s.reports.Qual, true, kQualJobTitle)) return;
     QualPrinter q(s);
     printJob(
         s, s.reports.Qual, DpiVariant::Qual,
         [&] {
             s.ui().showPrinting(s.reports.pageNumber, &s.reports.printCancelled);
-            return std::string("Tallymark Qualification Report");
+            return std::string(kQualJobTitle);
         },
         [&] { q.layout(); });
     // The zone chart's gap is told before the batch goes on, not only on paper.

@@ -9,5 +9,6 @@ namespace tallymark {
 // Prints the report (kind is the batch's, unused): in the after-sort batch one copy of
 // pages 1 to 999, alone through the print dialog. Never for First-Class parcels.
 void qualification(ReportsLayer& s, int kind = 1);
+inline constexpr const char* kQualJobTitle = "Tallymark Qualification Report";
 
 }  // namespace tallymark

@@ -7,8 +7,9 @@ namespace tallymark {
 
 using common::platform::PrintDialogResult;
 
-bool runPrintDialog(ReportsLayer& s, common::PrintUnit& unit) {
+bool runPrintDialog(ReportsLayer& s, common::PrintUnit& unit, const std::string& jobTitle) {
     common::platform::PrintRequest request;
+    request.jobTitle = jobTitle;
     const PrintDialogResult r = s.services.printer ? s.ui().printDialog(*s.services.printer, request)
                                                    : PrintDialogResult::NoPrinter;
     if (r == PrintDialogResult::NoPrinter) {
@@ -23,8 +24,8 @@ bool runPrintDialog(ReportsLayer& s, common::PrintUnit& unit) {
     return true;
 }
 
-bool reportStart(ReportsLayer& s, common::PrintUnit& unit, bool selectedInBatch) {
-    if (s.freshSortFlag != 1) return runPrintDialog(s, unit);
+bool reportStart(ReportsLayer& s, common::PrintUnit& unit, bool selectedInBatch, const std::string& jobTitle) {
+    if (s.freshSortFlag != 1) return runPrintDialog(s, unit, jobTitle);
     if (!selectedInBatch) return false;
     unit.fromPage = 1;
     unit.toPage = 999;

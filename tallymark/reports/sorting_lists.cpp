@@ -216,7 +216,8 @@ std::vector<std::string> BuildZipLists(const common::LineList& chart, int kind, 
 
 void PrintLists(ReportsLayer& s, int kind) {
     auto& u = s.reports.Printout;
-    if (!runPrintDialog(s, u)) return;
+    auto jobTitle = [&](const std::string& title) { return "Postal Sorting List - " + title; };
+    if (!runPrintDialog(s, u, jobTitle(sortingListTitle(s, kind)))) return;
     common::LineList labels, chart;
     std::string title;
     printJob(
@@ -227,7 +228,7 @@ void PrintLists(ReportsLayer& s, int kind) {
             labels = s.sortingTables.byName(kindOf(kind).labelList);
             chart = chartOf(s, kind);
             title = sortingListTitle(s, kind);
-            return "Postal Sorting List - " + title;
+            return jobTitle(title);
         },
         [&] { layoutList(s, kind, labels, chart, title); });
 }

@@ -241,7 +241,7 @@ void SackLabels(ReportsLayer& s) {
         return;
     }
     if (s.freshSortFlag == 1) {
-        if (!reportStart(s, u, true) || !tagStockReady(s)) return;
+        if (!reportStart(s, u, true, tagJobTitle(s)) || !tagStockReady(s)) return;
     } else if (common::upper(s.argument(2)) == "NOWARN") {
         if (!s.services.printer || !s.services.printer->available()) {
             setBusyCursor(s, false);
@@ -257,7 +257,7 @@ void SackLabels(ReportsLayer& s) {
             common::platform::showWarning(s.ui(), kNoDefaultPrinter);
             return;
         }
-        if (!tagStockReady(s) || !runPrintDialog(s, u)) return;
+        if (!tagStockReady(s) || !runPrintDialog(s, u, tagJobTitle(s))) return;
     }
     std::string unreadable;
     for (int j = 1; j < s.presort.nextContainer; ++j)
@@ -265,12 +265,15 @@ void SackLabels(ReportsLayer& s) {
     if (!unreadable.empty())
         common::platform::showWarning(s.ui(), "The labels of containers " + unreadable +
                                                   " end in no ZIP Code, so their tags carry no barcode.");
+    const std::string title = tagJobTitle(s);
+    printJob(s, u, DpiVariant::Printout, [&] { return title; }, [&] { layoutTags(s); });
+}
+
+std::string tagJobTitle(const ReportsLayer& s) {
     const std::optional<MailType> t = s.presort.mailType;
     const bool sacks = (t && mailTypeRow(*t).preparation == Preparation::BundlesInSacks) ||
                        classIs(t, MailClass::BoundPrintedMatter) || classIs(t, MailClass::Lightweight);
-    printJob(
-        s, u, DpiVariant::Printout, [sacks] { return std::string(sacks ? "Tallymark Sack Tags" : "Tallymark Tray Tags"); },
-        [&] { layoutTags(s); });
+    return sacks ? "Tallymark Sack Tags" : "Tallymark Tray Tags";
 }
 
 }  // namespace tallymark

@@ -43,5 +43,7 @@ std::string tagSettingsProblem(const ReportsLayer& s);
 
 // Prints the tags of the sort tables in memory (after a sort, or a reprint).
 void SackLabels(ReportsLayer& s);
+// Its print job's title: sack tags or tray tags, as the mailing's containers are.
+std::string tagJobTitle(const ReportsLayer& s);
 
 }  // namespace tallymark

@@ -1,6 +1,7 @@
 // Implements what setup dialogs share: showing, confirming, help, saving and number checks.
 #include "tallymark/startup/setup_dialog.h"
 
+#include "common/help_page.h"
 #include "common/platform/files.h"
 #include "common/text.h"
 
@@ -19,7 +20,7 @@ void SetupDialog::FormShow() {
 
 int SetupDialog::press(int modalResult) { return confirm() ? modalResult : mrNone; }
 
-void SetupDialog::HelpBtnClick() { state.ui().openUrl(state.folders.HelpFolder + helpPage_); }
+void SetupDialog::HelpBtnClick() { common::openHelpPage(state.ui(), state.folders.HelpFolder + helpPage_); }
 
 bool SetupDialog::askNoOk(const std::string& text) const {
     return state.ui().message(MsgKind::Warning, text, Buttons::NoOk) == Answer::Ok;

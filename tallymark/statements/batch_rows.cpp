@@ -6,7 +6,8 @@
 namespace tallymark {
 
 std::vector<BatchReport> batchReports(StatementsLayer& s) {
-    std::vector<BatchReport> rows = {{BatchReportKind::Statement, [&s](ReportsLayer&, int) { pstate(s); }}};
+    std::vector<BatchReport> rows = {{BatchReportKind::Statement, [&s](ReportsLayer&, int) { pstate(s); },
+                                      [](const ReportsLayer&) { return std::string(kStatementJobTitle); }}};
     rows.insert(rows.end(), reportRows().begin(), reportRows().end());
     return rows;
 }

@@ -1,6 +1,7 @@
 // Implements what statement dialogs share: edits and looks, showing, checks and writing back.
 #include "tallymark/statements/statement_dialog_model.h"
 
+#include "common/help_page.h"
 #include "common/platform/files.h"
 #include "tallymark/statements/mailer_setups.h"
 #include "tallymark/statements/statement_info.h"
@@ -260,7 +261,7 @@ int StatementDialogModel::confirm(int modalResult) {
     return modalResult;
 }
 
-void StatementDialogModel::help() { state_.ui().openUrl(state_.folders.HelpFolder + "stateinfo.html"); }
+void StatementDialogModel::help() { common::openHelpPage(state_.ui(), state_.folders.HelpFolder + "stateinfo.html"); }
 
 std::optional<std::string> StatementDialogModel::formChecks() {
     static const std::pair<const char*, const char*> checks[] = {{"affixed_per", "affixed amount form"},

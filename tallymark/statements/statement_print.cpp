@@ -185,6 +185,7 @@ bool statementRequested(StatementsLayer& s) {
     }
     common::platform::PrintRequest request;
     request.toPage = 999;
+    request.jobTitle = kStatementJobTitle;
     const auto result = s.services.printer ? s.ui().printDialog(*s.services.printer, request)
                                            : common::platform::PrintDialogResult::NoPrinter;
     if (result == common::platform::PrintDialogResult::NoPrinter) {

@@ -6,6 +6,10 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QImage>
+#include <QLineEdit>
+#include <QComboBox>
+#include <QDir>
+#include <QPrintDialog>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <optional>
@@ -114,6 +118,114 @@ TEST(Printer, PdfFolderPrinterWritesOneFilePerDocument) {
     EXPECT_TRUE(out.contains("Hello printer")) << out.toStdString();
     EXPECT_TRUE(out.contains("Second page"));
     EXPECT_EQ(out.count('\f'), 2);
+}
+
+// The text pdftotext reads from a PDF file.
+std::string pdfText(const std::string& path) {
+    QProcess text;
+    text.start("pdftotext", {QString::fromStdString(path), "-"});
+    if (!text.waitForFinished(20000)) return "pdftotext did not finish";
+    return text.readAllStandardOutput().toStdString();
+}
+
+// "Print to File" in the print dialog, for a whole batch: every report, and every copy of
+// one, is written to a file of its own named after its job, in the folder of the file
+// chosen; none is written over, not even a file that was there before.
+TEST(Printer, PrintedToAFileEveryJobHasItsOwnFile) {
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    writeFileAtomic(folder + "/Tallymark Tray Tags.pdf", "kept");
+    auto p = defaultPrinter(RunSettings{});
+    // What the system's print dialog leaves on the printer when "Print to File" is chosen.
+    QPrinter* qp = p->qtPrinter();
+    ASSERT_NE(qp, nullptr);
+    qp->setPrinterName(QString());
+    qp->setOutputFormat(QPrinter::PdfFormat);
+    qp->setOutputFileName(QString::fromStdString(folder + "/chosen.pdf"));
+
+    const std::pair<const char*, const char*> jobs[] = {
+        {"Tallymark Postage Statement", "Tallymark Postage Statement.pdf"},
+        {"Tallymark Mail Prep Instructions", "Tallymark Mail Prep Instructions.pdf"},
+        {"Tallymark Qualification Report", "Tallymark Qualification Report.pdf"},
+        {"Tallymark Tray Tags", "Tallymark Tray Tags 2.pdf"},
+        {"Tallymark Tray Tags", "Tallymark Tray Tags 3.pdf"},
+    };
+    // Each job's page says which job it is.
+    auto page = [](std::size_t job) { return "Page of job " + std::to_string(job + 1); };
+    for (std::size_t i = 0; i < std::size(jobs); ++i) {
+        ASSERT_EQ(startDocument(*p, jobs[i].first), "");
+        p->canvas().setFont({"DejaVu Sans", 16, false, false});
+        p->canvas().drawText(300, 300, page(i));
+        ASSERT_EQ(finishDocument(*p, jobs[i].first), "");
+    }
+    EXPECT_EQ(listFiles(folder, ".pdf"),
+              (std::vector<std::string>{"Tallymark Mail Prep Instructions.pdf", "Tallymark Postage Statement.pdf",
+                                        "Tallymark Qualification Report.pdf", "Tallymark Tray Tags 2.pdf",
+                                        "Tallymark Tray Tags 3.pdf", "Tallymark Tray Tags.pdf"}));
+    for (std::size_t i = 0; i < std::size(jobs); ++i) {
+        const std::string text = pdfText(folder + "/" + jobs[i].second);
+        EXPECT_EQ(text.substr(0, text.find('\n')), page(i)) << jobs[i].second;
+    }
+    EXPECT_EQ(readFile(folder + "/Tallymark Tray Tags.pdf"), "kept");
+
+    // A file chosen without a folder is in the current folder; the job's file goes there.
+    const QString was = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(dir.path() + "/"));
+    qp->setOutputFileName("chosen.pdf");
+    ASSERT_EQ(startDocument(*p, "Tallymark Sack Tags"), "");
+    ASSERT_EQ(finishDocument(*p, "Tallymark Sack Tags"), "");
+    QDir::setCurrent(was);
+    EXPECT_TRUE(fileExists(folder + "/Tallymark Sack Tags.pdf"));
+    EXPECT_FALSE(fileExists(folder + "/chosen.pdf"));
+}
+
+// The print dialog opens for a job with a file named after that job, in the folder the last
+// job was printed to (else the dialog's own folder), never over a file already there; and
+// the choice the advice names is one the dialog has.
+TEST(Printer, PrintDialogOffersTheJobsOwnFile) {
+    if (defaultPrinterName().empty()) GTEST_SKIP() << "no default printer to open the print dialog on";
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    writeFileAtomic(folder + "/Tallymark Tray Tags.pdf", "there");
+    struct Case {
+        std::string lastFile, title, offered;
+    } cases[] = {
+        {folder + "/Tallymark Mail Prep Instructions.pdf", "Tallymark Qualification Report",
+         folder + "/Tallymark Qualification Report.pdf"},
+        {folder + "/Tallymark Qualification Report.pdf", "Tallymark Tray Tags", folder + "/Tallymark Tray Tags 2.pdf"},
+        {"", "Postal Sorting List - SCFs Jan 2016 Version", "Postal Sorting List - SCFs Jan 2016 Version.pdf"},
+    };
+    for (const Case& c : cases) {
+        auto p = defaultPrinter(RunSettings{});
+        QPrinter* qp = p->qtPrinter();
+        if (!c.lastFile.empty()) {
+            qp->setOutputFormat(QPrinter::PdfFormat);
+            qp->setOutputFileName(QString::fromStdString(c.lastFile));
+        }
+        QtUi ui("Tallymark");
+        std::string offered;
+        QStringList choices;
+        QTimer::singleShot(0, [&] {
+            auto* dlg = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+            if (!dlg) {
+                ADD_FAILURE() << "no print dialog was shown";
+                if (QWidget* other = QApplication::activeModalWidget()) other->close();
+                return;
+            }
+            if (auto* file = dlg->findChild<QLineEdit*>("filename")) offered = file->text().toStdString();
+            if (auto* printers = dlg->findChild<QComboBox*>("printers"))
+                for (int i = 0; i < printers->count(); ++i) choices << printers->itemText(i);
+            dlg->reject();
+        });
+        PrintRequest request;
+        request.jobTitle = c.title;
+        EXPECT_EQ(ui.printDialog(*p, request), PrintDialogResult::Cancelled);
+        if (c.lastFile.empty())
+            EXPECT_EQ(fileName(offered), c.offered);
+        else
+            EXPECT_EQ(offered, c.offered);
+        EXPECT_TRUE(choices.contains(QString::fromStdString(printToFileChoice()))) << choices.join(", ").toStdString();
+    }
 }
 
 // A PDF folder that cannot be made, or a file that cannot be written in it, takes no

@@ -61,6 +61,22 @@ TEST(OstrandMainWindow, MenusAndHelpPages) {
     EXPECT_EQ(f.shell.quits, 1);
 }
 
+// With no program to show web pages, the Help menu's warning names the page's file.
+TEST(OstrandMainWindow, HelpWithoutABrowserNamesThePagesFile) {
+    OstrandFixture f;
+    f.start();
+    f.ui.opensUrls = false;
+    TMainWindow w(f.state);
+    w.action("Bulkmail101")->trigger();
+    const std::string page = f.state.folders.HelpFolder + "bulkmail.html";
+    EXPECT_EQ(f.ui.openedUrls, std::vector<std::string>{page});
+    ASSERT_EQ(f.ui.messages.size(), 1u);
+    EXPECT_EQ(f.ui.messages[0].kind, common::platform::MsgKind::Warning);
+    EXPECT_EQ(f.ui.messages[0].text,
+              "Sorry, the help page could not be opened: no program to show web pages was found. You can open it in a "
+              "web browser yourself; it is the file \"" + page + "\".");
+}
+
 TEST(OstrandMainWindow, ProgressDisplayShowsTheModel) {
     OstrandFixture f;
     TMainWindow w(f.state);

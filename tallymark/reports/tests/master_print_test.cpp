@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "common/platform/printer.h"
 #include "tallymark/reports/master_print.h"
 #include "tallymark/reports/print_frame.h"
 #include "tallymark/reports/print_select_dlog.h"
@@ -27,18 +28,22 @@ using testing::ReportsFixture;
 // Stand-in reports: each records its name and uses the pages it is given.
 std::vector<std::string>* g_printed = nullptr;
 int g_pagesEach = 1;
+const char* const kNames[] = {"statement", "instructions", "qualification", "tags"};
 template <int Line>
 void fakeReport(ReportsLayer& s, int kind) {
-    static const char* names[] = {"statement", "instructions", "qualification", "tags"};
     if (Line == 6) s.reports.pageNumber = 0;  // the statement counts its own pages from 1
-    g_printed->push_back(std::string(names[Line - 6]) + " " + std::to_string(kind) + " from page " +
+    g_printed->push_back(std::string(kNames[Line - 6]) + " " + std::to_string(kind) + " from page " +
                          std::to_string(s.reports.pageNumber + 1));
     s.reports.pageNumber += g_pagesEach;
 }
-const std::vector<BatchReport> kRows = {{BatchReportKind::Statement, fakeReport<6>},
-                                        {BatchReportKind::Instructions, fakeReport<7>},
-                                        {BatchReportKind::Qualification, fakeReport<8>},
-                                        {BatchReportKind::Tags, fakeReport<9>}};
+template <int Line>
+std::string fakeTitle(const ReportsLayer&) {
+    return std::string(kNames[Line - 6]) + " job";
+}
+const std::vector<BatchReport> kRows = {{BatchReportKind::Statement, fakeReport<6>, fakeTitle<6>},
+                                        {BatchReportKind::Instructions, fakeReport<7>, fakeTitle<7>},
+                                        {BatchReportKind::Qualification, fakeReport<8>, fakeTitle<8>},
+                                        {BatchReportKind::Tags, fakeReport<9>, fakeTitle<9>}};
 
 struct Batch : ReportsFixture {
     std::vector<std::string> printed;
@@ -92,17 +97,36 @@ TEST(MasterPrint, SkipsAndGates) {
         std::string code, prefs, arg;
         int lastPage, pagesEach;
         std::vector<std::string> printed;
+        // The job the batch's print dialog is for: the report that prints first.
+        std::string firstJob;
     } cases[] = {
-        {"first-class parcels", "FMP", "tttt", "", 9999, 1, {"statement 1 from page 1", "instructions 1 from page 2"}},
-        {"last page reached by the statement", "SNML", "tttt", "", 3, 3, {"statement 1 from page 1"}},
+        {"first-class parcels",
+         "FMP",
+         "tttt",
+         "",
+         9999,
+         1,
+         {"statement 1 from page 1", "instructions 1 from page 2"},
+         "statement job"},
+        {"last page reached by the statement", "SNML", "tttt", "", 3, 3, {"statement 1 from page 1"}, "statement job"},
         {"gate between reports",
          "SNML",
          "fttt",
          "",
          2,
          1,
-         {"instructions 1 from page 1", "qualification 1 from page 2"}},
-        {"unselected reports", "SNML", "ftft", "nowarn", 9999, 1, {"instructions 1 from page 1", "tags 1 from page 2"}},
+         {"instructions 1 from page 1", "qualification 1 from page 2"},
+         "instructions job"},
+        {"unselected reports",
+         "SNML",
+         "ftft",
+         "nowarn",
+         9999,
+         1,
+         {"instructions 1 from page 1", "tags 1 from page 2"},
+         "instructions job"},
+        {"first-class parcels take no qualification report", "FMP", "fftt", "", 9999, 1, {}, ""},
+        {"tags alone", "SNML", "ffft", "", 9999, 1, {"tags 1 from page 1"}, "tags job"},
     };
     for (const auto& c : cases) {
         Batch b;
@@ -116,6 +140,8 @@ TEST(MasterPrint, SkipsAndGates) {
         b.ui.onPrintDialog(PrintDialogResult::Ok, PrintRequest{1, c.lastPage, 1});
         MasterPrint(b.state, kRows);
         EXPECT_EQ(b.printed, c.printed) << c.name;
+        ASSERT_EQ(b.ui.printDialogs.size(), 1u) << c.name;
+        EXPECT_EQ(b.ui.printDialogs[0].jobTitle, c.firstJob) << c.name;
         // Hidden boxes keep their choice.
         EXPECT_EQ(b.savedPrefs().get(9), c.prefs.substr(3, 1)) << c.name;
         EXPECT_TRUE(b.ui.allUsed()) << c.name;
@@ -245,20 +271,22 @@ TEST(ReportStart, BatchOrAlone) {
     Batch b;
     auto& u = b.state.reports.Printout;
     b.state.freshSortFlag = 1;
-    EXPECT_FALSE(reportStart(b.state, u, false));
-    EXPECT_TRUE(reportStart(b.state, u, true));
+    EXPECT_FALSE(reportStart(b.state, u, false, "Job"));
+    EXPECT_TRUE(reportStart(b.state, u, true, "Job"));
     EXPECT_EQ((std::vector<int>{u.fromPage, u.toPage, u.copies}), (std::vector<int>{1, 999, 1}));
 
     b.state.freshSortFlag = 0;
     b.ui.onPrintDialog(PrintDialogResult::Ok, PrintRequest{2, 5, 3});
-    EXPECT_TRUE(reportStart(b.state, u, false));
+    EXPECT_TRUE(reportStart(b.state, u, false, "Tallymark Qualification Report"));
     EXPECT_EQ((std::vector<int>{u.fromPage, u.toPage, u.copies}), (std::vector<int>{2, 5, 3}));
     EXPECT_EQ(b.ui.printDialogs.back().toPage, 9999);
+    // Alone, the dialog is for the report's own job.
+    EXPECT_EQ(b.ui.printDialogs.back().jobTitle, "Tallymark Qualification Report");
     b.ui.onPrintDialog(PrintDialogResult::Cancelled);
-    EXPECT_FALSE(reportStart(b.state, u, true));
+    EXPECT_FALSE(reportStart(b.state, u, true, "Job"));
     b.progress.busyCursor = true;
     b.ui.onPrintDialog(PrintDialogResult::NoPrinter);
-    EXPECT_FALSE(reportStart(b.state, u, true));
+    EXPECT_FALSE(reportStart(b.state, u, true, "Job"));
     EXPECT_FALSE(b.progress.busyCursor);
     EXPECT_EQ(b.ui.texts(), std::vector<std::string>{kNoDefaultPrinter});
 }
@@ -280,6 +308,11 @@ TEST(PrintSelection, DialogShowsTheModel) {
     EXPECT_TRUE(dlg.NoQualLabel->isVisibleTo(&dlg));
     EXPECT_TRUE(dlg.OKBtn->isDefault());
     EXPECT_EQ(dlg.OKBtn->text(), "Print");
+    // The advice names the choice this platform's print dialog has for PDF files.
+    const QString advice = dlg.pdfwarninglabel->text();
+    EXPECT_TRUE(advice.contains(QString::fromStdString("please use \"" + common::platform::printToFileChoice() + "\"")))
+        << advice.toStdString();
+    EXPECT_FALSE(advice.contains("preview")) << advice.toStdString();
 }
 
 }  // namespace

@@ -458,6 +458,8 @@ TEST(Instructions, ReprintFromThePrintFile) {
     f.ui.onPrintDialog(PrintDialogResult::Ok);
     PrintInstructions1Click(f.state);
     EXPECT_EQ(f.state.freshSortFlag, 0);
+    // The print dialog was for this report's job: printed to a file, it offers its name.
+    EXPECT_EQ(f.logged("title "), std::vector<std::string>{"title " + f.ui.printDialogs.back().jobTitle});
     EXPECT_NE(f.at("Make a 5-digit sack totaling 3 pieces in 43215:"), "missing");
     EXPECT_NE(f.at("43215  3 pieces"), "missing");
     EXPECT_EQ(f.state.sort.containerRows(), 0);
@@ -475,7 +477,8 @@ TEST(Instructions, VerifyingPrintsThroughTheBatchTable) {
     f.state.presort.mailType = MailType::FAL;
     f.ui.onPrintDialog(PrintDialogResult::Ok, {});
     PrintReport(f.state, 0);
-    EXPECT_EQ(f.logged("title ").size(), 1u);
+    EXPECT_EQ(f.logged("title "), std::vector<std::string>{"title Tallymark Verification Report"});
+    EXPECT_EQ(f.ui.printDialogs.back().jobTitle, "Tallymark Verification Report");
 }
 
 }  // namespace

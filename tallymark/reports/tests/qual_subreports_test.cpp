@@ -60,6 +60,18 @@ TEST(QualSubreports, ZoneReportWarnsWhenTheChartMissesAZip) {
     EXPECT_FALSE(f.after("Report: USPS Zone Report", 1).empty());
 }
 
+// Printed alone, the report asks the print dialog for its own job, whose name a print to
+// a file is offered.
+TEST(QualSubreports, AloneThePrintDialogIsForTheReportsJob) {
+    ZoneFixture f(true);
+    f.s.freshSortFlag = 0;
+    f.ui.onPrintDialog(common::platform::PrintDialogResult::Ok);
+    qualification(f.s);
+    ASSERT_EQ(f.ui.printDialogs.size(), 1u);
+    EXPECT_EQ(f.ui.printDialogs[0].jobTitle, "Tallymark Qualification Report");
+    EXPECT_EQ(std::count(f.printer.log.begin(), f.printer.log.end(), "title Tallymark Qualification Report"), 1);
+}
+
 TEST(QualSubreports, CompleteChartGivesNoWarning) {
     ZoneFixture f(true);
     qualification(f.s);

@@ -269,6 +269,7 @@ TEST(SortingLists, EveryListPrintsToPdf) {
         f.ui.onPrintDialog(PrintDialogResult::Ok);
         PrintLists(f.state, kind);
         const std::string title = sortingListTitle(f.state, kind);
+        EXPECT_EQ(f.ui.printDialogs.back().jobTitle, "Postal Sorting List - " + title);
         std::string file = "Postal Sorting List - " + title;
         for (char& c : file)
             if (c == '/') c = '-';

@@ -138,6 +138,7 @@ TEST(TrayTags, TraditionalTagsInTwoColumns) {
     f.ui.onPrintDialog(PrintDialogResult::Ok);
     f.reprint();
     EXPECT_EQ(f.logged("title ").at(0), "title Tallymark Tray Tags");
+    EXPECT_EQ(f.ui.printDialogs.back().jobTitle, "Tallymark Tray Tags");
     // Left column at 58 - 18 points (167 dots), right at 310 - 18 (1217); first row 36 - 18
     // points below the printable top (75 dots), the next 144 points (600 dots) lower.
     EXPECT_EQ(f.at("COLUMBUS OH"), "227,121");  // 14.4 and 7 + 4 points in
@@ -168,6 +169,7 @@ TEST(TrayTags, OneInchSackTags) {
     f.ui.onPrintDialog(PrintDialogResult::Ok);
     f.reprint();
     EXPECT_EQ(f.logged("title ").at(0), "title Tallymark Sack Tags");
+    EXPECT_EQ(f.ui.printDialogs.back().jobTitle, "Tallymark Sack Tags");
     EXPECT_EQ(f.at("Sack #1   40 pc"), "608,291");  // 105.84 points in; 9 + 4 + 13 + 13 + 13 down
     // The dashed box from 4 points left of the tag to 248 right, 69.12 points high.
     const auto& log = f.printer.log;

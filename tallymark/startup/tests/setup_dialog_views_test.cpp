@@ -244,6 +244,26 @@ TEST(MenuCommands, EveryItemDoesSomething) {
               "/text/dmm300/Notice123.htm");
 }
 
+// With no program to show web pages, a help page is not lost without a word: the
+// warning names its file, from the Help menu and from a dialog's Help button alike.
+TEST(MenuCommands, HelpWithoutABrowserNamesThePagesFile) {
+    SetupFixture f;
+    f.ui.opensUrls = false;
+    TMainWindow w(f.state);
+    w.runMenuCommand("Contents1");
+    PrefsModel prefs(f.state);
+    prefs.HelpBtnClick();
+    const std::string h = f.state.folders.HelpFolder;
+    EXPECT_EQ(f.ui.openedUrls, (std::vector<std::string>{h + "contents.html", h + "prefs.html"}));
+    ASSERT_EQ(f.ui.messages.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_EQ(f.ui.messages[i].kind, common::platform::MsgKind::Warning);
+        EXPECT_EQ(f.ui.messages[i].text,
+                  "Sorry, the help page could not be opened: no program to show web pages was found. You can open it "
+                  "in a web browser yourself; it is the file \"" + f.ui.openedUrls[i] + "\".");
+    }
+}
+
 TEST(MenuCommands, SortingListItemsInKindOrder) {
     SetupFixture f;
     TMainWindow w(f.state);

@@ -64,6 +64,8 @@ TEST(StatementPrint, CopiesAreDocumentsAndCancelStopsTheNext) {
     SampleStatement f("SAL", nullptr);
     f.printFromMenu(1, 999, 3);
     EXPECT_EQ(f.count("title Tallymark Postage Statement"), 3);
+    // The print dialog was for that job: printed to a file, it offers the statement's name.
+    EXPECT_EQ(f.ui.printDialogs.back().jobTitle, "Tallymark Postage Statement");
     EXPECT_EQ(f.count("begin"), 3);
     EXPECT_EQ(f.count("end"), 3);
 
