@@ -10,7 +10,6 @@
 #include <set>
 #include <sstream>
 
-#include "common/fit_text.h"
 #include "tallymark/reports/qual_report.h"
 #include "tallymark/reports/tests/qual_fixture.h"
 
@@ -114,12 +113,11 @@ TEST(QualHeading, LongUserTextsStayInTheirColumns) {
                     << c.code << " page " << where.first << ": \"" << sorted[i].text << "\" runs into \""
                     << sorted[i + 1].text << "\"";
             EXPECT_LE(sorted.back().right, f.printer.pageWidth()) << c.code << ": " << sorted.back().text;
-            for (const Placed& p : sorted) {
-                // Still readable, and what is left of the value still says what it is.
-                EXPECT_GE(p.size, common::kReadableFontFloor) << p.text;
-                for (const char* start : {"Mailer: W", "Title: A PUB", "Mail ID: A PUB", "Pub. #: A PUB"})
-                    if (p.text.rfind(start, 0) == 0) userTextShown = true;
-            }
+            // Each value whole, never cut: smaller, below the readable floor where it must.
+            for (const Placed& p : sorted)
+                for (const std::string& whole : {"Mailer: " + company, "Title: " + longText, "Mail ID: " + longText,
+                                                 "Pub. #: " + longText})
+                    if (p.text == whole) userTextShown = true;
         }
         EXPECT_TRUE(userTextShown) << c.code;
     }
