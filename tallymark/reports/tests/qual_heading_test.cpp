@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <set>
 #include <sstream>
 
+#include "common/text.h"
 #include "tallymark/reports/qual_report.h"
 #include "tallymark/reports/tests/qual_fixture.h"
 
@@ -25,7 +27,7 @@ struct Placed {
 };
 
 // The texts of the heading lines (those of "Report: ", "Entry: " and "Sort: ") on every
-// page, each measured in the font it was drawn in, by page and line.
+// page, each measured in the font it was drawn in, by page and line (its baseline).
 std::map<std::pair<int, std::string>, std::vector<Placed>> headingLines(QualFixture& f) {
     std::map<std::pair<int, std::string>, std::vector<Placed>> lines;
     std::set<std::pair<int, std::string>> heading;
@@ -43,9 +45,11 @@ std::map<std::pair<int, std::string>, std::vector<Placed>> headingLines(QualFixt
         in >> at;
         std::getline(in, text);
         text.erase(0, 1);
-        const std::string y = at.substr(at.find(',') + 1);
-        const double x = std::stod(at.substr(0, at.find(',')));
+        const double x = common::parseDecimal(at.substr(0, at.find(','))).value();
         f.printer.setFont(font);
+        // A text drawn smaller keeps its line's baseline: Arial's ascent is 0.81 of its line.
+        const double baseline = common::parseDecimal(at.substr(at.find(',') + 1)).value() + 0.81 * f.printer.textHeight(text);
+        const std::string y = std::to_string(std::lround(baseline));
         lines[{page, y}].push_back({x, x + f.printer.textWidth(text), font.pointSize, text});
         for (const char* start : {"Report: ", "Entry: ", "Sort: "})
             if (text.rfind(start, 0) == 0) heading.insert({page, y});
