@@ -145,7 +145,7 @@ private:
                 const int left = priceText.empty() || priceText[0] == '.'
                                      ? u_.dotsX(188)
                                      : u_.dotsX(188) - common::RndTextWidth(c_, priceText.substr(0, 1));
-                common::textOut(c_, left, r_.penY, priceText);
+                pen_.textAtDots(left, r_.penY, priceText);
             }
             right(270, countText);
             point(314, amountText);

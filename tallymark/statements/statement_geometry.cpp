@@ -45,7 +45,7 @@ void drawAtEdit(common::platform::Canvas& canvas, const StatementGeometry& g, co
     } else if (fit.lines.size() == 1) {
         drawFittedOnLine(canvas, x, y, common::FittedText{text, fit.size, 0}, common::FitAlign::Left);
     } else {
-        // Two lines share the box the page draws round the edit, centred in it.
+        // Two lines share the box the page draws round the edit, their ink centred in it.
         const double top = g.pictureY(e.y + editBoxTop(e) + k), bottom = g.pictureY(e.y + editBoxTop(e) + k + editBoxHeight(e));
         common::drawLines(canvas, x, (top + bottom - fit.height()) / 2, fit);
     }
@@ -55,25 +55,13 @@ common::FittedLines fitAtEdit(common::platform::Canvas& canvas, const StatementG
                               const std::string& text) {
     // A pixel of the edit is kept clear, so the value never touches its box's right edge.
     const double room = (e.w - 1) * static_cast<double>(g.fieldScaleX);
-    // Two lines keep half a pixel from the box's top and bottom edges.
-    return common::fitLines(canvas, text, room, (editBoxHeight(e) - 1) * static_cast<double>(g.fieldScaleY));
+    // Two lines keep their ink a pixel clear of the box's top and bottom edges, each of which
+    // may stand half a pixel within the box where it abuts the row above or below.
+    return common::fitLines(canvas, text, room, (editBoxHeight(e) - 3) * static_cast<double>(g.fieldScaleY));
 }
 
 double twoLineFloor(const StatementGeometry& g) {
     return kCaption * static_cast<double>(g.fieldScaleY) * 90.0 / (g.dotsPerPointY * 72.0);
-}
-
-void drawFittedOnLine(common::platform::Canvas& canvas, double x, double top, const common::FittedText& fit,
-                      common::FitAlign align) {
-    // Arial's ascent is 0.81 of its line height.
-    const double full = canvas.textHeight(fit.text);
-    const common::platform::FontStyle base = canvas.font();
-    common::platform::FontStyle small = base;
-    small.pointSize = fit.size;
-    canvas.setFont(small);
-    const double lower = 0.81 * (full - canvas.textHeight(fit.text));
-    canvas.setFont(base);
-    common::drawFitted(canvas, x, top + lower, fit, align);
 }
 
 std::pair<int, int> StatementGeometry::fixed(double x, double y) const {

@@ -35,10 +35,7 @@ StatementGeometry statementGeometry(double dotsPerPointX, double dotsPerPointY);
 // Rounding to the nearest whole number, halves to even.
 int roundEven(double v);
 
-// A value that fitText made smaller, on the line of the size it was meant for: its
-// baseline stays where the full-size value's would be.
-void drawFittedOnLine(common::platform::Canvas& canvas, double x, double top, const common::FittedText& fit,
-                      common::FitAlign align);
+using common::drawFittedOnLine;
 
 // The box drawn round a text edit on a form page, in dialog pixels: from editBoxTop below
 // the edit's top (above it: a negative), editBoxHeight high (money a little higher for its

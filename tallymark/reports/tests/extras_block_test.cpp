@@ -49,16 +49,46 @@ TEST(ExtrasBlock, OneRowAtItsColumns) {
         {row("Insurance", "2.25", "8", "18.0000"), 4,
          {"text 225,1000 Insurance", "text 942,1000 2.25", "text 1246,1000 8", "text 1400,1000 $18.0000",
           "text 2037,1000 $18.0000"}},
-        // A million dollars prints whole.
-        {row("Registered", "12.50", "100000", "1250000.000"), 3,
-         {"text 225,1000 Registered", "text 942,1000 12.50", "text 1121,1000 100000",
-          "text 1225,1000 $1,250,000.000", "text 1862,1000 $1,250,000.000"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row.name);
         Block b;
         EXPECT_EQ(extrasprint(b.printer, b.u, c.row, 1000, c.decimals), 1058);  // + [14 pt]
         EXPECT_EQ(b.drawn(), c.log);
+    }
+}
+
+// Amounts in the millions: each drawn whole, its point in its column, smaller where the
+// count before it would otherwise be overprinted; no two texts of the row meet.
+TEST(ExtrasBlock, AmountsInTheMillionsKeepClearOfTheCount) {
+    const struct Case {
+        ExtrasRow row;
+        int decimals;
+        bool smaller;  // the Subtotal amount shrinks
+    } cases[] = {
+        {row("Insurance", "64.05", "19603", "1255572.150"), 3, true},
+        {row("Registered", "12.50", "100000", "1250000.000"), 3, true},
+        {row("Insurance", "2.25", "8", "18.0000"), 4, false},
+        {row("Insurance", "127.50", "1234567", "157407292.5000"), 4, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row.pieces);
+        Block b;
+        extrasprint(b.printer, b.u, c.row, 1000, c.decimals);
+        const std::string amount = b.texts().back();
+        EXPECT_EQ(b.texts(), (std::vector<std::string>{c.row.name, c.row.fee, c.row.pieces, amount, amount}));
+        const auto inked = b.inked();
+        ASSERT_EQ(inked.size(), 5u);
+        for (std::size_t i = 1; i < inked.size(); ++i)
+            EXPECT_LT(inked[i - 1].right, inked[i].left) << inked[i - 1].text << " runs into " << inked[i].text;
+        // The amounts' points end at 360 pt (1500 dots) and 513 pt (2137 dots).
+        const double upTo = static_cast<double>(amount.find('.') + 1);
+        for (auto [at, column] : {std::pair{3, 1500.0}, std::pair{4, 2137.0}}) {
+            const auto& a = inked[static_cast<std::size_t>(at)];
+            EXPECT_NEAR(a.left + (a.right - a.left) * upTo / static_cast<double>(amount.size()), column, 1);
+        }
+        EXPECT_EQ(inked[3].size < 12, c.smaller);
+        EXPECT_EQ(inked[4].size, 12);
     }
 }
 

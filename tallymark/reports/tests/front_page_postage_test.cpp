@@ -20,6 +20,7 @@
 #include "tallymark/reports/front_page_totals.h"
 #include "tallymark/reports/prep_instructions.h"
 #include "tallymark/reports/qual_report.h"
+#include "tallymark/statements/tests/ink_printer.h"
 
 namespace tallymark {
 namespace {
@@ -112,20 +113,23 @@ TEST(FrontPageLines, LargeAmountsPrintWhole) {
     EXPECT_EQ(moneyText(-5, 2), "-$5.00");
 }
 
+// The sample list sorted as a class and paid so.
+struct SampleSort {
+    const char* code;
+    const char* ounces;
+    const char* category;
+    const char* payment;
+};
+
 // For the sample list sorted by each class: every price line's total column adds up to
 // the part total printed below them, which is the statement's postage of the same sort.
 TEST(FrontPagePostage, PrintedLinesAddUpToTheStatementsPostage) {
-    struct Case {
-        const char* code;
-        const char* ounces;
-        const char* category;
-        const char* payment;
-    } cases[] = {
+    const SampleSort cases[] = {
         {"SAL", "1", "0", "meter"},  {"SNAF", "2", "0", "meter"}, {"SAF", "5", "0", "meter"}, {"SAF", "5", "0", "imprint"},
         {"SCOF", "2", "0", "meter"}, {"SIP", "6", "1", "meter"},  {"FAL", "1", "0", "meter"}, {"FAF", "2", "0", "meter"},
         {"FIP", "3", "0", "meter"},  {"LIP", "3", "0", "meter"},  {"SNML", "2", "0", "meter"},
     };
-    for (const Case& c : cases) {
+    for (const SampleSort& c : cases) {
         SCOPED_TRACE(std::string(c.code) + " " + c.ounces + " " + c.payment);
         FrontFixture f;
         f.sortSample(c.code, c.ounces, c.category);
@@ -191,6 +195,43 @@ TEST(FrontPagePostage, LinesNeverRunOffThePage) {
     EXPECT_NEAR(frontPagePostage(f.s).linesTotal.toDouble(), expected, 1e-9);
     EXPECT_NE(std::find(f.printer.log.begin(), f.printer.log.end(), "page"), f.printer.log.end());
     for (const auto& t : f.texts()) EXPECT_LE(t.y + 16 * 300 / 72, f.printer.pageHeight()) << t.text;
+}
+
+// Mailings of millions of pieces, with every extra service of a parcel, measured in the
+// real font: on no line does a count, price or amount run into its neighbour.
+TEST(FrontPagePostage, AmountsInTheMillionsNeverOverprintTheirNeighbours) {
+    const SampleSort cases[] = {
+        {"SAL", "1", "0", "meter"}, {"SIP", "6", "1", "imprint"}, {"SIP", "6", "1", "meter"},
+        {"FIP", "3", "0", "meter"}, {"LIP", "3", "0", "imprint"}, {"SCOF", "2", "0", "meter"},
+    };
+    for (const SampleSort& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + c.payment);
+        FrontFixture f;
+        testing::InkPrinter ink;
+        f.sortSample(c.code, c.ounces, c.category);
+        f.s.services.printer = &ink;
+        f.s.settings.StatementInfo.set(6, c.payment);
+        for (int line : {1, 2, 4, 5, 6, 7, 8, 9, 10}) f.s.settings.ExtrasSettings.set(static_cast<std::size_t>(line), "t");
+        f.s.settings.ExtrasSettings.set(11, "250");
+        f.s.settings.ExtrasSettings.set(12, "300");
+        for (auto& n : f.s.sort.packagePieces) n *= 20000;
+        f.s.counters.pieceCount = (f.s.counters.pieceCount - f.s.counters.rejectCount) * 20000 + f.s.counters.rejectCount;
+        f.s.reports.statementPart = c.code == std::string("SCOF") ? "D and E." : "A.";
+        f.s.reports.penY = 0;
+        const FrontPageTotals t = frontPagePostage(f.s);
+        ASSERT_TRUE(f.ui.messages.empty()) << f.ui.messages.back().text;
+        EXPECT_GT(t.linesTotal, Money::exact(1e6));
+        for (const auto& page : ink.pages)
+            for (std::size_t i = 0; i < page.texts.size(); ++i)
+                for (std::size_t j = i + 1; j < page.texts.size(); ++j) {
+                    const QRectF &a = page.texts[i].box, &b = page.texts[j].box;
+                    // On one line their ink shares most of its height; lines above and
+                    // below meet at most in a descender.
+                    const double shared = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
+                    if (shared > std::min(a.height(), b.height()) / 2 && testing::gapBetween(a, b) < 0)
+                        ADD_FAILURE() << "\"" << page.texts[i].text << "\" overprints \"" << page.texts[j].text << "\"";
+                }
+    }
 }
 
 TEST(FrontPagePostage, BoundPrintedMatterSendsToTheStatement) {

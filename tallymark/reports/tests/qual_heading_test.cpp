@@ -5,12 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <map>
 #include <set>
 #include <sstream>
 
-#include "common/fit_text.h"
+#include "common/text.h"
 #include "tallymark/reports/qual_report.h"
 #include "tallymark/reports/tests/qual_fixture.h"
 
@@ -26,7 +27,7 @@ struct Placed {
 };
 
 // The texts of the heading lines (those of "Report: ", "Entry: " and "Sort: ") on every
-// page, each measured in the font it was drawn in, by page and line.
+// page, each measured in the font it was drawn in, by page and line (its baseline).
 std::map<std::pair<int, std::string>, std::vector<Placed>> headingLines(QualFixture& f) {
     std::map<std::pair<int, std::string>, std::vector<Placed>> lines;
     std::set<std::pair<int, std::string>> heading;
@@ -44,9 +45,11 @@ std::map<std::pair<int, std::string>, std::vector<Placed>> headingLines(QualFixt
         in >> at;
         std::getline(in, text);
         text.erase(0, 1);
-        const std::string y = at.substr(at.find(',') + 1);
-        const double x = std::stod(at.substr(0, at.find(',')));
+        const double x = common::parseDecimal(at.substr(0, at.find(','))).value();
         f.printer.setFont(font);
+        // A text drawn smaller keeps its line's baseline: Arial's ascent is 0.81 of its line.
+        const double baseline = common::parseDecimal(at.substr(at.find(',') + 1)).value() + 0.81 * f.printer.textHeight(text);
+        const std::string y = std::to_string(std::lround(baseline));
         lines[{page, y}].push_back({x, x + f.printer.textWidth(text), font.pointSize, text});
         for (const char* start : {"Report: ", "Entry: ", "Sort: "})
             if (text.rfind(start, 0) == 0) heading.insert({page, y});
@@ -114,12 +117,11 @@ TEST(QualHeading, LongUserTextsStayInTheirColumns) {
                     << c.code << " page " << where.first << ": \"" << sorted[i].text << "\" runs into \""
                     << sorted[i + 1].text << "\"";
             EXPECT_LE(sorted.back().right, f.printer.pageWidth()) << c.code << ": " << sorted.back().text;
-            for (const Placed& p : sorted) {
-                // Still readable, and what is left of the value still says what it is.
-                EXPECT_GE(p.size, common::kReadableFontFloor) << p.text;
-                for (const char* start : {"Mailer: W", "Title: A PUB", "Mail ID: A PUB", "Pub. #: A PUB"})
-                    if (p.text.rfind(start, 0) == 0) userTextShown = true;
-            }
+            // Each value whole, never cut: smaller, below the readable floor where it must.
+            for (const Placed& p : sorted)
+                for (const std::string& whole : {"Mailer: " + company, "Title: " + longText, "Mail ID: " + longText,
+                                                 "Pub. #: " + longText})
+                    if (p.text == whole) userTextShown = true;
         }
         EXPECT_TRUE(userTextShown) << c.code;
     }

@@ -4,10 +4,12 @@
 
 #include <QTemporaryDir>
 #include <string>
+#include <vector>
 
 #include "tallymark/settings/tests/choice_defaults.h"
 #include "common/platform/printer.h"
 #include "common/platform/scripted_ui.h"
+#include "common/text.h"
 #include "tallymark/state.h"
 
 namespace tallymark::testing {
@@ -64,6 +66,29 @@ struct ReportsFixture {
         for (const auto& l : logged("text ")) out.push_back(l.substr(l.find(' ', 5) + 1));
         return out;
     }
+    // Each drawn text with its ends in dots at the size it was drawn (the recording
+    // canvas's characters are half its size wide), the log starting at 12 pt.
+    struct Inked {
+        std::string text;
+        double left, right, size;
+    };
+    std::vector<Inked> inked() const {
+        std::vector<Inked> out;
+        double size = 12;
+        for (const auto& l : printer.log) {
+            // Numbers as the log writes them, whatever the locale.
+            if (l.rfind("font ", 0) == 0) {
+                const std::string rest = l.substr(l.find(' ', 5) + 1);
+                size = common::parseDecimal(rest.substr(0, rest.find(' '))).value();
+            }
+            if (l.rfind("text ", 0) != 0) continue;
+            const double x = common::parseDecimal(l.substr(5, l.find(',') - 5)).value();
+            const std::string t = l.substr(l.find(' ', 5) + 1);
+            out.push_back({t, x, x + 0.5 * size * 300 / 72 * static_cast<double>(t.size()), size});
+        }
+        return out;
+    }
+
     // Where the text was first drawn ("x,y" in dots), or "missing".
     std::string at(const std::string& text) const {
         for (const auto& l : logged("text "))

@@ -52,7 +52,7 @@ void expectClear(const InkPage& page, const std::string& where) {
 
 // The mailings that between them print every page of the five forms, with every
 // payment, every affixed-postage choice, every extra service and amounts in the
-// thousands.
+// thousands and in the millions.
 struct Mailing {
     const char* code;
     const char* ounces;
@@ -60,6 +60,7 @@ struct Mailing {
     const char* payment;
     const char* affixed = "correct";
     bool inCounty = false;
+    int scale = 10;  // the sample's pieces multiplied: amounts in the thousands
 };
 
 const Mailing kMailings[] = {
@@ -73,6 +74,10 @@ const Mailing kMailings[] = {
     {"BNAF", "12", "0", "imprint"},          {"BIP", "40", "0", "meter", "neither"},
     {"LIP", "3", "0", "imprint"},            {"PAF", "4", "0", "imprint", "correct", true},
     {"PNAF", "4", "1", "imprint", "correct", true},
+    // Amounts in the millions on every form.
+    {"SAL", "4.1", "1", "imprint", "correct", false, 20000}, {"SIP", "9.9", "1", "meter", "lowest", false, 20000},
+    {"FNAF", "4", "0", "imprint", "neither", false, 20000}, {"BIP", "40", "0", "imprint", "correct", false, 20000},
+    {"PAF", "4", "0", "meter", "correct", false, 20000},
 };
 
 void prepare(SampleStatement& f, const Mailing& m) {
@@ -84,8 +89,8 @@ void prepare(SampleStatement& f, const Mailing& m) {
     for (int line : {1, 2, 4, 5, 6, 7, 8, 9, 10}) f.s.settings.ExtrasSettings.set(static_cast<std::size_t>(line), "t");
     f.s.settings.ExtrasSettings.set(11, "250");
     f.s.settings.ExtrasSettings.set(12, "300");
-    for (auto& n : f.s.sort.packagePieces) n *= 10;
-    f.s.counters.pieceCount = (f.s.counters.pieceCount - f.s.counters.rejectCount) * 10 + f.s.counters.rejectCount;
+    for (auto& n : f.s.sort.packagePieces) n *= m.scale;
+    f.s.counters.pieceCount = (f.s.counters.pieceCount - f.s.counters.rejectCount) * m.scale + f.s.counters.rejectCount;
     if (m.inCounty) {
         f.s.settings.PeriodicalSettings.set(4, "t");
         f.s.sort.zipGroupInCountyPieces[1] = f.s.sort.zipGroupPieces[1];
@@ -336,6 +341,90 @@ TEST(StatementFacsimile, BackPagesNameTheirPartsOfTheForm) {
                 for (char l = t.text[0]; l <= t.text[4]; ++l) front.insert(l);
         }
         for (const std::string& p : parts) EXPECT_TRUE(front.count(p[0])) << "the front page has no part " << p;
+    }
+}
+
+// The five forms' front pages: the front page of each, the one mailing that prints it.
+struct FrontOf {
+    const char* code;
+    const char* ounces;
+    const char* category;
+};
+const FrontOf kFronts[] = {{"SAL", "4", "0"}, {"SAL", "4", "1"}, {"FAL", "4", "0"}, {"BNAF", "12", "0"}, {"PAF", "4", "0"}};
+
+// Numbers and identifiers as long as a mailer's: each prints as one value on one line,
+// whatever its box, and an e-mail address breaks only after its "@" or before a ".".
+TEST(StatementFacsimile, IdentifiersPrintWholeOnOneLine) {
+    const std::pair<int, const char*> identifiers[] = {
+        {7, "PERMIT-1234567890"},  {16, "NP-123456789012345"}, {19, "CAPS-123456789012"}, {20, "246813579024680"},
+        {24, "135792468013579"},   {29, "NP-987654321098765"}, {30, "112233445566778"},   {31, "FAC-1234-5678-9012"},
+        {32, "SEQ-000123456789"},  {44, "PERMIT-9876543210"},  {46, "PUB-0001234-5678"},  {50, "PERMIT-1357924680"},
+    };
+    const std::string email = "mailroom@buckeye-mailing-services-of-central-ohio.example.com";
+    for (const FrontOf& m : kFronts) {
+        SCOPED_TRACE(std::string(m.code) + " " + m.category);
+        SampleStatement f(m.code, m.ounces, m.category, "meter");
+        longEntries(f.s.settings.StatementInfo);
+        for (const auto& [line, value] : identifiers) f.s.settings.StatementInfo.set(static_cast<std::size_t>(line), value);
+        for (int line : {18, 45}) f.s.settings.StatementInfo.set(static_cast<std::size_t>(line), email);
+        f.s.settings.StatementInfo.set(8, "neither");  // postage due from the permit: its number
+        f.s.settings.StatementInfo.set(15, "0.015");
+        f.s.settings.PeriodicalSettings.set(7, "weekly");
+        const std::vector<InkPage> pages = inkPages(f);
+        ASSERT_TRUE(f.ui.messages.empty()) << f.ui.messages.back().text;
+        int whole = 0;
+        std::vector<std::string> emailParts;
+        for (const InkItem& t : pages.front().texts) {
+            for (const auto& [line, value] : identifiers) {
+                const std::string v = value;
+                whole += t.text == v;
+                if (t.text != v && t.text.size() > 2 && v.find(t.text) != std::string::npos)
+                    ADD_FAILURE() << "\"" << v << "\" is broken: \"" << t.text << "\"";
+            }
+            if (t.text.size() > 2 && email.find(t.text) != std::string::npos) emailParts.push_back(t.text);
+        }
+        EXPECT_GE(whole, 6);
+        // Each address whole, or in parts that end after its "@" or start with a ".".
+        std::string joined;
+        for (const std::string& part : emailParts) {
+            if (!joined.empty() && joined != email && joined.back() != '@' && part.front() != '.')
+                ADD_FAILURE() << "the e-mail address is broken before \"" << part << "\"";
+            joined = joined == email ? part : joined + part;
+        }
+        EXPECT_EQ(joined, email);
+        expectClear(pages.front(), "front page");
+    }
+}
+
+// Names and addresses with descenders (and accented capitals) too long for one line in
+// every box of the five front pages that takes them: the ink of each line, descenders and
+// accents included, stays clear of its box's edges and of every other rule.
+TEST(StatementFacsimile, TwoLineValuesKeepTheirInkInsideTheirBoxes) {
+    // Clear by more than a hairline: a third of a point.
+    constexpr double kClear = 1.4;
+    const std::string name = "Gregory Kingsbury Agency of Youngstown Synergy Quay Pygmy Jiggly Group";
+    const std::string address = "\xC3\x89mile \xC3\x85ngstr\xC3\xB6m Way, Kingsbury Gypsy Quay Building G, Jiggly Bay";
+    for (const FrontOf& m : kFronts) {
+        SCOPED_TRACE(std::string(m.code) + " " + m.category);
+        SampleStatement f(m.code, m.ounces, m.category, "meter");
+        for (int line : {1, 5, 12, 21, 26, 42, 43, 49, 54}) f.s.settings.StatementInfo.set(static_cast<std::size_t>(line), name);
+        for (int line : {2, 3, 22, 23, 27, 28}) f.s.settings.StatementInfo.set(static_cast<std::size_t>(line), address);
+        f.s.settings.PeriodicalSettings.set(7, "weekly");
+        const std::vector<InkPage> pages = inkPages(f);
+        ASSERT_TRUE(f.ui.messages.empty()) << f.ui.messages.back().text;
+        int lines = 0;
+        for (const InkItem& t : pages.front().texts) {
+            if (t.text.size() < 8 || (name.find(t.text) == std::string::npos && address.find(t.text) == std::string::npos))
+                continue;
+            ++lines;
+            for (const InkItem& r : pages.front().rules)
+                if (gapBetween(t.box, r.box) < kClear)
+                    ADD_FAILURE() << "\"" << shortText(t.text) << "\" (" << t.box.top() << "-" << t.box.bottom()
+                                  << ") within " << gapBetween(t.box, r.box) << " dots of a rule at ("
+                                  << r.box.left() << ", " << r.box.top() << ")-(" << r.box.right() << ", "
+                                  << r.box.bottom() << ")";
+        }
+        EXPECT_GE(lines, 12);
     }
 }
 

@@ -1,6 +1,6 @@
 // The printed statement read back from its PDF: on every page no word overprints another
 // and none leaves the page, with long but valid entries, every form, both payments and
-// amounts of thousands of dollars with four decimals.
+// amounts of thousands and millions of dollars with four decimals.
 
 #include <gtest/gtest.h>
 
@@ -91,6 +91,9 @@ TEST(StatementLayout, NoWordOverprintsAnotherOrLeavesThePage) {
         {"FAL", nullptr, "0", "imprint", 10}, {"FIP", "10.5", "0", "meter", 10}, {"FNAF", "4", "1", "imprint", 10},
         {"BNAF", "12", "0", "imprint", 10}, {"BIP", "40", "0", "imprint", 10}, {"LIP", "3", "0", "meter", 10},
         {"PAF", "4", "0", "imprint", 10},
+        // Amounts in the millions on each form.
+        {"SAL", "4.1", "1", "imprint", 20000}, {"SIP", "9.9", "1", "meter", 20000}, {"FNAF", "4", "0", "imprint", 20000},
+        {"BIP", "40", "0", "imprint", 20000}, {"PAF", "4", "0", "meter", 20000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.code) + " " + (c.ounces ? c.ounces : "-") + " " + c.payment);
