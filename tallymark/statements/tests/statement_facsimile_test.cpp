@@ -71,7 +71,7 @@ const Mailing kMailings[] = {
     {"SMP", "9.9", "1", "meter"},            {"FAL", nullptr, "0", "imprint"},
     {"FNAF", "4", "0", "meter", "neither"},  {"FIP", "10.5", "0", "precancel", "lowest"},
     {"BNAF", "12", "0", "imprint"},          {"BIP", "40", "0", "meter", "neither"},
-    {"LIP", "3", "0", "imprint"},            {"PAF", "4", "0", "imprint", "correct", true},
+    {"LIP", "3", "0", "imprint"},            {"PAF", "12", "0", "imprint", "correct", true},
     {"PNAF", "4", "1", "imprint", "correct", true},
 };
 
@@ -87,8 +87,10 @@ void prepare(SampleStatement& f, const Mailing& m) {
     for (auto& n : f.s.sort.packagePieces) n *= 10;
     f.s.counters.pieceCount = (f.s.counters.pieceCount - f.s.counters.rejectCount) * 10 + f.s.counters.rejectCount;
     if (m.inCounty) {
-        f.s.settings.PeriodicalSettings.set(4, "t");
-        f.s.sort.zipGroupInCountyPieces[1] = f.s.sort.zipGroupPieces[1];
+        f.inCountyCopies();
+        // Every other ZIP group in the county too: in-county copies and pounds in the hundreds.
+        for (std::size_t g = 3; g < f.s.sort.zipGroupInCountyPieces.size(); g += 2)
+            f.s.sort.zipGroupInCountyPieces[g] = f.s.sort.zipGroupPieces[g];
     }
 }
 
@@ -120,6 +122,88 @@ TEST(StatementFacsimile, NoRuleTouchesAMarkADigitOrACaptionOnAnyPage) {
         }
     }
     EXPECT_GE(pagesSeen.size(), 20u);
+}
+
+// A row of a back page's grid: a box across the page, a line high.
+bool isGridRow(const QRectF& r) {
+    return r.width() > 500 * kDpp && r.height() > 10 * kDpp && r.height() < 16 * kDpp;
+}
+
+// Where a value of a grid row stands: between which rules of the row, and under what head.
+struct GridCell {
+    double left = 0, right = 0;
+    bool description = false;  // the cell of the line's number and caption
+    bool valueInside = false;  // the value lies wholly between the rules
+    const InkItem* head = nullptr;
+};
+
+// The cell of a value on a row, and the head over it: of the nearest row of heads above
+// the value (the form's smallest type), the one that ends just left of the value's end,
+// inside its cell.
+GridCell cellOf(const InkPage& page, const QRectF& row, const InkItem& value) {
+    const double middle = value.box.center().x(), height = value.box.center().y();
+    std::vector<QRectF> rules;
+    for (const InkItem& r : page.rules)
+        if (r.box.height() > r.box.width() && r.box.top() <= height && r.box.bottom() >= height &&
+            r.box.right() >= row.left() - kDpp && r.box.left() <= row.right() + kDpp)
+            rules.push_back(r.box);
+    std::sort(rules.begin(), rules.end(), [](const QRectF& a, const QRectF& b) { return a.center().x() < b.center().x(); });
+    GridCell cell;
+    for (std::size_t i = 0; i + 1 < rules.size(); ++i) {
+        if (rules[i].center().x() > middle || rules[i + 1].center().x() < middle) continue;
+        cell.left = rules[i].right();
+        cell.right = rules[i + 1].left();
+        cell.description = i == 0;
+    }
+    cell.valueInside = value.box.left() >= cell.left - kHairline && value.box.right() <= cell.right + kHairline;
+    double headRow = -1;
+    for (const InkItem& t : page.texts)
+        if (t.size == 5 && t.box.bottom() <= value.box.top()) headRow = std::max(headRow, t.box.bottom());
+    for (const InkItem& t : page.texts)
+        if (t.size == 5 && std::abs(t.box.bottom() - headRow) < kDpp && t.box.left() >= cell.left &&
+            t.box.right() <= value.box.right() && t.box.right() >= value.box.right() - 4 * kDpp)
+            cell.head = &t;
+    return cell;
+}
+
+// Every value on a line of a back page's grid, the In-County page among them, stands in a
+// cell of its own between the line's rules, right of the line's number and caption and
+// under the head of its column.
+TEST(StatementFacsimile, GridValuesStandInTheirOwnCellsUnderTheirHeads) {
+    int checked = 0, inCounty = 0;
+    for (const Mailing& m : kMailings) {
+        SampleStatement f(m.code, m.ounces, m.category, m.payment);
+        prepare(f, m);
+        const std::vector<InkPage> pages = inkPages(f);
+        ASSERT_TRUE(f.ui.messages.empty()) << f.ui.messages.back().text;
+        for (std::size_t p = 1; p < pages.size(); ++p) {
+            const InkPage& page = pages[p];
+            bool inCountyPage = false;
+            for (const InkItem& t : page.texts) inCountyPage = inCountyPage || t.text == "Part A: In-County Prices";
+            for (const InkBox& row : page.boxes) {
+                if (!isGridRow(row.rect)) continue;
+                std::vector<std::pair<double, double>> taken;
+                for (const InkItem& v : page.texts) {
+                    // The band titles ("Part A") are in the form's largest small type.
+                    if (v.size <= kValueSize || !row.rect.contains(v.box.center())) continue;
+                    const std::string where = std::string(m.code) + " " + m.category + " page " + std::to_string(p + 1) +
+                                              ": \"" + v.text + "\" at (" + std::to_string(v.box.left()) + ", " +
+                                              std::to_string(v.box.top()) + ")";
+                    const GridCell cell = cellOf(page, row.rect, v);
+                    EXPECT_FALSE(cell.description) << where << " is in the line's description";
+                    EXPECT_TRUE(cell.valueInside) << where << " crosses a rule of its cell " << cell.left << "-" << cell.right;
+                    EXPECT_NE(cell.head, nullptr) << where << " has no head over its cell " << cell.left << "-" << cell.right;
+                    EXPECT_EQ(std::count(taken.begin(), taken.end(), std::pair{cell.left, cell.right}), 0)
+                        << where << " shares its cell";
+                    taken.emplace_back(cell.left, cell.right);
+                    ++checked;
+                    inCounty += inCountyPage;
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 500);
+    EXPECT_GT(inCounty, 10);
 }
 
 // The check marks are drawn alike: each of a page kind (the front page's, the back pages'
@@ -303,10 +387,7 @@ TEST(StatementFacsimile, BackPagesNameTheirPartsOfTheForm) {
         f.s.settings.PeriodicalSettings.set(7, "weekly");
         for (int line : {1, 2}) f.s.settings.ExtrasSettings.set(static_cast<std::size_t>(line), "t");
         f.s.settings.ExtrasSettings.set(11, "250");  // insurance up to $500 is chosen: its value
-        if (c.inCounty) {
-            f.s.settings.PeriodicalSettings.set(4, "t");
-            f.s.sort.zipGroupInCountyPieces[1] = f.s.sort.zipGroupPieces[1];
-        }
+        if (c.inCounty) f.inCountyCopies();
         const std::vector<InkPage> pages = inkPages(f);
         ASSERT_TRUE(f.ui.messages.empty()) << f.ui.messages.back().text;
         std::vector<std::string> parts;
