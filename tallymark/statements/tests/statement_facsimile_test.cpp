@@ -11,6 +11,7 @@
 #include <set>
 
 #include "common/fit_text.h"
+#include "tallymark/statements/form3541_fields.h"
 #include "tallymark/statements/statement_geometry.h"
 #include "tallymark/statements/tests/ink_printer.h"
 #include "tallymark/statements/tests/sample_statement.h"
@@ -207,8 +208,8 @@ TEST(StatementFacsimile, GridValuesStandInTheirOwnCellsUnderTheirHeads) {
 }
 
 // The check marks are drawn alike: each of a page kind (the front page's, the back pages'
-// part marks) about as tall as the others, none squashed by its box or set in a smaller
-// type (the front page's marks print a size apart at most, 11 and 13).
+// part marks) as tall as the others, none squashed by its box or set in another size,
+// the Periodicals front page's in-county mark, printed after the amounts, among them.
 TEST(StatementFacsimile, EveryMarkIsAsTallAsTheOthers) {
     struct Drawn {
         double height;
@@ -216,6 +217,9 @@ TEST(StatementFacsimile, EveryMarkIsAsTallAsTheOthers) {
     };
     // By front or back page and by the mark's letter, a capital or a small x.
     std::map<std::pair<bool, char>, std::vector<Drawn>> marks;
+    const StatementGeometry g = statementGeometry(kDpp, kDpp);
+    const auto [partAx, partAy] = g.at(*findEdit(form3541Fields(), "part_a"));
+    int partA = 0;
     for (const Mailing& m : kMailings) {
         SampleStatement f(m.code, m.ounces, m.category, m.payment);
         prepare(f, m);
@@ -229,14 +233,17 @@ TEST(StatementFacsimile, EveryMarkIsAsTallAsTheOthers) {
                                           " \"" + t.text + "\" at (" + std::to_string(t.box.left()) + ", " +
                                           std::to_string(t.box.top()) + ")";
                 marks[{p == 0, t.text.back()}].push_back({t.box.height(), where});
+                partA += m.code[0] == 'P' && p == 0 && t.box.left() >= partAx && t.box.top() >= partAy &&
+                         t.box.right() <= partAx + 14 * g.fieldScaleX && t.box.bottom() <= partAy + 14 * g.fieldScaleY;
             }
     }
+    EXPECT_EQ(partA, 2) << "the in-county mailings mark Part A";
     EXPECT_EQ(marks.size(), 4u);
     for (const auto& [kind, drawn] : marks) {
         double tallest = 0;
         for (const Drawn& d : drawn) tallest = std::max(tallest, d.height);
         for (const Drawn& d : drawn)
-            EXPECT_GE(d.height, 0.8 * tallest) << d.where << " is " << d.height << " dots high, others " << tallest;
+            EXPECT_GE(d.height, tallest - 1) << d.where << " is " << d.height << " dots high, others " << tallest;
     }
 }
 
