@@ -314,6 +314,75 @@ TEST(StatementFacsimile, FrontPagesWithEveryEditFilledKeepTheirValuesWhole) {
     }
 }
 
+// The four edges of a drawn rectangle, as wide as its outline.
+std::vector<QRectF> edgesOf(const InkBox& b) {
+    const QRectF r = b.rect;
+    const double h = b.stroke / 2;
+    return {QRectF(r.left() - h, r.top() - h, r.width() + b.stroke, b.stroke),
+            QRectF(r.left() - h, r.bottom() - h, r.width() + b.stroke, b.stroke),
+            QRectF(r.left() - h, r.top() - h, b.stroke, r.height() + b.stroke),
+            QRectF(r.right() - h, r.top() - h, b.stroke, r.height() + b.stroke)};
+}
+
+// Two boxes that share a side, as the rows of a stacked block do: they overlap along at
+// least half the shorter side and meet on the other axis no further than their outlines.
+bool shareASide(const InkBox& a, const InkBox& b) {
+    const double overlapX = std::min(a.rect.right(), b.rect.right()) - std::max(a.rect.left(), b.rect.left());
+    const double overlapY = std::min(a.rect.bottom(), b.rect.bottom()) - std::max(a.rect.top(), b.rect.top());
+    const double outline = std::max(a.stroke, b.stroke);
+    return (std::abs(overlapY) <= 2 * outline && overlapX >= std::min(a.rect.width(), b.rect.width()) / 2) ||
+           (std::abs(overlapX) <= 2 * outline && overlapY >= std::min(a.rect.height(), b.rect.height()) / 2);
+}
+
+// Each front page's boxes (the edits' outlines, the amounts' and the check boxes) keep
+// white between them and the frame's lines and between each other's corners and edges;
+// only the rows of a stacked block share their sides.
+TEST(StatementFacsimile, FrontPageBoxesKeepOffTheFrameAndEachOther) {
+    const std::pair<const char*, const char*> fronts[] = {
+        {"SAL", "0"}, {"SAL", "1"}, {"FAL", "0"}, {"BNAF", "0"}, {"PAF", "0"}};
+    for (const auto& [code, category] : fronts) {
+        SCOPED_TRACE(std::string(code) + " " + category);
+        SampleStatement f(code, code[0] == 'B' ? "12" : "4", category);
+        InkPrinter ink;
+        const StatementForm& form = statementFormFor(f.s.presort.type());
+        StatementCopy c = statementCopy(f.s, ink, form, kDpp, kDpp);
+        form.drawPage(c, statementPagesFor(f.s.presort.type(), f.s.settings.MailTypeSettings.priceCategory()).front);
+        const InkPage& page = ink.pages.back();
+        // The frame's own rules are drawn thicker than the boxes' outlines (0.6 of a dialog pixel at most).
+        const double pixel = (c.g.formPageRect.bottom() - c.g.formPageRect.top()) / 990.0;
+        // White a reader sees between two inks: about a third of a point.
+        const double white = 0.45 * pixel;
+        std::vector<InkBox> boxes;
+        std::vector<QRectF> frame = page.lines;
+        for (const InkBox& b : page.boxes) {
+            if (b.stroke <= 0.65 * pixel) {
+                boxes.push_back(b);
+                continue;
+            }
+            for (const QRectF& e : edgesOf(b)) frame.push_back(e);
+        }
+        ASSERT_GT(boxes.size(), 40u);
+        auto where = [](const InkBox& b) {
+            return "(" + std::to_string(b.rect.left()) + ", " + std::to_string(b.rect.top()) + ")-(" +
+                   std::to_string(b.rect.right()) + ", " + std::to_string(b.rect.bottom()) + ")";
+        };
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            for (const QRectF& edge : edgesOf(boxes[i]))
+                for (const QRectF& rule : frame)
+                    if (gapBetween(edge, rule) < white)
+                        ADD_FAILURE() << "the box " << where(boxes[i]) << " touches the frame's rule ("
+                                      << rule.left() << ", " << rule.top() << ")-(" << rule.right() << ", "
+                                      << rule.bottom() << ")";
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                const double h = (boxes[i].stroke + boxes[j].stroke) / 2;
+                if (gapBetween(boxes[i].rect.adjusted(-h, -h, h, h), boxes[j].rect) < white &&
+                    !shareASide(boxes[i], boxes[j]))
+                    ADD_FAILURE() << "the boxes " << where(boxes[i]) << " and " << where(boxes[j]) << " touch";
+            }
+        }
+    }
+}
+
 // A publisher's name and a holder's e-mail longer than their boxes print whole, on two
 // lines where one does not take them; where the form leaves a box room above, its two
 // lines print at a readable size.
