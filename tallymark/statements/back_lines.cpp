@@ -1,6 +1,7 @@
 // Prints one computed price line into its row of a lettered back-page section, fitting each value.
 #include "tallymark/statements/back_lines.h"
 
+#include <algorithm>
 #include <map>
 
 #include "common/fit_text.h"
@@ -137,11 +138,13 @@ BackColumns backColumns(std::string_view part, char cls, int line, bool piecePou
         else if (cls == 'B' || L) c = {300, 360, 437, 0, 559};
         else c = {331, 380, 454, 0, 561};
     } else if (part == "P") {
-        c.count = line == 36 ? 200 : line == 38 ? 430 : kOutsidePieceColumns.copies;
-        c.postage = line == 36 ? 460 : kOutsidePieceColumns.postage;
+        const OutsidePieceColumns& o = kOutsidePieceColumns;
+        c.count = line == 36 ? o.nonadvertisingPercent : line == 38 ? o.fullServiceCopies : o.copies;
+        c.postage = line == 36 ? o.adjustment : o.postage;
     } else if (part == "PA") {
-        c.count = line == 2 ? 325 : line == 19 ? 420 : kInCountyColumns.pieces;
-        c.postage = kInCountyColumns.postage;
+        const InCountyColumns& k = kInCountyColumns;
+        c.count = line == 2 ? k.totalCopies : line == 19 ? k.fullServiceCopies : k.pieces;
+        c.postage = k.postage;
     } else if (part == "BA") {
         if (line <= 62) {
             c = {0, 0, 455, 489, 559, 253, 300, 376, 415, 216, 330};
@@ -150,6 +153,36 @@ BackColumns backColumns(std::string_view part, char cls, int line, bool piecePou
         }
     }
     return c;
+}
+
+GridLine gridColumns(std::string_view part, char cls, int line, bool piecePound, bool poundColumns) {
+    if (part == "P") return outsidePieceLine(line);
+    if (part == "PA") return inCountyLine(line);
+    const BackColumns c = backColumns(part, cls, line, piecePound);
+    GridLine out;
+    auto add = [&](double x, std::string_view head, bool amount = false) {
+        if (x > 0) out.push_back({x, head, amount});
+    };
+    if (piecePound) {
+        add(c.price, "Price");
+        add(c.pieces, "Pieces");
+        if (poundColumns) {
+            add(c.pieceCharge, "Piece Chg.", true);
+            add(c.pounds, "Pounds");
+            add(c.poundCharge, "Pound Chg.", true);
+        }
+        add(c.piecePrice, "Pc. Price");
+        add(c.poundPrice, "Lb. Price");
+    } else {
+        // Per piece, only First-Class, Lightweight and extra services lines show a price.
+        if (cls == 'F' || cls == 'L' || part == "S") add(c.price, "Price");
+        add(c.count, "Pieces");
+    }
+    add(c.amount, "Amount", true);
+    add(c.discount, "Discount", true);
+    add(c.postage, "Postage", true);
+    std::sort(out.begin(), out.end(), [](const GridColumn& a, const GridColumn& b) { return a.right < b.right; });
+    return out;
 }
 
 bool piecePoundLayout(std::string_view part, const BackLineContext& c) {
@@ -176,23 +209,11 @@ std::string perPiecePrice(const std::string& amount, const std::string& count) {
 
 namespace {
 
-// The room of a value right-aligned at x: from the rule after the column on its left
-// (or the line's caption area) to x.
-double roomLeftOf(const BackColumns& col, double x) {
-    double left = 100;
-    for (double other : {col.price, col.count, col.amount, col.discount, col.postage, col.pieces, col.pieceCharge,
-                         col.pounds, col.poundCharge, col.piecePrice, col.poundPrice})
-        if (other > 0 && other < x && other > left) left = other;
-    // The rule after that column stands 2 points right of it; the value keeps as far again
-    // from the rule.
-    return x - left - 4.5;
-}
-
-// Right-aligned at the column; a value wider than its room is drawn smaller, then cut,
+// Right-aligned at the column; a value wider than its cell is drawn smaller, then cut,
 // so that it never runs into the column on its left.
-void right(const BackLineContext& c, const BackColumns& shown, double column, double y, const std::string& text) {
+void right(const BackLineContext& c, const GridLine& grid, double column, double y, const std::string& text) {
     const auto [x, top] = c.g.fixed(column, y);
-    const double room = roomLeftOf(shown, column) * c.g.dotsPerPointX;
+    const double room = cellRoom(grid, column) * c.g.dotsPerPointX;
     const common::FittedText fit = common::fitText(c.canvas, text, room);
     if (fit.size == c.canvas.font().pointSize) {
         common::textOut(c.canvas, x - common::RndTextWidth(c.canvas, text), top, text);
@@ -211,15 +232,8 @@ void backlines(LineTexts l, int row, int line, std::string_view part, const Back
     const BackColumns col = backColumns(part, c.classLetter, line, piecePound);
     const auto r = static_cast<std::size_t>(row);
     const bool F = c.classLetter == 'F', L = c.classLetter == 'L';
-    // The columns this line's values print at, which bound each other's room.
-    BackColumns shown = col;
-    if (!piecePound) {
-        shown.pieces = shown.pieceCharge = shown.pounds = shown.poundCharge = 0;
-        if (!F && !L) shown.price = 0;
-    } else {
-        shown.count = 0;
-        if (!c.permitImprint && part != "BA") shown.pieceCharge = shown.pounds = shown.poundCharge = 0;
-    }
+    // The cells of this line's values, which bound each other's room.
+    const GridLine shown = gridColumns(part, c.classLetter, line, piecePound, c.permitImprint || part == "BA");
     auto text = [&](std::vector<std::string>* v) { return v && r < v->size() ? (*v)[r] : std::string(); };
     const std::string count = text(l.lineCount), amount = text(l.lineAmount), postage = text(l.linePostage);
 
@@ -268,7 +282,7 @@ void backlines(LineTexts l, int row, int line, std::string_view part, const Back
     if (part == "P" && line <= 35) right(c, shown, kOutsidePieceColumns.pieces, y, count);
     if (part == "PA") {
         if (line == 2 && !count.empty()) {
-            use.postage = 395;
+            use.postage = kInCountyColumns.pounds;
             if (c.allSubscribers) {
                 right(c, shown, kInCountyColumns.subscriberCopies, y, count);
                 right(c, shown, kInCountyColumns.otherCopies, y, "0");
@@ -291,7 +305,7 @@ void backlines(LineTexts l, int row, int line, std::string_view part, const Back
 void backlineExtras(const std::array<std::string, 3>& row, int line, const BackLineContext& c) {
     const double y = backLineY("S", c.classLetter, line);
     const BackColumns col = backColumns("S", c.classLetter, line, false);
-    const BackColumns& shown = col;
+    const GridLine shown = gridColumns("S", c.classLetter, line, false, false);
     right(c, shown, col.price, y, row[0]);
     right(c, shown, col.count, y, row[1]);
     right(c, shown, col.amount, y, row[2]);

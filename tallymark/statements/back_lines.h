@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "common/platform/printer.h"
+#include "tallymark/statements/grid_cells.h"
 #include "tallymark/statements/statement_geometry.h"
 
 namespace tallymark {
@@ -41,6 +42,10 @@ struct BackColumns {
 // The y of a line of a part in points; 0 for a line the tables do not list.
 double backLineY(std::string_view part, char classLetter, int line);
 BackColumns backColumns(std::string_view part, char classLetter, int line, bool piecePound);
+// The columns a line prints its values at, with their heads: those of backColumns that the
+// layout fills (the pound columns only with `poundColumns`), or the line's own on the
+// Periodicals pages.
+GridLine gridColumns(std::string_view part, char classLetter, int line, bool piecePound, bool poundColumns);
 bool piecePoundLayout(std::string_view part, const BackLineContext& c);
 // Whether a line can hold a piece/pound line: on Standard Mail's parts A, D and E the
 // first block of lines is priced by the piece only.

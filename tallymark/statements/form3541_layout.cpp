@@ -18,6 +18,26 @@ constexpr PartPlaces kParts[] = {
 
 std::span<const PartPlaces> form3541Parts() { return kParts; }
 
+GridLine inCountyLine(int line) {
+    const InCountyColumns& k = kInCountyColumns;
+    const GridColumn postage{k.postage, "Postage", true};
+    if (line == 2)
+        return {{k.subscriberCopies, "Subscriber Copies"}, {k.otherCopies, "Other Copies"},
+                {k.totalCopies, "Total Copies"}, {k.pounds, "Pounds"}, postage};
+    if (line >= 4 && line <= 18) return {{k.pieces, "Pieces"}, {k.copies, "Copies"}, postage};
+    if (line == 19) return {{k.fullServiceCopies, "FS Copies"}, postage};
+    return {postage};
+}
+
+GridLine outsidePieceLine(int line) {
+    const OutsidePieceColumns& o = kOutsidePieceColumns;
+    const GridColumn copies{o.copies, "Copies"}, postage{o.postage, "Postage", true};
+    if (line == 36) return {{o.nonadvertisingPercent, "Nonadv. %"}, {o.adjustment, "Adjustment", true}};
+    if (line == 38) return {{o.fullServiceCopies, "FS Copies"}, postage};
+    if (line == 37 || line == 39) return {copies, postage};
+    return {copies, {o.pieces, "Pieces"}, postage};
+}
+
 double bundleLineY(int j) {
     // The bundles of each container level sit in their own group of lines.
     const int line = j <= 5 ? j : j <= 9 ? j + 2 : j <= 12 ? j + 4 : j + 6;

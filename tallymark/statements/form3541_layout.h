@@ -7,6 +7,7 @@
 #include <span>
 
 #include "tallymark/statements/back_page_places.h"
+#include "tallymark/statements/grid_cells.h"
 
 namespace tallymark {
 
@@ -63,17 +64,23 @@ inline constexpr WholePoundTable kWholePounds{
 // The zoneless warning stands below the pound tables.
 inline constexpr double kPoundZonelessTop = 512;
 
-// The in-county page: line 2 parts its copies into subscribers' and others'.
+// The in-county page: line 2 parts its copies into subscribers' and others' and gives
+// their pounds; the piece lines give pieces and copies; line 19 the full-service copies.
 struct InCountyColumns {
-    double subscriberCopies, otherCopies, pieces, copies, postage;
+    double subscriberCopies, otherCopies, totalCopies, pounds, pieces, copies, fullServiceCopies, postage;
 };
-inline constexpr InCountyColumns kInCountyColumns{190, 250, 300, 380, 558};
+inline constexpr InCountyColumns kInCountyColumns{190, 250, 325, 395, 300, 380, 420, 558};
 
-// The outside-county piece page.
+// The outside-county piece page: line 36 gives the nonadvertising percentage and the
+// adjustment it makes, line 38 the full-service copies.
 struct OutsidePieceColumns {
-    double copies, pieces, postage;
+    double copies, pieces, postage, nonadvertisingPercent, adjustment, fullServiceCopies;
 };
-inline constexpr OutsidePieceColumns kOutsidePieceColumns{284, 374, 558};
+inline constexpr OutsidePieceColumns kOutsidePieceColumns{284, 374, 558, 200, 460, 430};
+
+// The columns each line of those pages prints its values at, with their heads.
+GridLine inCountyLine(int line);
+GridLine outsidePieceLine(int line);
 
 // The bundle and container pages: the count and the charge of each line.
 struct ChargeColumns {

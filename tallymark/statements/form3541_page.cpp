@@ -147,8 +147,6 @@ void drawForm3541Front(FormPageDrawing& p) {
 
 namespace {
 
-using Head = PartPageLayout::Head;
-
 // Drawing in points, placed like the values the statement prints at fixed points.
 class PointPage {
 public:
@@ -164,19 +162,19 @@ public:
         p_.box(x * 1.25, y * 1.25, w * 1.25, h * 1.25, width);
     }
     // A shaded band with a title and the heads of the columns that follow.
-    void band(double y, const std::string& title, const std::vector<Head>& heads) {
-        const double top = heads.size() > 2 ? y - 22 : y - 12;
+    void band(double y, const std::string& title, const GridLine& columns) {
+        const double top = columns.size() > 2 ? y - 22 : y - 12;
         p_.shade(kLeft * 1.25, top * 1.25, (kRight - kLeft) * 1.25, (y - top) * 1.25, QColor(0xd8, 0xd8, 0xd8));
         box(kLeft, top, kRight - kLeft, y - top, 0.8);
         text(kLeft + 3, top + 2, 7, title, true);
-        for (const Head& h : heads) text(h.right - 2, y - 8, 5, h.text, false, Align::Right);
+        for (const GridColumn& c : columns)
+            text(c.right - kRuleAfterValue, y - 8, 5, std::string(c.head), false, Align::Right);
     }
-    // A ruled line of a table with its caption and the column rules.
-    void row(double y, double height, const std::string& caption, const std::vector<Head>& heads) {
+    // A ruled line of a table with its caption and the rules round its columns.
+    void row(double y, double height, const std::string& caption, const GridLine& columns) {
         box(kLeft, y - 1.5, kRight - kLeft, height, 0.4);
         text(kLeft + 3, y + 1.5, 5.5, caption);
-        for (const Head& h : heads)
-            if (h.rule) line(h.right + 2, y - 1.5, h.right + 2, y - 1.5 + height, 0.3);
+        for (const double x : gridRules(columns)) line(x, y - 1.5, x, y - 1.5 + height, 0.3);
     }
     static constexpr double kLeft = 40, kRight = 572;
 
@@ -253,7 +251,7 @@ std::string bundleCaption(int j) {
 }
 
 // A table's rows, kPoundRowHeight apart from `top`, under a band ending just above them.
-void poundRows(PointPage& p, double top, const std::string& title, const std::vector<Head>& heads,
+void poundRows(PointPage& p, double top, const std::string& title, const GridLine& heads,
                std::span<const char* const> captions) {
     p.band(top - 2, title, heads);
     for (std::size_t i = 0; i < captions.size(); ++i)
@@ -267,25 +265,25 @@ void poundPage(PointPage& p) {
     poundRows(p, a.top, "Advertising Pounds by Entry and Zone",
               {{a.subscriberCopies, "Subscriber Copies"}, {a.otherCopies, "Other Copies"},
                {a.totalCopies, "Total Copies"}, {a.pounds, "Pounds"}, {a.advertisingPounds, "Adv. Pounds"},
-               {a.advertisingPostage, "Adv. Pound Postage"}},
+               {a.advertisingPostage, "Adv. Pound Postage", true}},
               groups);
 
     const NonadvertisingPoundTable& n = kNonadvertisingPounds;
     const char* entries[] = {"DSCF", "DADC", "All Others"};
     poundRows(p, n.top, "Nonadvertising Pounds",
               {{n.pounds, "Pounds"}, {n.advertisingPounds, "Adv. Pounds"},
-               {n.nonadvertisingPounds, "Nonadv. Pounds"}, {n.postage, "Nonadv. Pound Postage"}},
+               {n.nonadvertisingPounds, "Nonadv. Pounds"}, {n.postage, "Nonadv. Pound Postage", true}},
               entries);
 
     const WholePoundTable& w = kWholePounds;
     poundRows(p, w.top, "Pound Postage, Advertising Not Priced Separately",
               {{w.subscriberCopies, "Subscriber Copies"}, {w.otherCopies, "Other Copies"},
-               {w.totalCopies, "Total Copies"}, {w.pounds, "Pounds"}, {w.postage, "Pound Postage"}},
+               {w.totalCopies, "Total Copies"}, {w.pounds, "Pounds"}, {w.postage, "Pound Postage", true}},
               entries);
 }
 
 void bundlePage(PointPage& p) {
-    const std::vector<Head> heads = {{kChargeColumns.count, "Bundles"}, {kChargeColumns.charge, "Charge"}};
+    const GridLine heads = {{kChargeColumns.count, "Bundles"}, {kChargeColumns.charge, "Charge", true}};
     const std::pair<int, const char*> groups[] = {
         {1, "Bundles in Mixed ADC Containers"}, {6, "Bundles in ADC Containers"},
         {10, "Bundles in 3-Digit/SCF Containers"}, {13, "Bundles in Other Containers"}};
@@ -295,7 +293,7 @@ void bundlePage(PointPage& p) {
 }
 
 void containerPage(PointPage& p) {
-    const std::vector<Head> heads = {{kChargeColumns.count, "Containers"}, {kChargeColumns.charge, "Charge"}};
+    const GridLine heads = {{kChargeColumns.count, "Containers"}, {kChargeColumns.charge, "Charge", true}};
     p.band(containerLineY(1) - 2, "Containers by Level and Entry", heads);
     for (int j = 1; j <= 41; ++j)
         p.row(containerLineY(j), kContainerLineHeight,
@@ -324,17 +322,12 @@ void drawForm3541Back(common::platform::Canvas& canvas, const StatementGeometry&
     placePart(l, *page);
     if (name == "3541_p2") {
         l.captions = inCountyCaptions();
-        const InCountyColumns& k = kInCountyColumns;
-        l.heads = {{k.subscriberCopies, "Subscriber", false}, {k.otherCopies, "Other", false}, {k.pieces, "Pieces"},
-                   {k.copies, "Copies"}, {k.postage, "Postage"}};
     } else if (name == "3541_p3") {
         for (const PartTotal& t : {kNonadvertisingPounds.nonadvertisingTotal, kNonadvertisingPounds.poundTotal,
                                    kWholePounds.nonadvertisingTotal, kWholePounds.poundTotal})
             addTotal(l, t);
     } else if (name == "3541_p4") {
         l.captions = outsidePieceCaptions();
-        const OutsidePieceColumns& o = kOutsidePieceColumns;
-        l.heads = {{o.copies, "Copies"}, {o.pieces, "Pieces"}, {o.postage, "Postage"}};
     }
     drawPartPage(canvas, g, dpi, l);
     PointPage p(canvas, g, dpi);

@@ -105,8 +105,9 @@ void drawAddressQuality(FormPageDrawing& p) {
 void drawPostage(FormPageDrawing& p) {
     // The total's row shares its line with the election question, whose "No" stays outside.
     p.box(306, 418, 438, 22, 0.8);
-    p.box(44, 440, 700, 100, 0.8);
-    p.line(630, 418, 630, 540);
+    // Down to below the Net Postage Due box, whose amount prints a size larger.
+    p.box(44, 440, 700, 102, 0.8);
+    p.line(630, 418, 630, 542);
     p.text(627, 425.5, kCaption, "Total Postage (total of every Part used)", false, Align::Right);
     p.text(48, 446, kCaption, "Postage affixed at:");
     p.after(at("affixed_correct"), "Correct");

@@ -91,8 +91,9 @@ void drawMailing(FormPageDrawing& p) {
 }
 
 void drawPostage(FormPageDrawing& p) {
-    p.box(44, 352, kWidth, 110, 0.8);
-    p.line(672, 352, 672, 462);
+    // Down to below the Net Postage Due box, whose amount prints a size larger.
+    p.box(44, 352, kWidth, 113, 0.8);
+    p.line(672, 352, 672, 465);
     p.text(669, 355.5, kCaption, "Total Postage (total of every Part used)", false, Align::Right);
     p.line(44, 372, kRight, 372);
     p.text(48, 377, kCaption, "Postage affixed at:");

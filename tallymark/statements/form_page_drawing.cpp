@@ -30,11 +30,18 @@ void FormPageDrawing::text(double x, double y, double points, const std::string&
 void FormPageDrawing::line(double x1, double y1, double x2, double y2, double width) {
     c_.setStroke(Qt::black, width * sy_);
     c_.drawLine(px(x1), py(y1), px(x2), py(y2));
+    frame_.push_back({{x1, y1}, {x2, y2}, width});
 }
 
 void FormPageDrawing::box(double x, double y, double w, double h, double width) {
+    outline(QRectF(x, y, w, h), width);
+    const QPointF corners[] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}};
+    for (int i = 0; i < 4; ++i) frame_.push_back({corners[i], corners[(i + 1) % 4], width});
+}
+
+void FormPageDrawing::outline(const QRectF& r, double width) {
     c_.setStroke(Qt::black, width * sy_);
-    c_.drawRect(QRectF(px(x), py(y), w * sx_, h * sy_));
+    c_.drawRect(QRectF(px(r.x()), py(r.y()), r.width() * sx_, r.height() * sy_));
 }
 
 void FormPageDrawing::shade(double x, double y, double w, double h, const QColor& c) {
@@ -63,19 +70,25 @@ double FormPageDrawing::lead(const EditField& e, const std::string& figures) {
 
 namespace {
 
+// Boxes that do not share an edge keep this far apart.
+constexpr double kGap = 1.5;
+// White between a box and a line of the frame beside it: enough to see, little enough to
+// keep the box's value inside it.
+constexpr double kFrameGap = 0.5;
+
 // Two boxes that share an edge, as the rows of a stacked block or the cells of a row do,
-// rather than meet at a corner or cross: they overlap by no more than a pixel one way and
+// rather than meet at a corner, cross or run side by side: their outlines lie on each
+// other one way (they overlap by half a pixel less to a pixel more) and they overlap
 // along half the shorter side the other.
 bool shareAnEdge(const QRectF& a, const QRectF& b) {
     const double overlapX = std::min(a.right(), b.right()) - std::max(a.left(), b.left());
     const double overlapY = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
-    return (overlapY <= 1 && overlapX >= std::min(a.width(), b.width()) / 2) ||
-           (overlapX <= 1 && overlapY >= std::min(a.height(), b.height()) / 2);
+    return (overlapY >= -0.5 && overlapY <= 1 && overlapX >= std::min(a.width(), b.width()) / 2) ||
+           (overlapX >= -0.5 && overlapX <= 1 && overlapY >= std::min(a.height(), b.height()) / 2);
 }
 
 // Parts two boxes that meet otherwise where they overlap least, a gap between them.
 void part(QRectF& a, QRectF& b) {
-    constexpr double kGap = 1.5;
     const double overlapX = std::min(a.right(), b.right()) - std::max(a.left(), b.left());
     const double overlapY = std::min(a.bottom(), b.bottom()) - std::max(a.top(), b.top());
     QRectF& first = overlapX <= overlapY ? (a.left() <= b.left() ? a : b) : (a.top() <= b.top() ? a : b);
@@ -85,15 +98,38 @@ void part(QRectF& a, QRectF& b) {
         first.setRight(mid - kGap / 2);
         second.setLeft(mid + kGap / 2);
     } else {
-        const double mid = (first.bottom() + second.top()) / 2;
-        first.setBottom(mid - kGap / 2);
-        second.setTop(mid + kGap / 2);
+        // One above the other: the lower box gives what room it has above its value's
+        // capitals first, as the upper one's descenders need all of its bottom.
+        constexpr double kRoomAboveCapitals = 1.5;
+        second.setTop(second.top() + std::clamp(first.bottom() + kGap - second.top(), 0.0, kRoomAboveCapitals));
+        first.setBottom(std::min(first.bottom(), second.top() - kGap));
+    }
+}
+
+// Draws a side of a box that runs along a line of the frame (on it, or nearly) clear of
+// the line, white between their inks; a line that crosses the box's inside is left to the
+// form's layout.
+void keepOff(EditBox& b, const FrameRule& r) {
+    QRectF& box = b.box;
+    const double clear = r.width / 2 + b.stroke / 2 + kFrameGap;
+    const double x1 = std::min(r.from.x(), r.to.x()), x2 = std::max(r.from.x(), r.to.x());
+    const double y1 = std::min(r.from.y(), r.to.y()), y2 = std::max(r.from.y(), r.to.y());
+    if (x2 < box.left() - clear || x1 > box.right() + clear || y2 < box.top() - clear || y1 > box.bottom() + clear)
+        return;
+    auto near = [&](double at, double side) { return std::abs(at - side) < clear; };
+    if (y1 == y2) {
+        if (near(y1, box.bottom()) && y1 > box.center().y()) box.setBottom(y1 - clear);
+        if (near(y1, box.top()) && y1 < box.center().y()) box.setTop(y1 + clear);
+    } else if (x1 == x2) {
+        if (near(x1, box.right()) && x1 > box.center().x()) box.setRight(x1 - clear);
+        if (near(x1, box.left()) && x1 < box.center().x()) box.setLeft(x1 + clear);
     }
 }
 
 }  // namespace
 
-std::vector<EditBox> editBoxes(std::span<const EditField> fields, std::initializer_list<std::string_view> unused) {
+std::vector<EditBox> editBoxes(std::span<const EditField> fields, std::initializer_list<std::string_view> unused,
+                               std::span<const FrameRule> frame) {
     std::vector<EditBox> boxes;
     const EditField* previous = nullptr;
     for (const EditField& f : fields) {
@@ -124,16 +160,19 @@ std::vector<EditBox> editBoxes(std::span<const EditField> fields, std::initializ
         for (std::size_t j = i + 1; j < boxes.size(); ++j) {
             const QRectF& a = boxes[i].box;
             const QRectF& b = boxes[j].box;
-            const bool meet = a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
-            if (meet && !shareAnEdge(a, b)) part(boxes[i].box, boxes[j].box);
+            // Boxes closer than the gap meet: their outlines touch, or nearly.
+            const double apart = std::max({a.left() - b.right(), b.left() - a.right(), a.top() - b.bottom(), b.top() - a.bottom()});
+            if (apart < kGap && !shareAnEdge(a, b)) part(boxes[i].box, boxes[j].box);
         }
+    for (EditBox& b : boxes)
+        for (const FrameRule& r : frame) keepOff(b, r);
     return boxes;
 }
 
 void FormPageDrawing::fieldBoxes(std::span<const EditField> fields, std::initializer_list<std::string_view> unused) {
-    for (const EditBox& b : editBoxes(fields, unused)) {
+    for (const EditBox& b : editBoxes(fields, unused, frame_)) {
         if (vx_ <= 0) {
-            box(b.box.x(), b.box.y(), b.box.width(), b.box.height(), b.stroke);
+            outline(b.box, b.stroke);
             continue;
         }
         c_.setStroke(Qt::black, b.stroke * sy_);

@@ -19,6 +19,12 @@ namespace tallymark {
 // Type sizes of the form pages' captions, check-box labels and headings.
 inline constexpr double kCaption = 5.5, kLabel = 6.5, kHeading = 7.5;
 
+// A straight line of the form's frame, in page units, `width` wide.
+struct FrameRule {
+    QPointF from, to;
+    double width;
+};
+
 class FormPageDrawing {
 public:
     // Page unit (x, y) lands at (x0 + x * scaleX, y0 + y * scaleY) canvas dots; dpi is the
@@ -45,7 +51,7 @@ public:
     // "0." before a weight's digits); returns where they begin, for a caption before them.
     double lead(const EditField& e, const std::string& figures);
     // An outline for every edit of a field table (check edits as small squares) but those
-    // named in `unused`, which this form leaves out.
+    // named in `unused`, which this form leaves out, kept off the lines drawn before it.
     void fieldBoxes(std::span<const EditField> fields, std::initializer_list<std::string_view> unused = {});
 
     common::platform::Canvas& canvas() { return c_; }
@@ -57,20 +63,24 @@ public:
     }
 
 private:
+    void outline(const QRectF& r, double width);
     double px(double x) const { return x0_ + x * sx_; }
     double py(double y) const { return y0_ + y * sy_; }
     common::platform::Canvas& c_;
     double x0_, y0_, sx_, sy_, dpi_;
     double vx_ = 0, vy_ = 0;  // none: the values are placed in the page's units
+    std::vector<FrameRule> frame_;  // the lines and outlines drawn so far
 };
 
-// The outlines fieldBoxes draws, in page units: edits that abut on a line share one, and
-// outlines that would meet at a corner or cross are parted.
+// The outlines fieldBoxes draws, in page units: edits that abut on a line share one,
+// outlines that would meet at a corner or cross are parted, and an outline with a line of
+// the frame along one of its sides draws that side clear of it.
 struct EditBox {
     QRectF box;
     double stroke;
 };
-std::vector<EditBox> editBoxes(std::span<const EditField> fields, std::initializer_list<std::string_view> unused = {});
+std::vector<EditBox> editBoxes(std::span<const EditField> fields, std::initializer_list<std::string_view> unused = {},
+                               std::span<const FrameRule> frame = {});
 
 // A front page in a statement copy's page box, its edits' outlines round the values.
 FormPageDrawing frontPageDrawing(common::platform::Canvas& canvas, const StatementGeometry& g, double dpi);

@@ -13,10 +13,10 @@ FrontTotals frontTotals(Money subtotal, const FrontTotalsInputs& in) {
     FrontTotals t;
     const int N = in.pieces;
     auto money = [&](const char* edit, Money v) {
-        t.items.push_back({edit, currencyText(v.rounded(2), 2), true, false});
+        t.items.push_back({edit, currencyText(v.rounded(2), 2), true});
     };
-    auto plain = [&](const char* edit, const std::string& s) { t.items.push_back({edit, s, false, false}); };
-    auto mark = [&](const char* edit, int field) { t.items.push_back({edit, in.fields[field], false, true}); };
+    auto plain = [&](const char* edit, const std::string& s) { t.items.push_back({edit, s, false}); };
+    auto mark = [&](const char* edit, int field) { plain(edit, in.fields[field]); };
 
     t.roundedSubtotal = subtotal.rounded(2);
     money("subtotal", subtotal);
@@ -66,15 +66,9 @@ FrontTotals frontTotals(Money subtotal, const FrontTotalsInputs& in) {
 
 void printFrontTotals(common::platform::Canvas& canvas, const StatementGeometry& g, std::span<const EditField> edits,
                       const FrontTotals& totals) {
-    common::platform::FontStyle font = canvas.font();
-    const double size = font.pointSize;
     for (const FrontTotalsItem& item : totals.items) {
         const EditField* e = findEdit(edits, item.edit);
         if (!e) continue;
-        if (item.markSize) {
-            font.pointSize = 11;
-            canvas.setFont(font);
-        }
         auto [x, y] = g.at(*e);
         if (!item.money) {
             drawAtEdit(canvas, g, *e, item.text);
@@ -93,10 +87,6 @@ void printFrontTotals(common::platform::Canvas& canvas, const StatementGeometry&
                 common::RndTextWidth(canvas, upTo);
             common::textOut(canvas, x, y, fit.text);
             if (fit.size != before.pointSize) canvas.setFont(before);
-        }
-        if (item.markSize) {
-            font.pointSize = size;
-            canvas.setFont(font);
         }
     }
 }

@@ -27,8 +27,7 @@ struct FrontTotalsInputs {
 struct FrontTotalsItem {
     std::string edit;
     std::string text;
-    bool money = false;    // decimal-aligned at the edit's right edge
-    bool markSize = false;  // an affixed-price mark, in size 11
+    bool money = false;  // decimal-aligned at the edit's right edge
     bool operator==(const FrontTotalsItem&) const = default;
 };
 

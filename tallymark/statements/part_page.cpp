@@ -59,75 +59,56 @@ void drawPartPage(common::platform::Canvas& canvas, const StatementGeometry& g, 
     }
 
     std::map<int, std::string> captions(s.captions.begin(), s.captions.end());
-    std::vector<std::pair<int, double>> lines;
-    for (int line = std::max(1, s.firstLine); line <= (s.lastLine > 0 ? s.lastLine : 110); ++line)
-        if (const double y = backLineY(s.part, s.classLetter, line); y > 0) lines.emplace_back(line, y);
-    if (lines.empty()) return;
-
-    // Each block of lines (a gap in the line heights starts one) has its own columns: the
-    // rules and heads of a block are those its lines print at.
-    using Heads = std::vector<std::pair<double, std::string>>;
-    auto headsOf = [&](int line, Heads& heads, Heads& rules) {
-        heads.clear();
-        rules.clear();
-        if (!s.heads.empty()) {
-            for (const PartPageLayout::Head& h : s.heads) {
-                heads.emplace_back(h.right, h.text);
-                if (h.rule) rules.emplace_back(h.right, h.text);
-            }
-            std::sort(heads.begin(), heads.end());
-            return;
-        }
+    struct Line {
+        int number;
+        double y;
+        GridLine columns;
+    };
+    // Blocks of lines (a gap in the line heights starts one), each headed by every column
+    // its lines print at.
+    std::vector<std::vector<Line>> blocks;
+    double previous = -1;
+    for (int line = std::max(1, s.firstLine); line <= (s.lastLine > 0 ? s.lastLine : 110); ++line) {
+        const double y = backLineY(s.part, s.classLetter, line);
+        if (y <= 0) continue;
+        if (blocks.empty() || y - previous > 30) blocks.emplace_back();
         const bool pp = s.piecePound && piecePoundLine(s.part, s.classLetter, line);
-        const BackColumns c = backColumns(s.part, s.classLetter, line, pp);
-        auto head = [&](double x, const char* t) {
-            if (x > 0) heads.emplace_back(x, t);
-        };
-        if (pp) {
-            head(c.price, "Price");
-            head(c.pieces, "Pieces");
-            if (s.poundColumns) {
-                head(c.pieceCharge, "Piece Chg.");
-                head(c.pounds, "Pounds");
-                head(c.poundCharge, "Pound Chg.");
-            }
-            head(c.piecePrice, "Pc. Price");
-            head(c.poundPrice, "Lb. Price");
-        } else {
-            head(c.price, "Price");
-            head(c.count, "Pieces");
-        }
-        head(c.amount, "Amount");
-        head(c.discount, "Discount");
-        head(c.postage, "Postage");
-        std::sort(heads.begin(), heads.end());
-        rules = heads;
+        blocks.back().push_back({line, y, gridColumns(s.part, s.classLetter, line, pp, s.poundColumns)});
+        previous = y;
+    }
+    if (blocks.empty()) return;
+    auto headsOf = [](const std::vector<Line>& block) {
+        std::map<double, std::string_view> heads;
+        for (const Line& l : block)
+            for (const GridColumn& c : l.columns) heads.emplace(c.right, c.head);
+        return heads;
+    };
+    auto drawHeads = [&](const std::map<double, std::string_view>& heads, double y) {
+        for (const auto& [x, t] : heads) p.text(px(x - kRuleAfterValue), px(y), 5, std::string(t), false, Align::Right);
     };
 
-    Heads heads, rules;
-    headsOf(lines.front().first, heads, rules);
-    const double top = lines.front().second - 14;
+    const double top = blocks.front().front().y - 14;
     p.shade(px(left), px(top - 12), px(rightEdge - left), px(12), QColor(0xd8, 0xd8, 0xd8));
     p.box(px(left), px(top - 12), px(rightEdge - left), px(12), 0.8);
     p.text(px(left + 3), px(top - 10), 7, "Part " + s.letter, true);
-    for (const auto& [x, t] : heads) p.text(px(x - 2), px(top - 8), 5, t, false, Align::Right);
+    std::map<double, std::string_view> heads = headsOf(blocks.front());
+    drawHeads(heads, top - 8);
 
-    double previous = -1;
-    for (const auto& [line, y] : lines) {
-        if (previous > 0 && y - previous > 30) {
-            p.line(px(left), px(y - 8), px(rightEdge), px(y - 8), 1.2);
-            const Heads before = heads;
-            headsOf(line, heads, rules);
+    for (const std::vector<Line>& block : blocks) {
+        const double y0 = block.front().y;
+        if (&block != &blocks.front()) {
+            p.line(px(left), px(y0 - 8), px(rightEdge), px(y0 - 8), 1.2);
             // Heads of their own for a block whose columns differ from the block above.
-            if (heads != before)
-                for (const auto& [x, t] : heads) p.text(px(x - 2), px(y - 7), 5, t, false, Align::Right);
+            const std::map<double, std::string_view> before = heads;
+            heads = headsOf(block);
+            if (heads != before) drawHeads(heads, y0 - 7);
         }
-        p.box(px(left), px(y - 1.5), px(rightEdge - left), px(13), 0.4);
-        p.text(px(left + 3), px(y + 1), 6.5, std::to_string(line), true);
-        auto it = captions.find(line);
-        if (it != captions.end()) p.text(px(left + 18), px(y + 1.5), 5.5, it->second);
-        for (const auto& [x, t] : rules) p.line(px(x + 2), px(y - 1.5), px(x + 2), px(y + 11.5), 0.3);
-        previous = y;
+        for (const Line& l : block) {
+            p.box(px(left), px(l.y - 1.5), px(rightEdge - left), px(13), 0.4);
+            p.text(px(left + 3), px(l.y + 1), 6.5, std::to_string(l.number), true);
+            if (auto it = captions.find(l.number); it != captions.end()) p.text(px(left + 18), px(l.y + 1.5), 5.5, it->second);
+            for (const double x : gridRules(l.columns)) p.line(px(x), px(l.y - 1.5), px(x), px(l.y + 11.5), 0.3);
+        }
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A back page of a statement form drawn from the part tables: the page's title, the
 // part's heading, one ruled row for every line the tables place, its line number and
-// caption, and the column heads, so the printed lines sit in their boxes.
+// caption, and the column heads and rules round the places its values print at, so the
+// printed lines sit in their cells.
 
 #include <string>
 #include <vector>
@@ -41,14 +42,6 @@ struct PartPageLayout {
         double captionRight = 0;
     };
     std::vector<Total> totals;
-    // Column heads ending at their x, in place of those of the part's columns; a head
-    // with a rule parts its column from the next on every line.
-    struct Head {
-        double right;
-        std::string text;
-        bool rule = true;
-    };
-    std::vector<Head> heads;
 };
 
 // The mark and the totals of a part's row of its form's table, in the order they are drawn.

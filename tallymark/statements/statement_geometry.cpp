@@ -36,7 +36,14 @@ void drawAtEdit(common::platform::Canvas& canvas, const StatementGeometry& g, co
     const auto [x, y] = g.at(e, k);
     constexpr int kCheckEdit = 12;  // check edits are at most this wide
     if (e.w <= kCheckEdit) {
+        // Every mark of a front page is drawn in the one size its box is centred for,
+        // whatever was printed before it.
+        const common::platform::FontStyle before = canvas.font();
+        common::platform::FontStyle mark = before;
+        mark.pointSize = kFrontMarkSize;
+        canvas.setFont(mark);
         common::textOut(canvas, x, y, text);
+        canvas.setFont(before);
         return;
     }
     const common::FittedLines fit = fitAtEdit(canvas, g, e, text);

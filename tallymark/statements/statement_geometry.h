@@ -43,9 +43,13 @@ using common::drawFittedOnLine;
 inline double editBoxTop(const EditField& e) { return -0.5 - e.roomAbove; }
 inline double editBoxHeight(const EditField& e, bool money = false) { return e.h + e.roomAbove + (money ? 4.5 : 2.5); }
 
+// The size of the front pages' values, and of every check mark on them.
+inline constexpr double kFrontMarkSize = 11;
+
 // A value at an edit (k dialog pixels lower). A value wider than the edit is drawn
 // smaller, then on two lines in the edit's box, so it is printed whole and never runs
-// over the next field; check marks, whose edits are smaller than the mark, print as they are.
+// over the next field; check marks, whose edits are smaller than the mark, print as they
+// are, in kFrontMarkSize.
 void drawAtEdit(common::platform::Canvas& canvas, const StatementGeometry& g, const EditField& e,
                 const std::string& text, double k = 0);
 // How drawAtEdit sets a text edit's value: on one line, or on two in the edit's box.

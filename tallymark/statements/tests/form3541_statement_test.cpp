@@ -109,11 +109,6 @@ struct PeriodicalStatement : SampleStatement {
         ps.set(7, "weekly");
         s.settings.StatementInfo.set(49, "Farm News");
     }
-    // Claims in-county prices for the copies of the first ZIP group.
-    void inCountyCopies() {
-        s.settings.PeriodicalSettings.set(4, "t");
-        s.sort.zipGroupInCountyPieces[1] = s.sort.zipGroupPieces[1];
-    }
     std::string at(const char* edit) const {
         const StatementGeometry g = statementGeometry(kDpp, kDpp);
         const auto [x, y] = g.at(*findEdit(form3541Fields(), edit));

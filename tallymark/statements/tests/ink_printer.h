@@ -24,8 +24,16 @@ struct InkItem {
     double size = 0;    // the text's font size
 };
 
+// A rectangle as it was drawn, its outline `stroke` dots wide.
+struct InkBox {
+    QRectF rect;
+    double stroke = 0;
+};
+
 struct InkPage {
     std::vector<InkItem> texts, rules;
+    std::vector<InkBox> boxes;  // every rectangle, whose edges are among the rules too
+    std::vector<QRectF> lines;  // every line, with its stroke, also among the rules
 };
 
 // How far apart two boxes are: below 0 they overlap, 0 they touch.
@@ -84,13 +92,14 @@ public:
     void drawLine(double x1, double y1, double x2, double y2) override {
         RecordingPrinter::drawLine(x1, y1, x2, y2);
         const double h = stroke_ / 2;
-        pages.back().rules.push_back(
-            {QRectF(QPointF(std::min(x1, x2) - h, std::min(y1, y2) - h), QPointF(std::max(x1, x2) + h, std::max(y1, y2) + h)),
-             "", 0});
+        const QRectF line(QPointF(std::min(x1, x2) - h, std::min(y1, y2) - h), QPointF(std::max(x1, x2) + h, std::max(y1, y2) + h));
+        pages.back().rules.push_back({line, "", 0});
+        pages.back().lines.push_back(line);
     }
     void drawRect(const QRectF& r) override {
         RecordingPrinter::drawRect(r);
         const double h = stroke_ / 2;
+        pages.back().boxes.push_back({r, stroke_});
         auto& rules = pages.back().rules;
         rules.push_back({QRectF(r.left() - h, r.top() - h, r.width() + 2 * h, 2 * h), "", 0});
         rules.push_back({QRectF(r.left() - h, r.bottom() - h, r.width() + 2 * h, 2 * h), "", 0});

@@ -47,6 +47,12 @@ struct SampleStatement : PricesFixture {
         ui.messages.clear();
     }
 
+    // Claims in-county prices for the copies of the first ZIP group.
+    void inCountyCopies() {
+        inCountyPrices(true);
+        s.sort.zipGroupInCountyPieces[1] = s.sort.zipGroupPieces[1];
+    }
+
     // The statement from the File menu with these pages and copies.
     void printFromMenu(int from = 1, int to = 999, int copies = 1) {
         ui.onPrintDialog(PrintDialogResult::Ok, PrintRequest{from, to, copies});

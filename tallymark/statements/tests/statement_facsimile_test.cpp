@@ -11,6 +11,7 @@
 #include <set>
 
 #include "common/fit_text.h"
+#include "tallymark/statements/form3541_fields.h"
 #include "tallymark/statements/statement_geometry.h"
 #include "tallymark/statements/tests/ink_printer.h"
 #include "tallymark/statements/tests/sample_statement.h"
@@ -72,7 +73,7 @@ const Mailing kMailings[] = {
     {"SMP", "9.9", "1", "meter"},            {"FAL", nullptr, "0", "imprint"},
     {"FNAF", "4", "0", "meter", "neither"},  {"FIP", "10.5", "0", "precancel", "lowest"},
     {"BNAF", "12", "0", "imprint"},          {"BIP", "40", "0", "meter", "neither"},
-    {"LIP", "3", "0", "imprint"},            {"PAF", "4", "0", "imprint", "correct", true},
+    {"LIP", "3", "0", "imprint"},            {"PAF", "12", "0", "imprint", "correct", true},
     {"PNAF", "4", "1", "imprint", "correct", true},
     // Amounts in the millions on every form.
     {"SAL", "4.1", "1", "imprint", "correct", false, 20000}, {"SIP", "9.9", "1", "meter", "lowest", false, 20000},
@@ -92,8 +93,10 @@ void prepare(SampleStatement& f, const Mailing& m) {
     for (auto& n : f.s.sort.packagePieces) n *= m.scale;
     f.s.counters.pieceCount = (f.s.counters.pieceCount - f.s.counters.rejectCount) * m.scale + f.s.counters.rejectCount;
     if (m.inCounty) {
-        f.s.settings.PeriodicalSettings.set(4, "t");
-        f.s.sort.zipGroupInCountyPieces[1] = f.s.sort.zipGroupPieces[1];
+        f.inCountyCopies();
+        // Every other ZIP group in the county too: in-county copies and pounds in the hundreds.
+        for (std::size_t g = 3; g < f.s.sort.zipGroupInCountyPieces.size(); g += 2)
+            f.s.sort.zipGroupInCountyPieces[g] = f.s.sort.zipGroupPieces[g];
     }
 }
 
@@ -127,9 +130,91 @@ TEST(StatementFacsimile, NoRuleTouchesAMarkADigitOrACaptionOnAnyPage) {
     EXPECT_GE(pagesSeen.size(), 20u);
 }
 
+// A row of a back page's grid: a box across the page, a line high.
+bool isGridRow(const QRectF& r) {
+    return r.width() > 500 * kDpp && r.height() > 10 * kDpp && r.height() < 16 * kDpp;
+}
+
+// Where a value of a grid row stands: between which rules of the row, and under what head.
+struct GridCell {
+    double left = 0, right = 0;
+    bool description = false;  // the cell of the line's number and caption
+    bool valueInside = false;  // the value lies wholly between the rules
+    const InkItem* head = nullptr;
+};
+
+// The cell of a value on a row, and the head over it: of the nearest row of heads above
+// the value (the form's smallest type), the one that ends just left of the value's end,
+// inside its cell.
+GridCell cellOf(const InkPage& page, const QRectF& row, const InkItem& value) {
+    const double middle = value.box.center().x(), height = value.box.center().y();
+    std::vector<QRectF> rules;
+    for (const InkItem& r : page.rules)
+        if (r.box.height() > r.box.width() && r.box.top() <= height && r.box.bottom() >= height &&
+            r.box.right() >= row.left() - kDpp && r.box.left() <= row.right() + kDpp)
+            rules.push_back(r.box);
+    std::sort(rules.begin(), rules.end(), [](const QRectF& a, const QRectF& b) { return a.center().x() < b.center().x(); });
+    GridCell cell;
+    for (std::size_t i = 0; i + 1 < rules.size(); ++i) {
+        if (rules[i].center().x() > middle || rules[i + 1].center().x() < middle) continue;
+        cell.left = rules[i].right();
+        cell.right = rules[i + 1].left();
+        cell.description = i == 0;
+    }
+    cell.valueInside = value.box.left() >= cell.left - kHairline && value.box.right() <= cell.right + kHairline;
+    double headRow = -1;
+    for (const InkItem& t : page.texts)
+        if (t.size == 5 && t.box.bottom() <= value.box.top()) headRow = std::max(headRow, t.box.bottom());
+    for (const InkItem& t : page.texts)
+        if (t.size == 5 && std::abs(t.box.bottom() - headRow) < kDpp && t.box.left() >= cell.left &&
+            t.box.right() <= value.box.right() && t.box.right() >= value.box.right() - 4 * kDpp)
+            cell.head = &t;
+    return cell;
+}
+
+// Every value on a line of a back page's grid, the In-County page among them, stands in a
+// cell of its own between the line's rules, right of the line's number and caption and
+// under the head of its column.
+TEST(StatementFacsimile, GridValuesStandInTheirOwnCellsUnderTheirHeads) {
+    int checked = 0, inCounty = 0;
+    for (const Mailing& m : kMailings) {
+        SampleStatement f(m.code, m.ounces, m.category, m.payment);
+        prepare(f, m);
+        const std::vector<InkPage> pages = inkPages(f);
+        ASSERT_TRUE(f.ui.messages.empty()) << f.ui.messages.back().text;
+        for (std::size_t p = 1; p < pages.size(); ++p) {
+            const InkPage& page = pages[p];
+            bool inCountyPage = false;
+            for (const InkItem& t : page.texts) inCountyPage = inCountyPage || t.text == "Part A: In-County Prices";
+            for (const InkBox& row : page.boxes) {
+                if (!isGridRow(row.rect)) continue;
+                std::vector<std::pair<double, double>> taken;
+                for (const InkItem& v : page.texts) {
+                    // The band titles ("Part A") are in the form's largest small type.
+                    if (v.size <= kValueSize || !row.rect.contains(v.box.center())) continue;
+                    const std::string where = std::string(m.code) + " " + m.category + " page " + std::to_string(p + 1) +
+                                              ": \"" + v.text + "\" at (" + std::to_string(v.box.left()) + ", " +
+                                              std::to_string(v.box.top()) + ")";
+                    const GridCell cell = cellOf(page, row.rect, v);
+                    EXPECT_FALSE(cell.description) << where << " is in the line's description";
+                    EXPECT_TRUE(cell.valueInside) << where << " crosses a rule of its cell " << cell.left << "-" << cell.right;
+                    EXPECT_NE(cell.head, nullptr) << where << " has no head over its cell " << cell.left << "-" << cell.right;
+                    EXPECT_EQ(std::count(taken.begin(), taken.end(), std::pair{cell.left, cell.right}), 0)
+                        << where << " shares its cell";
+                    taken.emplace_back(cell.left, cell.right);
+                    ++checked;
+                    inCounty += inCountyPage;
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 500);
+    EXPECT_GT(inCounty, 10);
+}
+
 // The check marks are drawn alike: each of a page kind (the front page's, the back pages'
-// part marks) about as tall as the others, none squashed by its box or set in a smaller
-// type (the front page's marks print a size apart at most, 11 and 13).
+// part marks) as tall as the others, none squashed by its box or set in another size,
+// the Periodicals front page's in-county mark, printed after the amounts, among them.
 TEST(StatementFacsimile, EveryMarkIsAsTallAsTheOthers) {
     struct Drawn {
         double height;
@@ -137,6 +222,9 @@ TEST(StatementFacsimile, EveryMarkIsAsTallAsTheOthers) {
     };
     // By front or back page and by the mark's letter, a capital or a small x.
     std::map<std::pair<bool, char>, std::vector<Drawn>> marks;
+    const StatementGeometry g = statementGeometry(kDpp, kDpp);
+    const auto [partAx, partAy] = g.at(*findEdit(form3541Fields(), "part_a"));
+    int partA = 0;
     for (const Mailing& m : kMailings) {
         SampleStatement f(m.code, m.ounces, m.category, m.payment);
         prepare(f, m);
@@ -150,14 +238,17 @@ TEST(StatementFacsimile, EveryMarkIsAsTallAsTheOthers) {
                                           " \"" + t.text + "\" at (" + std::to_string(t.box.left()) + ", " +
                                           std::to_string(t.box.top()) + ")";
                 marks[{p == 0, t.text.back()}].push_back({t.box.height(), where});
+                partA += m.code[0] == 'P' && p == 0 && t.box.left() >= partAx && t.box.top() >= partAy &&
+                         t.box.right() <= partAx + 14 * g.fieldScaleX && t.box.bottom() <= partAy + 14 * g.fieldScaleY;
             }
     }
+    EXPECT_EQ(partA, 2) << "the in-county mailings mark Part A";
     EXPECT_EQ(marks.size(), 4u);
     for (const auto& [kind, drawn] : marks) {
         double tallest = 0;
         for (const Drawn& d : drawn) tallest = std::max(tallest, d.height);
         for (const Drawn& d : drawn)
-            EXPECT_GE(d.height, 0.8 * tallest) << d.where << " is " << d.height << " dots high, others " << tallest;
+            EXPECT_GE(d.height, tallest - 1) << d.where << " is " << d.height << " dots high, others " << tallest;
     }
 }
 
@@ -224,6 +315,75 @@ TEST(StatementFacsimile, FrontPagesWithEveryEditFilledKeepTheirValuesWhole) {
                 if (e.roomAbove > 0) EXPECT_EQ(ink.pages.back().texts.size() - before, 2u) << e.name;
             }
             expectClear(ink.pages.back(), front);
+        }
+    }
+}
+
+// The four edges of a drawn rectangle, as wide as its outline.
+std::vector<QRectF> edgesOf(const InkBox& b) {
+    const QRectF r = b.rect;
+    const double h = b.stroke / 2;
+    return {QRectF(r.left() - h, r.top() - h, r.width() + b.stroke, b.stroke),
+            QRectF(r.left() - h, r.bottom() - h, r.width() + b.stroke, b.stroke),
+            QRectF(r.left() - h, r.top() - h, b.stroke, r.height() + b.stroke),
+            QRectF(r.right() - h, r.top() - h, b.stroke, r.height() + b.stroke)};
+}
+
+// Two boxes that share a side, as the rows of a stacked block do: they overlap along at
+// least half the shorter side and meet on the other axis no further than their outlines.
+bool shareASide(const InkBox& a, const InkBox& b) {
+    const double overlapX = std::min(a.rect.right(), b.rect.right()) - std::max(a.rect.left(), b.rect.left());
+    const double overlapY = std::min(a.rect.bottom(), b.rect.bottom()) - std::max(a.rect.top(), b.rect.top());
+    const double outline = std::max(a.stroke, b.stroke);
+    return (std::abs(overlapY) <= 2 * outline && overlapX >= std::min(a.rect.width(), b.rect.width()) / 2) ||
+           (std::abs(overlapX) <= 2 * outline && overlapY >= std::min(a.rect.height(), b.rect.height()) / 2);
+}
+
+// Each front page's boxes (the edits' outlines, the amounts' and the check boxes) keep
+// white between them and the frame's lines and between each other's corners and edges;
+// only the rows of a stacked block share their sides.
+TEST(StatementFacsimile, FrontPageBoxesKeepOffTheFrameAndEachOther) {
+    const std::pair<const char*, const char*> fronts[] = {
+        {"SAL", "0"}, {"SAL", "1"}, {"FAL", "0"}, {"BNAF", "0"}, {"PAF", "0"}};
+    for (const auto& [code, category] : fronts) {
+        SCOPED_TRACE(std::string(code) + " " + category);
+        SampleStatement f(code, code[0] == 'B' ? "12" : "4", category);
+        InkPrinter ink;
+        const StatementForm& form = statementFormFor(f.s.presort.type());
+        StatementCopy c = statementCopy(f.s, ink, form, kDpp, kDpp);
+        form.drawPage(c, statementPagesFor(f.s.presort.type(), f.s.settings.MailTypeSettings.priceCategory()).front);
+        const InkPage& page = ink.pages.back();
+        // The frame's own rules are drawn thicker than the boxes' outlines (0.6 of a dialog pixel at most).
+        const double pixel = (c.g.formPageRect.bottom() - c.g.formPageRect.top()) / 990.0;
+        // White a reader sees between two inks: about a third of a point.
+        const double white = 0.45 * pixel;
+        std::vector<InkBox> boxes;
+        std::vector<QRectF> frame = page.lines;
+        for (const InkBox& b : page.boxes) {
+            if (b.stroke <= 0.65 * pixel) {
+                boxes.push_back(b);
+                continue;
+            }
+            for (const QRectF& e : edgesOf(b)) frame.push_back(e);
+        }
+        ASSERT_GT(boxes.size(), 40u);
+        auto where = [](const InkBox& b) {
+            return "(" + std::to_string(b.rect.left()) + ", " + std::to_string(b.rect.top()) + ")-(" +
+                   std::to_string(b.rect.right()) + ", " + std::to_string(b.rect.bottom()) + ")";
+        };
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            for (const QRectF& edge : edgesOf(boxes[i]))
+                for (const QRectF& rule : frame)
+                    if (gapBetween(edge, rule) < white)
+                        ADD_FAILURE() << "the box " << where(boxes[i]) << " touches the frame's rule ("
+                                      << rule.left() << ", " << rule.top() << ")-(" << rule.right() << ", "
+                                      << rule.bottom() << ")";
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                const double h = (boxes[i].stroke + boxes[j].stroke) / 2;
+                if (gapBetween(boxes[i].rect.adjusted(-h, -h, h, h), boxes[j].rect) < white &&
+                    !shareASide(boxes[i], boxes[j]))
+                    ADD_FAILURE() << "the boxes " << where(boxes[i]) << " and " << where(boxes[j]) << " touch";
+            }
         }
     }
 }
@@ -308,10 +468,7 @@ TEST(StatementFacsimile, BackPagesNameTheirPartsOfTheForm) {
         f.s.settings.PeriodicalSettings.set(7, "weekly");
         for (int line : {1, 2}) f.s.settings.ExtrasSettings.set(static_cast<std::size_t>(line), "t");
         f.s.settings.ExtrasSettings.set(11, "250");  // insurance up to $500 is chosen: its value
-        if (c.inCounty) {
-            f.s.settings.PeriodicalSettings.set(4, "t");
-            f.s.sort.zipGroupInCountyPieces[1] = f.s.sort.zipGroupPieces[1];
-        }
+        if (c.inCounty) f.inCountyCopies();
         const std::vector<InkPage> pages = inkPages(f);
         ASSERT_TRUE(f.ui.messages.empty()) << f.ui.messages.back().text;
         std::vector<std::string> parts;

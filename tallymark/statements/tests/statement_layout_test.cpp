@@ -83,6 +83,7 @@ TEST(StatementLayout, NoWordOverprintsAnotherOrLeavesThePage) {
         const char* category;
         const char* payment;
         int scale;  // pieces of every package multiplied, for amounts in the thousands
+        bool inCounty = false;
     };
     const Case cases[] = {
         {"SAL", "4.1", "1", "imprint", 10}, {"SAL", nullptr, "0", "meter", 1},   {"SNAF", "4.1", "0", "imprint", 10},
@@ -90,14 +91,15 @@ TEST(StatementLayout, NoWordOverprintsAnotherOrLeavesThePage) {
         {"SMKP", "9.9", "0", "imprint", 10}, {"SMP", "9.9", "1", "meter", 10}, {"SML", "4", "0", "meter", 1},
         {"FAL", nullptr, "0", "imprint", 10}, {"FIP", "10.5", "0", "meter", 10}, {"FNAF", "4", "1", "imprint", 10},
         {"BNAF", "12", "0", "imprint", 10}, {"BIP", "40", "0", "imprint", 10}, {"LIP", "3", "0", "meter", 10},
-        {"PAF", "4", "0", "imprint", 10},
+        {"PAF", "4", "0", "imprint", 10}, {"PNAF", "4", "1", "imprint", 10, true},
         // Amounts in the millions on each form.
         {"SAL", "4.1", "1", "imprint", 20000}, {"SIP", "9.9", "1", "meter", 20000}, {"FNAF", "4", "0", "imprint", 20000},
-        {"BIP", "40", "0", "imprint", 20000}, {"PAF", "4", "0", "meter", 20000},
+        {"BIP", "40", "0", "imprint", 20000}, {"PAF", "4", "0", "meter", 20000}, {"PNAF", "4", "1", "imprint", 20000, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.code) + " " + (c.ounces ? c.ounces : "-") + " " + c.payment);
         SampleStatement f(c.code, c.ounces, c.category, c.payment);
+        if (c.inCounty) f.inCountyCopies();
         longEntries(f.s.settings.StatementInfo);
         // Every extra service a parcel mailing may take.
         for (int line : {1, 2, 4, 5, 6, 7, 8, 9, 10}) f.s.settings.ExtrasSettings.set(static_cast<std::size_t>(line), "t");
@@ -129,14 +131,17 @@ TEST(StatementLayout, ColumnRulesPassBetweenTheValues) {
         const char* code;
         const char* ounces;
         const char* payment;
+        bool inCounty = false;
     };
     const Case cases[] = {{"SAL", "4.1", "imprint"}, {"SAL", "4.1", "meter"}, {"SNAF", "4.1", "imprint"},
                           {"SAF", "6", "meter"},     {"SNML", "5", "imprint"}, {"SAL", nullptr, "meter"},
                           {"SIP", "9.9", "imprint"}, {"FAL", nullptr, "meter"}, {"FAF", "4", "imprint"},
-                          {"BNAF", "12", "imprint"}, {"LIP", "3", "meter"},    {"SCOF", "5", "meter"}};
+                          {"BNAF", "12", "imprint"}, {"LIP", "3", "meter"},    {"SCOF", "5", "meter"},
+                          {"PAF", "4", "imprint", true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.code) + " " + (c.ounces ? c.ounces : "-") + " " + c.payment);
         SampleStatement f(c.code, c.ounces, "0", c.payment);
+        if (c.inCounty) f.inCountyCopies();
         for (auto& n : f.s.sort.packagePieces) n *= 10;
         f.printFromMenu();
         ASSERT_TRUE(f.ui.messages.empty()) << f.ui.messages.back().text;
