@@ -94,7 +94,8 @@ TEST(StatementLayout, NoWordOverprintsAnotherOrLeavesThePage) {
         {"PAF", "4", "0", "imprint", 10}, {"PNAF", "4", "1", "imprint", 10, true},
         // Amounts in the millions on each form.
         {"SAL", "4.1", "1", "imprint", 20000}, {"SIP", "9.9", "1", "meter", 20000}, {"FNAF", "4", "0", "imprint", 20000},
-        {"BIP", "40", "0", "imprint", 20000}, {"PAF", "4", "0", "meter", 20000}, {"PNAF", "4", "1", "imprint", 20000, true},
+        {"BIP", "40", "0", "imprint", 20000}, {"PAF", "4", "0", "meter", 20000},
+        {"PNAF", "4", "1", "imprint", 20000, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.code) + " " + (c.ounces ? c.ounces : "-") + " " + c.payment);
