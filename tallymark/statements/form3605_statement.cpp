@@ -251,7 +251,15 @@ void lightweightBack(StatementCopy& c) {
 }  // namespace
 
 const StatementForm kForm3605{'B', form3605Fields, form3605Parts, form3605DrawsPage, form3605DrawPage, form3605FrontPage};
-const StatementSectionRun kBoundPrintedMatter{bpmCompute, bpmBack};
+// Postage affixed comes only from statement settings not confirmed for this class: its
+// statement dialog marks permit imprint alone.
+const StatementSectionRun kBoundPrintedMatter{
+    bpmCompute, bpmBack, nullptr,
+    "Bound Printed Matter is priced by zone and pound, so this mailing has no single lowest price per piece, "
+    "and the statement leaves the price per piece of the postage affixed empty.\r\r"
+    "Tallymark prints Bound Printed Matter statements for postage paid by permit imprint: open Statement "
+    "Information on the Settings menu, where Imprint is marked, click OK, and print the statement again with "
+    "Print Postage Statement on the File menu."};
 const StatementSectionRun kLightweight{lightweightCompute, lightweightBack};
 
 }  // namespace tallymark

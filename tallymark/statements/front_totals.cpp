@@ -42,7 +42,7 @@ FrontTotals frontTotals(Money subtotal, const FrontTotalsInputs& in) {
         if (affixed == AffixedPrice::Lowest) {
             mark("affixed_lowest", 11);
             plain("affixed_pc", std::to_string(N));
-            // Without any priced pieces there is no lowest price to claim.
+            // Without a price per piece on any line there is no lowest price to claim.
             t.noLowestPrice = !in.lowestPriceFound;
             per = t.noLowestPrice ? Money() : Money::exact(in.lowestPrice);
             plain("affixed_per", t.noLowestPrice ? "" : fixedText(per.rounded(3), 3));

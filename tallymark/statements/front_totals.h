@@ -20,7 +20,7 @@ struct FrontTotalsInputs {
     const StatementFieldTexts& fields;
     const StatementFile& info;
     double lowestPrice = 50.0;
-    bool lowestPriceFound = false;  // some price line held pieces
+    bool lowestPriceFound = false;  // some price line priced pieces
     int pieces = 0;                 // pieceCount - rejectCount
 };
 
@@ -34,7 +34,7 @@ struct FrontTotalsItem {
 struct FrontTotals {
     std::vector<FrontTotalsItem> items;  // in printing order
     Money roundedSubtotal, incentiveAmount, feeAmount, netBase;
-    // "lowest" was chosen but no price line held pieces: the per-piece price is left empty.
+    // "lowest" was chosen but no price line set a price per piece: it is left empty.
     bool noLowestPrice = false;
 };
 

@@ -145,8 +145,8 @@ void parcelsBack(StatementCopy& c) {
     const StandardParcelPart& own = statementRules(c.type).parcelPart;
     const std::string& page = c.pages.part;
     if (c.beginPage(2, page)) {
-        if (c.piecePoundRegime && own.marksPartIWhenPiecePound) c.partMark(partOf(page, "I").mark);
-        if (own.marksOwnPart) c.partMark(partOf(page, own.part).mark);
+        // Machinable and irregular parcels share a page: only the part holding the lines is used.
+        c.partMark(partOf(page, own.part).mark);
         c.setFontSize(c.piecePoundRegime ? 11 : 12);
         printRows(c, 0, static_cast<int>(c.formRows.size()), own.part);
         PartTotal total = *partOf(page, own.part).total;

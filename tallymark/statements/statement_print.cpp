@@ -276,8 +276,10 @@ void pstate(StatementsLayer& s) {
     setBusyCursor(s, false);
     if (noLowestPrice)
         common::platform::showWarning(
-            s.ui(), "No price line of this mailing holds pieces, so the statement shows no lowest price per piece "
-                    "for the postage affixed at the lowest price.");
+            s.ui(), section.noLowestPrice
+                        ? section.noLowestPrice
+                        : "No price line of this mailing holds pieces, so the statement shows no lowest price per "
+                          "piece for the postage affixed at the lowest price.");
 }
 
 void PrintPostageStatement1Click(StatementsLayer& s) {

@@ -111,6 +111,9 @@ struct StatementSectionRun {
     // A section that prints the front page's money itself (in size 13, while the front
     // page is drawn) in place of the shared money block; nullptr for the shared block.
     void (*frontMoney)(StatementCopy& c) = nullptr;
+    // Why the section's lines never set a lowest price per piece, said when the postage is
+    // affixed at the lowest price; nullptr where its lines price pieces.
+    const char* noLowestPrice = nullptr;
 };
 
 // A copy of the statement of the sort in the tables, before its price lines.

@@ -45,11 +45,10 @@ struct StandardLineSet {
     int nonprofitPoundRow = 0;  // the same at nonprofit prices (parcels)
 };
 
-// Standard parcels' back page: the part they total on and its check boxes.
+// Standard parcels' back page: the part their lines print and total on, the one part whose
+// box they mark.
 struct StandardParcelPart {
     const char* part = "";
-    bool marksOwnPart = false;
-    bool marksPartIWhenPiecePound = false;  // machinable parcels' part, shared in the piece/pound regime
     int perPieceSurchargeRow = 0;           // the nonbarcoded surcharge's form row per piece
     int piecePoundSurchargeRow = 0;         // and in the piece/pound regime
     bool perPieceTotalShifted = false;      // the per-piece total ends left of its box

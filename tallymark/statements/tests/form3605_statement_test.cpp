@@ -110,5 +110,22 @@ TEST(Form3605Statement, ParcelStampOnlyWhereTheSortSetIt) {
     EXPECT_TRUE(lw.printed("OLD-STAMP"));
 }
 
+// Postage affixed at the lowest price on a Bound Printed Matter statement: its zone and
+// pound lines hold every piece but set no price per piece, so none is printed, and the
+// warning says so and what to choose instead.
+TEST(Form3605Statement, BoundPrintedMatterAtTheLowestPriceSaysWhyNoPricePerPiece) {
+    SampleStatement f("BMP", "20");
+    f.s.settings.StatementInfo.set(8, "lowest");
+    f.printFromMenu();
+    EXPECT_EQ(f.count("begin"), 1);
+    EXPECT_TRUE(f.printed(std::to_string(f.s.counters.pieceCount - f.s.counters.rejectCount)));
+    EXPECT_FALSE(f.printed("50.000"));
+    ASSERT_EQ(f.ui.messages.size(), 1u);
+    const std::string& m = f.ui.messages[0].text;
+    EXPECT_EQ(m.find("No price line"), std::string::npos) << m;
+    EXPECT_NE(m.find("priced by zone and pound"), std::string::npos) << m;
+    EXPECT_NE(m.find("where Imprint is marked"), std::string::npos) << m;
+}
+
 }  // namespace
 }  // namespace tallymark::testing

@@ -13,6 +13,7 @@
 #include "tallymark/prices/number_text.h"
 #include "tallymark/prices/price_cells.h"
 #include "tallymark/prices/tests/prices_fixture.h"
+#include "tallymark/statements/form3602_layout.h"
 #include "tallymark/statements/form3602_statement.h"
 #include "tallymark/statements/standard_sections.h"
 #include "tallymark/statements/statement_geometry.h"
@@ -269,6 +270,30 @@ TEST(StandardSections, MarksAndPartTotalAtTheirPoints) {
         const int x = std::stoi(total.substr(5));
         const std::string text = total.substr(total.find(' ', 5) + 1);
         EXPECT_EQ(x + 25 * static_cast<int>(text.size()), right) << total;
+    }
+}
+
+// Machinable and irregular parcels share a page: in either regime only the part their
+// lines print in is marked as used.
+TEST(StandardSections, TheSharedParcelPageMarksOnlyThePartOfItsLines) {
+    struct Case {
+        const char* code;
+        const char* ounces;
+        const char* used;
+        const char* unused;
+    };
+    const Case cases[] = {{"SIP", "6", "J", "I"}, {"SIP", "2", "J", "I"}, {"SMP", "6", "I", "J"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + c.ounces);
+        SampleStatement f(c.code, c.ounces, "1");
+        f.printFromMenu();
+        ASSERT_TRUE(f.printed("Part I: Machinable Parcels and Part J: Irregular Parcels"));
+        auto markOf = [&](const char* part) {
+            const PagePoint m = findPart(form3602Parts(), "3602n_p14", part)->mark;
+            return f.textAt(m.x, m.y);
+        };
+        EXPECT_EQ(markOf(c.used), "x");
+        EXPECT_EQ(markOf(c.unused), "");
     }
 }
 
