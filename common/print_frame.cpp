@@ -7,6 +7,16 @@ using platform::Canvas;
 using platform::FontStyle;
 using platform::Printer;
 
+bool confirmPrintJob(platform::Ui& ui, Printer* printer, platform::PrintRequest& request,
+                     const std::function<void()>& beforeWarning) {
+    const auto result = printer ? ui.printDialog(*printer, request) : platform::PrintDialogResult::NoPrinter;
+    if (result == platform::PrintDialogResult::NoPrinter) {
+        if (beforeWarning) beforeWarning();
+        platform::showWarning(ui, kNoDefaultPrinter);
+    }
+    return result == platform::PrintDialogResult::Ok;
+}
+
 std::pair<float, float> choosePrinterDPI(Printer& printer) {
     const auto entries = printer.resolutions();
     const int W = printer.pageWidth();

@@ -2,13 +2,26 @@
 // What every printed output shares besides its text helpers: the choice of printer
 // resolution, points to printer dots, alignment on a column, the canvas a job starts from.
 
+#include <functional>
 #include <string>
 #include <utility>
 
 #include "common/platform/printer.h"
+#include "common/platform/ui.h"
 #include "common/print_text.h"
 
 namespace common {
+
+// What a print command says when no printer is set as the default.
+inline constexpr const char* kNoDefaultPrinter =
+    "Sorry, no printer is selected as default. Please set a default printer in your system preferences and try "
+    "again.";
+
+// The system print dialog for one job on the program's printer, preset from `request` and
+// read back into it; true when the user confirmed it. With no printer the warning above is
+// shown, after `beforeWarning` (where a busy cursor goes back), and nothing prints.
+bool confirmPrintJob(platform::Ui& ui, platform::Printer* printer, platform::PrintRequest& request,
+                     const std::function<void()>& beforeWarning = {});
 
 // What each printing unit keeps for itself.
 struct PrintUnit {

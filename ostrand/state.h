@@ -4,7 +4,6 @@
 
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,26 +24,14 @@ namespace ostrand {
 using common::NullShell;
 using common::Shell;
 
-// The system print dialog and the printer it confirms.
-class PrintService {
-public:
-    virtual ~PrintService() = default;
-    // False when no printer is selected as the default (the dialog cannot run).
-    virtual bool printerAvailable() = 0;
-    // The print dialog with pages 1 to 1 and one copy: the copies the user confirmed,
-    // nothing when cancelled.
-    virtual std::optional<int> printDialog() = 0;
-    // The printer the dialog confirmed; owned by the service. Null when there is none.
-    virtual common::platform::Printer* printer() = 0;
-};
-
 // The outside world as the logic sees it; tests supply scripted or fake ones.
 struct Services {
     common::platform::Ui* ui = nullptr;
     common::platform::Clock* clock = nullptr;
     Shell* shell = nullptr;
     common::ProgressDisplay* progress = nullptr;  // null: no window to show progress in
-    PrintService* print = nullptr;
+    // The program's printer: the system's, shown in the print dialog, or a PDF folder's.
+    common::platform::Printer* printer = nullptr;
 };
 
 // Folder paths, each ending in "/".

@@ -111,6 +111,9 @@ PrintDialogResult QtUi::printDialog(Printer& printer, PrintRequest& request) {
     QPrinter* qp = printer.qtPrinter();
     if (!qp || printer.printsToFolder()) return Ui::printDialog(printer, request);
     if (!printer.available()) return PrintDialogResult::NoPrinter;
+    // The dialog names its file after the last job's title, in which a "/" ("Tray/Sack Tags")
+    // would read as a folder that is not there; the job's own file is offered below.
+    qp->setDocName(QString());
     QPrintDialog dlg(qp, boxParent());
     dlg.setOption(QAbstractPrintDialog::PrintPageRange, true);
     dlg.setOption(QAbstractPrintDialog::PrintCollateCopies, false);

@@ -55,16 +55,19 @@ int ScriptedUi::showModal(ModalDialog& dialog) {
     return handler(dialog);
 }
 
-PrintDialogResult ScriptedUi::printDialog(Printer&, PrintRequest& request) {
+PrintDialogResult ScriptedUi::printDialog(Printer& printer, PrintRequest& request) {
     printDialogs.push_back(request);
     if (printAnswers_.empty()) {
         ADD_FAILURE() << "Unexpected print dialog";
         return PrintDialogResult::Cancelled;
     }
-    auto [result, chosen] = printAnswers_.front();
+    PrintAnswer a = std::move(printAnswers_.front());
     printAnswers_.pop_front();
-    if (result == PrintDialogResult::Ok && chosen) request = *chosen;
-    return result;
+    if (a.result == PrintDialogResult::Ok) {
+        if (a.chosen) request = *a.chosen;
+        if (a.onPrinter) a.onPrinter(printer);
+    }
+    return a.result;
 }
 
 void ScriptedUi::showPrinting(int page, bool* cancelled) {

@@ -34,9 +34,11 @@ public:
     }
 
     // Queue how the next print dialog goes: its result and, when confirmed, the pages and
-    // copies chosen (nothing: the preset stands).
-    void onPrintDialog(PrintDialogResult r, std::optional<PrintRequest> chosen = std::nullopt) {
-        printAnswers_.push_back({r, chosen});
+    // copies chosen (nothing: the preset stands) and what else the user chose there on the
+    // printer (another printer, a file to print to).
+    void onPrintDialog(PrintDialogResult r, std::optional<PrintRequest> chosen = std::nullopt,
+                       std::function<void(Printer&)> onPrinter = {}) {
+        printAnswers_.push_back({r, chosen, std::move(onPrinter)});
     }
     // The Cancel button of the Printing dialog is clicked at its n-th showing (counted
     // over the whole test, from 1).
@@ -91,7 +93,12 @@ private:
     std::deque<Answer> answers_;
     std::deque<std::optional<std::string>> openPaths_, savePaths_;
     std::map<std::string, std::deque<std::function<int(ModalDialog&)>>> modals_;
-    std::deque<std::pair<PrintDialogResult, std::optional<PrintRequest>>> printAnswers_;
+    struct PrintAnswer {
+        PrintDialogResult result;
+        std::optional<PrintRequest> chosen;
+        std::function<void(Printer&)> onPrinter;
+    };
+    std::deque<PrintAnswer> printAnswers_;
     int cancelAt_ = 0;
 };
 

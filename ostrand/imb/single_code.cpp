@@ -6,6 +6,7 @@
 
 #include "common/help_page.h"
 #include "common/mailer_id.h"
+#include "common/print_frame.h"
 #include "common/text.h"
 #include "ostrand/imb/tracking_code.h"
 #include "ostrand/settings.h"
@@ -109,34 +110,26 @@ void SingleCodeModel::close() {
 void SingleCodeModel::help() { common::openHelpPage(s_.ui(), s_.folders.HelpFolder + "reply.html"); }
 
 void SingleCodeModel::printCode() {
-    const auto job = confirmPrint(s_);
+    const auto job = confirmPrint(s_, "Print Single Barcode");
     if (!job) return;
-    printCopies(s_, *job, "Print Single Barcode", [&](Printer& p) { drawReplyBarcode(p, job->dpp, barcode); });
+    printCopies(s_, *job, [&](Printer& p) { drawReplyBarcode(p, job->dpp, barcode); });
 }
 
-std::optional<ConfirmedPrint> confirmPrint(State& s) {
-    PrintService* print = s.services.print;
-    if (!print || !print->printerAvailable()) {
-        common::platform::showWarning(s.ui(), "Sorry, no printer is selected as default. Please set a default "
-                                              "printer in your system preferences and try again.");
-        return std::nullopt;
-    }
-    const std::optional<int> copies = print->printDialog();
-    if (!copies) return std::nullopt;
-    Printer* printer = print->printer();
-    if (!printer) return std::nullopt;
-    return ConfirmedPrint{printer, GetPrinterDPI(*printer), *copies};
+std::optional<ConfirmedPrint> confirmPrint(State& s, const std::string& title) {
+    common::platform::PrintRequest request{1, 1, 1, title};
+    Printer* printer = s.services.printer;
+    if (!common::confirmPrintJob(s.ui(), printer, request)) return std::nullopt;
+    return ConfirmedPrint{printer, GetPrinterDPI(*printer), request.copies, title};
 }
 
-bool printCopies(State& s, const ConfirmedPrint& job, const std::string& title,
-                 const std::function<void(Printer&)>& draw) {
+bool printCopies(State& s, const ConfirmedPrint& job, const std::function<void(Printer&)>& draw) {
     for (int copy = 0; copy < job.copies; ++copy) {
-        if (const std::string failure = common::platform::startDocument(*job.printer, title); !failure.empty()) {
+        if (const std::string failure = common::platform::startDocument(*job.printer, job.title); !failure.empty()) {
             common::platform::showError(s.ui(), failure);
             return false;
         }
         draw(*job.printer);
-        if (const std::string failure = common::platform::finishDocument(*job.printer, title); !failure.empty()) {
+        if (const std::string failure = common::platform::finishDocument(*job.printer, job.title); !failure.empty()) {
             common::platform::showError(s.ui(), failure);
             return false;
         }

@@ -64,19 +64,19 @@ struct DotsPerPoint {
 // offered, else the printer's current resolution.
 DotsPerPoint GetPrinterDPI(common::platform::Printer& printer);
 
-// The print command's start: the no-printer warning, the print dialog (pages 1 to 1, one
-// copy), then the confirmed printer at its chosen resolution. Nothing when there is no
-// printer or the user cancels.
+// The print command's start: the system print dialog for the job titled `title`, preset
+// to pages 1 to 1 and one copy, then the printer chosen there at its chosen resolution.
+// Nothing when there is no printer (warned about) or the user cancels.
 struct ConfirmedPrint {
     common::platform::Printer* printer = nullptr;
     DotsPerPoint dpp;
     int copies = 0;
+    std::string title;
 };
-std::optional<ConfirmedPrint> confirmPrint(State& s);
-// Each copy as a print job of its own, titled `title`, its page drawn by `draw`. A job
-// the printer cannot take is reported and ends the copies (false).
-bool printCopies(State& s, const ConfirmedPrint& job, const std::string& title,
-                 const std::function<void(common::platform::Printer&)>& draw);
+std::optional<ConfirmedPrint> confirmPrint(State& s, const std::string& title);
+// Each copy as a print job of its own, its page drawn by `draw`. A job the printer cannot
+// take is reported and ends the copies (false).
+bool printCopies(State& s, const ConfirmedPrint& job, const std::function<void(common::platform::Printer&)>& draw);
 
 // The 65 bars of `bars` on the page: the first bar one inch right of the canvas's origin
 // and the bars centred one inch below it.

@@ -1,18 +1,12 @@
-// Runs Ostrand on Qt, with the printer service of a running program and the unattended seam.
+// Runs Ostrand on Qt, with the printer of a running program and the unattended seam.
 #include "ostrand/startup/app.h"
 
 #include <QApplication>
-#include <QDialogButtonBox>
-#include <QFormLayout>
-#include <QLabel>
-#include <QSpinBox>
 #include <iostream>
 
 #include "common/platform/files.h"
-#include "common/platform/form_dialog.h"
 #include "common/platform/qt_program.h"
 #include "ostrand/startup/commands.h"
-#include "ostrand/imb/dialog_support.h"
 #include "ostrand/startup/main_window.h"
 #include "ostrand/startup/startup.h"
 #include "ostrand/startup/welcome_dlog.h"
@@ -20,34 +14,6 @@
 namespace ostrand {
 
 using namespace common::platform;
-
-QtPrintService::QtPrintService(RunSettings run) : run_(std::move(run)) {}
-
-bool QtPrintService::printerAvailable() { return printer()->available(); }
-
-std::optional<int> QtPrintService::printDialog() {
-    if (run_.unattended) return 1;
-    FormDialog dlg;
-    dlg.setWindowTitle("Print");
-    auto* form = new QFormLayout(&dlg);
-    form->addRow("Pages:", new QLabel("1 to 1", &dlg));
-    auto* copies = new QSpinBox(&dlg);
-    copies->setObjectName("copies");
-    copies->setRange(1, 999);
-    copies->setValue(1);
-    form->addRow("Copies:", copies);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dlg);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
-    form->addRow(buttons);
-    if (dlg.exec() != QDialog::Accepted) return std::nullopt;
-    return copies->value();
-}
-
-Printer* QtPrintService::printer() {
-    if (!printer_) printer_ = defaultPrinter(run_);
-    return printer_.get();
-}
 
 namespace {
 
@@ -58,11 +24,11 @@ int runOn(QtProgram& program) {
     state.arguments = program.arguments;
     QtUi& qtUi = program.qtUi;
     const bool batch = program.run.unattended;
-    QtPrintService print(program.run);
+    const auto printer = defaultPrinter(program.run);
     state.services.ui = batch ? static_cast<Ui*>(&program.unattended) : &qtUi;
     program.edge.setUi(state.services.ui);
     state.services.clock = &program.clock;
-    state.services.print = &print;
+    state.services.printer = printer.get();
 
     TMainWindow mainWindow(state);
     mainWindow.setOnScreen(qtUi.watched());

@@ -96,7 +96,7 @@ bool PlacardsModel::CheckTags() {
 
 void PlacardsModel::printBtnClick() {
     if (!CheckTags()) return;
-    const auto job = confirmPrint(s_);
+    const auto job = confirmPrint(s_, "Container Placard");
     if (!job) return;
     PlacardPage page;
     page.mail = mail;
@@ -111,7 +111,7 @@ void PlacardsModel::printBtnClick() {
     page.fontFamily = s_.OstrandTagFontSettings.family();
     page.dotsPerPointX = job->dpp.x;
     page.dotsPerPointY = job->dpp.y;
-    printCopies(s_, *job, "Container Placard", [&](common::platform::Printer& p) { printPlacard(p, page); });
+    printCopies(s_, *job, [&](common::platform::Printer& p) { printPlacard(p, page); });
 }
 
 int code128placard(Canvas& c, double dppX, double dppY, const std::string& mailerId, const std::string& containerId,

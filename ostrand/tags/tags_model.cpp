@@ -166,7 +166,7 @@ bool TagsModel::CheckTags() {
 
 void TagsModel::printBtnClick() {
     if (!CheckTags()) return;
-    const auto job = confirmPrint(s_);
+    const auto job = confirmPrint(s_, "Tray/Sack Tags");
     if (!job) return;
     const DotsPerPoint dpp = job->dpp;
     common::platform::Printer* printer = job->printer;
@@ -194,7 +194,7 @@ void TagsModel::printBtnClick() {
             common::platform::Buttons::OkCancel);
         if (answer != common::platform::Answer::Ok) return;
     }
-    printCopies(s_, *job, "Tray/Sack Tags", [&](common::platform::Printer& p) { printtags(p, sheet); });
+    printCopies(s_, *job, [&](common::platform::Printer& p) { printtags(p, sheet); });
 }
 
 }  // namespace ostrand

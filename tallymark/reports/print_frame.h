@@ -5,13 +5,12 @@
 #include <functional>
 #include <string>
 
+#include "common/print_frame.h"
 #include "tallymark/reports/reports_layer.h"
 
 namespace tallymark {
 
-inline constexpr const char* kNoDefaultPrinter =
-    "Sorry, no printer is selected as default. Please set a default printer in your system preferences and try "
-    "again.";
+using common::kNoDefaultPrinter;
 inline constexpr const char* kCannotPrint =
     "Sorry, Tallymark cannot print the report you asked for. Please check to make sure you have a default printer "
     "selected in your system preferences.";

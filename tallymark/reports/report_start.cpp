@@ -5,19 +5,10 @@
 
 namespace tallymark {
 
-using common::platform::PrintDialogResult;
-
 bool runPrintDialog(ReportsLayer& s, common::PrintUnit& unit, const std::string& jobTitle) {
     common::platform::PrintRequest request;
     request.jobTitle = jobTitle;
-    const PrintDialogResult r = s.services.printer ? s.ui().printDialog(*s.services.printer, request)
-                                                   : PrintDialogResult::NoPrinter;
-    if (r == PrintDialogResult::NoPrinter) {
-        setBusyCursor(s, false);
-        common::platform::showWarning(s.ui(), kNoDefaultPrinter);
-        return false;
-    }
-    if (r != PrintDialogResult::Ok) return false;
+    if (!common::confirmPrintJob(s.ui(), s.services.printer, request, [&] { setBusyCursor(s, false); })) return false;
     unit.fromPage = request.fromPage;
     unit.toPage = request.toPage;
     unit.copies = request.copies;

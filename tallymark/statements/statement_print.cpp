@@ -186,17 +186,11 @@ bool statementRequested(StatementsLayer& s) {
     common::platform::PrintRequest request;
     request.toPage = 999;
     request.jobTitle = kStatementJobTitle;
-    const auto result = s.services.printer ? s.ui().printDialog(*s.services.printer, request)
-                                           : common::platform::PrintDialogResult::NoPrinter;
-    if (result == common::platform::PrintDialogResult::NoPrinter) {
-        setBusyCursor(s, false);
-        common::platform::showWarning(s.ui(), kNoDefaultPrinter);
-        return false;
-    }
+    if (!common::confirmPrintJob(s.ui(), s.services.printer, request, [&] { setBusyCursor(s, false); })) return false;
     u.fromPage = request.fromPage;
     u.toPage = request.toPage;
     u.copies = request.copies;
-    return result == common::platform::PrintDialogResult::Ok;
+    return true;
 }
 
 }  // namespace

@@ -180,8 +180,8 @@ TEST(Printer, PrintedToAFileEveryJobHasItsOwnFile) {
 }
 
 // The print dialog opens for a job with a file named after that job, in the folder the last
-// job was printed to (else the dialog's own folder), never over a file already there; and
-// the choice the advice names is one the dialog has.
+// job was printed to (else the dialog's own folder, whatever the last job's title), never
+// over a file already there; and the choice the advice names is one the dialog has.
 TEST(Printer, PrintDialogOffersTheJobsOwnFile) {
     if (defaultPrinterName().empty()) GTEST_SKIP() << "no default printer to open the print dialog on";
     QTemporaryDir dir;
@@ -189,15 +189,18 @@ TEST(Printer, PrintDialogOffersTheJobsOwnFile) {
     writeFileAtomic(folder + "/Tallymark Tray Tags.pdf", "there");
     struct Case {
         std::string lastFile, title, offered;
+        std::string lastTitle = {};  // the job printed last, to a printer
     } cases[] = {
         {folder + "/Tallymark Mail Prep Instructions.pdf", "Tallymark Qualification Report",
          folder + "/Tallymark Qualification Report.pdf"},
         {folder + "/Tallymark Qualification Report.pdf", "Tallymark Tray Tags", folder + "/Tallymark Tray Tags 2.pdf"},
         {"", "Postal Sorting List - SCFs Jan 2016 Version", "Postal Sorting List - SCFs Jan 2016 Version.pdf"},
+        {"", "Container Placard", "Container Placard.pdf", "Tray/Sack Tags"},
     };
     for (const Case& c : cases) {
         auto p = defaultPrinter(RunSettings{});
         QPrinter* qp = p->qtPrinter();
+        if (!c.lastTitle.empty()) p->setTitle(c.lastTitle);
         if (!c.lastFile.empty()) {
             qp->setOutputFormat(QPrinter::PdfFormat);
             qp->setOutputFileName(QString::fromStdString(c.lastFile));
@@ -220,10 +223,12 @@ TEST(Printer, PrintDialogOffersTheJobsOwnFile) {
         PrintRequest request;
         request.jobTitle = c.title;
         EXPECT_EQ(ui.printDialog(*p, request), PrintDialogResult::Cancelled);
-        if (c.lastFile.empty())
+        if (c.lastFile.empty()) {
             EXPECT_EQ(fileName(offered), c.offered);
-        else
+            EXPECT_TRUE(folderExists(folderOf(offered))) << offered;
+        } else {
             EXPECT_EQ(offered, c.offered);
+        }
         EXPECT_TRUE(choices.contains(QString::fromStdString(printToFileChoice()))) << choices.join(", ").toStdString();
     }
 }

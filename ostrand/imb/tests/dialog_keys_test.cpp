@@ -7,8 +7,15 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPrintDialog>
 #include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+#include <QTimer>
 
+#include "common/platform/files.h"
+#include "common/platform/printer.h"
+#include "common/platform/qt_ui.h"
 #include "common/tests/dialog_checks.h"
 #include "ostrand/imb/imb_setup_dlog.h"
 #include "ostrand/imb/list_opening.h"
@@ -17,6 +24,7 @@
 #include "ostrand/startup/app.h"
 #include "ostrand/startup/commands.h"
 #include "ostrand/startup/tests/ostrand_fixture.h"
+#include "ostrand/startup/tests/print_commands.h"
 
 using namespace ostrand;
 using common::platform::ModalDialog;
@@ -153,21 +161,40 @@ TEST(DialogKeys, FieldIdentificationKeys) {
     EXPECT_EQ(m.boxes[fbZip9].selected, -1);
 }
 
-// The reply code's print dialog: Escape prints nothing, and its short caption shows whole
-// beside the program's name.
+// The reply code prints from the system print dialog, opened on pages 1 to 1 and one copy
+// with a file named after the job; Escape there prints nothing and says nothing.
 TEST(DialogKeys, ReplyCodePrintDialog) {
+    if (common::platform::defaultPrinterName().empty()) GTEST_SKIP() << "no default printer to open the dialog on";
     const common::testing::ProgramName program("Ostrand");
-    QtPrintService print(common::platform::RunSettings{});
-    QString title;
-    int width = 0;
+    KeysFixture f;
+    common::platform::QtUi ui("Ostrand");
+    f.state.services.ui = &ui;
+    const auto printer = common::platform::defaultPrinter(common::platform::RunSettings{});
+    f.state.services.printer = printer.get();
+    SingleCodeModel m = ostrand::testing::replyCodeReady(f.state);
+    int from = 0, to = 0, copies = 0;
+    std::string offered;
     QTimer::singleShot(0, [&] {
-        QWidget* dialog = QApplication::activeModalWidget();
-        ASSERT_NE(dialog, nullptr);
-        title = dialog->windowTitle();
-        width = dialog->width();
-        QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_Escape);
+        auto* dlg = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dlg) {
+            ADD_FAILURE() << "no system print dialog was shown";
+            if (QWidget* other = QApplication::activeModalWidget()) other->close();
+            return;
+        }
+        auto spin = [&](const char* name) {
+            auto* box = dlg->findChild<QSpinBox*>(name);
+            return box ? box->value() : -1;
+        };
+        from = spin("from");
+        to = spin("to");
+        copies = spin("copies");
+        if (auto* file = dlg->findChild<QLineEdit*>("filename")) offered = file->text().toStdString();
+        QTest::keyClick(dlg, Qt::Key_Escape);
     });
-    EXPECT_FALSE(print.printDialog().has_value());
-    EXPECT_EQ(title, "Print");
-    EXPECT_GE(width, common::testing::captionRoom(title));
+    m.printCode();
+    EXPECT_EQ(from, 1);
+    EXPECT_EQ(to, 1);
+    EXPECT_EQ(copies, 1);
+    EXPECT_EQ(common::platform::fileName(offered), "Print Single Barcode.pdf");
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

@@ -15,6 +15,8 @@
 #include "ostrand/startup/tests/ostrand_fixture.h"
 
 using namespace ostrand;
+using common::platform::PrintDialogResult;
+using common::platform::PrintRequest;
 using common::platform::RecordingPrinter;
 using common::platform::Resolution;
 using ostrand::testing::OstrandFixture;
@@ -136,8 +138,8 @@ TEST(SingleCode, PrinterResolution) {
 
 TEST(SingleCode, PrintsOneJobPerCopyWithTheBarGeometry) {
     ReplyFixture f;
-    f.print.recorder = RecordingPrinter({{300, 300}}, 8.5);
-    f.print.copies = 3;
+    f.printer = RecordingPrinter({{300, 300}}, 8.5);
+    f.ui.onPrintDialog(PrintDialogResult::Ok, PrintRequest{1, 1, 3});
     SingleCodeModel m = f.shown();
     m.setZip("12345");
     m.setZip4("6789");
@@ -166,21 +168,21 @@ TEST(SingleCode, PrintsOneJobPerCopyWithTheBarGeometry) {
     job.push_back("end");
     std::vector<std::string> expected{"resolution 300x300"};
     for (int copy = 0; copy < 3; ++copy) expected.insert(expected.end(), job.begin(), job.end());
-    EXPECT_EQ(f.print.recorder.log, expected);
+    EXPECT_EQ(f.printer.log, expected);
 }
 
 TEST(SingleCode, ACodeThePrinterCannotTakeIsReportedAndEndsTheCopies) {
     ReplyFixture f;
-    f.print.recorder = RecordingPrinter({{300, 300}}, 8.5);
-    f.print.recorder.refusal = "the PDF file \"/print/Print Single Barcode.pdf\" cannot be written";
-    f.print.copies = 3;
+    f.printer = RecordingPrinter({{300, 300}}, 8.5);
+    f.printer.refusal = "the PDF file \"/print/Print Single Barcode.pdf\" cannot be written";
+    f.ui.onPrintDialog(PrintDialogResult::Ok, PrintRequest{1, 1, 3});
     SingleCodeModel m = f.shown();
     m.setZip("12345");
     m.setZip4("6789");
     m.printCode();
     EXPECT_EQ(f.ui.texts(), std::vector<std::string>{"\"Print Single Barcode\" could not be printed: the PDF file "
                                                      "\"/print/Print Single Barcode.pdf\" cannot be written."});
-    EXPECT_EQ(f.print.recorder.log,
+    EXPECT_EQ(f.printer.log,
               (std::vector<std::string>{"resolution 300x300", "title Print Single Barcode", "begin refused"}));
 }
 
@@ -189,16 +191,15 @@ TEST(SingleCode, NoPrinterOrCancelledDialog) {
     SingleCodeModel m = f.shown();
     m.setZip("12345");
     m.setZip4("6789");
-    f.print.available = false;
+    f.ui.onPrintDialog(PrintDialogResult::NoPrinter);
     m.printCode();
     EXPECT_EQ(f.ui.texts(), std::vector<std::string>{"Sorry, no printer is selected as default. Please set a default "
                                                      "printer in your system preferences and try again."});
-    EXPECT_EQ(f.print.dialogs, 0);
-    f.print.available = true;
-    f.print.copies.reset();
+    f.ui.onPrintDialog(PrintDialogResult::Cancelled);
     m.printCode();
-    EXPECT_EQ(f.print.dialogs, 1);
-    EXPECT_TRUE(f.print.recorder.log.empty());
+    EXPECT_EQ(f.ui.messages.size(), 1u);
+    EXPECT_EQ(f.ui.printDialogs.size(), 2u);
+    EXPECT_TRUE(f.printer.log.empty());
 }
 
 TEST(SingleCodeDialog, TypingMakesTheCode) {

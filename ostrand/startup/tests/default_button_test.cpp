@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <functional>
 
 #include "common/platform/qt_ui.h"
@@ -116,25 +115,6 @@ TEST(DefaultButton, ReturnAndEnterInEveryDialog) {
             EXPECT_EQ(pressed, r.pressed) << r.dialog << ", " << key.name << ": pressed "
                                           << (pressed ? pressed->objectName().toStdString() : "nothing");
         }
-    }
-}
-
-// The reply code's print dialog: Return or Enter in the copies box prints that many.
-TEST(DefaultButton, ReturnAndEnterConfirmThePrintDialog) {
-    const common::testing::ProgramName program("Ostrand");
-    QtPrintService print(common::platform::RunSettings{});
-    for (const auto& key : kDefaultKeys) {
-        QTimer::singleShot(0, [&key] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            ASSERT_NE(dialog, nullptr);
-            auto* copies = dialog->findChild<QSpinBox*>("copies");
-            ASSERT_NE(copies, nullptr);
-            copies->setFocus();
-            copies->setValue(3);
-            QTest::keyClick(copies, key.key, key.modifiers);
-            if (dialog->isVisible()) static_cast<QDialog*>(dialog)->done(QDialog::Rejected);
-        });
-        EXPECT_EQ(print.printDialog(), std::optional<int>(3)) << key.name;
     }
 }
 

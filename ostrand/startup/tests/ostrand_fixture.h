@@ -18,30 +18,15 @@
 
 namespace ostrand::testing {
 
-class FakePrintService : public PrintService {
-public:
-    bool printerAvailable() override { return available; }
-    std::optional<int> printDialog() override {
-        ++dialogs;
-        return copies;
-    }
-    common::platform::Printer* printer() override { return &recorder; }
-
-    bool available = true;
-    std::optional<int> copies = 1;
-    int dialogs = 0;
-    common::platform::RecordingPrinter recorder;
-};
-
 struct OstrandFixture : common::platform::testing::FreshHome {
     common::platform::ScriptedUi ui;
     common::platform::FixedClock clock{QDateTime(QDate(2016, 7, 1), QTime(12, 0))};
     NullShell shell;
-    FakePrintService print;
+    common::platform::RecordingPrinter printer;
     State state;
 
     OstrandFixture() {
-        state.services = {&ui, &clock, &shell, nullptr, &print};
+        state.services = {&ui, &clock, &shell, nullptr, &printer};
         installResources();
     }
 

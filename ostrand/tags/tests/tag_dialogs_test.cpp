@@ -61,8 +61,9 @@ TEST(TagDialogs, TagRowsForwardToTheModel) {
     QTest::keyClicks(d.tray[0], "1234567x");
     EXPECT_EQ(d.tray[0]->text(), "12345");
     EXPECT_TRUE(d.printBtn->isEnabled());
+    f.ui.onPrintDialog(common::platform::PrintDialogResult::Ok);
     d.printBtn->click();
-    EXPECT_EQ(std::count(f.print.recorder.log.begin(), f.print.recorder.log.end(), "title Tray/Sack Tags"), 1);
+    EXPECT_EQ(std::count(f.printer.log.begin(), f.printer.log.end(), "title Tray/Sack Tags"), 1);
     d.clearBtn->click();
     EXPECT_EQ(d.dest[0]->text(), "");
     EXPECT_FALSE(d.printBtn->isEnabled());

@@ -252,10 +252,10 @@ TEST(TagsDialog, PrintCommandPrintsEachCopyAsAJob) {
     TagsModel m = f.openTags(kTraditionalTags, {slm});
     m.setDest(0, "COLUMBUS OH 43215");
     m.setContents(0, "3-Digit");
-    f.print.copies = 2;
+    f.ui.onPrintDialog(common::platform::PrintDialogResult::Ok, common::platform::PrintRequest{1, 1, 2});
     m.printBtnClick();
     int jobs = 0;
-    for (const auto& l : f.print.recorder.log) jobs += l == "title Tray/Sack Tags";
+    for (const auto& l : f.printer.log) jobs += l == "title Tray/Sack Tags";
     EXPECT_EQ(jobs, 2);
 }
 
@@ -264,33 +264,35 @@ TEST(TagsDialog, PrintCommandWithoutAPrinterWarns) {
     TagsModel m = f.openTags(kTraditionalTags, {slm});
     m.setDest(0, "COLUMBUS OH 43215");
     m.setContents(0, "3-Digit");
-    f.print.available = false;
+    f.ui.onPrintDialog(common::platform::PrintDialogResult::NoPrinter);
     m.printBtnClick();
     EXPECT_EQ(f.ui.texts().back(), "Sorry, no printer is selected as default. Please set a default printer in your "
                                    "system preferences and try again.");
-    EXPECT_TRUE(f.print.recorder.log.empty());
+    EXPECT_TRUE(f.printer.log.empty());
 }
 
 // Mended: when the printer cannot print within 36 points of the top, tags 9 and 10 would
 // fall off the sheet; the user is asked first.
 TEST(TagsDialog, WarnsBeforeTagsFallOffTheSheet) {
     TagsFixture f;
-    f.print.recorder.pageRect = QRectF(18, 40, 576, 720);
+    f.printer.pageRect = QRectF(18, 40, 576, 720);
     TagsModel m = f.openTags(kTraditionalTags, {slm});
     m.setDest(8, "COLUMBUS OH 43215");
     m.setContents(8, "3-Digit");
+    f.ui.onPrintDialog(common::platform::PrintDialogResult::Ok);
     f.ui.answer(common::platform::Answer::Cancel);
     m.printBtnClick();
     ASSERT_EQ(f.ui.messages.size(), 1u);
     EXPECT_NE(f.ui.texts()[0].find("tags 9 and 10 will not be printed"), std::string::npos);
-    EXPECT_EQ(std::count(f.print.recorder.log.begin(), f.print.recorder.log.end(), "begin"), 0);
+    EXPECT_EQ(std::count(f.printer.log.begin(), f.printer.log.end(), "begin"), 0);
     // Tags 1 to 8 alone print without a question.
     f.ui.messages.clear();
     m.rows[0] = m.rows[8];
     m.rows[8] = TagRow{};
+    f.ui.onPrintDialog(common::platform::PrintDialogResult::Ok);
     m.printBtnClick();
     EXPECT_TRUE(f.ui.messages.empty());
-    EXPECT_EQ(std::count(f.print.recorder.log.begin(), f.print.recorder.log.end(), "begin"), 1);
+    EXPECT_EQ(std::count(f.printer.log.begin(), f.printer.log.end(), "begin"), 1);
 }
 
 TEST(Placards, DialogRules) {

@@ -3,12 +3,12 @@
 
 #include <QTemporaryDir>
 #include <fstream>
-#include <functional>
 
 #include "common/platform/files.h"
 #include "common/tests/barcode_scan.h"
 #include "common/tests/pdf_words.h"
 #include "ostrand/startup/tests/ostrand_fixture.h"
+#include "ostrand/startup/tests/print_commands.h"
 #include "ostrand/tags/mail_type_model.h"
 #include "ostrand/tags/placards_model.h"
 #include "ostrand/tags/tag_printing.h"
@@ -22,18 +22,6 @@ using ostrand::testing::OstrandFixture;
 namespace {
 
 constexpr double k300 = 300.0 / 72.0;
-
-// A print service whose printer writes PDF files into a temporary folder.
-class PdfPrintService : public PrintService {
-public:
-    explicit PdfPrintService(const std::string& folder) : printer_(common::platform::pdfFolderPrinter(folder)) {}
-    bool printerAvailable() override { return true; }
-    std::optional<int> printDialog() override { return 1; }
-    common::platform::Printer* printer() override { return printer_.get(); }
-
-private:
-    std::unique_ptr<common::platform::Printer> printer_;
-};
 
 TagSheet sheetOf(const std::string& kind, MailChoice mail, std::vector<TagRow> rows,
                  const std::string& mailerId = "123456", const std::string& sackHeight = "1") {
@@ -157,8 +145,9 @@ TEST(Placards, PrintedPlacardDecodes) {
     const std::string folder = dir.path().toStdString();
     OstrandFixture f;
     f.start();
-    PdfPrintService print(folder);
-    f.state.services.print = &print;
+    const auto printer = common::platform::pdfFolderPrinter(folder);
+    f.state.services.printer = printer.get();
+    f.ui.onPrintDialog(common::platform::PrintDialogResult::Ok);
     f.state.OstrandPrefsSettings.set(prefs_line::kMailerId, "123456");
     f.state.OstrandPrefsSettings.set(prefs_line::kTagCompany, "ACME MAILERS");
     f.state.OstrandPrefsSettings.set(prefs_line::kTagCityState, "DALLAS, TX");
@@ -180,46 +169,23 @@ TEST(Placards, PrintedPlacardDecodes) {
     EXPECT_NE(found[0].find("99M1234560000000000A1"), std::string::npos) << found[0];
 }
 
-// Tags and placards whose PDF cannot be written: the user is told where, once, and no
-// file appears.
+// A reply code, tags and a placard whose PDF cannot be written: the user is told where,
+// once, and no file appears.
 TEST(TagPrinting, APdfThatCannotBeWrittenIsReported) {
     QTemporaryDir dir;
     const std::string plain = dir.path().toStdString() + "/plain";
     std::ofstream(plain) << "not a folder";
     const std::string folder = plain + "/print";
     const std::string where = " could not be printed: the folder \"" + folder + "\" for its PDF file cannot be made.";
-    struct Case {
-        const char* title;
-        std::function<void(State&)> print;
-    } cases[] = {
-        {"Tray/Sack Tags",
-         [](State& s) {
-             TagsModel m(s, {slm});
-             m.Tag = kTraditionalTags;
-             m.FormShow();
-             m.setDest(0, "COLUMBUS OH 43215");
-             m.setContents(0, "3-Digit");
-             m.printBtnClick();
-         }},
-        {"Container Placard",
-         [](State& s) {
-             PlacardsModel m(s, {sfa});
-             m.Tag = kPlacards;
-             m.FormShow();
-             m.setDest("dallas tx 75201");
-             m.setContents("3-Digit");
-             m.setPlacard("a1");
-             m.printBtnClick();
-         }},
-    };
-    for (const Case& c : cases) {
+    for (const ostrand::testing::PrintCommand& c : ostrand::testing::printCommands()) {
         OstrandFixture f;
         f.start();
-        PdfPrintService print(folder);
-        f.state.services.print = &print;
+        const auto printer = common::platform::pdfFolderPrinter(folder);
+        f.state.services.printer = printer.get();
+        f.ui.onPrintDialog(common::platform::PrintDialogResult::Ok);
         f.state.OstrandPrefsSettings.set(prefs_line::kMailerId, "123456");
         c.print(f.state);
-        EXPECT_EQ(f.ui.texts(), std::vector<std::string>{"\"" + std::string(c.title) + "\"" + where}) << c.title;
+        EXPECT_EQ(f.ui.texts(), std::vector<std::string>{"\"" + c.title + "\"" + where}) << c.title;
         EXPECT_FALSE(common::platform::fileExists(folder)) << c.title;
     }
 }
