@@ -11,10 +11,15 @@ int longest(const std::vector<int>& widths) {
     return widths.empty() ? 0 : *std::max_element(widths.begin(), widths.end());
 }
 
+bool isEntry(const std::vector<int>& widths, int entry) {
+    return entry >= 0 && entry < static_cast<int>(widths.size());
+}
+
 }  // namespace
 
-int closedBoxWidth(const std::vector<int>& textWidths, int markWidth, int chrome, int screenWidth) {
-    return std::max(markWidth + chrome, std::min(longest(textWidths) + chrome, screenWidth / 4));
+int closedBoxWidth(const std::vector<int>& textWidths, int chosen, const ClosedBox& box) {
+    const int shown = isEntry(textWidths, chosen) ? std::min(textWidths[chosen] + box.chrome, box.screenWidth) : 0;
+    return std::max({box.before, box.markWidth + box.chrome, shown});
 }
 
 ChoiceFit fitChoice(const std::vector<int>& textWidths, int chosen, const ChoiceRoom& room) {
@@ -22,7 +27,7 @@ ChoiceFit fitChoice(const std::vector<int>& textWidths, int chosen, const Choice
     fit.listWidth = std::max(room.box, std::min(longest(textWidths) + room.listChrome, room.dialog));
     fit.entryCut.reserve(textWidths.size());
     for (const int w : textWidths) fit.entryCut.push_back(w + room.listChrome > fit.listWidth);
-    fit.boxCut = chosen >= 0 && chosen < static_cast<int>(textWidths.size()) && textWidths[chosen] > room.boxText;
+    fit.boxCut = isEntry(textWidths, chosen) && textWidths[chosen] > room.boxText;
     return fit;
 }
 

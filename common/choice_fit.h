@@ -1,6 +1,6 @@
 #pragma once
 // How a field choice box and its drop-down list fit their entries, in pixels. Closed, a
-// box asks room for its longest entry; open, its list is as wide as its longest entry,
+// box asks room for the entry it shows; open, its list is as wide as its longest entry,
 // never narrower than the box nor wider than the dialog; an entry cut in the box or in the
 // list shows whole in its tip.
 
@@ -8,10 +8,17 @@
 
 namespace common {
 
-// The width a closed box asks for: room for its longest entry and never less than for
-// the "* not needed *" mark, but at most a quarter of the screen, so that the dialog's
-// two columns of captions and boxes stay on it. `chrome`: a box's width beside its text.
-int closedBoxWidth(const std::vector<int>& textWidths, int markWidth, int chrome, int screenWidth);
+struct ClosedBox {
+    int markWidth = 0;    // the "* not needed *" mark's text width
+    int chrome = 0;       // a box's width beside its text
+    int screenWidth = 0;  // the screen's available width
+    int before = 0;       // what the box asked for before, while it is on view; else 0
+};
+
+// The width a closed box asks for: room for the entry it shows (`chosen`, -1 for none) up
+// to the screen's width; never less than for the mark, nor, while on view, than it asked
+// before, so that it stands still as the user steps back through the records.
+int closedBoxWidth(const std::vector<int>& textWidths, int chosen, const ClosedBox& box);
 
 struct ChoiceRoom {
     int box = 0;         // the closed box's width

@@ -8,7 +8,9 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <algorithm>
+#include <cmath>
 
 #include "common/choice_fit.h"
 #include "common/list_caption.h"
@@ -42,32 +44,44 @@ int ChoiceBox::chrome() const {
     return kAnyWidth - textRoom(kAnyWidth);
 }
 
+// Never narrower than it asks, within the cap its dialog set: a layout that shares its room
+// out by stretch factors would otherwise cut an entry the dialog has made room for.
 QSize ChoiceBox::minimumSizeHint() const {
     QSize hint = QComboBox::minimumSizeHint();
-    hint.setWidth(fontMetrics().horizontalAdvance(QString::fromUtf8(kNotNeeded)) + chrome());
+    hint.setWidth(std::max(fontMetrics().horizontalAdvance(QString::fromUtf8(kNotNeeded)) + chrome(),
+                           std::min(askedWidth_, widthCap_)));
     return hint;
 }
 
 QSize ChoiceBox::sizeHint() const {
     QSize hint = QComboBox::sizeHint();
-    hint.setWidth(std::max(askedWidth_, minimumSizeHint().width()));
+    hint.setWidth(minimumSizeHint().width());
     return hint;
 }
 
+void ChoiceBox::setWidthCap(int cap) {
+    if (cap == widthCap_) return;
+    widthCap_ = cap;
+    updateGeometry();
+}
+
 void ChoiceBox::fitEntries() {
-    const QFontMetrics metrics = fontMetrics();
+    // Whole pixels, rounded up: a text is whole in a room at least this wide.
+    const QFontMetricsF metrics(font());
+    const auto widthOf = [&metrics](const QString& text) {
+        return static_cast<int>(std::ceil(metrics.horizontalAdvance(text)));
+    };
     std::vector<int> widths;
     widths.reserve(static_cast<std::size_t>(count()));
-    for (int i = 0; i < count(); ++i) widths.push_back(metrics.horizontalAdvance(itemText(i)));
-    if (!isVisible()) {
-        const QScreen* on = screen();
-        const int screenWidth = on ? on->availableGeometry().width() : QWIDGETSIZE_MAX;
-        const int asked = closedBoxWidth(widths, metrics.horizontalAdvance(QString::fromUtf8(kNotNeeded)), chrome(),
-                                         screenWidth);
-        if (asked != askedWidth_) {
-            askedWidth_ = asked;
-            updateGeometry();
-        }
+    for (int i = 0; i < count(); ++i) widths.push_back(widthOf(itemText(i)));
+    const QScreen* on = screen();
+    const int screenWidth = on ? on->availableGeometry().width() : QWIDGETSIZE_MAX;
+    const int asked = closedBoxWidth(
+        widths, currentIndex(),
+        {widthOf(QString::fromUtf8(kNotNeeded)), chrome(), screenWidth, isVisible() ? askedWidth_ : 0});
+    if (asked != askedWidth_) {
+        askedWidth_ = asked;
+        updateGeometry();
     }
     // The list's scroll bar takes room from its entries once there are more than it shows.
     const int scrollBar = count() > maxVisibleItems() ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, view()) : 0;
@@ -95,9 +109,76 @@ void ChoiceBox::showPopup() {
     QComboBox::showPopup();
 }
 
+void ChoiceBox::paintEvent(QPaintEvent*) {
+    // As QComboBox paints itself, but an entry wider than its room ends in an ellipsis, so
+    // that a cut value never passes for a whole one.
+    QStylePainter painter(this);
+    painter.setPen(palette().color(QPalette::Text));
+    QStyleOptionComboBox opt;
+    initStyleOption(&opt);
+    painter.drawComplexControl(QStyle::CC_ComboBox, opt);
+    opt.currentText = fontMetrics().elidedText(opt.currentText, Qt::ElideRight, textRoom(width()));
+    painter.drawControl(QStyle::CE_ComboBoxLabel, opt);
+}
+
 void ChoiceBox::resizeEvent(QResizeEvent* event) {
     QComboBox::resizeEvent(event);
     fitEntries();
+}
+
+namespace {
+
+// Lays out every widget below `w` before `w` itself, so that a width a box newly asks for
+// reaches the window's size hint now rather than at the event loop's next turn.
+void settleLayouts(QWidget& w) {
+    for (QObject* child : w.children())
+        if (auto* c = qobject_cast<QWidget*>(child); c && !c->isWindow()) settleLayouts(*c);
+    if (QLayout* layout = w.layout()) {
+        layout->invalidate();
+        layout->activate();
+    }
+}
+
+}  // namespace
+
+void fitFieldDialog(QDialog& d) {
+    QLayout* layout = d.layout();
+    if (!layout) return;
+    const QList<ChoiceBox*> boxes = d.findChildren<ChoiceBox*>();
+    const auto widthWithCap = [&](int cap) {
+        for (ChoiceBox* b : boxes) b->setWidthCap(cap);
+        settleLayouts(d);
+        return std::max(d.sizeHint().width(), d.minimumSizeHint().width());
+    };
+    const QScreen* screen = d.screen();
+    const QRect available = screen ? screen->availableGeometry() : QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    const int frame = d.frameGeometry().width() - d.width();
+    const int room = available.width() - frame;
+    int width = widthWithCap(QWIDGETSIZE_MAX);
+    if (width > room) {
+        // The widest all boxes may be with the dialog on the screen: a box too wide for it
+        // gives way, and those beside it keep their entries whole where they can.
+        int fits = 0, over = 0;
+        for (const ChoiceBox* b : boxes) over = std::max(over, b->sizeHint().width());
+        while (over - fits > 1) {
+            const int cap = fits + (over - fits) / 2;
+            (widthWithCap(cap) <= room ? fits : over) = cap;
+        }
+        width = widthWithCap(fits);
+    }
+    const bool onView = d.isVisible();
+    if (onView) width = std::max(width, d.width());
+    int height = std::max(d.sizeHint().height(), d.minimumSizeHint().height());
+    if (layout->hasHeightForWidth()) height = std::max(height, layout->totalHeightForWidth(width));
+    if (onView) height = std::max(height, d.height());
+    d.setMinimumSize(width, height);
+    d.resize(width, height);
+    if (onView && screen) {
+        // Grown to the right, it is moved back onto the screen.
+        const int left = d.frameGeometry().left();
+        const int shift = std::max(available.left() - left, std::min(0, available.right() + 1 - (left + width + frame)));
+        if (shift != 0) d.move(d.x() + shift, d.y());
+    }
 }
 
 ListCaption::ListCaption(platform::FormDialog& dialog) : QObject(&dialog), dialog_(dialog) {

@@ -31,23 +31,27 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 };
 
-// A choice box of a field dialog. Closed, it asks room for its longest entry (see
-// closedBoxWidth); open, its list is as wide as its longest entry up to the dialog's width.
-// An entry cut in the box or in the list shows whole in its tip.
+// A choice box of a field dialog. Closed, it asks room for the entry it shows (see
+// closedBoxWidth) and draws an entry wider than the room it got cut with an ellipsis; open,
+// its list is as wide as its longest entry up to the dialog's width. An entry cut in the box
+// or in the list shows whole in its tip.
 class ChoiceBox : public QComboBox {
     Q_OBJECT
 public:
     explicit ChoiceBox(QWidget* parent = nullptr);
 
-    // Fits the box, its list and their tips to the entries and widths as they are now. The
-    // box asks for a new width only while it is hidden, so that it stands still while the
-    // user steps through the records.
+    // Fits the box, its list and their tips to the entries and widths as they are now. While
+    // on view the box only ever asks for more room, so that it stands still as the user steps
+    // back through the records.
     void fitEntries();
+    // The widest the box asks to be, whatever its entry, so that its dialog fits the screen.
+    void setWidthCap(int cap);
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
     void showPopup() override;
 
 protected:
+    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -56,7 +60,13 @@ private:
     int chrome() const;
 
     int askedWidth_ = 0;
+    int widthCap_ = QWIDGETSIZE_MAX;
 };
+
+// Sizes a field dialog to its texts and to the entries its boxes show, as it is shown and
+// each time what it shows changes: as wide as they ask, up to the screen's width, where the
+// widest boxes give way first. On view it never narrows, and it stays on the screen.
+void fitFieldDialog(QDialog& dialog);
 
 // Keeps a dialog's caption naming its list, cut again to the dialog's width whenever that
 // changes; the dialog's width comes from its contents, never from the caption.
@@ -92,7 +102,7 @@ void showChoiceBox(ChoiceBox& combo, const std::vector<std::string>& items, int 
 
 // The caption and the choice box of model box `box`, named: the user's choice of an item
 // goes to model.choose, a double-click on the caption to model.clearBox; `refresh` then
-// shows the model again.
+// shows the model again and the dialog is fitted to it.
 template <class Model>
 std::pair<ClearLabel*, ChoiceBox*> fieldChoiceBox(QDialog& dialog, Model& model, int box, QWidget* parent,
                                                   const char* name, const char* labelName, const char* caption,
@@ -103,13 +113,15 @@ std::pair<ClearLabel*, ChoiceBox*> fieldChoiceBox(QDialog& dialog, Model& model,
     combo->setObjectName(name);
     combo->setMaxVisibleItems(20);
     // activated fires only for the user's own choices.
-    QObject::connect(combo, &QComboBox::activated, &dialog, [&model, box, refresh](int item) {
+    QObject::connect(combo, &QComboBox::activated, &dialog, [&dialog, &model, box, refresh](int item) {
         model.choose(box, item);
         refresh();
+        fitFieldDialog(dialog);
     });
-    QObject::connect(label, &ClearLabel::doubleClicked, &dialog, [&model, box, refresh] {
+    QObject::connect(label, &ClearLabel::doubleClicked, &dialog, [&dialog, &model, box, refresh] {
         model.clearBox(box);
         refresh();
+        fitFieldDialog(dialog);
     });
     return {label, combo};
 }
@@ -155,7 +167,8 @@ struct FieldDialogButtons {
     QPushButton *prev, *next, *help, *clear, *cancel, *finish;
 };
 
-// prev, next and Clear Selections step the model and show it again; Help opens its page;
+// prev, next and Clear Selections step the model, show it again and fit the dialog to the
+// entries now on view; Help opens its page;
 // Finish closes with OK when the model's checks pass; Cancel (and Escape) cancels and
 // closes. Each button is the default button only while it has the focus.
 template <class Model>
@@ -163,18 +176,16 @@ void connectFieldButtons(platform::FormDialog& dialog, Model& model, const Field
                          std::function<void()> refresh) {
     for (QPushButton* button : {b.prev, b.next, b.help, b.clear, b.cancel, b.finish}) dialog.defaultWhileFocused(button);
     dialog.setCancelButton(b.cancel);
-    QObject::connect(b.prev, &QPushButton::clicked, &dialog, [&model, refresh] {
-        model.prev();
-        refresh();
-    });
-    QObject::connect(b.next, &QPushButton::clicked, &dialog, [&model, refresh] {
-        model.next();
-        refresh();
-    });
-    QObject::connect(b.clear, &QPushButton::clicked, &dialog, [&model, refresh] {
-        model.clearSelections();
-        refresh();
-    });
+    const auto step = [&dialog, refresh](auto&& change) {
+        return [&dialog, refresh, change] {
+            change();
+            refresh();
+            fitFieldDialog(dialog);
+        };
+    };
+    QObject::connect(b.prev, &QPushButton::clicked, &dialog, step([&model] { model.prev(); }));
+    QObject::connect(b.next, &QPushButton::clicked, &dialog, step([&model] { model.next(); }));
+    QObject::connect(b.clear, &QPushButton::clicked, &dialog, step([&model] { model.clearSelections(); }));
     QObject::connect(b.help, &QPushButton::clicked, &dialog, [&model] { model.help(); });
     QObject::connect(b.finish, &QPushButton::clicked, &dialog, [&dialog, &model] {
         if (model.finish()) dialog.done(platform::mrOk);

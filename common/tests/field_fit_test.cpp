@@ -39,21 +39,27 @@ TEST(ListCaption, CutsAtAFolderAndKeepsTheNameWhole) {
     }
 }
 
-TEST(ChoiceFit, ClosedBoxAsksRoomForItsLongestEntryWithinAQuarterOfTheScreen) {
+TEST(ChoiceFit, ClosedBoxAsksRoomForTheEntryItShows) {
     constexpr int kMark = 90, kChrome = 30, kScreen = 1366;
     struct Case {
         const char* what;
         std::vector<int> entries;
+        int chosen;
         int screen;
+        int before;
         int width;
     } cases[] = {
-        {"entries shorter than the mark", {20, 60}, kScreen, kMark + kChrome},
-        {"no entries", {}, kScreen, kMark + kChrome},
-        {"a longer entry", {20, 150, 60}, kScreen, 150 + kChrome},
-        {"an entry wider than a quarter of the screen", {20, 900}, kScreen, kScreen / 4},
-        {"a screen too small for the cap", {20, 900}, 320, kMark + kChrome},
+        {"an entry shorter than the mark", {20, 60}, 1, kScreen, 0, kMark + kChrome},
+        {"no entries", {}, -1, kScreen, 0, kMark + kChrome},
+        {"a longer entry", {20, 150, 60}, 1, kScreen, 0, 150 + kChrome},
+        {"a longer entry not chosen", {20, 900}, 0, kScreen, 0, kMark + kChrome},
+        {"nothing chosen", {20, 900}, -1, kScreen, 0, kMark + kChrome},
+        {"an entry wider than the screen", {20, 2000}, 1, kScreen, 0, kScreen},
+        {"on view, a shorter entry than before", {20, 60}, 1, kScreen, 400, 400},
+        {"on view, a longer entry than before", {20, 600}, 1, kScreen, 400, 600 + kChrome},
     };
-    for (const Case& c : cases) EXPECT_EQ(closedBoxWidth(c.entries, kMark, kChrome, c.screen), c.width) << c.what;
+    for (const Case& c : cases)
+        EXPECT_EQ(closedBoxWidth(c.entries, c.chosen, {kMark, kChrome, c.screen, c.before}), c.width) << c.what;
 }
 
 TEST(ChoiceFit, ListOpensToItsLongestEntryUpToTheDialogAndCutEntriesGetTips) {

@@ -1,7 +1,6 @@
 // Lays out the barcoding field identification dialog and passes the user's choices to the model.
 #include "ostrand/imb/verify_imb_dlog.h"
 
-#include "common/dialog_fit.h"
 #include "common/field_dialog.h"
 
 #include <QBoxLayout>
@@ -186,7 +185,7 @@ int TVerifyIMBDlog::execModal() {
     // Sized to the list's entries on view, as each showing starts. Measuring the text loads
     // the fonts: a run that only confirms the dialog never does.
     showModel();
-    common::fitToText(*this);
+    common::fitFieldDialog(*this);
     boxes[fbZip9]->setFocus();
     return exec();
 }

@@ -1,7 +1,6 @@
 // Lays out the Field Identification dialog and passes the user's actions to its model.
 #include "tallymark/listio/verify_dlog.h"
 
-#include "common/dialog_fit.h"
 #include "common/field_dialog.h"
 
 #include <QComboBox>
@@ -139,7 +138,7 @@ void TVerifyDlog::showModel() {
 
 int TVerifyDlog::execModal() {
     showModel();
-    common::fitToText(*this);
+    common::fitFieldDialog(*this);
     boxes[vbZip]->setFocus();
     return exec();
 }

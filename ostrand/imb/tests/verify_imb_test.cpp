@@ -10,6 +10,7 @@
 
 #include "common/tests/clipped_labels.h"
 #include "common/tests/dialog_checks.h"
+#include "common/tests/shown_choices.h"
 #include "ostrand/imb/list_opening.h"
 #include "ostrand/imb/verify_imb_dlog.h"
 #include "ostrand/imb/verify_imb_model.h"
@@ -348,3 +349,30 @@ TEST(FieldIdentificationDialog, AnEntryTooLongForItsBoxShowsWholeInItsTips) {
                       EXPECT_FALSE(address->itemData(2, Qt::ToolTipRole).isValid());
                   });
 }
+
+// Stepping through the records fits each closed box to the value it shows: a box sized for
+// the field names would cut the street.
+TEST(FieldIdentificationDialog, EveryValueOnViewShowsWholeAsTheRecordsChange) {
+    onShownDialog("list.txt", "Name,Address,Zip,Zip4\nAnn Lee,9428 Prospect Pkwy,43160,1234\nBo,1 Elm St,45385,1111\n",
+                  [](TVerifyIMBDlog& dlg) {
+                      common::testing::expectWholeWhileBrowsing(dlg, *dlg.nextbtn, *dlg.prevbtn);
+                      EXPECT_EQ(dlg.CurrentRecordLabel->text(), "Record 1");
+                      EXPECT_EQ(dlg.boxes[fbAddress]->currentText(), "9428 Prospect Pkwy");
+                  });
+}
+
+// A value wider than the screen ends in an ellipsis and shows whole in its box's tip; the
+// dialog stays on the screen.
+TEST(FieldIdentificationDialog, AValueWiderThanTheScreenEndsInAnEllipsis) {
+    const QString wide(400, 'W');
+    onShownDialog("list.txt", "Name,Address,Zip,Zip4\nAnn Lee," + wide.toStdString() + ",43160,1234\n",
+                  [&](TVerifyIMBDlog& dlg) {
+                      dlg.nextbtn->click();
+                      const QScreen* screen = dlg.screen();
+                      ASSERT_TRUE(screen);
+                      EXPECT_LE(dlg.frameGeometry().width(), screen->availableGeometry().width());
+                      EXPECT_EQ(common::testing::cutValues(dlg), std::vector<std::string>{"address: " + wide.toStdString()});
+                      common::testing::expectEndsInEllipsis(dlg, "address", wide);
+                  });
+}
+

@@ -12,6 +12,7 @@
 #include "common/platform/scripted_ui.h"
 #include "common/tests/clipped_labels.h"
 #include "common/tests/dialog_checks.h"
+#include "common/tests/shown_choices.h"
 #include "common/text_records.h"
 #include "tallymark/listio/tests/fake_records.h"
 #include "tallymark/listio/tests/letter_settings.h"
@@ -186,9 +187,9 @@ TEST(VerifyDialogEntries, EveryBoxHoldsItsEntriesWhole) {
                   });
 }
 
-// An entry too long for its box shows whole in the box's tip, and its drop-down list opens
+// An entry the user chooses shows whole where the screen has room. The drop-down list opens
 // as wide as its longest entry, up to the dialog's width; an entry the list cuts has a tip.
-TEST(VerifyDialogEntries, AnEntryTooLongForItsBoxShowsWholeInItsTips) {
+TEST(VerifyDialogEntries, AChosenEntryShowsWholeAndTheListTipsWhatItCuts) {
     const std::string longer = "Richardson Veterinary Clinic and Garden Center";
     const std::string longest(400, 'W');
     onShownDialog(common::kKindComma, {"", "", "", ""}, {{longer, "Cincinnati", "45274-1126", longest}},
@@ -200,8 +201,8 @@ TEST(VerifyDialogEntries, AnEntryTooLongForItsBoxShowsWholeInItsTips) {
                       emit city->activated(0);  // the user chooses the long entry
                       city = dlg.boxes[vbCity];
                       ASSERT_EQ(city->currentText().toStdString(), longer);
-                      ASSERT_GT(city->fontMetrics().horizontalAdvance(city->currentText()), city->width());
-                      EXPECT_EQ(city->toolTip().toStdString(), longer);
+                      EXPECT_EQ(common::testing::cutValues(dlg), V{});
+                      EXPECT_TRUE(city->toolTip().isEmpty());
                       EXPECT_EQ(city->itemData(3, Qt::ToolTipRole).toString().toStdString(), longest);
                       EXPECT_FALSE(city->itemData(2, Qt::ToolTipRole).isValid());
                       city->showPopup();
@@ -209,6 +210,49 @@ TEST(VerifyDialogEntries, AnEntryTooLongForItsBoxShowsWholeInItsTips) {
                       EXPECT_LE(list->width(), dlg.width());
                       EXPECT_GE(city->view()->width(), city->fontMetrics().horizontalAdvance(QString::fromStdString(longer)));
                       city->hidePopup();
+                  });
+}
+
+namespace {
+
+// A merge list whose field names are short and whose first record has a long street (in the
+// group box here) and city.
+const V kStreetNames = {"Name", "Street", "City", "St", "ZIP", "Tray"};
+// Columns: ZIP, ZIP5, ZIP4, city, state, city-state, sort, tray, group, endorsement, county.
+const V kStreetColumns = {"4", "-1", "-1", "2", "3", "-1", "-1", "5", "1", "-1", "-1"};
+
+}  // namespace
+
+// Stepping through the records fits each closed box to the value it shows: a box sized for
+// the field names would cut the street and the city.
+TEST(VerifyDialogEntries, EveryValueOnViewShowsWholeAsTheRecordsChange) {
+    onShownDialog(common::kKindMerge, kStreetNames,
+                  {{"Ann Lee", "9428 Prospect Pkwy", "Washington Court House", "OH", "43160-1234", "12"},
+                   {"Bo", "1 Elm St", "Xenia", "OH", "45385", ""}},
+                  kStreetColumns, [](TVerifyDlog& dlg) {
+                      common::testing::expectWholeWhileBrowsing(dlg, *dlg.nextBtn, *dlg.prevbtn);
+                      EXPECT_EQ(dlg.CurrentRecordLabel->text(), "Record 1");
+                      EXPECT_EQ(dlg.boxes[vbCity]->currentText(), "Washington Court House");
+                      EXPECT_EQ(dlg.boxes[vbBundle]->currentText(), "9428 Prospect Pkwy");
+                      const QScreen* screen = dlg.screen();
+                      ASSERT_TRUE(screen);
+                      EXPECT_LE(dlg.frameGeometry().width(), screen->availableGeometry().width());
+                  });
+}
+
+// A value wider than the screen ends in an ellipsis and shows whole in its box's tip; the
+// dialog stays on the screen and the values beside it stay whole.
+TEST(VerifyDialogEntries, AValueWiderThanTheScreenEndsInAnEllipsis) {
+    const QString wide(400, 'W');
+    onShownDialog(common::kKindMerge, kStreetNames,
+                  {{"Ann Lee", "9428 Prospect Pkwy", wide.toStdString(), "OH", "43160-1234", "12"}}, kStreetColumns,
+                  [&](TVerifyDlog& dlg) {
+                      dlg.nextBtn->click();
+                      const QScreen* screen = dlg.screen();
+                      ASSERT_TRUE(screen);
+                      EXPECT_LE(dlg.frameGeometry().width(), screen->availableGeometry().width());
+                      EXPECT_EQ(common::testing::cutValues(dlg), V{"city: " + wide.toStdString()});
+                      common::testing::expectEndsInEllipsis(dlg, "city", wide);
                   });
 }
 
