@@ -3,7 +3,6 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,7 +11,6 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QSysInfo>
-#include <QUrl>
 #include <memory>
 
 #include "common/platform/form_dialog.h"
@@ -154,10 +152,8 @@ bool QtUi::watched() const {
     return platform != "offscreen" && platform != "minimal";
 }
 
-bool QtUi::openUrl(const std::string& urlOrPath) {
-    QString s = QString::fromStdString(urlOrPath);
-    QUrl url = s.startsWith('/') ? QUrl::fromLocalFile(s) : QUrl(s);
-    return QDesktopServices::openUrl(url);
+void QtUi::openUrl(const std::string& urlOrPath, std::function<void()> failed) {
+    opener_.open(urlOrPath, std::move(failed));
 }
 
 }  // namespace common::platform

@@ -1,6 +1,7 @@
 #pragma once
 // The UI seam on Qt: message boxes, file and print dialogs, and the event loop.
 #include "common/platform/ui.h"
+#include "common/platform/url_opener.h"
 
 class QWidget;
 
@@ -21,13 +22,16 @@ public:
     int showModal(ModalDialog& dialog) override { return dialog.execModal(); }
     void processEvents() override;
     void waitForTick(int intervalMs) override;
-    bool openUrl(const std::string& urlOrPath) override;
+    void openUrl(const std::string& urlOrPath, std::function<void()> failed) override;
     bool watched() const override;
     std::string systemVersionText() const override;
     PrintDialogResult printDialog(Printer& printer, PrintRequest& request) override;
     void showPrinting(int page, bool* cancelled) override;
     void closePrinting() override;
     void pageSetup() override;
+
+    // The opener of files and web addresses, which tests give a stand-in.
+    UrlOpener& urlOpener() { return opener_; }
 
     // "All Files|*.*|Excel|*.XLS;*.XLSX" in Qt's "All Files (*.*);;Excel (*.XLS *.XLSX)".
     static std::string qtFilter(const std::string& filter);
@@ -41,6 +45,7 @@ private:
     std::string title_;
     QWidget* parent_ = nullptr;
     TCancelPrint* printing_ = nullptr;  // made at the first report, owned by parent_ or leaked at exit
+    UrlOpener opener_;
 };
 
 }  // namespace common::platform
