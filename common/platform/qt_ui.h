@@ -33,7 +33,8 @@ public:
     // The opener of files and web addresses, which tests give a stand-in.
     UrlOpener& urlOpener() { return opener_; }
 
-    // "All Files|*.*|Excel|*.XLS;*.XLSX" in Qt's "All Files (*.*);;Excel (*.XLS *.XLSX)".
+    // "All Files|*.*|Excel|*.XLS;*.XLSX" in Qt's "All Files (*);;Excel (*.XLS *.XLSX)": "*.*"
+    // names every file, as it does where it comes from, also one without an extension.
     static std::string qtFilter(const std::string& filter);
     // Carriage-return paragraphs as the toolkit's line breaks.
     static std::string displayText(const std::string& text);
