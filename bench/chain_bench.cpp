@@ -49,7 +49,7 @@ public:
         return QuietUi::message(kind, text, buttons);
     }
     int showModal(common::platform::ModalDialog&) override { return common::platform::mrOk; }
-    bool openUrl(const std::string&) override { return false; }
+    void openUrl(const std::string&, std::function<void()> failed) override { failed(); }
 };
 
 struct Paths {

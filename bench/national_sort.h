@@ -28,7 +28,7 @@ public:
     int showModal(common::platform::ModalDialog&) override { return 0; }
     void processEvents() override {}
     void waitForTick(int) override {}
-    bool openUrl(const std::string&) override { return false; }
+    void openUrl(const std::string&, std::function<void()> failed) override { failed(); }
 };
 
 constexpr int kPieces = 100'000;

@@ -30,7 +30,7 @@ public:
     int showModal(ModalDialog&) override { return mrCancel; }
     void processEvents() override {}
     void waitForTick(int) override {}
-    bool openUrl(const std::string&) override { return false; }
+    void openUrl(const std::string&, std::function<void()> failed) override { failed(); }
     std::vector<std::string> texts;
 };
 

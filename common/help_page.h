@@ -1,5 +1,5 @@
 #pragma once
-// Opens a page of a program's help folder, or says where it is when nothing can show it.
+// Opens a help page or a web page, or says where it is when nothing can show it.
 
 #include <string>
 
@@ -7,8 +7,13 @@
 
 namespace common {
 
-// Opens the help page at `path` with the system's default handler. When that fails (no
-// program to show web pages), a warning names the page's file so the user can open it.
+// Opens the help page at `path` with the system's default handler. When the system reports
+// that it could not show it (no program to show web pages), a warning names the page's
+// file so the user can open it.
 void openHelpPage(platform::Ui& ui, const std::string& path);
+
+// Opens the web page at `address` in the default browser; when the system reports that it
+// could not show it, a warning names the address.
+void openWebPage(platform::Ui& ui, const std::string& address);
 
 }  // namespace common

@@ -3,7 +3,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
-#include <QDesktopServices>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -12,7 +12,6 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <QSysInfo>
-#include <QUrl>
 #include <memory>
 
 #include "common/platform/form_dialog.h"
@@ -38,9 +37,10 @@ std::string QtUi::qtFilter(const std::string& filter) {
     QStringList parts = QString::fromStdString(filter).split('|');
     QStringList out;
     for (int i = 0; i + 1 < parts.size(); i += 2) {
-        QString patterns = parts[i + 1];
-        patterns.replace(';', ' ');
-        out << parts[i] + " (" + patterns + ")";
+        QStringList patterns = parts[i + 1].split(';');
+        for (QString& p : patterns)
+            if (p == "*.*") p = "*";
+        out << parts[i] + " (" + patterns.join(' ') + ")";
     }
     return out.join(";;").toStdString();
 }
@@ -125,6 +125,8 @@ std::optional<std::string> QtUi::openFileName(const FileDialogRequest& r) {
     OpenDialog dlg(boxParent(), QString::fromStdString(r.title), QString::fromStdString(r.directory),
                    QString::fromStdString(qtFilter(r.filter)));
     dlg.setFileMode(QFileDialog::ExistingFile);
+    // A list may be kept in a hidden folder or be one itself.
+    dlg.setFilter(dlg.filter() | QDir::Hidden);
     if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return std::nullopt;
     return dlg.selectedFiles().first().toStdString();
 }
@@ -154,10 +156,8 @@ bool QtUi::watched() const {
     return platform != "offscreen" && platform != "minimal";
 }
 
-bool QtUi::openUrl(const std::string& urlOrPath) {
-    QString s = QString::fromStdString(urlOrPath);
-    QUrl url = s.startsWith('/') ? QUrl::fromLocalFile(s) : QUrl(s);
-    return QDesktopServices::openUrl(url);
+void QtUi::openUrl(const std::string& urlOrPath, std::function<void()> failed) {
+    opener_.open(urlOrPath, std::move(failed));
 }
 
 }  // namespace common::platform

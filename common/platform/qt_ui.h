@@ -1,6 +1,7 @@
 #pragma once
 // The UI seam on Qt: message boxes, file and print dialogs, and the event loop.
 #include "common/platform/ui.h"
+#include "common/platform/url_opener.h"
 
 class QWidget;
 
@@ -21,7 +22,7 @@ public:
     int showModal(ModalDialog& dialog) override { return dialog.execModal(); }
     void processEvents() override;
     void waitForTick(int intervalMs) override;
-    bool openUrl(const std::string& urlOrPath) override;
+    void openUrl(const std::string& urlOrPath, std::function<void()> failed) override;
     bool watched() const override;
     std::string systemVersionText() const override;
     PrintDialogResult printDialog(Printer& printer, PrintRequest& request) override;
@@ -29,7 +30,11 @@ public:
     void closePrinting() override;
     void pageSetup() override;
 
-    // "All Files|*.*|Excel|*.XLS;*.XLSX" in Qt's "All Files (*.*);;Excel (*.XLS *.XLSX)".
+    // The opener of files and web addresses, which tests give a stand-in.
+    UrlOpener& urlOpener() { return opener_; }
+
+    // "All Files|*.*|Excel|*.XLS;*.XLSX" in Qt's "All Files (*);;Excel (*.XLS *.XLSX)": "*.*"
+    // names every file, as it does where it comes from, also one without an extension.
     static std::string qtFilter(const std::string& filter);
     // Carriage-return paragraphs as the toolkit's line breaks.
     static std::string displayText(const std::string& text);
@@ -41,6 +46,7 @@ private:
     std::string title_;
     QWidget* parent_ = nullptr;
     TCancelPrint* printing_ = nullptr;  // made at the first report, owned by parent_ or leaked at exit
+    UrlOpener opener_;
 };
 
 }  // namespace common::platform

@@ -17,7 +17,7 @@ public:
     int showModal(ModalDialog&) override { return mrCancel; }
     void processEvents() override {}
     void waitForTick(int) override {}
-    bool openUrl(const std::string&) override { return true; }
+    void openUrl(const std::string&, std::function<void()>) override {}
 
     int messages = 0;
 };

@@ -58,9 +58,9 @@ public:
     }
     bool watched() const override { return watchedScreen; }
     std::string systemVersionText() const override { return systemVersion; }
-    bool openUrl(const std::string& urlOrPath) override {
+    void openUrl(const std::string& urlOrPath, std::function<void()> failed) override {
         openedUrls.push_back(urlOrPath);
-        return opensUrls;
+        if (!opensUrls) failed();
     }
 
     PrintDialogResult printDialog(Printer& printer, PrintRequest& request) override;

@@ -2,6 +2,7 @@
 // The one seam through which the programs show anything modal or wait on the event
 // loop. The Qt implementation serves the real programs; the scripted one serves tests.
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -86,8 +87,10 @@ public:
     virtual void processEvents() = 0;
     // Waits, pumping events, until the next tick of a timer of the given interval.
     virtual void waitForTick(int intervalMs) = 0;
-    // Opens a file path or a web address with the system's default handler.
-    virtual bool openUrl(const std::string& urlOrPath) = 0;
+    // Opens a file path or a web address with the system's default handler. When the
+    // system reports that nothing could show it, `failed` runs: at once, or later from the
+    // event loop; nothing waits here on the program that shows it.
+    virtual void openUrl(const std::string& urlOrPath, std::function<void()> failed) = 0;
     // False where no one can see the windows (an offscreen screen, an unattended run):
     // the pauses that are there for a person watching are skipped.
     virtual bool watched() const { return true; }

@@ -21,7 +21,7 @@ public:
     int showModal(ModalDialog& dialog) override;
     void processEvents() override { screen_.processEvents(); }
     void waitForTick(int intervalMs) override { screen_.waitForTick(intervalMs); }
-    bool openUrl(const std::string&) override { return false; }
+    void openUrl(const std::string&, std::function<void()> failed) override { failed(); }
     bool watched() const override { return false; }
 
 private:

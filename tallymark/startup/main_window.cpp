@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "common/help_page.h"
 #include "tallymark/prices/price_dialogs.h"
 #include "tallymark/reports/reprints.h"
 #include "tallymark/reports/sorting_lists.h"
@@ -86,7 +87,7 @@ void TMainWindow::buildMenus() {
         setCommand(runs[i][0], [this, i] { showPriceRun(state_, static_cast<PriceRun>(i), this); });
     }
     commandItem(rates, "CompletePriceList", "Complete USPS Price List (Web)");
-    setCommand("CompletePriceList", [this] { state_.ui().openUrl(kPriceListAddress); });
+    setCommand("CompletePriceList", [this] { common::openWebPage(state_.ui(), kPriceListAddress); });
 
     QMenu* help = bar->addMenu("Instructions/Help");
     auto page = [this](QMenu* m, const char* name, const char* caption, std::string file) {

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QTemporaryDir>
@@ -10,6 +13,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
+#include <map>
 #include <optional>
 
 #include "common/platform/form_dialog.h"
@@ -112,4 +117,47 @@ TEST(QtUiWindows, FileNotFoundBoxShowsTheOpenDialogsTitleWhole) {
     EXPECT_EQ(seen->title, QString::fromStdString(request.title));
     EXPECT_GE(seen->width, FormDialog::captionWidth(seen->title));
     QGuiApplication::setApplicationDisplayName(QString());
+}
+
+// "All Files" lists every file: a list named without an extension, a hidden folder one may
+// keep lists in, and a hidden file; another filter keeps to its own kind.
+TEST(QtUiWindows, AllFilesListsEveryFileHiddenOnesToo) {
+    QTemporaryDir dir;
+    const QString root = dir.path();
+    QDir(root).mkdir(".lists");
+    const QStringList files = {"mailing", ".lists/mailing.csv", ".old.csv", "mailing.xls"};
+    for (const QString& name : files) {
+        QFile file(root + "/" + name);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    QtUi ui("Ostrand");
+    FileDialogRequest request;
+    request.title = "Find the mailing list";
+    request.filter = "All Files|*.*|Excel|*.xls;*.xlsx";
+    request.directory = root.toStdString();
+    std::map<QString, QStringList> listed;  // by the filter chosen
+    QTimer::singleShot(0, [&] {
+        auto* dlg = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dlg, nullptr);
+        auto* model = dlg->findChild<QFileSystemModel*>();
+        ASSERT_NE(model, nullptr);
+        // Every file known to the model at once, not as its reading in the background
+        // finds them; choosing a filter then sorts out what the dialog lists.
+        for (const QString& name : files) model->index(root + "/" + name);
+        QCoreApplication::processEvents();
+        QStringList filters = dlg->nameFilters();
+        std::reverse(filters.begin(), filters.end());
+        for (const QString& filter : filters) {
+            dlg->selectNameFilter(filter);
+            QCoreApplication::processEvents();
+            const QModelIndex folder = model->index(root);
+            QStringList& names = listed[filter.section(' ', 0, 0)];
+            for (int row = 0; row < model->rowCount(folder); ++row) names << model->fileName(model->index(row, 0, folder));
+            names.sort();
+        }
+        dlg->reject();
+    });
+    EXPECT_FALSE(ui.openFileName(request).has_value());
+    EXPECT_EQ(listed["All"], (QStringList{".lists", ".old.csv", "mailing", "mailing.xls"}));
+    EXPECT_EQ(listed["Excel"], (QStringList{".lists", "mailing.xls"}));
 }

@@ -39,7 +39,7 @@ TEST(ScriptedUi, AnUnexpectedQuestionFailsTheTest) {
 }
 
 TEST(QtUi, FilterAndParagraphs) {
-    EXPECT_EQ(QtUi::qtFilter("All Files|*.*|Excel|*.XLS;*.XLSX"), "All Files (*.*);;Excel (*.XLS *.XLSX)");
+    EXPECT_EQ(QtUi::qtFilter("All Files|*.*|Excel|*.XLS;*.XLSX"), "All Files (*);;Excel (*.XLS *.XLSX)");
     EXPECT_EQ(QtUi::displayText("a\r\rb"), "a\n\nb");
 }
 

@@ -5,9 +5,12 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include <algorithm>
 #include <stdexcept>
 
+#include "common/platform/fake_opener.h"
 #include "common/platform/program_edge.h"
+#include "ostrand/imb/single_code.h"
 #include "ostrand/startup/main_window.h"
 #include "ostrand/startup/tests/ostrand_fixture.h"
 
@@ -75,6 +78,33 @@ TEST(OstrandMainWindow, HelpWithoutABrowserNamesThePagesFile) {
     EXPECT_EQ(f.ui.messages[0].text,
               "Sorry, the help page could not be opened: no program to show web pages was found. You can open it in a "
               "web browser yourself; it is the file \"" + page + "\".");
+}
+
+// The system's opener may be there and still find no program to show a page: its failure,
+// which it reports after the command, brings the warning too, from the Help menu and from
+// a dialog's Help button; a page it shows brings none.
+TEST(OstrandMainWindow, AnOpenerThatCouldNotShowThePageIsHeardFrom) {
+    for (int exitCode : {3, 0}) {
+        OstrandFixture f;
+        f.start();
+        common::platform::testing::FakeOpener opener(exitCode);
+        common::platform::testing::BoxNotingQtUi ui("Ostrand");
+        ui.urlOpener().setProgram(opener.program());
+        f.state.services.ui = &ui;
+        TMainWindow w(f.state);
+        w.action("Contents1")->trigger();
+        SingleCodeModel reply(f.state);
+        reply.help();
+        common::platform::testing::waitForOpeners(ui.urlOpener());
+        const std::string h = f.state.folders.HelpFolder;
+        EXPECT_EQ(opener.pagesGiven(), (std::vector<std::string>{h + "contents.html", h + "reply.html"}));
+        std::vector<std::string> warned;
+        for (const auto& page : opener.pagesGiven())
+            warned.push_back("Sorry, the help page could not be opened: no program to show web pages was found. You "
+                             "can open it in a web browser yourself; it is the file \"" + page + "\".");
+        std::sort(ui.boxes.begin(), ui.boxes.end());
+        EXPECT_EQ(ui.boxes, exitCode == 0 ? std::vector<std::string>{} : warned) << exitCode;
+    }
 }
 
 TEST(OstrandMainWindow, ProgressDisplayShowsTheModel) {

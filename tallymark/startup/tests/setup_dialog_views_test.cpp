@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <QCheckBox>
 #include <QLabel>
 #include <QLayout>
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "common/platform/fake_opener.h"
 #include "setup_fixture.h"
 #include "tallymark/startup/extras_dlog.h"
 #include "tallymark/startup/mail_type_dlog.h"
@@ -261,6 +263,35 @@ TEST(MenuCommands, HelpWithoutABrowserNamesThePagesFile) {
         EXPECT_EQ(f.ui.messages[i].text,
                   "Sorry, the help page could not be opened: no program to show web pages was found. You can open it "
                   "in a web browser yourself; it is the file \"" + f.ui.openedUrls[i] + "\".");
+    }
+}
+
+// The system's opener may be there and still find no program to show a page: its failure,
+// which it reports after the command, brings the warning too, for the price list's web
+// address as well; a page it shows brings none.
+TEST(MenuCommands, AnOpenerThatCouldNotShowThePageIsHeardFrom) {
+    for (int exitCode : {3, 0}) {
+        SetupFixture f;
+        common::platform::testing::FakeOpener opener(exitCode);
+        common::platform::testing::BoxNotingQtUi ui("Tallymark");
+        ui.urlOpener().setProgram(opener.program());
+        f.state.services.ui = &ui;
+        TMainWindow w(f.state);
+        w.runMenuCommand("Contents1");
+        w.runMenuCommand("CompletePriceList");
+        PrefsModel prefs(f.state);
+        prefs.HelpBtnClick();
+        common::platform::testing::waitForOpeners(ui.urlOpener());
+        const std::string h = f.state.folders.HelpFolder;
+        EXPECT_EQ(opener.pagesGiven(), (std::vector<std::string>{h + "contents.html", h + "prefs.html", kPriceListAddress}));
+        const std::string sorry = "Sorry, the help page could not be opened: no program to show web pages was found. "
+                                  "You can open it in a web browser yourself; it is the file \"";
+        const std::vector<std::string> warned = {
+            sorry + h + "contents.html\".", sorry + h + "prefs.html\".",
+            "Sorry, the web page could not be opened: no program to show web pages was found. You can open it in a web "
+            "browser yourself; its address is \"" + std::string(kPriceListAddress) + "\"."};  // sorted
+        std::sort(ui.boxes.begin(), ui.boxes.end());
+        EXPECT_EQ(ui.boxes, exitCode == 0 ? std::vector<std::string>{} : warned) << exitCode;
     }
 }
 
