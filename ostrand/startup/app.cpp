@@ -21,12 +21,12 @@ namespace ostrand {
 
 using namespace common::platform;
 
-QtPrintService::QtPrintService(RunSettings run) : run_(std::move(run)) {}
+QtPrintService::QtPrintService(RunSettings run, bool unattended) : run_(std::move(run)), unattended_(unattended) {}
 
 bool QtPrintService::printerAvailable() { return printer()->available(); }
 
 std::optional<int> QtPrintService::printDialog() {
-    if (run_.unattended) return 1;
+    if (unattended_) return 1;
     FormDialog dlg;
     dlg.setWindowTitle("Print");
     auto* form = new QFormLayout(&dlg);
@@ -57,10 +57,9 @@ int runOn(QtProgram& program) {
     State state;
     state.arguments = program.arguments;
     QtUi& qtUi = program.qtUi;
-    const bool batch = program.run.unattended;
-    QtPrintService print(program.run);
-    state.services.ui = batch ? static_cast<Ui*>(&program.unattended) : &qtUi;
-    program.edge.setUi(state.services.ui);
+    const bool batch = program.seam.unattended();
+    QtPrintService print(program.run, batch);
+    state.services.ui = &program.seam.ui();
     state.services.clock = &program.clock;
     state.services.print = &print;
 

@@ -21,13 +21,14 @@ class QtPrintService : public PrintService {
 public:
     // An unattended run confirms the print dialog as it opens: pages 1 to 1, one copy. The
     // run's PDF printer folder, when it has one, takes every job.
-    explicit QtPrintService(common::platform::RunSettings run);
+    QtPrintService(common::platform::RunSettings run, bool unattended);
     bool printerAvailable() override;
     std::optional<int> printDialog() override;
     common::platform::Printer* printer() override;
 
 private:
     common::platform::RunSettings run_;
+    bool unattended_;
     std::unique_ptr<common::platform::Printer> printer_;
 };
 

@@ -13,6 +13,8 @@ bool runPrintDialog(ReportsLayer& s, common::PrintUnit& unit, const std::string&
     const PrintDialogResult r = s.services.printer ? s.ui().printDialog(*s.services.printer, request)
                                                    : PrintDialogResult::NoPrinter;
     if (r == PrintDialogResult::NoPrinter) {
+        // Nothing that was asked for prints, as when the printer takes no document.
+        s.reports.printFailed = true;
         setBusyCursor(s, false);
         common::platform::showWarning(s.ui(), kNoDefaultPrinter);
         return false;

@@ -157,7 +157,7 @@ TEST(DialogKeys, FieldIdentificationKeys) {
 // beside the program's name.
 TEST(DialogKeys, ReplyCodePrintDialog) {
     const common::testing::ProgramName program("Ostrand");
-    QtPrintService print(common::platform::RunSettings{});
+    QtPrintService print(common::platform::RunSettings{}, false);
     QString title;
     int width = 0;
     QTimer::singleShot(0, [&] {

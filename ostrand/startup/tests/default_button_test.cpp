@@ -122,7 +122,7 @@ TEST(DefaultButton, ReturnAndEnterInEveryDialog) {
 // The reply code's print dialog: Return or Enter in the copies box prints that many.
 TEST(DefaultButton, ReturnAndEnterConfirmThePrintDialog) {
     const common::testing::ProgramName program("Ostrand");
-    QtPrintService print(common::platform::RunSettings{});
+    QtPrintService print(common::platform::RunSettings{}, false);
     for (const auto& key : kDefaultKeys) {
         QTimer::singleShot(0, [&key] {
             QWidget* dialog = QApplication::activeModalWidget();
