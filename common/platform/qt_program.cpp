@@ -52,13 +52,13 @@ QtProgram::QtProgram(const char* name, int& argc, char** argv, const char* unatt
       run(settingsOfRun(name, unattendedVariable)),
       arguments(commandLine(argc, argv, pathArgument, startingFolder())),
       qtUi(name),
-      unattended(qtUi, std::cerr) {
-    edge.setUi(run.unattended ? static_cast<Ui*>(&unattended) : &qtUi);
+      seam(run, qtUi, std::cerr) {
+    edge.setUi(&seam.ui());
 }
 
 int QtProgram::finish(int code) {
     if (edge.faulted()) code = 1;
-    return run.unattended ? endProcessNow(code) : code;
+    return seam.unattended() ? endProcessNow(code) : code;
 }
 
 int QtProgram::guarded(const std::function<int()>& body) {

@@ -1,7 +1,6 @@
 #pragma once
 // What a program's run on Qt starts with: the application named for the program, the
-// run settings, the command line, the Qt UI seam with its unattended stand-in, and the
-// system clock.
+// run settings, the command line, the seam its boxes go through, and the system clock.
 
 #include <QApplication>
 #include <functional>
@@ -11,8 +10,8 @@
 #include "common/platform/clock.h"
 #include "common/platform/program_edge.h"
 #include "common/platform/qt_ui.h"
+#include "common/platform/run_seam.h"
 #include "common/platform/run_settings.h"
-#include "common/platform/unattended_ui.h"
 
 // A build with the address or leak sanitizer tears the application down as usual at the
 // end of an unattended run, so that the leak check still sees the whole teardown.
@@ -49,8 +48,11 @@ public:
     const RunSettings run;
     // The command line after the program path; see commandLine below.
     const std::vector<std::string> arguments;
+    // The screen's own seam; dialogs open over its parent window.
     QtUi qtUi;
-    UnattendedUi unattended;
+    // What the run's boxes and dialogs go through: the screen, or the unattended seam when
+    // the run was started unattended or no one can see its windows.
+    RunSeam seam;
     SystemClock clock;
 };
 

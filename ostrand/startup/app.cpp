@@ -23,10 +23,9 @@ int runOn(QtProgram& program) {
     State state;
     state.arguments = program.arguments;
     QtUi& qtUi = program.qtUi;
-    const bool batch = program.run.unattended;
+    const bool batch = program.seam.unattended();
     const auto printer = defaultPrinter(program.run);
-    state.services.ui = batch ? static_cast<Ui*>(&program.unattended) : &qtUi;
-    program.edge.setUi(state.services.ui);
+    state.services.ui = &program.seam.ui();
     state.services.clock = &program.clock;
     state.services.printer = printer.get();
 

@@ -40,10 +40,7 @@ std::string tableOfMemoFile(const std::string& path) {
     return {};
 }
 
-bool modeSkipsDialog(const ListLayer& s) {
-    const std::string m = common::upper(s.argument(2));
-    return m == "IDATA" || m == "NOSTOP" || m == "NOWARN";
-}
+bool modeSkipsDialog(const ListLayer& s) { return s.startMode() != StartMode::Interactive; }
 
 void measureDbase(ListLayer& s, const std::string& path) {
     common::DbfLayout layout;
@@ -59,8 +56,8 @@ void measureDbase(ListLayer& s, const std::string& path) {
 void measureWorkbook(ListLayer& s, const std::string& path) {
     ListState& L = s.list;
     L.inputWorkbook = common::platform::Workbook::open(path);
-    const std::string m = common::upper(s.argument(2));
-    const std::string wanted = s.arguments.size() >= 3 && (m == "NOSTOP" || m == "IDATA") ? s.argument(3) : "";
+    const StartMode m = s.startMode();
+    const std::string wanted = m == StartMode::NoStop || m == StartMode::IData ? s.argument(3) : "";
     const common::WorkbookSheet sheet =
         common::measureWorkbook(s.ui(), s.services.progress, "Tallymark", *L.inputWorkbook, path, wanted);
     L.inputSheetIndex = sheet.index;

@@ -5,7 +5,6 @@
 
 #include "common/platform/files.h"
 #include "common/platform/printer.h"
-#include "common/text.h"
 #include "tallymark/reports/mailing_type.h"
 #include "tallymark/reports/print_frame.h"
 #include "tallymark/reports/print_select_dlog.h"
@@ -59,9 +58,8 @@ void MasterPrint(ReportsLayer& s, const std::vector<BatchReport>& rows) {
     r.printFailed = false;
     PrintSelectModel& m = r.PrintSelectDlog;
     prepareSelection(s);
-    const std::string mode = common::upper(s.argument(2));
     bool ok = true;
-    if (mode != "NOSTOP" && mode != "NOWARN") {
+    if (!sortsWithoutStopping(s.startMode())) {
         TPrintSelectDlog dlg(m);
         ok = printSetUp(s, dlg) == 1;
     }

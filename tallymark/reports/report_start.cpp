@@ -8,7 +8,12 @@ namespace tallymark {
 bool runPrintDialog(ReportsLayer& s, common::PrintUnit& unit, const std::string& jobTitle) {
     common::platform::PrintRequest request;
     request.jobTitle = jobTitle;
-    if (!common::confirmPrintJob(s.ui(), s.services.printer, request, [&] { setBusyCursor(s, false); })) return false;
+    // With no printer nothing that was asked for prints, as when the printer takes no document.
+    if (!common::confirmPrintJob(s.ui(), s.services.printer, request, [&] {
+            s.reports.printFailed = true;
+            setBusyCursor(s, false);
+        }))
+        return false;
     unit.fromPage = request.fromPage;
     unit.toPage = request.toPage;
     unit.copies = request.copies;

@@ -19,7 +19,8 @@ struct ReportsState {
     int reportPage = 0;   // within the current report, for its running header
     bool stopPrinting = false;
     bool printCancelled = false;  // set by the Printing dialog's Cancel
-    // A document the printer could not take ends the batch; an unattended run then fails.
+    // No default printer, or a document the printer could not take, ends the batch; a run
+    // in a mode that sorts without stopping then fails.
     bool printFailed = false;
     // A report or statement was refused or cut short (damaged settings, a missing price);
     // the batch goes on with the others, but an unattended run fails.

@@ -171,7 +171,7 @@ bool needsMailerId(const ReportsLayer& s) {
 }
 
 bool tagStockReady(ReportsLayer& s) {
-    if (common::upper(s.argument(2)) == "NOWARN") return true;
+    if (s.startMode() == StartMode::NoWarn) return true;
     return s.ui().message(common::platform::MsgKind::Information,
                           "Please put tag stock in your printer.\r\r"
                           "We recommend standard business card sheets, available from most office supply stores.\r\r"
@@ -242,7 +242,7 @@ void SackLabels(ReportsLayer& s) {
     }
     if (s.freshSortFlag == 1) {
         if (!reportStart(s, u, true, tagJobTitle(s)) || !tagStockReady(s)) return;
-    } else if (common::upper(s.argument(2)) == "NOWARN") {
+    } else if (s.startMode() == StartMode::NoWarn) {
         if (!s.services.printer || !s.services.printer->available()) {
             setBusyCursor(s, false);
             common::platform::showWarning(s.ui(), kNoDefaultPrinter);

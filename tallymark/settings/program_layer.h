@@ -16,6 +16,7 @@
 #include "common/platform/ui.h"
 #include "common/progress_display.h"
 #include "common/shell.h"
+#include "tallymark/settings/command_line.h"
 #include "tallymark/settings/settings.h"
 
 namespace tallymark {
@@ -54,8 +55,9 @@ struct ProgramLayer {
     QDateTime tablesSwitchDate;
 
     // The command line after the program path.
-    std::vector<std::string> arguments;
-    std::string argument(std::size_t n) const { return n >= 1 && n <= arguments.size() ? arguments[n - 1] : ""; }
+    CommandLine arguments;
+    std::string argument(std::size_t n) const { return arguments.argument(n); }
+    StartMode startMode() const { return arguments.mode(); }
 
     Folders folders;
 

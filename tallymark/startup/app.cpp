@@ -49,15 +49,14 @@ int runOn(common::platform::QtProgram& program) {
     state.arguments = program.arguments;
     common::platform::QtUi& ui = program.qtUi;
     const common::platform::RunSettings& run = program.run;
-    const bool batch = run.unattended;
+    // Every mode shows what it does not leave out; only a run no one answers takes each
+    // box's default.
+    const bool batch = program.seam.unattended();
     // Unattended, the run fails unless the sort driver says it did its job: a wizard left at
     // a screen nobody answers, or a mode the program does not know, sorted nothing.
     if (batch) state.exitCode = 1;
     common::platform::QtHttpClient http;
-    // Unattended, or in "NOWARN": nobody answers, so no box may wait.
-    const bool noWait = batch || commandLineMode(state) == "NOWARN";
-    state.services.ui = noWait ? static_cast<common::platform::Ui*>(&program.unattended) : &ui;
-    program.edge.setUi(state.services.ui);
+    state.services.ui = &program.seam.ui();
     state.services.clock = &program.clock;
     state.services.http = &http;
     common::platform::SystemProgramLauncher launcher;
@@ -119,7 +118,7 @@ int runOn(common::platform::QtProgram& program) {
     // Some refusals of the reader say nothing (a list without records); the log still ends
     // with a word on the outcome.
     if (batch && code != 0) {
-        if (state.arguments.size() > 1 && commandLineMode(state) != "NOSTOP" && commandLineMode(state) != "NOWARN")
+        if (state.arguments.size() > 1 && !sortsWithoutStopping(state.startMode()))
             std::cerr << "The Sort Wizard's screens cannot be answered in an unattended run; give the list's path "
                          "and NOSTOP or NOWARN to sort it with the saved settings.\n";
         std::cerr << (state.startupFailed ? std::string("Tallymark ended without sorting a list.")

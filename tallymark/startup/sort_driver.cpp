@@ -184,7 +184,7 @@ std::string minimumQuantityMessage(const State& s) {
 }
 
 void SortOneFileClick(State& s, const SortHooks& hooks) {
-    const std::string mode = commandLineMode(s);
+    const StartMode mode = s.startMode();
     bool done = false;
     s.reports.printFailed = false;
     s.reports.reportRefused = false;
@@ -193,7 +193,7 @@ void SortOneFileClick(State& s, const SortHooks& hooks) {
         seedPieceTable(s);
         readSetUp(s);
         if (!fileReader(s, "sort").empty()) {
-            done = sortWhatWasRead(s, hooks, mode == "NOWARN");
+            done = sortWhatWasRead(s, hooks, mode == StartMode::NoWarn);
         } else if (!s.list.emptyListPath.empty()) {
             s.lastSort.read = true;
             s.lastSort.listName = common::platform::fileName(s.list.emptyListPath);
@@ -203,7 +203,7 @@ void SortOneFileClick(State& s, const SortHooks& hooks) {
         common::platform::showError(s.ui(), e.what());
     }
     emptyTables(s);
-    if (mode == "NOSTOP" || mode == "NOWARN") {
+    if (sortsWithoutStopping(mode)) {
         // A run that stopped short ends the program with a failure a script can see.
         s.exitCode = done && !s.reports.printFailed && !s.reports.reportRefused ? 0 : 1;
         EndApplication(s);

@@ -91,7 +91,7 @@ void SortWizard(State& s, SetupDialogs& d) {
                 if (statementDialogOf(s, d)) result = StatementInformationCaller(s, d, 1);
                 break;
             case 5:
-                if (commandLineMode(s) != "IDATA") result = PrefsCaller(s, d, 1);
+                if (s.startMode() != StartMode::IData) result = PrefsCaller(s, d, 1);
                 break;
             case 6:
                 if (d.sortDriver) d.sortDriver();

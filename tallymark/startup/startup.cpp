@@ -11,11 +11,6 @@ namespace tallymark {
 
 using namespace common::platform;
 
-std::string commandLineMode(const State& s) {
-    const std::string m = common::upper(s.argument(2));
-    return (m == "IDATA" || m == "NOSTOP" || m == "NOWARN") ? m : std::string();
-}
-
 void setProgramTexts(State& s) {
     s.programVersion = "8.13.7";
     s.releaseDate = "June 2016";
@@ -101,12 +96,17 @@ StartupAction firstRoutine(State& s, const UserPaths& paths) {
         return StartupAction::End;
     }
 
-    const std::string mode = commandLineMode(s);
-    if (mode.empty()) {
-        if (s.welcomeTag != 100) s.welcomeTag = 0;
-        return StartupAction::Splash;
+    switch (s.startMode()) {
+        case StartMode::Interactive:
+            if (s.welcomeTag != 100) s.welcomeTag = 0;
+            return StartupAction::Splash;
+        case StartMode::IData:
+            return StartupAction::SortWizard;
+        case StartMode::NoStop:
+        case StartMode::NoWarn:
+            break;
     }
-    return mode == "IDATA" ? StartupAction::SortWizard : StartupAction::SortDriver;
+    return StartupAction::SortDriver;
 }
 
 }  // namespace tallymark

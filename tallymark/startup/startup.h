@@ -15,9 +15,6 @@ enum class StartupAction {
     SortDriver,  // "NOSTOP" or "NOWARN"
 };
 
-// The command-line mode, upper-cased; empty when argument 2 is not a mode.
-std::string commandLineMode(const State& s);
-
 // Fixes the version texts and the table change date.
 void setProgramTexts(State& s);
 // Builds every folder path; TableFolder by the clock and tablesSwitchDate.

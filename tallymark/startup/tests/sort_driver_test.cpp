@@ -8,6 +8,7 @@
 #include <fstream>
 #include <functional>
 #include <set>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,13 +17,18 @@
 #include "common/platform/files.h"
 #include "common/platform/fresh_home.h"
 #include "common/platform/program_edge.h"
+#include "common/platform/run_seam.h"
 #include "common/platform/scripted_ui.h"
+#include "common/table_dlog.h"
+#include "tallymark/listio/list_writers.h"
 #include "tallymark/listio/tests/list_fixture.h"
+#include "tallymark/reports/master_print.h"
 #include "tallymark/startup/app.h"
 #include "tallymark/startup/main_window.h"
 #include "tallymark/startup/sort_driver.h"
 #include "tallymark/startup/startup.h"
 #include "tallymark/startup/tray_capacities.h"
+#include "tallymark/statements/batch_rows.h"
 
 using namespace tallymark;
 using common::platform::Answer;
@@ -621,6 +627,86 @@ TEST(SortRun, UnattendedRunWhosePrintoutFailedFails) {
         SortOneFileClick(f.s, f.hooks);
         EXPECT_EQ(f.hooksCalled(), (std::vector<std::string>{"MasterPrint", "OutFile"})) << fails;
         EXPECT_EQ(f.s.exitCode, fails ? 1 : 0) << fails;
+    }
+}
+
+// ---- What a mode shows -------------------------------------------------------------------
+
+// NOWARN leaves out the Field Identification, the print selection, the sort driver's
+// warnings and the tag-stock prompt, and nothing else: at a screen someone answers, the
+// sheet selector of a two-sheet workbook, the batch's one print dialog and the no-printer
+// warning are shown there. A run no one answers (started unattended, or on a screen no one
+// can see) shows none of them: each takes its default and its text goes to the log.
+TEST(SortRun, NowarnShowsAtAScreenWhatItDoesNotLeaveOut) {
+    const std::string noPrinter =
+        "Sorry, no printer is selected as default. Please set a default printer in your system preferences and try "
+        "again.";
+    // The sheet selector, answered by its default: no sheet, so nothing is read.
+    const std::string noSheet =
+        "The Excel file you selected has more than one sheet.\nDouble-click on the sheet you would like to "
+        "use:\n  Notes\n  Members";
+    struct Case {
+        const char* name;
+        bool startedUnattended, watched;
+        bool workbook, printer;
+        std::vector<std::string> dialogs;  // shown on the screen
+        std::size_t printDialogs;          // on the screen
+        std::vector<std::string> boxes;    // on the screen
+        std::string logged;                // the log, whole
+        int exitCode;
+    } cases[] = {
+        {"at a screen", false, true, true, true, {"TTableDlog"}, 1, {}, "", 0},
+        {"at a screen without a printer", false, true, true, false, {"TTableDlog"}, 1, {noPrinter}, "", 1},
+        {"started unattended", true, true, true, true, {}, 0, {}, noSheet + "\n", 1},
+        {"started unattended without a printer", true, true, false, false, {}, 0, {}, noPrinter + "\n", 1},
+        {"on a screen no one sees", false, false, true, true, {}, 0, {}, noSheet + "\n", 1},
+        {"on a screen no one sees, a text list", false, false, false, true, {}, 0, {}, "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DriverRun f;
+        f.mailing(kStandardLetters);
+        f.s.settings.MailerSettings.set(5, "My Company");
+        f.s.settings.MailerSettings.set(7, "123456");
+        common::platform::RecordingPrinter printer;
+        printer.isAvailable = c.printer;
+        f.s.services.printer = &printer;
+        f.hooks.MasterPrint = [](State& st) { MasterPrint(st, batchReports(st)); };
+        f.hooks.OutFile = [](State& st, ReportsPrinted printed) { return OutFile(st, printed); };
+        f.ui.watchedScreen = c.watched;
+        std::ostringstream log;
+        common::platform::RunSettings run;
+        run.unattended = c.startedUnattended;
+        common::platform::RunSeam seam(run, f.ui, log);
+        f.s.services.ui = &seam.ui();
+
+        std::string list = f.list(10, 0);
+        if (c.workbook) {
+            list = f.root + "/members.xlsx";
+            common::platform::copyFile(TM_SOURCE_DIR "/tallymark/listio/tests/data/members.xlsx", list);
+        }
+        if (!c.dialogs.empty())
+            f.ui.onModal("TTableDlog", [](common::platform::ModalDialog& d) {
+                return dynamic_cast<common::TTableDlog&>(d).model().doubleClick(1) ? common::platform::mrOk
+                                                                                    : common::platform::mrCancel;
+            });
+        if (c.printDialogs > 0)
+            f.ui.onPrintDialog(c.printer ? common::platform::PrintDialogResult::Ok
+                                         : common::platform::PrintDialogResult::NoPrinter);
+        f.s.arguments = {list, "NOWARN"};
+        SortOneFileClick(f.s, f.hooks);
+
+        EXPECT_EQ(f.ui.modalShown, c.dialogs);
+        EXPECT_EQ(f.ui.printDialogs.size(), c.printDialogs);
+        EXPECT_EQ(f.ui.texts(), c.boxes);
+        for (const auto& m : f.ui.messages) EXPECT_EQ(m.kind, MsgKind::Warning);
+        EXPECT_EQ(log.str(), c.logged);
+        EXPECT_TRUE(f.ui.allUsed());
+        // What was read was sorted, printed when a printer was there, and written back.
+        EXPECT_EQ(f.printFileWritten(), c.workbook ? !c.startedUnattended && c.watched : true);
+        EXPECT_EQ(printer.log.empty(), c.exitCode != 0);
+        EXPECT_TRUE(f.ended());
+        EXPECT_EQ(f.s.exitCode, c.exitCode);
     }
 }
 

@@ -95,20 +95,20 @@ TEST(Startup, CommandLineModes) {
     struct Case {
         Lines args;
         StartupAction action;
-        std::string mode;
+        StartMode mode;
     } cases[] = {
-        {{}, StartupAction::Splash, ""},
-        {{"list.txt"}, StartupAction::Splash, ""},
-        {{"list.txt", "SORT"}, StartupAction::Splash, ""},
-        {{"list.txt", "nostop"}, StartupAction::SortDriver, "NOSTOP"},
-        {{"list.txt", "NoWarn"}, StartupAction::SortDriver, "NOWARN"},
-        {{"list.txt", "IDATA", "Sheet2"}, StartupAction::SortWizard, "IDATA"},
+        {{}, StartupAction::Splash, StartMode::Interactive},
+        {{"list.txt"}, StartupAction::Splash, StartMode::Interactive},
+        {{"list.txt", "SORT"}, StartupAction::Splash, StartMode::Interactive},
+        {{"list.txt", "nostop"}, StartupAction::SortDriver, StartMode::NoStop},
+        {{"list.txt", "NoWarn"}, StartupAction::SortDriver, StartMode::NoWarn},
+        {{"list.txt", "IDATA", "Sheet2"}, StartupAction::SortWizard, StartMode::IData},
     };
     for (const auto& c : cases) {
         StartupFixture f;
         f.state.arguments = c.args;
         EXPECT_EQ(firstRoutine(f.state, f.paths), c.action);
-        EXPECT_EQ(commandLineMode(f.state), c.mode);
+        EXPECT_EQ(f.state.startMode(), c.mode);
         EXPECT_EQ(f.state.welcomeTag, c.action == StartupAction::Splash ? 0 : 2);
     }
 }
