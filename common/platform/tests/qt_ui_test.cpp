@@ -80,7 +80,8 @@ TEST(QtUiWindows, ReturnAndEnterAnswerABoxWithItsDefaultButton) {
     for (const auto& [buttons, answer] : boxes) {
         EXPECT_EQ(defaultAnswer(buttons), answer) << "unattended, " << static_cast<int>(buttons);
         for (const auto& [key, modifiers] : keys) {
-            QTimer::singleShot(0, [key, modifiers] {
+            // Init-captures: clang 14 cannot capture structured bindings by name.
+            QTimer::singleShot(0, [key = key, modifiers = modifiers] {
                 auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
                 ASSERT_NE(box, nullptr);
                 QTest::keyClick(box->focusWidget() ? box->focusWidget() : box, key, modifiers);
