@@ -2,6 +2,7 @@
 #include "common/platform/pdf_writer.h"
 
 #include <QDateTime>
+#include <QFontInfo>
 #include <QTextLayout>
 #include <algorithm>
 #include <array>
@@ -121,6 +122,11 @@ char* putHex4(char* p, unsigned v) {
     return p + 4;
 }
 
+// Qt stands a font it could not find (whose glyphs it draws as empty boxes) in for the
+// text it has no font for, and leaves that font's definition unfilled: no family, no
+// size. Asking it for its family ends the process, so nothing is asked of it.
+bool described(const QRawFont& raw) { return raw.isValid() && raw.pixelSize() > 0; }
+
 // A run of glyphs of one font, placed on the page in dots (baseline positions).
 struct Glyphs {
     QRawFont font;
@@ -154,6 +160,7 @@ public:
         startPage();
     }
 
+    // False when the document is left to Qt, or to nothing (noFont()).
     bool write(const PdfRecording& doc) {
         for (const auto& op : doc.ops) {
             using K = PdfRecording::Kind;
@@ -195,6 +202,10 @@ public:
         endPage();
         return true;
     }
+
+    // Met text that no font of the system has, and not even the document's own font is
+    // there: no output could print its text.
+    bool noFont() const { return noFont_; }
 
     std::string finish(const std::string& title) {
         while (!pending_.empty()) writePage();
@@ -292,6 +303,10 @@ private:
         return lastEmbedded_;
     }
     pdf::EmbeddedFont* find(const QRawFont& raw) {
+        if (!described(raw)) {
+            noFont_ = QFontInfo(measure_.qtFont()).family().isEmpty();
+            return nullptr;
+        }
         if ((style_.bold && raw.weight() < QFont::DemiBold) || (style_.italic && raw.style() == QFont::StyleNormal))
             return nullptr;
         const QString key = raw.familyName() + '\n' + raw.styleName() + '\n' + QString::number(raw.weight()) + '\n' +
@@ -423,6 +438,7 @@ private:
         const double top = line.isValid() ? line.ascent() : 0;
         for (const QGlyphRun& r : layout.glyphRuns()) {
             const QRawFont raw = r.rawFont();
+            if (!embedded(raw)) return false;
             const auto& characters = reverseMap(raw);
             const QList<quint32> ids = r.glyphIndexes();
             const QList<QPointF> at = r.positions();
@@ -523,6 +539,7 @@ private:
     double thickness_ = 1;
     bool dashed_ = false, fillSet_ = false, strokeSet_ = false;
     std::vector<QPointF> placed_;
+    bool noFont_ = false;
     struct Adjustment {
         long long millionths = 0;
         char text[24] = {};
@@ -533,11 +550,11 @@ private:
 
 }  // namespace
 
-std::string writePdf(const PdfRecording& doc, PainterCanvas& measure, const PdfPageFormat& format,
-                     const std::string& title, int threads) {
+PdfFile writePdf(const PdfRecording& doc, PainterCanvas& measure, const PdfPageFormat& format,
+                 const std::string& title, int threads) {
     Writer w(measure, format, threads < 0 ? pdf::DeflateQueue::defaultThreads() : threads);
-    if (!w.write(doc)) return {};
-    return w.finish(title);
+    if (!w.write(doc)) return {w.noFont() ? PdfFile::Outcome::NoFont : PdfFile::Outcome::ByQt, {}};
+    return {PdfFile::Outcome::Written, w.finish(title)};
 }
 
 }  // namespace common::platform

@@ -75,11 +75,22 @@ struct PdfPageFormat {
     int dpi = 300;
 };
 
-// The PDF file of a recorded document, laid out with the measuring canvas; empty when
-// a font of its text cannot be embedded (the caller then prints it through Qt). The
-// pages' contents are deflated on that many worker threads (-1: as the machine allows);
-// the file is the same whatever the number.
-std::string writePdf(const PdfRecording& doc, PainterCanvas& measure, const PdfPageFormat& format,
-                     const std::string& title, int threads = -1);
+// What became of a recorded document.
+struct PdfFile {
+    enum class Outcome {
+        Written,  // `bytes` is the file
+        ByQt,     // a font of its text cannot be embedded: the caller prints it through Qt
+        NoFont,   // the system has no font for the document's own text: nothing can print it
+    };
+    Outcome outcome = Outcome::Written;
+    std::string bytes;
+};
+
+// The PDF file of a recorded document, laid out with the measuring canvas. Characters
+// that no font of the system has leave the document to Qt, which draws them as empty
+// boxes. The pages' contents are deflated on that many worker threads (-1: as the
+// machine allows); the file is the same whatever the number.
+PdfFile writePdf(const PdfRecording& doc, PainterCanvas& measure, const PdfPageFormat& format,
+                 const std::string& title, int threads = -1);
 
 }  // namespace common::platform

@@ -173,9 +173,10 @@ private:
         recording_.stop();
         const PdfPageFormat format{qp().pageLayout().fullRect(QPageLayout::Point),
                                    qp().pageLayout().paintRect(QPageLayout::Point), qp().resolution()};
-        const std::string bytes = writePdf(recording_, canvas_, format, title_);
+        const PdfFile pdf = writePdf(recording_, canvas_, format, title_);
         std::FILE* file = std::exchange(pdfFile_, nullptr);
-        if (!bytes.empty()) {
+        if (pdf.outcome == PdfFile::Outcome::Written) {
+            const std::string& bytes = pdf.bytes;
             std::string why;
             if (std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size() || std::fflush(file) != 0)
                 why = std::strerror(errno);
@@ -184,6 +185,13 @@ private:
             return;
         }
         std::fclose(file);
+        // Qt would write the text as empty boxes, or not at all.
+        if (pdf.outcome == PdfFile::Outcome::NoFont) {
+            removeFile(pdfPath_);
+            endFailure_ = "no font on this system can print its text, so the PDF file \"" + pdfPath_ +
+                          "\" was not written";
+            return;
+        }
         if (!painter_.begin(&qp())) {
             cutPdf("");
             return;

@@ -12,6 +12,7 @@
 #include "common/platform/qt_ui.h"
 #include "common/platform/run_seam.h"
 #include "common/platform/run_settings.h"
+#include "common/platform/screen_choice.h"
 
 // A build with the address or leak sanitizer tears the application down as usual at the
 // end of an unattended run, so that the leak check still sees the whole teardown.
@@ -24,6 +25,28 @@
 #endif
 
 namespace common::platform {
+
+// Starts Qt on the platform chosen for the run (see screen_choice.h). A run that cannot
+// start there is ended with its sentence before Qt is asked; what Qt says while it starts
+// is held back, so that a platform it cannot start ends the run with our own sentence
+// rather than Qt's abort, and goes out as usual once the application is made.
+class QtStart {
+public:
+    QtStart(const char* name, int& argc, char** argv, const char* unattendedVariable);
+    QtStart(const QtStart&) = delete;
+    QtStart& operator=(const QtStart&) = delete;
+    // Called once the application is made: Qt's messages go out as usual from here on.
+    void started();
+    // The sentence of a platform the run cannot work on (one that offers no fonts); ""
+    // when it can.
+    const std::string& refusal() const { return refusal_; }
+
+private:
+    std::string program_;
+    // The platform named on the command line, with what the run adds to it; argv points here.
+    std::string platformArgument_;
+    std::string refusal_;
+};
 
 class QtProgram {
 public:
@@ -44,6 +67,7 @@ public:
     int exec();
 
     ProgramEdge edge;
+    QtStart start;
     ProgramApplication app;
     const RunSettings run;
     // The command line after the program path; see commandLine below.

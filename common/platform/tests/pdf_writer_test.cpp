@@ -1,13 +1,19 @@
 // Tests of our PDF output: number writing, ordered deflate workers, same file on any thread count.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFontDatabase>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <cmath>
+#include <cstdio>
+#include <filesystem>
 #include <functional>
 
 #include "common/platform/files.h"
@@ -92,6 +98,22 @@ std::string printSampleThroughQt(const std::string& folder) {
     return path;
 }
 
+// A document recorded for our writer, measured on a 300 dpi printer; Letter paper.
+struct Recorded {
+    Recorded() {
+        printer.setResolution(300);
+        doc.start();
+    }
+    PdfFile write(const std::string& title, int threads = -1) {
+        doc.stop();
+        return writePdf(doc, canvas, {QRectF(0, 0, 612, 792), QRectF(0, 0, 612, 792), 300}, title, threads);
+    }
+    QPrinter printer{QPrinter::HighResolution};
+    QPainter painter;
+    PainterCanvas canvas{painter, &printer, true};
+    PdfRecording doc{canvas};
+};
+
 }  // namespace
 
 TEST(PdfNumber, WritesNineDigitsCutNotRounded) {
@@ -162,12 +184,8 @@ TEST(PdfDeflate, WorkersGiveTheSameBytesInOrder) {
 // A document of many pages is the same file whether its pages are deflated on one thread
 // or on several (its time stamp aside).
 TEST(PdfWriter, ManyPagesGiveTheSameFileOnAnyNumberOfThreads) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setResolution(300);
-    QPainter painter;
-    PainterCanvas canvas(painter, &printer, true);
-    PdfRecording doc(canvas);
-    doc.start();
+    Recorded r;
+    PdfRecording& doc = r.doc;
     for (int page = 0; page < 60; ++page) {
         if (page) doc.newPage();
         doc.setFont({"Arial", 12.0 + page % 5, page % 3 == 0, false});
@@ -175,11 +193,9 @@ TEST(PdfWriter, ManyPagesGiveTheSameFileOnAnyNumberOfThreads) {
             doc.drawText(150, 100 + 60 * line, "Page " + std::to_string(page + 1) + ", tray " + std::to_string(line) + ": AT&T To Ty");
         doc.drawLine(150, 1400, 2000, 1400);
     }
-    doc.stop();
-    const PdfPageFormat format{QRectF(0, 0, 612, 792), QRectF(0, 0, 612, 792), 300};
     static const QRegularExpression stamp(R"(/CreationDate\(D:\d+Z\))");
     auto file = [&](int threads) {
-        return QString::fromLatin1(QByteArray::fromStdString(writePdf(doc, canvas, format, "Many", threads)))
+        return QString::fromLatin1(QByteArray::fromStdString(r.write("Many", threads).bytes))
             .replace(stamp, "/CreationDate(D:Z)")
             .toStdString();
     };
@@ -297,4 +313,92 @@ TEST(PdfWriter, FontItCannotEmbedSendsTheDocumentToQt) {
     EXPECT_NE(info.out.find("Pages:           2\n"), std::string::npos) << info.out;
     EXPECT_NE(info.out.find("Producer:        Qt"), std::string::npos) << info.out;
     EXPECT_EQ(run("pdftotext", {path, "-"}).out, "Arial line\n\n\fNimbus line\n\n\f");
+}
+
+namespace {
+
+// A character that no font of this system has: Qt stands a font of empty boxes in for it.
+// Empty when every one tried has a font here.
+QString characterNoFontHas() {
+    QImage page(100, 100, QImage::Format_RGB32);
+    for (const char16_t c : {u'\u0D05', u'\u0D15', u'\u1780', u'\u1000', u'\u0F40', u'\u0E01', u'\uA000'}) {
+        QTextLayout layout(QString(QChar(c)), QFont("Arial", 16), &page);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        for (const QGlyphRun& r : layout.glyphRuns())
+            if (!(r.rawFont().pixelSize() > 0)) return QString(QChar(c));
+    }
+    return {};
+}
+
+// A document of one line in `font`, recorded for the writer.
+PdfFile writeOneLine(const FontStyle& font, const std::string& text) {
+    Recorded r;
+    r.doc.setFont(font);
+    r.doc.drawText(300, 300, text);
+    return r.write("One line");
+}
+
+}  // namespace
+
+// Text with a character no font has (a name in a script the system has no font for) goes
+// through Qt's own output, which draws that character as an empty box and the rest as
+// text; the writer asks nothing of the stand-in font, which would end the process.
+TEST(PdfWriter, ACharacterNoFontHasLeavesTheDocumentToQt) {
+    const QString missing = characterNoFontHas();
+    if (missing.isEmpty()) GTEST_SKIP() << "every character tried has a font on this system";
+    const std::string line = "Anil " + missing.toStdString() + " Kumar";
+    EXPECT_EQ(writeOneLine({"Arial", 16, false, false}, line).outcome, PdfFile::Outcome::ByQt);
+
+    QTemporaryDir dir;
+    auto p = pdfFolderPrinter(dir.path().toStdString());
+    p->selectResolution({300, 300});
+    ASSERT_EQ(startDocument(*p, "Names"), "");
+    p->canvas().setFont({"Arial", 16, false, false});
+    p->canvas().drawText(300, 300, line);
+    EXPECT_EQ(finishDocument(*p, "Names"), "");
+    const QString path = dir.path() + "/Names.pdf";
+    EXPECT_NE(run("pdfinfo", {path}).out.find("Producer:        Qt"), std::string::npos);
+    const std::string text = run("pdftotext", {path, "-"}).out;
+    EXPECT_NE(text.find("Anil"), std::string::npos) << text;
+    EXPECT_NE(text.find("Kumar"), std::string::npos) << text;
+}
+
+// Run by the test below on the minimal platform, which offers no fonts.
+TEST(PdfWriterWithoutFonts, ChildPrints) {
+    const QByteArray folder = qgetenv("TM_NO_FONTS_FOLDER");
+    if (folder.isEmpty()) GTEST_SKIP() << "only run by PdfWriterWithoutFonts.NothingIsWrittenAndTheCauseIsNamed";
+    ASSERT_TRUE(QFontDatabase::families().isEmpty()) << "this platform has fonts";
+    // Plain text (the glyph table's) and text Qt shapes.
+    EXPECT_EQ(writeOneLine({"Arial", 16, false, false}, "Tray 1").outcome, PdfFile::Outcome::NoFont);
+    EXPECT_EQ(writeOneLine({"Arial", 16, false, false}, "Café").outcome, PdfFile::Outcome::NoFont);
+    auto p = pdfFolderPrinter(folder.toStdString());
+    p->selectResolution({300, 300});
+    ASSERT_EQ(startDocument(*p, "Tags"), "");
+    p->canvas().setFont({"Arial", 16, false, false});
+    p->canvas().drawText(300, 300, "Tray 1");
+    std::printf("%s\n", finishDocument(*p, "Tags").c_str());
+}
+
+// A platform without fonts would give a report without text, or one the writer cannot
+// describe: the job fails with its cause and leaves no file.
+TEST(PdfWriterWithoutFonts, NothingIsWrittenAndTheCauseIsNamed) {
+    QTemporaryDir dir;
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TM_NO_FONTS_FOLDER", dir.path());
+    env.insert("QT_QPA_PLATFORM", "minimal");
+    child.setProcessEnvironment(env);
+    child.start(QString::fromStdString(std::filesystem::canonical("/proc/self/exe").string()),
+                {"--gtest_filter=PdfWriterWithoutFonts.ChildPrints"});
+    ASSERT_TRUE(child.waitForFinished(60000));
+    const std::string out = child.readAllStandardOutput().toStdString();
+    ASSERT_EQ(child.exitStatus(), QProcess::NormalExit) << out;
+    EXPECT_EQ(child.exitCode(), 0) << out;
+    EXPECT_NE(out.find("\"Tags\" could not be printed whole: no font on this system can print its text, so the PDF "
+                       "file \"" + dir.path().toStdString() + "/Tags.pdf\" was not written."),
+              std::string::npos)
+        << out;
+    EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }

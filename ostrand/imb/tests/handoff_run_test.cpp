@@ -160,12 +160,15 @@ struct ProgramRun {
 // A real program started unattended in a fresh home with `arguments`; `variable` is the
 // one that makes it unattended. `inChild` runs in the started process before the program
 // (a file-size limit, say).
+// `screen` changes the environment that shows its windows (none by default: offscreen).
 std::unique_ptr<QProcess> startUnattended(const FreshHome& home, const char* executable, const char* variable,
-                                          const QStringList& arguments, const std::function<void()>& inChild = {}) {
+                                          const QStringList& arguments, const std::function<void()>& inChild = {},
+                                          const std::function<void(QProcessEnvironment&)>& screen = {}) {
     auto program = std::make_unique<QProcess>();
     QProcessEnvironment env = home.environment();
     env.insert(variable, "1");
     env.insert("PDF_PRINTER_FOLDER", QString::fromStdString(home.paths.home + "/print"));
+    if (screen) screen(env);
     program->setProcessEnvironment(env);
     if (inChild) program->setChildProcessModifier(inChild);
     program->start(executable, arguments);
@@ -213,6 +216,48 @@ TEST(HandoffRun, TheProgramRunsAHandoffUnattendedAndEnds) {
     const common::LineList prefs = OstrandFixture::readLines(home.paths.appDataRoot + "/Ostrand/prefs.dat");
     EXPECT_EQ(prefs.get(prefs_line::kMailerId), "654321");
     EXPECT_EQ(prefs.get(prefs_line::kSerialCounter), "3");
+}
+
+// A machine with no screen: no display and no platform named. Unattended, the hand-off
+// is barcoded there, and on the minimal platform, which no one sees, even without the
+// variable; a run that needs someone at a screen says so in one sentence and fails.
+TEST(HandoffRun, RunsOnAMachineWithNoScreen) {
+    struct Case {
+        const char* name;
+        const char* platform;  // nullptr: none named
+        bool unattended;
+        int exitCode;
+    } cases[] = {
+        {"unattended", nullptr, true, 0},
+        {"at no screen", nullptr, false, 1},
+        {"minimal, which no one sees", "minimal", false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const FreshHome home;
+        const std::string list = home.paths.documents + "/list.txt";
+        OstrandFixture::writeText(list, kList);
+        OstrandFixture::writeText(home.paths.appDataRoot + "/Tallymark/tmostr",
+                                  "\t654321\tFAL\t0\t0\t0\t-1\t2\t3\t-1\t" + list + "\t\n");
+        const ProgramRun run = finish(*startUnattended(home, OSTRAND_EXECUTABLE, kUnattendedVariable, {}, {},
+                                                       [&](QProcessEnvironment& env) {
+                                                           for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY",
+                                                                                    "WAYLAND_DISPLAY", kUnattendedVariable})
+                                                               env.remove(name);
+                                                           if (c.platform) env.insert("QT_QPA_PLATFORM", c.platform);
+                                                           if (c.unattended) env.insert(kUnattendedVariable, "1");
+                                                       }));
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.errors;
+        if (c.exitCode == 0) {
+            EXPECT_EQ(OstrandFixture::readText(list), expectedList("654321", "300"));
+        } else {
+            EXPECT_EQ(run.errors,
+                      "Ostrand cannot start: it needs a screen to show its windows, and none was found (neither "
+                      "DISPLAY nor WAYLAND_DISPLAY is set); start it from a desktop session, or set "
+                      "OSTRAND_UNATTENDED=1 to run it unattended with no screen.\n");
+            EXPECT_EQ(OstrandFixture::readText(list), kList);
+        }
+    }
 }
 
 // A rewrite of the list that passes a file-size limit fails as a write does: the list is

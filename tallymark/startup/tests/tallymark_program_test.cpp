@@ -37,12 +37,21 @@ struct ProgramRun {
 // empty); no printer is asked for.
 // `inChild` runs in the started process before the program (a file-size limit, say).
 // `startFolder`, when given, is the folder the program is started in.
+ProgramRun runProgram(const QProcessEnvironment& env, const QStringList& arguments,
+                      const std::function<void()>& inChild = {}, const std::string& startFolder = "");
+
 ProgramRun runUnattended(const common::platform::testing::FreshHome& home, const QStringList& arguments,
                          const std::string& pdfFolder = "", const std::function<void()>& inChild = {},
                          const std::string& startFolder = "") {
     QProcessEnvironment env = home.environment();
     env.insert(kUnattendedVariable, "1");
     env.insert("PDF_PRINTER_FOLDER", QString::fromStdString(pdfFolder.empty() ? home.paths.home + "/print" : pdfFolder));
+    return runProgram(env, arguments, inChild, startFolder);
+}
+
+// The real program in `env`; it must end by itself.
+ProgramRun runProgram(const QProcessEnvironment& env, const QStringList& arguments,
+                      const std::function<void()>& inChild, const std::string& startFolder) {
     QProcess p;
     p.setProcessEnvironment(env);
     if (!startFolder.empty()) p.setWorkingDirectory(QString::fromStdString(startFolder));
@@ -430,4 +439,74 @@ TEST(TallymarkProgram, AnAmountBeyondTheMoneyRuleEndsWithAMessage) {
     // Refused where the setting is read, or stopped where the amount is worked out.
     EXPECT_TRUE(run.errors.find("per.dat") != std::string::npos || run.errors.find("is too large") != std::string::npos)
         << run.errors;
+}
+
+// A machine with no screen: no display and no platform named. Unattended, the run does its
+// whole job there; on the minimal platform too, every report with its text. A run that
+// needs someone at a screen says so in one sentence and fails; none ends in an abort.
+TEST(TallymarkProgram, RunsOnAMachineWithNoScreen) {
+    const std::string needsScreen =
+        "Tallymark cannot start: it needs a screen to show its windows, and none was found (neither DISPLAY nor "
+        "WAYLAND_DISPLAY is set); start it from a desktop session, or set TALLYMARK_UNATTENDED=1 to run it "
+        "unattended with no screen.\n";
+    const std::string noFonts =
+        "Tallymark cannot start: no font was found on the platform \"offscreen\", so nothing it prints or shows "
+        "would have its text; install fonts.\n";
+    struct Case {
+        const char* name;
+        const char* platform;  // nullptr: none named
+        bool unattended;
+        QStringList arguments;  // after the list
+        int exitCode;
+        const char* errors;  // the whole error output; nullptr: the run sorted and printed
+        bool noFontsInstalled = false;
+    } cases[] = {
+        {"unattended", nullptr, true, {"NOWARN"}, 0, nullptr},
+        {"unattended, NOSTOP", nullptr, true, {"NOSTOP"}, 0, nullptr},
+        {"at no screen", nullptr, false, {"NOWARN"}, 1, needsScreen.c_str()},
+        {"at no screen, no list", nullptr, false, {}, 1, needsScreen.c_str()},
+        {"minimal, unattended", "minimal", true, {"NOWARN"}, 0, nullptr},
+        {"minimal, which no one sees", "minimal", false, {"NOSTOP"}, 0, nullptr},
+        {"a system without fonts", nullptr, true, {"NOWARN"}, 1, noFonts.c_str(), true},
+    };
+    const std::string text = [] {
+        std::string t = "Name,Company,Address,City,State,ZIP,Tray,Group,Endorsement\n";
+        for (int i = 0; i < 12; ++i) t += "Name " + std::to_string(i) + ",,1 Main St,Columbus,OH,43215-1234,,,\n";
+        return t;
+    }();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const common::platform::testing::FreshHome home;
+        const std::string list = home.paths.home + "/list.txt";
+        std::ofstream(list, std::ios::binary) << text;
+        QProcessEnvironment env = home.environment();
+        for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", kUnattendedVariable}) env.remove(name);
+        if (c.platform) env.insert("QT_QPA_PLATFORM", c.platform);
+        if (c.unattended) env.insert(kUnattendedVariable, "1");
+        if (c.noFontsInstalled) {
+            const std::string config = home.paths.home + "/no-fonts.conf";
+            std::ofstream(config) << "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" << home.paths.home
+                                  << "/fc-cache</cachedir></fontconfig>\n";
+            env.insert("FONTCONFIG_FILE", QString::fromStdString(config));
+        }
+        const std::string print = home.paths.home + "/print";
+        env.insert("PDF_PRINTER_FOLDER", QString::fromStdString(print));
+        const QStringList arguments = c.arguments.isEmpty() ? QStringList() : QStringList{QString::fromStdString(list)} + c.arguments;
+        const ProgramRun run = runProgram(env, arguments);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.errors;
+        if (c.errors) {
+            EXPECT_EQ(run.errors, c.errors);
+            EXPECT_EQ(common::platform::readFile(list), text);
+            EXPECT_FALSE(common::platform::folderExists(print) && !QDir(QString::fromStdString(print)).isEmpty());
+            continue;
+        }
+        EXPECT_NE(common::platform::readFile(list), text) << "the list was not written back";
+        const QStringList pdfs = QDir(QString::fromStdString(print)).entryList({"*.pdf"});
+        EXPECT_EQ(pdfs.size(), 4) << pdfs.join(", ").toStdString();
+        for (const QString& pdf : pdfs) {
+            const common::testing::PdfWords words = common::testing::readPdfWords(print + "/" + pdf.toStdString());
+            EXPECT_EQ(words.failure, "") << pdf.toStdString();
+            EXPECT_FALSE(words.words.empty()) << pdf.toStdString() << " has no text";
+        }
+    }
 }
