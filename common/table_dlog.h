@@ -50,6 +50,7 @@ public:
 
     TableSelectorModel& model() { return model_; }
     std::string dialogName() const override { return "TTableDlog"; }
+    std::string title() const override { return model_.caption; }
     // Shows the model as it stands (the caller ran formShow) and waits for the choice.
     int execModal() override;
     // No one can say which sheet is meant: the run chooses none.

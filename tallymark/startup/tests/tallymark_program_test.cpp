@@ -369,7 +369,8 @@ TEST(TallymarkProgram, UnattendedWizardRunsFail) {
         std::ofstream(list, std::ios::binary) << text;
         const ProgramRun run = runUnattended(home, {QString::fromStdString(list), mode});
         EXPECT_EQ(run.exitCode, 1) << mode << ": " << run.errors;
-        EXPECT_NE(run.errors.find("TMailTypeDlog cannot be answered in an unattended run."), std::string::npos)
+        EXPECT_NE(run.errors.find("The Mailing Categories dialog cannot be answered in an unattended run."),
+                  std::string::npos)
             << mode << ": " << run.errors;
         EXPECT_NE(run.errors.find("The Sort Wizard's screens cannot be answered in an unattended run"),
                   std::string::npos)
