@@ -83,9 +83,15 @@ WorkbookSheet measureWorkbook(platform::Ui& ui, ProgressDisplay* progress, const
             setBusy(progress, false);
             ui.showModal(dlg);
             setBusy(progress, true);
-            if (!dlg.model().sheetName.empty()) {
-                sheet.index = dlg.model().sheetIndex;
-                sheet.name = dlg.model().sheetName;
+            const TableSelectorModel& chosen = dlg.model();
+            if (!chosen.sheetName.empty()) {
+                sheet.index = chosen.sheetIndex;
+                sheet.name = chosen.sheetName;
+            } else {
+                const NoSheetCause cause = !chosen.unanswered ? NoSheetCause::Cancelled
+                                           : asked.isEmpty()  ? NoSheetCause::NoneNamed
+                                                              : NoSheetCause::NamedMissing;
+                sheet.noSheet = NoSheetChosen{cause, wanted, names};
             }
         }
     }
@@ -94,6 +100,15 @@ WorkbookSheet measureWorkbook(platform::Ui& ui, ProgressDisplay* progress, const
     sheet.fieldCount = wb.colCount();
     sheet.recordCount = wb.lastRowWithText(sheet.fieldCount);
     return sheet;
+}
+
+std::string sheetNamesText(const std::vector<std::string>& names) {
+    std::string text;
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        if (k > 0) text += k + 1 == names.size() ? " and " : ", ";
+        text += "\"" + names[k] + "\"";
+    }
+    return text;
 }
 
 }  // namespace common

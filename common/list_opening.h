@@ -2,9 +2,12 @@
 // The steps of opening a mailing list that both programs take alike: the kind a file's
 // extension names, the busy cursor, a dBase table's layout and a workbook's sheet.
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "common/dbase.h"
+#include "common/list_state.h"
 #include "common/platform/ui.h"
 #include "common/platform/workbook.h"
 #include "common/progress_display.h"
@@ -32,6 +35,8 @@ struct WorkbookSheet {
     bool named = false;  // chosen by the name asked for
     int fieldCount = 0;
     int recordCount = 0;  // the last row with text: trailing empty rows are no records
+    // Set when the workbook has several sheets and none was chosen.
+    std::optional<NoSheetChosen> noSheet;
 };
 
 // Warns when the workbook is older than Excel 97, then chooses its sheet: the only one;
@@ -40,5 +45,8 @@ struct WorkbookSheet {
 // left active and measured; the file is not changed. Throws platform::WorkbookError.
 WorkbookSheet measureWorkbook(platform::Ui& ui, ProgressDisplay* progress, const std::string& program,
                               platform::Workbook& wb, const std::string& path, const std::string& wanted);
+
+// Sheet names for a message: each in quotes, the last joined with "and".
+std::string sheetNamesText(const std::vector<std::string>& names);
 
 }  // namespace common

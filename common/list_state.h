@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,19 @@ private:
 inline constexpr int kTransferKind = 0, kTransferPath = 1, kTransferRecords = 2, kTransferFields = 3,
                      kTransferFirstColumn = 4;
 
+// Why a workbook of several sheets gave no sheet to read.
+enum class NoSheetCause {
+    Cancelled,     // the user left the sheet selector without a choice
+    NoneNamed,     // no one could choose in the selector (an unattended run), and the run named no sheet
+    NamedMissing,  // no one could choose in the selector, and the workbook has no sheet of the name the run gave
+};
+
+struct NoSheetChosen {
+    NoSheetCause cause = NoSheetCause::Cancelled;
+    std::string named;                // the sheet the run named; "" for none
+    std::vector<std::string> sheets;  // the workbook's sheets, in order
+};
+
 struct ListState {
     explicit ListState(TextEncoding firstEncoding) : inputEncoding(firstEncoding) {}
 
@@ -62,6 +76,8 @@ struct ListState {
     std::unique_ptr<platform::Workbook> inputWorkbook;
     int inputSheetIndex = 0;
     std::string inputSheetName;
+    // Why no sheet was taken, when none was.
+    std::optional<NoSheetChosen> inputNoSheet;
 
     // dBase: field lengths by field number 1..n (entry 0 unused), names and the layout.
     std::vector<int> DbfFieldLengths;

@@ -14,8 +14,7 @@
 namespace common {
 
 void TableSelectorModel::formShow(const std::string& kind, const std::vector<std::string>& sheetNames) {
-    sheetIndex = 0;
-    sheetName.clear();
+    cancel();
     rows.clear();
     workbook_ = kind == kKindExcel;
     if (!workbook_) return;
@@ -37,6 +36,12 @@ bool TableSelectorModel::doubleClick(int row) {
 void TableSelectorModel::cancel() {
     sheetIndex = 0;
     sheetName.clear();
+    unanswered = false;
+}
+
+void TableSelectorModel::leaveUnanswered() {
+    cancel();
+    unanswered = true;
 }
 
 TTableDlog::TTableDlog(QWidget* parent) : FormDialog(parent) {
@@ -88,7 +93,7 @@ int TTableDlog::execModal() {
 }
 
 int TTableDlog::confirmUnattended() {
-    model_.cancel();
+    model_.leaveUnanswered();
     return platform::mrCancel;
 }
 

@@ -25,6 +25,8 @@ public:
     bool doubleClick(int row);
     // CancelBtnClick: closes without a choice.
     void cancel();
+    // Closes without a choice because no one is there to make it (an unattended run).
+    void leaveUnanswered();
 
     std::string caption = "Table Selector";
     std::string label1 = "The database you selected has more than one table.";
@@ -34,6 +36,8 @@ public:
     // The choice: sheet number from 1 and its name; 0 and "" for none.
     int sheetIndex = 0;
     std::string sheetName;
+    // The selector last closed without anyone to answer it.
+    bool unanswered = false;
 
 private:
     bool workbook_ = false;
@@ -46,6 +50,7 @@ public:
 
     TableSelectorModel& model() { return model_; }
     std::string dialogName() const override { return "TTableDlog"; }
+    std::string title() const override { return model_.caption; }
     // Shows the model as it stands (the caller ran formShow) and waits for the choice.
     int execModal() override;
     // No one can say which sheet is meant: the run chooses none.

@@ -3,8 +3,10 @@
 // test). Each subsystem's part is a layer below it; a routine takes the layer of its
 // own folder, and start-up, which sits on top, takes the whole.
 
+#include <optional>
 #include <string>
 
+#include "common/list_state.h"
 #include "tallymark/statements/statements_layer.h"
 
 namespace tallymark {
@@ -20,6 +22,8 @@ struct VersionServer {
 struct SortRunSummary {
     bool read = false;     // a list was read (its records counted)
     std::string listName;  // its file name, without its folder
+    // A workbook of several sheets from which no sheet was read, and why.
+    std::optional<common::NoSheetChosen> noSheet;
     int records = 0, rejected = 0;
     bool zip4Needed = false;  // the mailing is of barcoded letters or flats: its ZIPs need +4
     bool sorted = false;

@@ -59,6 +59,9 @@ public:
     virtual ~ModalDialog() = default;
     // The dialog's class name ("TVerifyDlog"), by which tests script it.
     virtual std::string dialogName() const = 0;
+    // The dialog's title as its title bar shows it ("Mailing Categories"), by which a
+    // message names it to the user.
+    virtual std::string title() const = 0;
     // Shows the dialog and returns its modal result once it closes.
     virtual int execModal() = 0;
 };

@@ -18,7 +18,7 @@ int UnattendedUi::showModal(ModalDialog& dialog) {
         if (!text.empty()) log_ << text << "\n" << std::flush;
         return c->confirmUnattended();
     }
-    log_ << dialog.dialogName() << " cannot be answered in an unattended run.\n" << std::flush;
+    log_ << "The " << dialog.title() << " dialog cannot be answered in an unattended run.\n" << std::flush;
     return mrCancel;
 }
 

@@ -23,6 +23,7 @@ public:
 
     ImbSetupModel& model() { return model_; }
     std::string dialogName() const override { return "TImbSetUpDlog"; }
+    std::string title() const override { return windowTitle().toStdString(); }
     // Shows the model (the caller ran its FormShow) and waits for Next or Cancel.
     int execModal() override;
     int confirmUnattended() override;

@@ -92,6 +92,7 @@ void measureWorkbook(State& s, const std::string& path) {
             common::measureWorkbook(s.ui(), s.services.progress, kProgram, *L.inputWorkbook, path, wanted);
         L.inputSheetIndex = sheet.index;
         L.inputSheetName = sheet.name;
+        L.inputNoSheet = sheet.noSheet;
         L.fieldCount = sheet.fieldCount;
         L.recordCount = sheet.recordCount;
     } catch (const common::platform::WorkbookError& e) {
@@ -124,11 +125,29 @@ void measurePave(State& s, const std::string& path) {
 }
 
 // The list was read and holds no records (a header line only, say). A list that could
-// not be read has had its message: its kind is cleared, or its workbook released.
+// not be read has had its message: its kind is cleared, or its workbook released. A
+// workbook whose sheet was not chosen was not read.
 bool measuredWithoutRecords(const ListState& L) {
     if (L.recordCount != 0 || L.inputKind.empty()) return false;
-    if (L.inputKind == common::kKindExcel) return L.inputWorkbook != nullptr;
+    if (L.inputKind == common::kKindExcel) return L.inputWorkbook != nullptr && !L.inputNoSheet;
     return common::isTextKind(L.inputKind) || L.inputKind == common::kKindDbase || L.inputKind == common::kKindPave;
+}
+
+// Why no sheet of the workbook at `path` was read, where no one could choose one; nothing
+// after the user cancelled the sheet selector.
+std::optional<std::string> noSheetMessage(const common::NoSheetChosen& n, const std::string& path) {
+    const std::string names = common::sheetNamesText(n.sheets);
+    switch (n.cause) {
+        case common::NoSheetCause::Cancelled: break;
+        case common::NoSheetCause::NoneNamed:
+            return std::string(kProgram) + " made no barcodes: " + fileName(path) + " has more than one sheet (" + names +
+                   "), the hand-off from Tallymark names none of them, and an unattended run cannot choose one.";
+        case common::NoSheetCause::NamedMissing:
+            return std::string(kProgram) + " made no barcodes: the hand-off from Tallymark names the sheet \"" +
+                   n.named + "\" of " + fileName(path) + ", which has no sheet of that name; its sheets are " + names +
+                   ".";
+    }
+    return std::nullopt;
 }
 
 // The fields of sample record `pass` (0 to 2) for the guess; false when the list has
@@ -268,6 +287,7 @@ void measureList(State& s, const std::string& path) {
     L.inputKind = kindByExtension(path);
     L.inputSheetName.clear();
     L.inputSheetIndex = 0;
+    L.inputNoSheet.reset();
     L.DbfFieldLengths.clear();
     L.dbfFieldNames.clear();
     L.inputByteOrderMark = false;
@@ -345,6 +365,9 @@ bool fileReader(State& s) {
             setBusy(s, false);
             showWarning(s.ui(), std::string(kProgram) + " found no records in " + fileName(path) +
                                     ", so it made no barcodes. Please choose the file that holds your mailing list.");
+        } else if (const auto noSheet = L.inputNoSheet ? noSheetMessage(*L.inputNoSheet, path) : std::nullopt) {
+            setBusy(s, false);
+            showWarning(s.ui(), *noSheet);
         }
         const bool pave = L.inputKind == common::kKindPave;
         if (L.recordCount >= 1 && !pave) {

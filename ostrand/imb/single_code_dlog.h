@@ -22,6 +22,7 @@ public:
 
     SingleCodeModel& model() { return model_; }
     std::string dialogName() const override { return "TsingleCodeDlog"; }
+    std::string title() const override { return windowTitle().toStdString(); }
     int execModal() override;
     void showModel();
 

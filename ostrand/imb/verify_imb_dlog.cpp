@@ -72,7 +72,7 @@ void TVerifyIMBDlog::styleDialog() {
 }
 
 std::vector<QWidget*> TVerifyIMBDlog::introduction() {
-    auto* title = heading(this, "Label7", "Field Identification for this File", 14);
+    auto* title = heading(this, "Label7", kTitle, 14);
     title->setAlignment(Qt::AlignCenter);
     auto* intro = namedLabel(this, "Label2",
                              "On this screen, you will tell Ostrand where to find the information it needs in your "

@@ -29,6 +29,9 @@ public:
 
     VerifyImbModel& model() { return model_; }
     std::string dialogName() const override { return "TVerifyIMBDlog"; }
+    // Its heading: the title bar shows the list's path.
+    std::string title() const override { return kTitle; }
+    static constexpr const char* kTitle = "Field Identification for this File";
     // Shows the model (the caller ran its FormShow) and waits for Finish or Cancel.
     int execModal() override;
     int confirmUnattended() override;

@@ -29,6 +29,7 @@ class TmailclassDlog : public common::platform::FormDialog, public common::platf
 public:
     explicit TmailclassDlog(MailTypeModel& model, QWidget* parent = nullptr);
     std::string dialogName() const override { return "TmailclassDlog"; }
+    std::string title() const override { return windowTitle().toStdString(); }
     int execModal() override;
     int confirmUnattended() override;
     void showModel();
@@ -59,6 +60,7 @@ class TtagsDlog : public common::platform::FormDialog, public common::platform::
 public:
     explicit TtagsDlog(TagsModel& model, QWidget* parent = nullptr);
     std::string dialogName() const override { return "TtagsDlog"; }
+    std::string title() const override { return model_.caption; }
     int execModal() override;
     // Prints as the Print Tags button would, then closes.
     int confirmUnattended() override;
@@ -80,6 +82,7 @@ class TplacardsDlog : public common::platform::FormDialog, public common::platfo
 public:
     explicit TplacardsDlog(PlacardsModel& model, QWidget* parent = nullptr);
     std::string dialogName() const override { return "TplacardsDlog"; }
+    std::string title() const override { return windowTitle().toStdString(); }
     int execModal() override;
     int confirmUnattended() override;
     void showModel();
@@ -102,6 +105,7 @@ class TTagFontsDlg : public common::platform::FormDialog, public common::platfor
 public:
     explicit TTagFontsDlg(TagFontsModel& model, QWidget* parent = nullptr);
     std::string dialogName() const override { return "TTagFontsDlg"; }
+    std::string title() const override { return windowTitle().toStdString(); }
     int execModal() override;
     int confirmUnattended() override;
     void showModel();

@@ -63,6 +63,7 @@ void measureWorkbook(ListLayer& s, const std::string& path) {
     L.inputSheetIndex = sheet.index;
     // A sheet named by the argument keeps the argument's spelling.
     L.inputSheetName = sheet.named ? wanted : sheet.name;
+    L.inputNoSheet = sheet.noSheet;
     L.fieldCount = sheet.fieldCount;
     L.inputSheetRows = sheet.recordCount;
     L.recordCount = sheet.recordCount;
@@ -122,6 +123,7 @@ void clearList(ListState& L) {
     L.fieldCount = 0;
     L.inputSheetIndex = 0;
     L.inputSheetName.clear();
+    L.inputNoSheet.reset();
     L.inputSheetRows = 0;
     L.inputWorkbook.reset();
     L.inputHold.reset();

@@ -36,7 +36,7 @@ using common::namedLabel;
 
 TVerifyDlog::TVerifyDlog(VerifyModel& model, QWidget* parent) : FormDialog(parent), model_(model) {
     setObjectName("VerifyDlog");
-    setWindowTitle("Field Identification");
+    setWindowTitle(kTitle);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     auto* top = new QVBoxLayout(this);

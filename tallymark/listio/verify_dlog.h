@@ -24,6 +24,9 @@ public:
 
     VerifyModel& model() { return model_; }
     std::string dialogName() const override { return "TVerifyDlog"; }
+    // Its title until the list's path takes its place.
+    std::string title() const override { return kTitle; }
+    static constexpr const char* kTitle = "Field Identification";
     // Shows the model (the caller ran its formShow) and returns OK or Cancel.
     int execModal() override;
     // OK on the columns as they stand; a refusal cancels, as no one can correct them.

@@ -21,6 +21,7 @@ public:
     TrateDlog(PricesLayer& s, const PricePage& page, QWidget* parent = nullptr);
 
     std::string dialogName() const override { return page_.dialogName; }
+    std::string title() const override { return windowTitle().toStdString(); }
     int execModal() override;
     const PricePage& page() const { return page_; }
 

@@ -23,6 +23,7 @@ public:
 
     PrintSelectModel& model() { return model_; }
     std::string dialogName() const override { return "TPrintSelectDlog"; }
+    std::string title() const override { return model_.caption; }
     // Shows the model (the caller ran its FormShow); OK when Print was clicked.
     int execModal() override;
     void showModel();

@@ -9,7 +9,7 @@
 namespace tallymark {
 
 TExtrasDlog::TExtrasDlog(ExtrasModel& m, QWidget* parent)
-    : SetupDlogView(m, "ExtrasDlog", "Extra Services for Parcels", "Settings for Extra Parcel Services",
+    : SetupDlogView(m, "ExtrasDlog", "Settings for Extra Parcel Services",
                     "If you are not mailing parcels, you do not need to fill out this screen.", parent) {
     auto* b = body();
     label(b, "Label2", "Choose any options you wish to use for your mailing:");

@@ -11,7 +11,7 @@ namespace tallymark {
 
 class ExtrasModel : public SetupDialog {
 public:
-    explicit ExtrasModel(State& s) : SetupDialog(s, "TExtrasDlog", "extras.html") { bulkinslabel.visible = false; }
+    explicit ExtrasModel(State& s) : SetupDialog(s, "TExtrasDlog", "Extra Services for Parcels", "extras.html") { bulkinslabel.visible = false; }
 
     Control uspstrack{"USPS Tracking"}, inslow{"Insurance $500 or less"}, inshigh{"Insurance more than $500"},
         sigconf{"Signature Confirmation"}, Certified{"Certified Mail"}, registered{"Registered Mail"},

@@ -27,7 +27,7 @@ private:
 }  // namespace
 
 TMailTypeDlog::TMailTypeDlog(MailTypeModel& m, QWidget* parent)
-    : SetupDlogView(m, "MailTypeDlog", "Mailing Categories", "Categories For Your Mailing",
+    : SetupDlogView(m, "MailTypeDlog", "Categories For Your Mailing",
                     "Correct categories must be selected for proper sorting and pricing.", parent),
       mailType_(m) {
     auto* cols = new QHBoxLayout;

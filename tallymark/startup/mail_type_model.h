@@ -13,7 +13,7 @@ class ExtrasModel;
 class MailTypeModel : public SetupDialog {
 public:
     MailTypeModel(State& s, ExtrasModel* extras)
-        : SetupDialog(s, "TMailTypeDlog", "mailtype.html"), extras_(extras) {
+        : SetupDialog(s, "TMailTypeDlog", "Mailing Categories", "mailtype.html"), extras_(extras) {
         init();
     }
 

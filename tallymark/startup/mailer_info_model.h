@@ -9,7 +9,7 @@ namespace tallymark {
 
 class MailerInfoModel : public SetupDialog {
 public:
-    explicit MailerInfoModel(State& s) : SetupDialog(s, "TMlrInfoDlog", "mailer.html") {}
+    explicit MailerInfoModel(State& s) : SetupDialog(s, "TMlrInfoDlog", "Mailer Information", "mailer.html") {}
 
     Control MlrCity, MlrState, MlrZip, MlrCompany, JobID, MailerID;
     RadioGroup MlrSend{{"", "", ""}};  // local, scf, ndc

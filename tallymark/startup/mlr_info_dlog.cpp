@@ -32,7 +32,7 @@ const char* const kMemo =
 }  // namespace
 
 TMlrInfoDlog::TMlrInfoDlog(MailerInfoModel& m, QWidget* parent)
-    : SetupDlogView(m, "MlrInfoDlog", "Mailer Information", "You and Your Post Office",
+    : SetupDlogView(m, "MlrInfoDlog", "You and Your Post Office",
                     "Mail is sorted differently depending on where it is mailed from, so the information on this "
                     "screen must be correct.",
                     parent) {

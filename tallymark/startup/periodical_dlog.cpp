@@ -11,7 +11,7 @@
 namespace tallymark {
 
 TPeriodicalDlog::TPeriodicalDlog(PeriodicalModel& m, QWidget* parent)
-    : SetupDlogView(m, "PeriodicalDlog", "Periodicals Settings", "Settings for Periodical Mail",
+    : SetupDlogView(m, "PeriodicalDlog", "Settings for Periodical Mail",
                     "If you are not mailing periodicals, you do not need to fill out this screen.", parent) {
     auto* b = body();
     auto* news = new QHBoxLayout(group(b, "NewsPer", "Frequency of Publication:"));

@@ -8,7 +8,7 @@ namespace tallymark {
 
 class PeriodicalModel : public SetupDialog {
 public:
-    explicit PeriodicalModel(State& s) : SetupDialog(s, "TPeriodicalDlog", "per.html") {}
+    explicit PeriodicalModel(State& s) : SetupDialog(s, "TPeriodicalDlog", "Periodicals Settings", "per.html") {}
 
     std::vector<std::string> frequency;  // filled at the first loading
     int frequencyIndex = -1;

@@ -18,7 +18,7 @@ QVBoxLayout* inside(QGroupBox* g) {
 }  // namespace
 
 TPrefDlog::TPrefDlog(PrefsModel& m, QWidget* parent)
-    : SetupDlogView(m, "PrefDlog", "Preferences", "Tallymark Options",
+    : SetupDlogView(m, "PrefDlog", "Tallymark Options",
                     "These settings determine how Tallymark operates. ", parent) {
     auto* b = body();
     auto radioGroup = [&](const char* name, const char* caption, RadioGroup& g, std::vector<const char*> names,

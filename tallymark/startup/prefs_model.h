@@ -8,7 +8,7 @@ namespace tallymark {
 
 class PrefsModel : public SetupDialog {
 public:
-    explicit PrefsModel(State& s) : SetupDialog(s, "TPrefDlog", "prefs.html") {}
+    explicit PrefsModel(State& s) : SetupDialog(s, "TPrefDlog", "Preferences", "prefs.html") {}
 
     RadioGroup rejectRpt{{"Yes", "No"}};
     RadioGroup zip9only{{"Yes (normal)", "No"}};

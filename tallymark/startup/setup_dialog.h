@@ -73,8 +73,8 @@ struct RadioGroup {
 
 class SetupDialog : public common::platform::ModalDialog {
 public:
-    SetupDialog(State& s, std::string className, std::string helpPage)
-        : state(s), className_(std::move(className)), helpPage_(std::move(helpPage)) {}
+    SetupDialog(State& s, std::string className, std::string caption, std::string helpPage)
+        : state(s), className_(std::move(className)), caption_(std::move(caption)), helpPage_(std::move(helpPage)) {}
 
     // 1: opened from the Settings menu (OK); 2: a wizard step (Back and Next); set to
     // 0 once the controls are loaded, so a later showing keeps what they hold.
@@ -85,6 +85,8 @@ public:
     std::string focusControl;
 
     std::string dialogName() const override { return className_; }
+    // The window shows it as its title.
+    std::string title() const override { return caption_; }
     // Shows the dialog through its view; a dialog without one is cancelled.
     int execModal() override { return view ? view() : common::platform::mrCancel; }
     // Set by the Qt dialog: shows it modally and gives its modal result.
@@ -138,7 +140,7 @@ protected:
     bool saveSettings(TagFontFile& fonts, const TagFontFile& before, const std::string& name) const;
 
 private:
-    std::string className_, helpPage_;
+    std::string className_, caption_, helpPage_;
 };
 
 // A whole text of digits, at least one.

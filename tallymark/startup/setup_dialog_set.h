@@ -33,19 +33,22 @@ public:
     FirstShownWindow(std::string name, std::function<Window*()> make) : name_(std::move(name)), make_(std::move(make)) {}
     ~FirstShownWindow() override { delete window_; }
     std::string dialogName() const override { return name_; }
+    // The window's own: it is made for it, if need be.
+    std::string title() const override { return madeWindow().title(); }
     int execModal() override { return window().execModal(); }
-    Window& window() {
-        if (!window_) window_ = make_();
-        return *window_;
-    }
+    Window& window() { return madeWindow(); }
     bool made() const { return window_ != nullptr; }
 
 private:
+    Window& madeWindow() const {
+        if (!window_) window_ = make_();
+        return *window_;
+    }
     std::string name_;
     std::function<Window*()> make_;
     // Owned here, though parented to the main window for its placement; the main
-    // window's end deletes it too.
-    QPointer<Window> window_;
+    // window's end deletes it too. Made at its first use, even a const one.
+    mutable QPointer<Window> window_;
 };
 
 // A setup dialog's window, made when its model is first shown; from then on the window

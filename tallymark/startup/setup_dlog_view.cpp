@@ -35,11 +35,11 @@ QPushButton* button(QWidget* parent, const char* name, const char* text) {
 }
 }  // namespace
 
-SetupDlogView::SetupDlogView(SetupDialog& model, const char* objectName, const char* caption, const char* title,
-                             const char* subtitle, QWidget* parent)
+SetupDlogView::SetupDlogView(SetupDialog& model, const char* objectName, const char* title, const char* subtitle,
+                             QWidget* parent)
     : FormDialog(parent), model_(model) {
     setObjectName(objectName);
-    setWindowTitle(caption);
+    setWindowTitle(q(model.title()));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* outer = new QVBoxLayout(this);
     auto* heading = new QLabel(title, this);

@@ -22,8 +22,9 @@ namespace tallymark {
 class SetupDlogView : public common::platform::FormDialog {
     Q_OBJECT
 public:
-    SetupDlogView(SetupDialog& model, const char* objectName, const char* caption, const char* title,
-                  const char* subtitle, QWidget* parent);
+    // The window's title is the model's.
+    SetupDlogView(SetupDialog& model, const char* objectName, const char* title, const char* subtitle,
+                  QWidget* parent);
     ~SetupDlogView() override;
 
     QPushButton *HelpBtn = nullptr, *CancelBtn = nullptr, *backBtn = nullptr, *nextBtn = nullptr, *okBtn = nullptr;

@@ -1,6 +1,7 @@
 // Drives a sort from reading the list through checks, presort, printing and write-back, or a verify.
 #include "tallymark/startup/sort_driver.h"
 
+#include "common/list_opening.h"
 #include "common/platform/files.h"
 #include "common/platform/ui.h"
 #include "common/platform/user_error.h"
@@ -33,6 +34,22 @@ bool barcodedLettersOrFlats(const State& s) {
 
 std::string afterRemoving(const State& s) {
     return "After removing " + std::to_string(s.counters.rejectCount) + " pieces with insufficient zip codes, this";
+}
+
+// Why no sheet of the workbook `listName` was read, and what to do instead.
+std::string noSheetWords(const common::NoSheetChosen& n, const std::string& listName, StartMode mode) {
+    const std::string names = common::sheetNamesText(n.sheets);
+    switch (n.cause) {
+        case common::NoSheetCause::Cancelled: break;
+        case common::NoSheetCause::NoneNamed:
+            return listName + " has more than one sheet (" + names + "), and an unattended run cannot choose one" +
+                   (mode == StartMode::NoWarn ? "; NOWARN takes no sheet name" : "") +
+                   ". Name the sheet as the third argument after NOSTOP: tallymark LIST NOSTOP SHEET.";
+        case common::NoSheetCause::NamedMissing:
+            return listName + " has no sheet named \"" + n.named + "\"; its sheets are " + names +
+                   ". Name one of them as the third argument after NOSTOP.";
+    }
+    return "no sheet of " + listName + " was chosen.";
 }
 
 // The reader appends its rows after these placeholders.
@@ -109,6 +126,7 @@ std::string closingLine(const State& s) {
     if (!r.read) return "Tallymark ended without sorting a list.";
     if (!r.sorted) {
         std::string line = "Tallymark ended without sorting a list: ";
+        if (r.noSheet) return line + noSheetWords(*r.noSheet, r.listName, s.startMode());
         if (r.records < 1) return line + "no records were found in " + r.listName + ".";
         line += "it read " + std::to_string(r.records) + " records from " + r.listName + " and rejected " +
                 std::to_string(r.rejected) + " for insufficient zip codes";
@@ -197,6 +215,7 @@ void SortOneFileClick(State& s, const SortHooks& hooks) {
         } else if (!s.list.emptyListPath.empty()) {
             s.lastSort.read = true;
             s.lastSort.listName = common::platform::fileName(s.list.emptyListPath);
+            s.lastSort.noSheet = s.list.inputNoSheet;
         }
     } catch (const common::platform::UserError& e) {
         // A list, setting or table that cannot be used ends the command with its own report.

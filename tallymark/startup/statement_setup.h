@@ -11,7 +11,8 @@ namespace tallymark {
 class StatementSetup : public SetupDialog {
 public:
     StatementSetup(State& s, std::string className, StatementDialogModel& model, common::platform::ModalDialog* window)
-        : SetupDialog(s, std::move(className), "stateinfo.html"), model_(model), window_(window) {}
+        : SetupDialog(s, std::move(className), StatementDialogModel::kWindowTitle, "stateinfo.html"), model_(model),
+          window_(window) {}
 
     int execModal() override {
         model_.tag = Tag;

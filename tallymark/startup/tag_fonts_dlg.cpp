@@ -13,7 +13,7 @@
 namespace tallymark {
 
 TTagFontsDlg::TTagFontsDlg(TagFontsModel& m, QWidget* parent)
-    : SetupDlogView(m, "TagFontsDlg", "Tag Fonts", "Set Tag Style and Fonts",
+    : SetupDlogView(m, "TagFontsDlg", "Set Tag Style and Fonts",
                     "These settings determine how the tray and sack tags are printed.", parent) {
     m.printerFonts = [] {
         std::vector<std::string> out;

@@ -8,7 +8,7 @@ namespace tallymark {
 
 class TagFontsModel : public SetupDialog {
 public:
-    explicit TagFontsModel(State& s) : SetupDialog(s, "TTagFontsDlg", "tagfonts.html") {}
+    explicit TagFontsModel(State& s) : SetupDialog(s, "TTagFontsDlg", "Tag Fonts", "tagfonts.html") {}
 
     // The font chooser: hidden whenever the dialog opens, so line 1 stays as it is.
     Control GroupBox1{"Select a font:"};

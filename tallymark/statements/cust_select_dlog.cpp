@@ -69,7 +69,7 @@ void TCustSelectDlog::finish(int modalResult) {
 
 void TCustSelectDlog::prepareShow() {
     model_.formShow();
-    setWindowTitle(QString::fromStdString(model_.caption));
+    setWindowTitle(QString::fromStdString(model_.title()));
     header->setText(QString::fromStdString(model_.header));
     mailerLabel->setVisible(model_.nameVisible);
     saveName->setVisible(model_.nameVisible);

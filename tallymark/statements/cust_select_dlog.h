@@ -18,6 +18,7 @@ public:
     TCustSelectDlog(MailerSetupChooser& model, QWidget* parent = nullptr);
 
     std::string dialogName() const override { return "TCustSelectDlog"; }
+    std::string title() const override { return model_.title(); }
     int execModal() override;
     // The show sequence and the widgets brought up to date, without entering the loop.
     void prepareShow();

@@ -51,11 +51,9 @@ std::optional<std::string> saveMailerSetup(const common::LineList& info, const s
 void MailerSetupChooser::formShow() {
     result.clear();
     if (Tag == 1) {
-        caption = "Retrieve Mailer Setup";
         header = "Select the mailer setup to load:";
         nameVisible = false;
     } else if (Tag == 2) {
-        caption = "Save Mailer Setup";
         header = "Save this mailer setup as:";
         nameVisible = true;
     }
@@ -65,6 +63,8 @@ void MailerSetupChooser::formShow() {
         rows.push_back(file.substr(0, file.size() - 4));
     if (selectedRow >= static_cast<int>(rows.size())) selectedRow = 0;
 }
+
+std::string MailerSetupChooser::title() const { return Tag == 1 ? "Retrieve Mailer Setup" : "Save Mailer Setup"; }
 
 std::string MailerSetupChooser::selectedText() const {
     if (selectedRow < 0 || selectedRow >= static_cast<int>(rows.size())) return {};

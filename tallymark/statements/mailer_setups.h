@@ -34,7 +34,6 @@ public:
     // 1: choosing a setup to load; 2: naming one to save. Set before every showing.
     int Tag = 0;
 
-    std::string caption = "Save Mailer Setup";
     std::string header = "Save this mailer setup as:";
     bool nameVisible = true;  // saveName and mailerLabel
     std::vector<std::string> rows;  // TablesGrid
@@ -53,6 +52,8 @@ public:
 
     void setWindow(common::platform::ModalDialog* window) { window_ = window; }
     std::string dialogName() const override { return "TCustSelectDlog"; }
+    // By the Tag: the window shows it as its title.
+    std::string title() const override;
     int execModal() override;
 
 private:

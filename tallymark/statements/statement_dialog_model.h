@@ -39,6 +39,9 @@ public:
     StatementDialogModel(StatementsLayer& state, std::span<const EditField> fields);
     virtual ~StatementDialogModel() = default;
 
+    // The title of every statement dialog's window.
+    static constexpr const char* kWindowTitle = "Postage Statement Information";
+
     std::span<const EditField> fields() const { return fields_; }
     EditState& edit(std::string_view name);
     const EditState& edit(std::string_view name) const;

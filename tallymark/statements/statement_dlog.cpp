@@ -88,7 +88,7 @@ void StatementEdit::mousePressEvent(QMouseEvent* e) {
 
 StatementDlog::StatementDlog(StatementDialogModel& model, std::string name, QWidget* parent)
     : FormDialog(parent), model_(model), name_(std::move(name)) {
-    setWindowTitle("Postage Statement Information");
+    setWindowTitle(StatementDialogModel::kWindowTitle);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setStyleSheet("QDialog { background: #ECE9D8; }");
 

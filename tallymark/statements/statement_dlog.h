@@ -44,6 +44,7 @@ public:
 
     StatementDialogModel& model() { return model_; }
     std::string dialogName() const override { return name_; }
+    std::string title() const override { return windowTitle().toStdString(); }
     // Runs the model's show sequence, then the dialog; returns its modal result.
     int execModal() override;
     // The show sequence and the widgets brought up to date, without entering the loop.

@@ -47,6 +47,7 @@ namespace {
 
 struct Dialog : ModalDialog {
     std::string dialogName() const override { return "TPlain"; }
+    std::string title() const override { return "Plain Settings"; }
     int execModal() override { return mrOk; }
 };
 
@@ -80,7 +81,7 @@ TEST(UnattendedUi, AnswersAsTheDefaultButtonAndLogsTheText) {
     Dialog plain;
     EXPECT_EQ(ui.showModal(plain), mrCancel);
     EXPECT_EQ(log.str(), "first\n\nsecond\nsort anyway?\ngo on?\nsave?\nChoose a sheet:\n  One\n"
-                         "TPlain cannot be answered in an unattended run.\n");
+                         "The Plain Settings dialog cannot be answered in an unattended run.\n");
 
     // No one watches: the pauses are skipped, the events still run.
     EXPECT_FALSE(ui.watched());

@@ -1,8 +1,11 @@
 // Tests of opening a list to barcode: kinds, counts, refused lists, column guesses and sheets.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+
+#include <sstream>
 #include <unistd.h>
 
+#include "common/platform/unattended_ui.h"
 #include "common/tests/dbf_table.h"
 #include "common/table_dlog.h"
 #include "common/text_records.h"
@@ -310,6 +313,54 @@ TEST(ListOpening, CancelledSheetSelectorReadsNothing) {
     f.measure("list.xlsx", "");
     EXPECT_EQ(f.state.list.recordCount, 0);
     EXPECT_TRUE(f.ui.messages.empty());
+}
+
+// A hand-off naming no sheet of a workbook of several sheets, or one it lacks: where no one
+// can choose in the sheet selector, no barcodes are made and the message says why. A user
+// who leaves the selector without a choice has nothing to be told.
+TEST(ListOpening, HandoffWorkbookWithoutItsSheetSaysWhy) {
+    const struct Case {
+        const char* sheet;  // as the hand-off names it
+        bool unattended;
+        std::string said;  // the last words of the run; "" for none
+    } cases[] = {
+        {"", true,
+         "Ostrand made no barcodes: list.xlsx has more than one sheet (\"Info\" and \"List\"), the hand-off from "
+         "Tallymark names none of them, and an unattended run cannot choose one.\n"},
+        {"Members", true,
+         "Ostrand made no barcodes: the hand-off from Tallymark names the sheet \"Members\" of list.xlsx, which has "
+         "no sheet of that name; its sheets are \"Info\" and \"List\".\n"},
+        {"Members", false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sheet) + (c.unattended ? ", unattended" : ", at a screen"));
+        FakeWorkbook wb = twoSheets();
+        OpenFixture f;
+        std::ostringstream log;
+        common::platform::UnattendedUi unattended(f.ui, log);
+        if (c.unattended)
+            f.state.services.ui = &unattended;
+        else
+            f.ui.onModal("TTableDlog", [](common::platform::ModalDialog& d) {
+                dynamic_cast<common::TTableDlog&>(d).model().cancel();
+                return int(common::platform::mrCancel);
+            });
+        const std::string list = f.documents() + "list.xlsx";
+        f.writeText(list, "");
+        f.state.handoffMode = true;
+        f.state.HandoffFields = common::LineList(std::vector<std::string>(handoff_field::kCount));
+        f.state.HandoffFields.set(handoff_field::kListPath, list);
+        f.state.HandoffFields.set(handoff_field::kSheetName, c.sheet);
+        f.state.list.openWorkbook = [&](const std::string&) { return std::make_unique<WorkbookHandle>(wb); };
+        EXPECT_FALSE(fileReader(f.state));
+        EXPECT_EQ(log.str().find("found no records"), std::string::npos) << log.str();
+        if (c.unattended) {
+            EXPECT_TRUE(log.str().ends_with(c.said)) << log.str();
+        } else {
+            EXPECT_TRUE(f.ui.allUsed());
+            EXPECT_TRUE(f.ui.messages.empty()) << f.ui.texts()[0];
+        }
+    }
 }
 
 TEST(ListOpening, UnreadableWorkbookIsReported) {

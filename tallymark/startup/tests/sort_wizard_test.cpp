@@ -16,7 +16,7 @@ namespace {
 // A statement dialog with nothing to check, standing in for the class's real one.
 class FakeStatement : public SetupDialog {
 public:
-    explicit FakeStatement(State& s) : SetupDialog(s, "TStatementDlog", "stateinfo.html") {}
+    explicit FakeStatement(State& s) : SetupDialog(s, "TStatementDlog", "Postage Statement Information", "stateinfo.html") {}
     int loads = 0;
 
 protected:

@@ -19,6 +19,7 @@
 #include "common/line_list.h"
 #include "common/platform/files.h"
 #include "common/platform/fresh_home.h"
+#include "common/platform/tests/xlsx_of.h"
 #include "common/tests/barcode_scan.h"
 #include "common/tests/pdf_words.h"
 #include "tallymark/startup/app.h"
@@ -377,7 +378,8 @@ TEST(TallymarkProgram, UnattendedWizardRunsFail) {
         std::ofstream(list, std::ios::binary) << text;
         const ProgramRun run = runUnattended(home, {QString::fromStdString(list), mode});
         EXPECT_EQ(run.exitCode, 1) << mode << ": " << run.errors;
-        EXPECT_NE(run.errors.find("TMailTypeDlog cannot be answered in an unattended run."), std::string::npos)
+        EXPECT_NE(run.errors.find("The Mailing Categories dialog cannot be answered in an unattended run."),
+                  std::string::npos)
             << mode << ": " << run.errors;
         EXPECT_NE(run.errors.find("The Sort Wizard's screens cannot be answered in an unattended run"),
                   std::string::npos)
@@ -385,6 +387,50 @@ TEST(TallymarkProgram, UnattendedWizardRunsFail) {
         EXPECT_NE(run.errors.find("Tallymark ended without sorting a list."), std::string::npos) << mode;
         EXPECT_FALSE(common::platform::fileExists(home.paths.home + "/.local/share/Tallymark/tmprint")) << mode;
         EXPECT_EQ(common::platform::readFile(list), text) << mode;
+    }
+}
+
+// Unattended, a workbook of several sheets is sorted only from the sheet named after
+// NOSTOP: no one can choose in the sheet selector. Otherwise the last line says why
+// nothing was sorted, and what to do.
+TEST(TallymarkProgram, UnattendedRunsOnAWorkbookOfSeveralSheetsSortTheNamedSheet) {
+    std::vector<std::vector<std::string>> rows = {{"Name", "Company", "Address", "City", "State", "ZIP"}};
+    for (int i = 0; i < 12; ++i)
+        rows.push_back({"Name " + std::to_string(i), "", "1 Main St", "Columbus", "OH", "43215-1234"});
+    const std::string book =
+        common::platform::testing::xlsxOf({{"Mailing", rows}, {"Notes", {{"Kept by the office"}}}});
+    const std::string cannotChoose =
+        "Tallymark ended without sorting a list: two-sheets.xlsx has more than one sheet (\"Mailing\" and "
+        "\"Notes\"), and an unattended run cannot choose one";
+    const std::string nameIt = ". Name the sheet as the third argument after NOSTOP: tallymark LIST NOSTOP SHEET.\n";
+    const struct Case {
+        QStringList modeAndSheet;
+        std::string closing;  // the last line; "" when the list is sorted
+    } cases[] = {
+        {{"NOWARN"}, cannotChoose + "; NOWARN takes no sheet name" + nameIt},
+        {{"NOWARN", "Mailing"}, cannotChoose + "; NOWARN takes no sheet name" + nameIt},
+        {{"NOSTOP"}, cannotChoose + nameIt},
+        {{"NOSTOP", "List"},
+         "Tallymark ended without sorting a list: two-sheets.xlsx has no sheet named \"List\"; its sheets are "
+         "\"Mailing\" and \"Notes\". Name one of them as the third argument after NOSTOP.\n"},
+        {{"NOSTOP", "mailing"}, ""},
+    };
+    for (const Case& c : cases) {
+        const std::string trace = c.modeAndSheet.join(" ").toStdString();
+        const common::platform::testing::FreshHome home;
+        const std::string list = home.paths.home + "/two-sheets.xlsx";
+        std::ofstream(list, std::ios::binary) << book;
+        const ProgramRun run = runUnattended(home, QStringList{QString::fromStdString(list)} + c.modeAndSheet);
+        const std::string printFile = home.paths.home + "/.local/share/Tallymark/tmprint";
+        if (c.closing.empty()) {
+            EXPECT_EQ(run.exitCode, 0) << trace << ": " << run.errors;
+            EXPECT_TRUE(common::platform::fileExists(printFile)) << trace;
+            continue;
+        }
+        EXPECT_EQ(run.exitCode, 1) << trace << ": " << run.errors;
+        EXPECT_TRUE(run.errors.ends_with(c.closing)) << trace << ": " << run.errors;
+        EXPECT_FALSE(common::platform::fileExists(printFile)) << trace;
+        EXPECT_EQ(common::platform::readFile(list), book) << trace;
     }
 }
 

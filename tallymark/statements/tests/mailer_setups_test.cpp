@@ -82,7 +82,7 @@ TEST_F(MailerSetupTest, SaveWritesTheWholeInformationAndEnablesRetrieve) {
     EXPECT_FALSE(m.retrieveEnabled);  // empty mailers folder
     m.setText("holder_name", "Beta Press");
     nextChooser([](MailerSetupChooser& c) {
-        EXPECT_EQ(c.caption, "Save Mailer Setup");
+        EXPECT_EQ(c.title(), "Save Mailer Setup");
         EXPECT_EQ(c.header, "Save this mailer setup as:");
         EXPECT_TRUE(c.nameVisible);
         EXPECT_TRUE(c.rows.empty());
@@ -109,7 +109,7 @@ TEST_F(MailerSetupTest, RetrieveReplacesTheInformationButKeepsTheMailingDate) {
     EXPECT_TRUE(m.retrieveEnabled);
     m.setText("mailing_date", "07/22/2016");
     nextChooser([](MailerSetupChooser& c) {
-        EXPECT_EQ(c.caption, "Retrieve Mailer Setup");
+        EXPECT_EQ(c.title(), "Retrieve Mailer Setup");
         EXPECT_EQ(c.header, "Select the mailer setup to load:");
         EXPECT_FALSE(c.nameVisible);
         EXPECT_EQ(c.rows, std::vector<std::string>{"Gamma"});

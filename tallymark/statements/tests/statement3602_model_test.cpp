@@ -328,6 +328,7 @@ class FakeWindow : public common::platform::ModalDialog {
 public:
     explicit FakeWindow(StatementDialogModel& m) : model(m) {}
     std::string dialogName() const override { return "window"; }
+    std::string title() const override { return "Window"; }
     int execModal() override {
         seenTags.push_back(model.tag);
         model.formShow();
