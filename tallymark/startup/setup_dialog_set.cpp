@@ -6,6 +6,10 @@
 
 namespace tallymark {
 
+namespace {
+std::string statementTitle() { return StatementDialogModel::kWindowTitle; }
+}  // namespace
+
 SetupDialogSet::SetupDialogSet(State& s, TMainWindow& w)
     : extras(s), mailType(s, &extras), mailer(s), periodicals(s), prefs(s), tagFonts(s),
       MailTypeDlog(mailType, [this, &w] { return new TMailTypeDlog(mailType, &w); }),
@@ -14,11 +18,12 @@ SetupDialogSet::SetupDialogSet(State& s, TMainWindow& w)
       ExtrasDlog(extras, [this, &w] { return new TExtrasDlog(extras, &w); }),
       PrefDlog(prefs, [this, &w] { return new TPrefDlog(prefs, &w); }),
       TagFontsDlg(tagFonts, [this, &w] { return new TTagFontsDlg(tagFonts, &w); }), mailerSetups(s),
-      CustSelectDlog("TCustSelectDlog", [this, &w] { return new TCustSelectDlog(mailerSetups, &w); }), statement3602(s),
-      statement3602dlog("Tstatement3602dlog", [this, &w] { return new Tstatement3602dlog(statement3602, &w); }), statement3600(s),
-      statement3600dlog(kStatement3600Dialog.name, [this, &w] { return new FormStatementDlog(statement3600, kStatement3600Dialog, &w); }), statement3605(s),
-      statement3605dlog(kStatement3605Dialog.name, [this, &w] { return new FormStatementDlog(statement3605, kStatement3605Dialog, &w); }), statement3541(s),
-      statement3541dlog(kStatement3541Dialog.name, [this, &w] { return new FormStatementDlog(statement3541, kStatement3541Dialog, &w); }), state_(s) {
+      CustSelectDlog("TCustSelectDlog", [this, &w] { return new TCustSelectDlog(mailerSetups, &w); },
+                     [this] { return mailerSetups.title(); }), statement3602(s),
+      statement3602dlog("Tstatement3602dlog", [this, &w] { return new Tstatement3602dlog(statement3602, &w); }, statementTitle), statement3600(s),
+      statement3600dlog(kStatement3600Dialog.name, [this, &w] { return new FormStatementDlog(statement3600, kStatement3600Dialog, &w); }, statementTitle), statement3605(s),
+      statement3605dlog(kStatement3605Dialog.name, [this, &w] { return new FormStatementDlog(statement3605, kStatement3605Dialog, &w); }, statementTitle), statement3541(s),
+      statement3541dlog(kStatement3541Dialog.name, [this, &w] { return new FormStatementDlog(statement3541, kStatement3541Dialog, &w); }, statementTitle), state_(s) {
     mailerSetups.setWindow(&CustSelectDlog);
     statement3602.chooser = statement3600.chooser = statement3605.chooser = statement3541.chooser = &mailerSetups;
     statement3602Setup = std::make_unique<StatementSetup>(s, "Tstatement3602dlog", statement3602, &statement3602dlog);

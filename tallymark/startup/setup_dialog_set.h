@@ -30,25 +30,26 @@ class TMainWindow;
 template <class Window>
 class FirstShownWindow : public common::platform::ModalDialog {
 public:
-    FirstShownWindow(std::string name, std::function<Window*()> make) : name_(std::move(name)), make_(std::move(make)) {}
+    // `title` gives the window's title without making the window.
+    FirstShownWindow(std::string name, std::function<Window*()> make, std::function<std::string()> title)
+        : name_(std::move(name)), make_(std::move(make)), title_(std::move(title)) {}
     ~FirstShownWindow() override { delete window_; }
     std::string dialogName() const override { return name_; }
-    // The window's own: it is made for it, if need be.
-    std::string title() const override { return madeWindow().title(); }
+    std::string title() const override { return title_(); }
     int execModal() override { return window().execModal(); }
-    Window& window() { return madeWindow(); }
-    bool made() const { return window_ != nullptr; }
-
-private:
-    Window& madeWindow() const {
+    Window& window() {
         if (!window_) window_ = make_();
         return *window_;
     }
+    bool made() const { return window_ != nullptr; }
+
+private:
     std::string name_;
     std::function<Window*()> make_;
+    std::function<std::string()> title_;
     // Owned here, though parented to the main window for its placement; the main
-    // window's end deletes it too. Made at its first use, even a const one.
-    mutable QPointer<Window> window_;
+    // window's end deletes it too.
+    QPointer<Window> window_;
 };
 
 // A setup dialog's window, made when its model is first shown; from then on the window
